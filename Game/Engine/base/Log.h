@@ -1,0 +1,13 @@
+// The log of the engine and the client, one line a call, on standard error. Any thread may write to it.
+#pragma once
+
+namespace engine
+{
+// Progress and diagnostics; printed only while verbose logging is on.
+[[gnu::format(printf, 1, 2)]] void log(const char* format, ...);
+
+// Something failed; always printed.
+[[gnu::format(printf, 1, 2)]] void logError(const char* format, ...);
+
+void setVerboseLogging(bool verbose);
+} // namespace engine

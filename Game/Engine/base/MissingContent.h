@@ -1,0 +1,23 @@
+// The record of content that was asked for and not found. The client carries on without a file, a layout member or a
+// text, so incomplete content would go unseen; a script fails on every miss that content/probes.txt does not list.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+class MissingContent
+{
+public:
+    // A picture, layout, table or sound, by the path that was asked for; a sprite frame, by its name.
+    static void file(std::string_view path);
+    static void member(std::string_view layout, std::string_view name);
+    static void text(std::string_view key);
+
+    // Hands out the misses recorded since the last call, each once a run, as "file PATH", "member LAYOUT NAME" or
+    // "text KEY".
+    static std::vector<std::string> take();
+};
+} // namespace engine
