@@ -1,0 +1,46 @@
+#include "Engine/base/Object.h"
+
+#include <cassert>
+#include <vector>
+
+namespace engine
+{
+namespace
+{
+
+std::vector<Object*>& autoreleasePool()
+{
+    static auto* pool = new std::vector<Object*>;
+    return *pool;
+}
+
+} // namespace
+
+void Object::release()
+{
+    assert(m_referenceCount > 0);
+    if (m_referenceCount > 1)
+    {
+        --m_referenceCount;
+        return;
+    }
+    // The count stays at one, so that a destructor which briefly retains its own object does not delete it twice.
+    delete this;
+}
+
+void Object::autorelease()
+{
+    autoreleasePool().push_back(this);
+}
+
+void drainAutoreleasePool()
+{
+    // Destructors may autorelease further objects.
+    while (!autoreleasePool().empty())
+    {
+        for (Object* object : std::exchange(autoreleasePool(), {}))
+            object->release();
+    }
+}
+
+} // namespace engine
