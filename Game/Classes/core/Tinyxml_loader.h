@@ -1,0 +1,24 @@
+// Turns XML files and texts into TinyXML documents, always as UTF-8. A text that does not parse still gives a document,
+// with its error state set; only a file that cannot be read gives null. Callers include <tinyxml.h>.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+class TiXmlDocument;
+
+namespace Tinyxml_loader
+{
+using Document = std::unique_ptr<TiXmlDocument>;
+
+// Reads through the search paths. `notify` shows the engine's notice when the file is missing.
+Document LoadTiXmlCodument(const char* path, bool notify = true);
+Document LoadTiXmlCodumentOnData(const char* text);
+// Reads the file of that name, whatever its folders, from "tmp/" in the writable folder.
+Document LoadTiXmlCodumentOnTmp(const char* path, bool notify = true);
+// Loads on a thread of its own, one file at a time: call again with the same id until the document comes.
+Document LoadTiXmlCodumentThread(const char* path, bool notify, int id);
+
+// Deciphers the whole blocks of a buffer in place with the message cipher.
+void EncryptXML(char* data, size_t length);
+} // namespace Tinyxml_loader
