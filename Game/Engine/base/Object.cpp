@@ -24,6 +24,7 @@ void Object::release()
         --m_referenceCount;
         return;
     }
+    m_lifeToken.reset();
     // The count stays at one, so that a destructor which briefly retains its own object does not delete it twice.
     delete this;
 }
@@ -31,6 +32,13 @@ void Object::release()
 void Object::autorelease()
 {
     autoreleasePool().push_back(this);
+}
+
+std::weak_ptr<void> Object::lifeToken()
+{
+    if (!m_lifeToken)
+        m_lifeToken = std::make_shared<char>();
+    return m_lifeToken;
 }
 
 void drainAutoreleasePool()

@@ -2,6 +2,7 @@
 // which belongs to whoever wrote `new`; make() and create() hand that one to the autorelease pool.
 #pragma once
 
+#include <memory>
 #include <utility>
 
 namespace engine
@@ -22,9 +23,12 @@ public:
     // Gives up one reference at the end of the frame.
     void autorelease();
     int referenceCount() const { return m_referenceCount; }
+    // Expires when the last reference goes; WeakRef watches it.
+    std::weak_ptr<void> lifeToken();
 
 private:
     int m_referenceCount = 1;
+    std::shared_ptr<void> m_lifeToken;
 };
 
 // Releases everything that was autoreleased. The director does so after each frame.
