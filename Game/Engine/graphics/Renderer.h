@@ -2,7 +2,7 @@
 // Without a GL context, or with its output switched off, a frame does all of its work except the GL calls.
 #pragma once
 
-#include "Engine/base/Geometry.h"
+#include "Engine/base/AffineTransform.h"
 
 #include <memory>
 #include <span>

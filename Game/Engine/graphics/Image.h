@@ -1,0 +1,45 @@
+// A picture in memory: RGBA bytes with straight alpha, top row first.
+#pragma once
+
+#include "Engine/base/Color.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+class Image
+{
+public:
+    Image() = default;
+    // Transparent black.
+    Image(int width, int height);
+
+    // The format is told by the bytes, never by the name. fromFile logs the path when it gives nothing.
+    static std::optional<Image> decode(std::string_view bytes);
+    static std::optional<Image> fromFile(const std::string& path);
+    bool savePng(const std::string& path) const;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool empty() const { return m_pixels.empty(); }
+    bool contains(int x, int y) const { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
+
+    Color4& at(int x, int y) { return m_pixels[y * m_width + x]; }
+    const Color4& at(int x, int y) const { return m_pixels[y * m_width + x]; }
+    std::span<Color4> pixels() { return m_pixels; }
+    std::span<const Color4> pixels() const { return m_pixels; }
+
+    void flipVertically();
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Color4> m_pixels;
+};
+
+} // namespace engine

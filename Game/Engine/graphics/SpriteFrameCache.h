@@ -1,0 +1,48 @@
+// The frames of the loaded sprite sheets, by frame name. Retain what it hands out: the sweep drops the rest.
+// A sheet is <sheet texture=""><frame name="" x y w h [offsetX offsetY sourceW sourceH rotated]/>...</sheet>.
+#pragma once
+
+#include "Engine/graphics/SpriteFrame.h"
+#include "Engine/graphics/SweptCache.h"
+
+#include <vector>
+
+namespace engine
+{
+
+class SpriteFrameCache
+{
+public:
+    static SpriteFrameCache& shared();
+
+    // Returns the sheet's texture, or null when the sheet or its picture cannot be read. Cheap for a loaded sheet.
+    Texture* addSpriteFramesWithFile(const std::string& path);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+
+    // Null when absent. spriteFrameByName also reports the frame as missing content.
+    SpriteFrame* findSpriteFrame(std::string_view name) const { return m_frames.find(name); }
+    SpriteFrame* spriteFrameByName(const std::string& name) const;
+    int size() const { return m_frames.size(); }
+
+    void removeSpriteFramesFromFile(const std::string& path);
+    void removeUnusedSpriteFrames();
+    // One step of the per-frame sweep; see SweptCache::sweep.
+    void autoRemoveUnusedSpriteFrames(int limit, int stride);
+
+private:
+    // Kept after its frames were swept, so that bringing them back needs no parsing.
+    struct Sheet
+    {
+        std::string texturePath;
+        std::vector<std::pair<std::string, FrameGeometry>> frames;
+        bool loaded = false;
+    };
+
+    Sheet* readSheet(const std::string& path);
+    void forgetLoadedSheets();
+
+    SweptCache<SpriteFrame> m_frames;
+    std::map<std::string, Sheet> m_sheets;
+};
+
+} // namespace engine

@@ -1,0 +1,67 @@
+// A picture for the GPU, one texel to a design point. It needs no GL context until it is first bound, and uploads
+// itself again after the context was lost.
+#pragma once
+
+#include "Engine/base/Geometry.h"
+#include "Engine/base/Ref.h"
+#include "Engine/graphics/BlendFunc.h"
+#include "Engine/graphics/GLName.h"
+#include "Engine/graphics/Image.h"
+
+#include <string>
+
+namespace engine
+{
+
+class Texture : public Object
+{
+public:
+    // Holds no image yet.
+    Texture();
+    // A texture that knows its source file lets go of the pixels once they are uploaded.
+    explicit Texture(Image image, std::string sourceFile = {});
+    ~Texture() override;
+
+    // Unique, positive and constant, with or without GL.
+    unsigned getName() const { return m_name; }
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    Size getContentSize() const { return Size(m_width, m_height); }
+    Rect getBounds() const { return {Point(), getContentSize()}; }
+    bool hasImage() const { return m_width > 0 && m_height > 0; }
+    // Every image is premultiplied on upload, so that filtering leaves no dark fringes.
+    bool hasPremultipliedAlpha() const { return hasImage(); }
+
+    // Nearest-neighbour in place of linear filtering.
+    void setAliasTexParameters();
+
+    // For compressed formats without alpha: a second picture whose red channel is the alpha. It is bound to unit 1.
+    void setAlphaTexture(Texture* alpha) { m_alphaTexture = alpha; }
+    Texture* getAlphaTexture() const { return m_alphaTexture; }
+
+    // Needs a GL context. Leaves unit 0 active.
+    void bind(int unit = 0);
+
+private:
+    void upload();
+
+    unsigned m_name;
+    int m_width = 0;
+    int m_height = 0;
+    Image m_image;
+    std::string m_sourceFile;
+    Ref<Texture> m_alphaTexture;
+    GLName m_glName;
+    bool m_aliased = false;
+    bool m_filterApplied = false;
+};
+
+// A node that draws with one texture.
+class Textured : public Blendable
+{
+public:
+    virtual void setTexture(Texture* texture) = 0;
+    virtual Texture* getTexture() const = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+// The textures in use, by the full path of their picture. Retain what it hands out: the sweep drops the rest.
+#pragma once
+
+#include "Engine/graphics/SweptCache.h"
+#include "Engine/graphics/Texture.h"
+
+namespace engine
+{
+
+class TextureCache
+{
+public:
+    static TextureCache& shared();
+
+    // Null when the picture cannot be read. The size is known at once; the upload waits for the first draw.
+    Texture* addImage(const std::string& path);
+    // A texture that is already cached under the key is returned instead.
+    Texture* addImage(Image image, const std::string& key);
+    Texture* textureForKey(const std::string& key) const;
+    int size() const { return m_textures.size(); }
+
+    void removeTextureForKey(const std::string& key);
+    void removeAllTextures() { m_textures.clear(); }
+    void removeUnusedTextures();
+    // One step of the per-frame sweep; see SweptCache::sweep.
+    void autoRemoveUnusedTexture(int limit, int stride);
+
+private:
+    SweptCache<Texture> m_textures;
+};
+
+} // namespace engine
