@@ -1,0 +1,56 @@
+// Heroes stationed in towers: the positions of each building, and the ladder of skills that a hero climbs there with
+// the experience that its battle power is worth (hero_enter_building.xml).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct HET_LvCfg
+{
+    unsigned level = 0; // from 1
+    int exp = 0;
+    int skillId = 0;
+    std::string tid;
+};
+
+struct HET_PosCfg
+{
+    unsigned pos = 0;
+    std::map<unsigned, HET_LvCfg> levels;
+};
+
+struct HET_BuildingCfg
+{
+    unsigned id = 0;
+    int settle = 0; // how many heroes it takes
+    std::map<unsigned, HET_PosCfg> positions;
+};
+
+class CHeroEnterBuildingCfg
+{
+public:
+    static CHeroEnterBuildingCfg* singleton();
+    void loadConfig();
+
+    const HET_BuildingCfg* getHET_BuildingCfg(int building) const;
+    const HET_PosCfg* getHET_PosCfg(int building, int pos) const;
+    const HET_LvCfg* getHET_LvCfg(int building, int pos, int level) const;
+    int getMaxHero(int building) const;
+    unsigned getExpByBattlePower(unsigned power) const;
+    // The level that `exp` is working towards.
+    int getPosLv(unsigned building, unsigned pos, unsigned exp) const;
+    // The skill of the last level that a hero of that power has passed, and at least the first level's; 0 for none.
+    int getSkillId(unsigned building, unsigned pos, unsigned power) const;
+
+private:
+    struct ExpConversion
+    {
+        unsigned heroBattlePower = 0;
+        unsigned baseExp = 0;
+        float expRate = 0;
+    };
+
+    std::map<unsigned, HET_BuildingCfg> m_buildings;
+    std::vector<ExpConversion> m_conversions; // listed from the highest power down
+};
