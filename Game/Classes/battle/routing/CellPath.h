@@ -1,0 +1,8 @@
+// The cells that a unit has still to walk, the next one first.
+#pragma once
+
+#include "battle/CellPos.h"
+
+#include <deque>
+
+using CellPath = std::deque<CellPos>;
