@@ -1,0 +1,213 @@
+#include "Engine/audio/AudioEngine.h"
+
+#include "Engine/base/Log.h"
+#include "Engine/io/Files.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace engine
+{
+namespace
+{
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannelCount = 24;
+constexpr int kAnyChannel = -1;
+constexpr int kAllChannels = -1;
+constexpr int kForever = -1;
+constexpr int kCloseStream = 1;
+
+struct SoundDeleter
+{
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+SDL_RWops* streamOver(const std::string& bytes)
+{
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void reportUnplayable(const std::string& path)
+{
+    logError("Cannot play the sound %s", path.c_str());
+}
+} // namespace
+
+// The open mixer, with the sounds loaded into it.
+class AudioEngine::Device
+{
+public:
+    static std::unique_ptr<Device> open()
+    {
+        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0)
+            return nullptr;
+        Mix_AllocateChannels(kChannelCount);
+        return std::make_unique<Device>();
+    }
+
+    ~Device()
+    {
+        m_music.reset();
+        m_effects.clear();
+        Mix_CloseAudio();
+    }
+
+    void playMusic(const std::string& path, bool loop)
+    {
+        if (!m_music || path != m_musicPath)
+            loadMusic(path);
+        if (m_music)
+            Mix_PlayMusic(m_music.get(), loop ? kForever : 1);
+    }
+
+    void releaseMusic()
+    {
+        m_music.reset();
+        m_musicBytes = {};
+    }
+
+    bool playEffect(const std::string& path, bool loop, unsigned handle)
+    {
+        Mix_Chunk* chunk = effect(path);
+        const int channel = chunk ? Mix_PlayChannel(kAnyChannel, chunk, loop ? kForever : 0) : -1;
+        if (channel < 0)
+            return false;
+        m_handles[channel] = handle;
+        return true;
+    }
+
+    void stopEffect(unsigned handle)
+    {
+        if (const auto found = std::ranges::find(m_handles, handle); found != m_handles.end())
+            Mix_HaltChannel(static_cast<int>(found - m_handles.begin()));
+    }
+
+private:
+    void loadMusic(const std::string& path)
+    {
+        releaseMusic();
+        m_musicPath = path;
+        m_musicBytes = Files::read(path).value_or("");
+        if (!m_musicBytes.empty())
+            m_music.reset(Mix_LoadMUS_RW(streamOver(m_musicBytes), kCloseStream));
+        if (!m_music)
+            reportUnplayable(path);
+    }
+
+    // A sound that cannot be loaded is remembered too, so that it is reported once.
+    Mix_Chunk* effect(const std::string& path)
+    {
+        const auto [entry, isNew] = m_effects.try_emplace(path);
+        if (!isNew)
+            return entry->second.get();
+
+        if (const std::string bytes = Files::read(path).value_or(""); !bytes.empty())
+            entry->second.reset(Mix_LoadWAV_RW(streamOver(bytes), kCloseStream));
+        if (!entry->second)
+            reportUnplayable(path);
+        return entry->second.get();
+    }
+
+    std::string m_musicPath;
+    // Music is decoded from these bytes while it plays.
+    std::string m_musicBytes;
+    std::unique_ptr<Mix_Music, SoundDeleter> m_music;
+    std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, SoundDeleter>> m_effects;
+    // The effect that last played on each channel.
+    std::array<unsigned, kChannelCount> m_handles{};
+};
+
+AudioEngine::AudioEngine() = default;
+AudioEngine::~AudioEngine() = default;
+
+AudioEngine& AudioEngine::shared()
+{
+    static auto* instance = new AudioEngine;
+    return *instance;
+}
+
+AudioEngine::Device* AudioEngine::openDevice()
+{
+    if (!m_device && !m_deviceMissing)
+    {
+        m_device = Device::open();
+        m_deviceMissing = !m_device;
+        if (m_deviceMissing)
+            log("No sound: %s", SDL_GetError());
+    }
+    return m_device.get();
+}
+
+void AudioEngine::playMusic(const std::string& path, bool loop)
+{
+    m_currentMusic = path;
+    if (Device* device = openDevice())
+        device->playMusic(path, loop);
+}
+
+void AudioEngine::stopMusic(bool release)
+{
+    m_currentMusic.clear();
+    if (!m_device)
+        return;
+    Mix_HaltMusic();
+    if (release)
+        m_device->releaseMusic();
+}
+
+void AudioEngine::pauseMusic()
+{
+    if (m_device)
+        Mix_PauseMusic();
+}
+
+void AudioEngine::resumeMusic()
+{
+    if (m_device)
+        Mix_ResumeMusic();
+}
+
+unsigned AudioEngine::playEffect(const std::string& path, bool loop)
+{
+    Device* device = openDevice();
+    const unsigned handle = ++m_lastHandle;
+    return device && device->playEffect(path, loop, handle) ? handle : kNoEffect;
+}
+
+void AudioEngine::stopEffect(unsigned handle)
+{
+    if (m_device && handle != kNoEffect)
+        m_device->stopEffect(handle);
+}
+
+void AudioEngine::stopAllEffects()
+{
+    if (m_device)
+        Mix_HaltChannel(kAllChannels);
+}
+
+void AudioEngine::pauseAllEffects()
+{
+    if (m_device)
+        Mix_Pause(kAllChannels);
+}
+
+void AudioEngine::resumeAllEffects()
+{
+    if (m_device)
+        Mix_Resume(kAllChannels);
+}
+
+void AudioEngine::end()
+{
+    m_currentMusic.clear();
+    m_device.reset();
+}
+} // namespace engine

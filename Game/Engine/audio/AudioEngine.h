@@ -1,0 +1,48 @@
+// Plays one piece of music and any number of effects. The sound device is opened by the first sound after the start or
+// an end(); without a device everything here succeeds in silence. For the main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine
+{
+class AudioEngine
+{
+public:
+    static constexpr unsigned kNoEffect = 0;
+
+    static AudioEngine& shared();
+
+    // Replaces the current music.
+    void playMusic(const std::string& path, bool loop);
+    void stopMusic(bool release = false);
+    void pauseMusic();
+    void resumeMusic();
+    // The path of the music that was last started and not stopped since, or empty.
+    const std::string& currentMusic() const { return m_currentMusic; }
+
+    // Returns the handle for stopEffect(), or kNoEffect when the sound cannot be played.
+    unsigned playEffect(const std::string& path, bool loop = false);
+    void stopEffect(unsigned handle);
+    void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
+
+    // Stops and releases every sound, and closes the device.
+    void end();
+
+private:
+    class Device;
+
+    AudioEngine();
+    ~AudioEngine();
+
+    Device* openDevice();
+
+    std::unique_ptr<Device> m_device;
+    bool m_deviceMissing = false;
+    std::string m_currentMusic;
+    unsigned m_lastHandle = kNoEffect;
+};
+} // namespace engine

@@ -1,0 +1,147 @@
+#include "Engine/io/HttpClient.h"
+
+#include "Engine/base/Log.h"
+#include "Engine/io/PendingTransfer.h"
+
+#include <curl/curl.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace engine
+{
+namespace
+{
+constexpr long kStatusOk = 200;
+constexpr long kMostRedirects = 5;
+constexpr std::size_t kLargestBody = 256 * 1024 * 1024;
+
+struct Exchange
+{
+    HttpRequest request;
+    HttpResponse response;
+    std::unique_ptr<PendingTransfer> pending;
+};
+
+std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* target)
+{
+    auto& body = *static_cast<std::string*>(target);
+    if (body.size() + count > kLargestBody)
+        return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+HttpResponse transfer(const HttpRequest& request)
+{
+    HttpResponse response;
+    response.tag = request.tag;
+
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
+    CURL* curl = handle.get();
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(request.readTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendToBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    const CURLcode result = curl_easy_perform(curl);
+
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    response.statusCode = static_cast<int>(status);
+    response.succeeded = result == CURLE_OK && status == kStatusOk;
+    if (!response.succeeded)
+        response.error = result == CURLE_OK ? "HTTP status " + std::to_string(status) : curl_easy_strerror(result);
+    return response;
+}
+} // namespace
+
+// Exchanges are only moved across the threads, so whatever a callback captures lives and dies on the main thread.
+class HttpClient::Worker
+{
+public:
+    Worker()
+    {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        std::thread([this] { run(); }).detach();
+    }
+
+    void add(std::unique_ptr<Exchange> exchange)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_waiting.push_back(std::move(exchange));
+        m_wakeUp.notify_one();
+    }
+
+    std::deque<std::unique_ptr<Exchange>> takeFinished()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return std::exchange(m_finished, {});
+    }
+
+private:
+    [[noreturn]] void run()
+    {
+        for (;;)
+        {
+            std::unique_ptr<Exchange> exchange = awaitNext();
+            exchange->response = transfer(exchange->request);
+
+            const std::scoped_lock lock(m_mutex);
+            exchange->pending.reset();
+            m_finished.push_back(std::move(exchange));
+        }
+    }
+
+    std::unique_ptr<Exchange> awaitNext()
+    {
+        std::unique_lock lock(m_mutex);
+        m_wakeUp.wait(lock, [this] { return !m_waiting.empty(); });
+        std::unique_ptr<Exchange> exchange = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        return exchange;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wakeUp;
+    std::deque<std::unique_ptr<Exchange>> m_waiting;
+    std::deque<std::unique_ptr<Exchange>> m_finished;
+};
+
+HttpClient::HttpClient() = default;
+HttpClient::~HttpClient() = default;
+
+HttpClient& HttpClient::shared()
+{
+    static auto* instance = new HttpClient;
+    return *instance;
+}
+
+void HttpClient::send(HttpRequest request)
+{
+    if (!m_worker)
+        m_worker = std::make_unique<Worker>();
+    m_worker->add(std::make_unique<Exchange>(Exchange{std::move(request), {}, std::make_unique<PendingTransfer>()}));
+}
+
+void HttpClient::deliverResponses()
+{
+    if (!m_worker)
+        return;
+    for (const std::unique_ptr<Exchange>& exchange : m_worker->takeFinished())
+    {
+        const HttpResponse& response = exchange->response;
+        if (!response.succeeded)
+            log("HTTP request \"%s\" failed: %s", response.tag.c_str(), response.error.c_str());
+        if (exchange->request.onComplete)
+            exchange->request.onComplete(response);
+    }
+}
+} // namespace engine
