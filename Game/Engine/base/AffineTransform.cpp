@@ -1,5 +1,7 @@
 #include "Engine/base/AffineTransform.h"
 
+#include <initializer_list>
+
 namespace engine
 {
 
