@@ -25,7 +25,7 @@ struct ClientBattleCarConfig
 struct HeroQualityFrame
 {
     int quality = 0;
-    engine::Color3B color{0, 0, 0};
+    engine::Color3 color{0, 0, 0};
     std::string icon;
     std::string fightIcon;
     int lv = 0;
@@ -35,7 +35,7 @@ struct HeroQualityFrame
 struct HeroQualityType
 {
     int heroType = 0;
-    engine::Color3B color{0, 0, 0};
+    engine::Color3 color{0, 0, 0};
     std::string icon;
 };
 
@@ -95,8 +95,8 @@ public:
     const char* getCurrencyIconPath(int currencyType) const;
 
     // The colour of an amount that the player cannot pay.
-    const engine::Color3B* getUIStyle() const { return &m_insufficientColor; }
-    const engine::Color3B* getHeroCallingStyle() const { return &m_heroCallingColor; }
+    const engine::Color3* getUIStyle() const { return &m_insufficientColor; }
+    const engine::Color3* getHeroCallingStyle() const { return &m_heroCallingColor; }
     const BattleZoom* getBattleZoom() const { return &m_battleZoom; }
     const RouletteEffectParams* getRouletteEffectParams() const { return &m_rouletteEffect; }
     const std::vector<ClientSceneActivityMenuItem>& getSceneActivityMenu() const { return m_sceneActivityMenu; }
@@ -128,8 +128,8 @@ private:
     void _loadBattle(const TableRow& root);
     void _loadScreens(const TableRow& root);
 
-    engine::Color3B m_insufficientColor{0, 0, 0};
-    engine::Color3B m_heroCallingColor{0, 0, 0};
+    engine::Color3 m_insufficientColor{0, 0, 0};
+    engine::Color3 m_heroCallingColor{0, 0, 0};
     std::map<int, ClientBattleCarConfig> m_battleCars;
     std::map<int, HeroQualityFrame> m_heroFrames;
     std::vector<int> m_flyEffectIds;

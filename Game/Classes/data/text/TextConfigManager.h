@@ -66,7 +66,7 @@ public:
     {
         TextInfo info = *getConfig(id);
         if constexpr (sizeof...(arguments) > 0)
-            info.m_sText.format(arguments...);
+            info.m_sText = info.m_sText.format(arguments...);
         info.applyTo(label);
         return true;
     }
