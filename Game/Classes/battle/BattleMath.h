@@ -6,7 +6,7 @@ namespace battle_math
 {
 inline constexpr double kPi = 3.14159265358979323846;
 
-/// Truncates toward zero. Values beyond int saturate and NaN gives 0, where a plain cast would be undefined.
+// Truncates toward zero. Values beyond int saturate and NaN gives 0, where a plain cast would be undefined.
 int toInt(double value);
 
 // In double precision, whatever the type of the arguments.
@@ -15,12 +15,12 @@ double sin(double angle);
 double sqrt(double value);
 double atan2(double y, double x);
 
-/// In single precision.
+// In single precision.
 float atan2f(float y, float x);
 
-/// Maps an angle of (-pi, pi] to (0, 2 pi].
+// Maps an angle of (-pi, pi] to (0, 2 pi].
 float toPositiveAngle(float angle);
 
-/// The angle of the vector (dx, dy), in (0, 2 pi]: taken in double precision and stored as a float.
+// The angle of the vector (dx, dy), in (0, 2 pi]: taken in double precision and stored as a float.
 float heading(double dx, double dy);
 } // namespace battle_math

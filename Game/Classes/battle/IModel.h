@@ -13,7 +13,7 @@ enum class eModelFlag
 {
     None = 0,
     CityBuilding = 1,
-    FollowBattleSpeed = 2, ///< The layout's animations run on the model action manager.
+    FollowBattleSpeed = 2, // The layout's animations run on the model action manager.
 };
 
 enum class eModelHPBarStyle
@@ -22,7 +22,7 @@ enum class eModelHPBarStyle
     AutoHide = 256,
 };
 
-/// The place on a model where an effect starts or ends.
+// The place on a model where an effect starts or ends.
 enum class eEffectType
 {
     HitCentre = 0,
@@ -35,7 +35,7 @@ struct ProjectileModelParam
 {
     float fromX = 0;
     float fromY = 0;
-    float toX = 0; ///< The target cell, used when no target model is given.
+    float toX = 0; // The target cell, used when no target model is given.
     float toY = 0;
     int flightTimeMs = 0;
     int landingEffectId = 0;
@@ -58,7 +58,7 @@ public:
     IModel& operator=(const IModel&) = delete;
     virtual ~IModel() = default;
 
-    /// Makes the models' animations follow the battle speed.
+    // Makes the models' animations follow the battle speed.
     static void setActionSpeedRatio(float ratio);
 
     void addRef();
@@ -70,11 +70,11 @@ public:
     virtual void setVisible(bool visible) = 0;
     virtual bool isVisible() = 0;
 
-    /// Switches to the animation family `face`.
+    // Switches to the animation family `face`.
     virtual void changeFace(const std::string& face, int direction) = 0;
     virtual void changeFace(int direction) = 0;
 
-    /// Angles are radians in cell space, in (0, 2 pi].
+    // Angles are radians in cell space, in (0, 2 pi].
     virtual void setDirection(float angle) = 0;
     virtual void changeDirection(float /*angle*/, float /*radiansPerSecond*/, bool /*stopOnly*/) {}
 
@@ -91,7 +91,7 @@ public:
     virtual unsigned playGroundEffect(int /*effectId*/, float /*x*/, float /*y*/) { return 0; }
     virtual unsigned setProjectileEffect(int /*effectId*/, ProjectileModelParam&, IModel* /*target*/) { return 0; }
 
-    /// Ends an effect of this model, or else a ground effect of its scene.
+    // Ends an effect of this model, or else a ground effect of its scene.
     virtual bool stopEffect(unsigned /*handle*/) { return false; }
 
     virtual void playSound(const char* /*file*/, bool /*loop*/) {}
@@ -104,7 +104,7 @@ public:
     virtual void setQuality(int /*quality*/) {}
     virtual void setNodeVisible(const char* /*member*/, bool /*visible*/) {}
 
-    /// Flies an effect from the model to a control of an open dialog.
+    // Flies an effect from the model to a control of an open dialog.
     virtual void doUIMoveEffect(int /*effectId*/, eEffectType /*from*/, const char* /*uiName*/, const char* /*control*/)
     {
     }
@@ -118,5 +118,5 @@ struct ModelReleaser
     void operator()(IModel* model) const { model->release(); }
 };
 
-/// Holds one reference to a model.
+// Holds one reference to a model.
 using ModelPtr = std::unique_ptr<IModel, ModelReleaser>;

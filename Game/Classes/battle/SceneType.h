@@ -3,7 +3,7 @@
 
 enum class eSceneType
 {
-    Current = 0, ///< Whichever the game state selects.
+    Current = 0, // Whichever the game state selects.
     Home = 1,
     Battle = 2,
     Arena = 3,

@@ -1,7 +1,7 @@
 // A cell of the city and battle grids, and a rectangle of such cells.
 #pragma once
 
-/// Cells along each side of a grid.
+// Cells along each side of a grid.
 inline constexpr int kGridSize = 84;
 
 struct CellPos
@@ -12,7 +12,7 @@ struct CellPos
     friend constexpr bool operator==(const CellPos&, const CellPos&) = default;
 };
 
-/// Where something stands before it has been placed.
+// Where something stands before it has been placed.
 inline constexpr CellPos kNoCell{-1, -1};
 
 struct Rangle

@@ -34,6 +34,6 @@ private:
     std::array<int, kSize> m_values{};
 };
 
-/// What buffs and fixed extras can change.
+// What buffs and fixed extras can change.
 using BuffAttrs = AttrTable<ExtraAttr::DamagePerTick>;
 using PassiveAttrs = AttrTable<ExtraAttr::PreferTarget>;

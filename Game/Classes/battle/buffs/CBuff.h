@@ -12,20 +12,20 @@ struct buffInfo;
 class CBuff
 {
 public:
-    /// Percentages are taken of the host's base values.
+    // Percentages are taken of the host's base values.
     CBuff(const buffInfo& config, CToy& host);
 
-    /// Adds to the attribute.
+    // Adds to the attribute.
     void setAttr(ExtraAttr attr, int value) { m_attrs.add(attr, value); }
 
-    /// Replaces the attribute.
+    // Replaces the attribute.
     void updateAttr(ExtraAttr attr, int value) { m_attrs.set(attr, value); }
     int getAttr(ExtraAttr attr) const { return m_attrs.get(attr); }
     const BuffAttrs& getAttrs() const { return m_attrs; }
 
     int getTypeID() const;
 
-    /// In ms; 0 or less never expires.
+    // In ms; 0 or less never expires.
     int getDuration() const { return m_duration; }
     void setDuration(int ms) { m_duration = ms; }
     int getStartTime() const { return m_startTime; }
@@ -53,6 +53,6 @@ private:
 class CBuffFactory : public ChaSingleton<CBuffFactory>
 {
 public:
-    /// Null without a host, or when the table has no such row.
+    // Null without a host, or when the table has no such row.
     std::unique_ptr<CBuff> create(int buffId, CToy* host) const;
 };

@@ -16,10 +16,10 @@ public:
     explicit CBuffManager(CToy& host);
     ~CBuffManager() override;
 
-    /// A buff offered before the first step is dropped.
+    // A buff offered before the first step is dropped.
     void addBuff(std::unique_ptr<CBuff> buff, const IBuffMaster* master);
 
-    /// Withdraws the first buff of that id that `master` applied.
+    // Withdraws the first buff of that id that `master` applied.
     void delBuff(int buffId, const IBuffMaster* master);
     void run();
     void clean();

@@ -12,13 +12,13 @@ struct skillLvConfing;
 
 struct DamageParam
 {
-    bool magic = false; ///< A skill's hit: no stun, critical or life steal.
+    bool magic = false; // A skill's hit: no stun, critical or life steal.
     std::int16_t numberLimit = 1;
-    int percent = 0; ///< Added to 100 in the formula's last factor.
+    int percent = 0; // Added to 100 in the formula's last factor.
     float ratio = 1.0f;
     int addValue = 0;
-    int damageValue = 0; ///< The owner's attack.
-    int remainTime = -1; ///< ms until it triggers.
+    int damageValue = 0; // The owner's attack.
+    int remainTime = -1; // ms until it triggers.
     int defendValue = 0;
     int defendFactor = 1;
     int baseDenominator = 0;
@@ -34,10 +34,10 @@ public:
     CDamage& operator=(const CDamage&) = delete;
     virtual ~CDamage() = default;
 
-    /// Hands a filled damage to the list that will run it. Null is ignored.
+    // Hands a filled damage to the list that will run it. Null is ignored.
     static void getTargetHurt(std::unique_ptr<CDamage> damage);
 
-    /// The ms that a projectile needs for `distance` cells; 0 for a speed below 1.
+    // The ms that a projectile needs for `distance` cells; 0 for a speed below 1.
     static int flightTime(int distance, int projectileSpeed);
 
     // Filling.
@@ -52,7 +52,7 @@ public:
     void setDamageWound(CToy* wound) { m_param.wound = wound; }
     void setDamagerPercent(int percent) { m_param.percent = percent; }
 
-    /// The HP that the hit takes; negative heals.
+    // The HP that the hit takes; negative heals.
     int getCalDamageValue() const { return m_calDamageValue; }
     void setCalDamageValue(int value) { m_calDamageValue = value; }
 
@@ -64,17 +64,17 @@ public:
     bool isMagic() const { return m_param.magic; }
 
     // For the holder.
-    /// Counts down or triggers, never both in one step.
+    // Counts down or triggers, never both in one step.
     void run();
     void doTriggered();
     bool getTriggered() const { return m_param.remainTime <= 0; }
 
-    /// Whether it is used up.
+    // Whether it is used up.
     bool getBlankOut() const { return m_blankOut; }
     virtual bool doStillTriggerAfterDead() const { return false; }
 
 protected:
-    /// Gives `self`, which is this damage, to its holder: the wounded unit's pending list.
+    // Gives `self`, which is this damage, to its holder: the wounded unit's pending list.
     virtual void handOver(std::unique_ptr<CDamage> self);
 
     // The trigger sequence, in its order.
@@ -88,7 +88,7 @@ protected:
     virtual void onTriggered() {}
     virtual void doEffect();
 
-    /// Finds the world through the owner or the wounded unit, and starts the count-down from now.
+    // Finds the world through the owner or the wounded unit, and starts the count-down from now.
     void initPrivateParam();
 
     DamageParam m_param;

@@ -21,14 +21,14 @@ enum class DamageTpye
 class CDamageFactory : public ChaSingleton<CDamageFactory>
 {
 public:
-    /// With a skill level it is that skill's hit. Normal and Area are null without an owner, the others without a
-    /// level.
+    // With a skill level it is that skill's hit. Normal and Area are null without an owner, the others without a
+    // level.
     std::unique_ptr<CDamage> creatDamage(DamageTpye type, CToy* owner, CToy* wound, const skillLvConfing* level) const;
 
-    /// Null unless both units are given.
+    // Null unless both units are given.
     std::unique_ptr<CDamage> creatBuffDamage(CToy* owner, CToy* wound, int buffId) const;
 
-    /// A combination of one damage of each type; null for no types. Its own parameters are left for the caller to fill.
+    // A combination of one damage of each type; null for no types. Its own parameters are left for the caller to fill.
     std::unique_ptr<CDamage> creatCombomDamge(CToy* owner, CToy* wound, const skillLvConfing* level,
                                               const std::vector<DamageTpye>& types) const;
 };

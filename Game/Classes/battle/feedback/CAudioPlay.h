@@ -4,6 +4,6 @@
 class CAudioPlay
 {
 public:
-    /// Id 0 is silence.
+    // Id 0 is silence.
     static void playSoundEffct(int soundId);
 };

@@ -9,19 +9,19 @@ public:
 
     static IBattleFeedback& current();
 
-    /// `feedback` is not owned; null brings the silent default back.
+    // `feedback` is not owned; null brings the silent default back.
     static void install(IBattleFeedback* feedback);
 
-    /// Answers with a handle for stopSound(), or 0.
+    // Answers with a handle for stopSound(), or 0.
     virtual unsigned playSound(int /*soundId*/, bool /*loop*/) { return 0; }
     virtual void stopSound(unsigned /*handle*/) {}
 
-    /// Plays an effect on the ground of the current scene, at a cell position.
+    // Plays an effect on the ground of the current scene, at a cell position.
     virtual void playGroundEffect(int /*effectId*/, float /*x*/, float /*y*/) {}
 
-    /// Shakes the current scene's map as the client settings say.
+    // Shakes the current scene's map as the client settings say.
     virtual void shakeScreen() {}
 
-    /// Sets the speed of the model action manager.
+    // Sets the speed of the model action manager.
     virtual void setActionSpeedRatio(float /*ratio*/) {}
 };

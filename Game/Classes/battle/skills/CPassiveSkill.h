@@ -13,7 +13,7 @@ class CPassiveSkill
 public:
     void init(const PassivitySkillInfo* info, const CToy* toy);
 
-    /// Adds to the attribute.
+    // Adds to the attribute.
     void setAttr(ExtraAttr attr, int value) { m_attrs.add(attr, value); }
     int getAttr(ExtraAttr attr) const { return m_attrs.get(attr); }
 
@@ -24,6 +24,6 @@ private:
 class CPassiveSkillFactory : public ChaSingleton<CPassiveSkillFactory>
 {
 public:
-    /// Null when the table has no such row.
+    // Null when the table has no such row.
     std::unique_ptr<CPassiveSkill> create(int passiveId, const CToy* toy) const;
 };

@@ -14,7 +14,7 @@ public:
     void addSkill(const CPassiveSkill& skill);
     int getAttr(ExtraAttr attr) const override { return m_totals.get(attr); }
 
-    /// The buffs that the unit's normal hits put on their target.
+    // The buffs that the unit's normal hits put on their target.
     const std::vector<int>& getAttackBuffLst() const { return m_attackBuffs; }
     TOY_CLASS_TYPE getPreferTarget() const { return m_preferTarget; }
 

@@ -18,7 +18,7 @@ public:
     virtual void onSkillCoolDownOver(int rageId) = 0;
     virtual void onSkillCastSueecss(int rageId, int coolDownFrames) = 0;
 
-    /// Gains are reported at whole seconds of battle time, spendings at once.
+    // Gains are reported at whole seconds of battle time, spendings at once.
     virtual void onRageUpdate(int rage) = 0;
     virtual void onCoolDownLeftNotice(int rageId, int framesLeft) = 0;
 };
@@ -36,7 +36,7 @@ class CRageSKillManger : public VectorRegister<IRageEvent>, public IFrameDelayCa
 public:
     CRageSKillManger(CToyManager& world, CFrameDelayCall& frameCalls) : m_world(world), m_frameCalls(frameCalls) {}
 
-    /// Reads the maximum from the global rules.
+    // Reads the maximum from the global rules.
     void init();
     void reset();
 
@@ -46,13 +46,13 @@ public:
     void addRage(int rage);
     void decRage(int rage);
 
-    /// Gains the rage for the battle time since the last call.
+    // Gains the rage for the battle time since the last call.
     void updateRage();
 
     void iniSkill(int rageId, int coolDownFrames);
     CToy* getToyByRageId(int rageId) const;
 
-    /// What the hero's next cast costs; more than the maximum when there is no such hero.
+    // What the hero's next cast costs; more than the maximum when there is no such hero.
     int getToyRage(int rageId) const;
     bool isRageEnough(int rageId) const { return m_rage >= getToyRage(rageId); }
     SkillReadiness canCastSkill(int rageId) const;

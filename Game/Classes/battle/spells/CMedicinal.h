@@ -31,7 +31,7 @@ public:
 protected:
     virtual CAMP_TYPE getTargetCamp() const;
 
-    /// Whether the spell acts on a unit of the target camp that is there when it starts.
+    // Whether the spell acts on a unit of the target camp that is there when it starts.
     virtual bool isMyTarget(const CToy& toy) const;
     virtual void onToyJoinArea(CToy& toy);
     virtual void onToyLeaveArea(CToy& toy);

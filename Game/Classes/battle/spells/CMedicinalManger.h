@@ -11,15 +11,15 @@
 class CMedicinalManger
 {
 public:
-    /// The prepared spells by strategy id.
+    // The prepared spells by strategy id.
     using Store = std::map<int, std::deque<std::unique_ptr<IMedicinal>>>;
 
     explicit CMedicinalManger(CToyManager& world) : m_world(world) {}
 
-    /// Prepares one cast of the attacker's spell.
+    // Prepares one cast of the attacker's spell.
     void addMedicinal(const StrategyConfig* config, const StrategyUpgradeData* upgrade);
 
-    /// Takes a prepared spell out of the store; null when there is none.
+    // Takes a prepared spell out of the store; null when there is none.
     std::unique_ptr<IMedicinal> getMedicinal(int strategyId);
     const Store& getMedicinalStore() const { return m_store; }
 
@@ -29,7 +29,7 @@ public:
 
     void run();
 
-    /// A unit has changed cell; kNoCell as the previous one means that it has just joined.
+    // A unit has changed cell; kNoCell as the previous one means that it has just joined.
     void onEvent(CToy* toy, const CellPos& previousCell);
     void onToyDead(CToy* toy);
     void clear();

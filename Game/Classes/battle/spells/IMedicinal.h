@@ -17,14 +17,14 @@ public:
     virtual void setRadius(int radius) = 0;
     virtual void setLastTime(int ms) = 0;
 
-    /// The caster's camp.
+    // The caster's camp.
     virtual void setCamp(CAMP_TYPE camp) = 0;
     virtual void setTargetTpye(TOY_CLASS_FOR_AI targetType) = 0;
     virtual void setConfig(const StrategyConfig* config) = 0;
     virtual void setInfo(const StrategyUpgradeData* info) = 0;
     virtual const StrategyConfig* getConfig() const = 0;
 
-    /// The battle frame at which a delayed spell starts.
+    // The battle frame at which a delayed spell starts.
     virtual void setEffectFrame(int frame) = 0;
     virtual int getEffectFrame() const = 0;
 
@@ -32,7 +32,7 @@ public:
     virtual bool isOutOfTime() const = 0;
     virtual void onExit() = 0;
 
-    /// A unit has joined the battle.
+    // A unit has joined the battle.
     virtual void onJoin(CToy* toy) = 0;
     virtual void onMove(CToy* toy, const CellPos& previousCell) = 0;
     virtual void onToyDead(CToy* toy) = 0;

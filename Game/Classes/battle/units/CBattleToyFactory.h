@@ -11,7 +11,7 @@
 class CMapManager;
 class CToyManager;
 
-/// The keys of SSAutoProduct<int, CToy>.
+// The keys of SSAutoProduct<int, CToy>.
 enum ToyClassId
 {
     kBuildingClassId = 10,
@@ -28,12 +28,12 @@ class CBattleToyFactory : public ChaSingleton<CBattleToyFactory>
 public:
     static ToyClassId changeToBuildingClass(unsigned char typeId);
 
-    /// A model of that kind standing idle, or null when none is registered. Without a file it is left uninitialised.
+    // A model of that kind standing idle, or null when none is registered. Without a file it is left uninitialised.
     static ModelPtr createModel(E_TOY_TYPE kind, const char* modelFile, eSceneType scene, eModelFlag flags);
 
     void init(CToyManager* world, CMapManager* map);
 
-    /// Null only for an unknown kind. The caller goes on with the unit's init(), which tells whether the id is known.
+    // Null only for an unknown kind. The caller goes on with the unit's init(), which tells whether the id is known.
     std::unique_ptr<CToy> createToy(E_TOY_TYPE kind, int configId, int level, CAMP_TYPE camp, bool underConstruction,
                                     bool arena, int skillLevel);
     void bindModel(CToy* toy, E_TOY_TYPE kind) const;

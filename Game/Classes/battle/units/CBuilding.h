@@ -9,7 +9,7 @@ struct BuildConfigLV;
 class CBuilding : public CToy
 {
 public:
-    /// The middle of the type's mask, relative to its corner; kNoCell for an unknown type or level.
+    // The middle of the type's mask, relative to its corner; kNoCell for an unknown type or level.
     static CellPos getFocusPoint(int typeId, int level);
 
     bool init(int typeId, int level, CAMP_TYPE camp, int, int) override;
@@ -69,14 +69,14 @@ public:
 protected:
     void onDead() override;
 
-    /// The rectangle that distances are measured to and attackers stand around.
+    // The rectangle that distances are measured to and attackers stand around.
     virtual const Rangle& getTargetRangle() const { return m_mask; }
 
-    /// How far the attack points reach along the left and right sides. It is the width even for an oblong mask:
-    /// recorded battles depend on the choice of cells.
+    // How far the attack points reach along the left and right sides. It is the width even for an oblong mask:
+    // recorded battles depend on the choice of cells.
     virtual int getFlankLength() const { return m_mask.w; }
 
-    /// The cell that a tower's or trap's range is measured from.
+    // The cell that a tower's or trap's range is measured from.
     CellPos getScanCentre() const;
     void setRouteWeight(const Rangle& cells, int weight) const;
 

@@ -17,7 +17,7 @@ public:
 
     bool init(int heroId, int level, CAMP_TYPE, int quality, int star) override;
 
-    /// Gives the hero its skills and its troop.
+    // Gives the hero its skills and its troop.
     bool setBaseInfo(const MSG_BATTLE_HERO_INFO* info) override;
     void onEnterScence() override;
 

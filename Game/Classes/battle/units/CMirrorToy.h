@@ -14,7 +14,7 @@ public:
     void updateRage(int, bool) override {}
     void setLiveTime(int ms) override { m_liveTime = ms; }
 
-    /// For a copy initialised like `hero`: scales its numbers to the shares that the hero's skill names.
+    // For a copy initialised like `hero`: scales its numbers to the shares that the hero's skill names.
     void setMirrorBase(const CToy* hero) override;
     const char* getModelFile() const override;
 

@@ -34,20 +34,20 @@ class CToy : public VectorRegister<CToy>
 {
 public:
     static constexpr int kNoLane = -1;
-    static constexpr int kNoType = -1;       ///< As an attack or defence type.
-    static constexpr int kNoProjectile = -1; ///< As a projectile speed: the hit lands at once.
+    static constexpr int kNoType = -1;       // As an attack or defence type.
+    static constexpr int kNoProjectile = -1; // As a projectile speed: the hit lands at once.
 
     CToy();
     ~CToy() override;
 
-    /// Looks the unit up in its tables; false when it is not there. Only heroes use the quality and the star.
+    // Looks the unit up in its tables; false when it is not there. Only heroes use the quality and the star.
     virtual bool init(int typeId, int level, CAMP_TYPE camp, int quality, int star) = 0;
     virtual bool setBaseInfo(const MSG_BATTLE_HERO_INFO*) { return false; }
     virtual bool setBaseInfo(const PitEffectData*) { return false; }
     virtual void onEnterScence();
     void onInformation();
 
-    /// One battle step.
+    // One battle step.
     void run();
 
     // Wiring and identity.
@@ -58,13 +58,13 @@ public:
     void setToyFactory(CBattleToyFactory* factory) { m_factory = factory; }
     CBattleToyFactory* getToyFactory() const { return m_factory; }
 
-    /// The running id, given when the unit joins.
+    // The running id, given when the unit joins.
     void setID(int id) { m_id = id; }
     int getID() const { return m_id; }
     void setCamp(CAMP_TYPE camp) { m_camp = camp; }
     CAMP_TYPE getCamp() const { return m_camp; }
 
-    /// The server's index of the building or hero.
+    // The server's index of the building or hero.
     void setIndexId(std::uint16_t indexId) { m_indexId = indexId; }
     std::uint16_t getIndexId() const { return m_indexId; }
     void setArenaRoads(int lane) { m_arenaLane = lane; }
@@ -72,7 +72,7 @@ public:
     void setArenaToy(bool arena) { m_arenaToy = arena; }
     bool isArenaToy() const { return m_arenaToy; }
 
-    /// Under construction.
+    // Under construction.
     void setDoBuilding(bool underConstruction) { m_underConstruction = underConstruction; }
     bool isDoBuilding() const { return m_underConstruction; }
     void setStorage(int amount) { m_storage = amount; }
@@ -89,7 +89,7 @@ public:
     virtual TOY_CLASS_TYPE getClass() const { return TOY_CLASS_TYPE::None; }
     virtual bool isBuilding() const { return false; }
 
-    /// Of a building: whether the raid can be won while it stands.
+    // Of a building: whether the raid can be won while it stands.
     virtual bool isNonNormalBuilding() const { return true; }
     virtual bool isTower() const { return false; }
     virtual bool isWall() const { return false; }
@@ -108,7 +108,7 @@ public:
     virtual int getCoolDownTime_ms(ATTR_COUNT) const { return 0; }
     virtual int getChantTime_ms() const { return 0; }
 
-    /// In cells per second.
+    // In cells per second.
     virtual float getSpeed(ATTR_COUNT) const { return 0.0f; }
     virtual int getAttackRange(ATTR_COUNT) const { return 0; }
     virtual int getMinAttackRange() const { return 0; }
@@ -133,13 +133,13 @@ public:
     virtual bool isTrapCanEffect(const CToy*) const { return false; }
 
     // Its place.
-    /// The cell at which a unit given to CToyManager::delayJoin() will join.
+    // The cell at which a unit given to CToyManager::delayJoin() will join.
     void setPreparePos(int x, int y) { m_pos = {x, y}; }
 
-    /// Moves the unit, its model and its place in the grid.
+    // Moves the unit, its model and its place in the grid.
     void setCoordinate(const CCoordinate& coordinate);
 
-    /// Where the unit entered its cell: moves inside a cell are not stored.
+    // Where the unit entered its cell: moves inside a cell are not stored.
     const CCoordinate& getCoordinate() const { return m_coordinate; }
     const CellPos& getPos() const { return m_pos; }
     void setDefendPos(int x, int y) { m_defendPos = {x, y}; }
@@ -148,13 +148,13 @@ public:
     virtual int getConfigPosX() const { return 0; }
     virtual int getConfigPosY() const { return 0; }
 
-    /// How many cells the unit reaches out from its own.
+    // How many cells the unit reaches out from its own.
     virtual int getBody() const { return 0; }
     virtual CellPos getFocusPoint() const { return m_pos; }
     virtual int getDistance(const CellPos& cell) const;
     virtual int getAttackDistance(const CellPos& cell) const { return getDistance(cell); }
 
-    /// The cell that `attacker` should walk to in order to strike this unit.
+    // The cell that `attacker` should walk to in order to strike this unit.
     virtual bool getAttackPoint(const CToy* attacker, CellPos& out) const;
 
     // Its AI and movement.
@@ -163,10 +163,10 @@ public:
     void setActive(bool active);
     void activate() { setActive(true); }
 
-    /// Whether the unit has entered the battle and runs. This stays true after its death.
+    // Whether the unit has entered the battle and runs. This stays true after its death.
     bool isAlive() const { return m_active; }
 
-    /// Active and not dead.
+    // Active and not dead.
     bool isLiving() const { return m_active && !isDead(); }
     void changeMovementState(IMovementState* state);
     void onUnderAttack(CToy* attacker);
@@ -179,7 +179,7 @@ public:
     void setForceRevengecry(bool force) { m_forceRevengecry = force; }
     bool isForceRevengecry() const { return m_forceRevengecry; }
 
-    /// The spell that is sending the unit somewhere.
+    // The spell that is sending the unit somewhere.
     void setMedinal(IMedicinal* spell) { m_spell = spell; }
     IMedicinal* getMedinal() const { return m_spell; }
 
@@ -218,10 +218,10 @@ public:
     void addAttrManager(const IAttrManager* manager);
     int getExtraAttribute(ExtraAttr attr) const;
 
-    /// Rolls against a chance attribute; a chance of 0 or less draws nothing.
+    // Rolls against a chance attribute; a chance of 0 or less draws nothing.
     bool isExtraAttributActive(ExtraAttr chance) const;
 
-    /// A roll of 0 to 99.
+    // A roll of 0 to 99.
     int getRate() const;
     int getHealSelfHpAtAttck() const;
     bool addPassiveSkill(int passiveId);
@@ -241,7 +241,7 @@ public:
     virtual const FightRageAddRules* getRageRule() const { return nullptr; }
     virtual bool isCanCastSkill() const { return false; }
 
-    /// What the next cast takes from the attackers' shared rage.
+    // What the next cast takes from the attackers' shared rage.
     virtual int getSkillRage() const;
     virtual void addSkillCount() {}
     virtual const skillConfing* getSkillConifg() const { return nullptr; }
@@ -260,22 +260,22 @@ public:
     virtual void createMirrLayQueue(const CToy* /*around*/, std::vector<CellPos>&) {}
 
     // The troop of a hero or a trap.
-    /// The hero or trap that released this unit, or the hero that it is a copy of.
+    // The hero or trap that released this unit, or the hero that it is a copy of.
     CToy* getHostToy() const { return m_host; }
     void setHostToy(CToy* host) { m_host = host; }
     bool addMySoldier(std::unique_ptr<CToy> soldier);
 
-    /// All its soldiers, whether or not they have joined the battle.
+    // All its soldiers, whether or not they have joined the battle.
     const ToyList& getMyTroop() const { return m_troop; }
     unsigned getMySoldierCount() const { return static_cast<unsigned>(m_troop.size()); }
     CToy* getMySoldier(unsigned index) const;
     CToy* getRetinueToy() const { return getMySoldier(0); }
     CToy* getAnyArmyToy() const { return getMySoldier(0); }
 
-    /// Gives up a soldier so that it can join the battle; null if it already has. It stays in the troop.
+    // Gives up a soldier so that it can join the battle; null if it already has. It stays in the troop.
     std::unique_ptr<CToy> takeMySoldier(unsigned index);
 
-    /// Destroys the soldiers that have not joined, and forgets the troop.
+    // Destroys the soldiers that have not joined, and forgets the troop.
     void clearMyRemainSoldier();
     void createRetinues(int typeId, int level, int count, CAMP_TYPE camp);
     int getRetinueNum() const { return m_retinueNum; }
@@ -283,7 +283,7 @@ public:
     virtual int getRetinueLevel() const { return 0; }
     virtual int getSoldierTotalNum() const { return 0; }
 
-    /// How many of its soldiers have been released.
+    // How many of its soldiers have been released.
     unsigned getPopSolider() const { return m_releasedSoldiers; }
     void setPopSolider(unsigned released) { m_releasedSoldiers = released; }
     virtual int getInAutoArmyoutRadius() const { return 0; }
@@ -294,7 +294,7 @@ public:
     int getDeadSoldier() const { return m_deadSoldiers; }
 
     // What it shows and plays.
-    /// Takes over the caller's reference.
+    // Takes over the caller's reference.
     void bindModel(IModel* model) { m_model.reset(model); }
     IModel* getModel() const { return m_model.get(); }
     virtual void onBindModel() {}
@@ -346,10 +346,10 @@ protected:
     float speedFrom(float base, ATTR_COUNT count) const;
     TOY_CLASS_TYPE preferTargetFrom(int configured) const;
 
-    /// The direction from the unit's cell to the target's focus point.
+    // The direction from the unit's cell to the target's focus point.
     float headingTo(const CToy& target) const;
 
-    /// Effect 0 plays nothing.
+    // Effect 0 plays nothing.
     void playModelEffect(int effectId, eEffectType where) const;
 
 private:

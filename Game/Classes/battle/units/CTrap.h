@@ -13,7 +13,7 @@ public:
 
     bool init(int typeId, int level, CAMP_TYPE camp, int, int) override;
 
-    /// Applies the defender's trap science.
+    // Applies the defender's trap science.
     bool setBaseInfo(const PitEffectData* science) override;
     void onEnterScence() override;
 
@@ -26,7 +26,7 @@ public:
     int getAOERadius(ATTR_COUNT) const override { return m_aoeRadius; }
     int getSoldierTotalNum() const override { return m_soldierTotal; }
 
-    /// For a trap that releases soldiers, this is their type id.
+    // For a trap that releases soldiers, this is their type id.
     int getTrapBuffId() const override { return m_buffId; }
 
     bool isInScanRange(const CellPos& cell) const;

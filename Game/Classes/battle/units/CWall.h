@@ -11,7 +11,7 @@ public:
     TOY_CLASS_TYPE getClass() const override { return TOY_CLASS_TYPE::Wall; }
     bool isWall() const override { return true; }
 
-    /// The route weight of its cells.
+    // The route weight of its cells.
     int getWeights() const;
 
 protected:

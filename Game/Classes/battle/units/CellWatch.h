@@ -17,7 +17,7 @@ public:
     CellWatch& operator=(const CellWatch&) = delete;
     ~CellWatch() { stop(); }
 
-    /// Watches the cells at most `radius` from `centre` along each axis that `inRange` accepts.
+    // Watches the cells at most `radius` from `centre` along each axis that `inRange` accepts.
     void start(CMapManager* map, const CellPos& centre, int radius, const std::function<bool(const CellPos&)>& inRange);
     void stop();
 

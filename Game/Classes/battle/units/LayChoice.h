@@ -8,16 +8,16 @@
 
 class CToy;
 
-/// The line of slots on which the attacker's heroes are deployed, one hero to a slot. The raid session owns it.
+// The line of slots on which the attacker's heroes are deployed, one hero to a slot. The raid session owns it.
 class CLayChoiceLine
 {
 public:
     CLayChoiceLine() { init(); }
 
-    /// Reads the line and the slot width from the client settings.
+    // Reads the line and the slot width from the client settings.
     void init();
 
-    /// Takes the free slot nearest to the tapped row, or that row's own slot when all those near it are taken.
+    // Takes the free slot nearest to the tapped row, or that row's own slot when all those near it are taken.
     CellPos getPushPos(int row);
     void reset() { m_usedSlots.clear(); }
 
@@ -35,14 +35,14 @@ class ILayChoice
 public:
     virtual ~ILayChoice() = default;
 
-    /// Appends the cells around `host` on which its soldiers may enter.
+    // Appends the cells around `host` on which its soldiers may enter.
     virtual bool createLayQueue(const CToy* host, std::vector<CellPos>& out) const = 0;
 
-    /// Whether cells outside the deploy rectangle will do.
+    // Whether cells outside the deploy rectangle will do.
     virtual void setIngorePosteEnable(bool ignore) = 0;
 };
 
-/// Square rings, from the inside out.
+// Square rings, from the inside out.
 class CLayChoiceMatrix : public ILayChoice
 {
 public:

@@ -12,12 +12,12 @@ class ILayTroopWay
 public:
     virtual ~ILayTroopWay() = default;
 
-    /// Releases soldiers from number `released` on, and answers with how many have been released by now.
+    // Releases soldiers from number `released` on, and answers with how many have been released by now.
     virtual unsigned layTroop(CToy* host, unsigned released, float soldiersPerStep,
                               const std::vector<CellPos>& cells) = 0;
 };
 
-/// Called every step, it keeps to the given pace. Without cells the soldiers enter on the host's own.
+// Called every step, it keeps to the given pace. Without cells the soldiers enter on the host's own.
 class CLayTroopIinterval : public ILayTroopWay
 {
 public:
@@ -28,7 +28,7 @@ private:
     float m_soldiersDue = 0.0f;
 };
 
-/// Releases the whole troop at once, on nine cells around the host.
+// Releases the whole troop at once, on nine cells around the host.
 class CLayTroopAll : public ILayTroopWay
 {
 public:

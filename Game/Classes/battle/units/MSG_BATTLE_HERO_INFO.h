@@ -15,5 +15,5 @@ struct MSG_BATTLE_HERO_INFO
     std::uint8_t soldierId = 0;
     std::uint8_t soldierLevel = 0;
     std::uint8_t soldierCount = 0;
-    std::int32_t positionCode = 0; ///< Arena battles only.
+    std::int32_t positionCode = 0; // Arena battles only.
 };

@@ -14,5 +14,5 @@ private:
     std::uint32_t m_time = 0;
 };
 
-/// The clock that the sessions hand to the world.
+// The clock that the sessions hand to the world.
 inline CBattleTimer g_BattleTimer;

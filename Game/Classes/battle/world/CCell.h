@@ -16,7 +16,7 @@ public:
 class CCell : public VectorRegister<ICellListener>
 {
 public:
-    /// The larger of the distances along the two axes.
+    // The larger of the distances along the two axes.
     static int getDistance(const CellPos& a, const CellPos& b);
 
     void init(const CellPos& pos) { m_pos = pos; }
@@ -24,12 +24,12 @@ public:
 
     const CellPos& getPos() const { return m_pos; }
 
-    /// In order of arrival.
+    // In order of arrival.
     const ToyList& getInside() const { return m_inside; }
 
     bool joinCell(CToy* toy);
 
-    /// Tells the listeners even if the unit did not stand here.
+    // Tells the listeners even if the unit did not stand here.
     bool leaveCell(CToy* toy);
 
 private:

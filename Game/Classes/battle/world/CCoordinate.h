@@ -11,10 +11,10 @@ public:
     CCoordinate(int x, int y) : m_cell{x, y}, m_fineX(static_cast<float>(x)), m_fineY(static_cast<float>(y)) {}
     explicit CCoordinate(const CellPos& cell) : CCoordinate(cell.x, cell.y) {}
 
-    /// The cell is the position truncated toward zero.
+    // The cell is the position truncated toward zero.
     CCoordinate(float x, float y) : m_cell{battle_math::toInt(x), battle_math::toInt(y)}, m_fineX(x), m_fineY(y) {}
 
-    /// For a walker, whose cell need not be the one that its fine position lies in.
+    // For a walker, whose cell need not be the one that its fine position lies in.
     CCoordinate(const CellPos& cell, float x, float y) : m_cell(cell), m_fineX(x), m_fineY(y) {}
 
     const CellPos& getCell() const { return m_cell; }

@@ -10,18 +10,18 @@ public:
 
     virtual void onFrameTimeUp(int a, int b) = 0;
 
-    /// Comes at every whole second that is left.
+    // Comes at every whole second that is left.
     virtual void onFrameNotice(int a, int b, int framesLeft) = 0;
 };
 
 class CFrameDelayCall
 {
 public:
-    /// `a` and `b` are handed back to the receiver. 0 frames count as 1.
+    // `a` and `b` are handed back to the receiver. 0 frames count as 1.
     bool addFrameDalay(IFrameDelayCallEvent* receiver, int frames, int a, int b);
     void run();
 
-    /// Drops the queued calls without telling their receivers.
+    // Drops the queued calls without telling their receivers.
     void clear() { m_calls.clear(); }
     void reset();
 

@@ -31,7 +31,7 @@ public:
     CMapManager();
     ~CMapManager();
 
-    /// Empties the cells and clears their weights and flags. The deploy rectangle stays.
+    // Empties the cells and clears their weights and flags. The deploy rectangle stays.
     void reset();
 
     static constexpr bool checkCellValid(const CellPos& cell)
@@ -51,32 +51,32 @@ public:
     void setMask(const CellPos& cell, int weight);
     int getWeights(const CellPos& cell) const;
 
-    /// Whether the cell is on the grid and blocked.
+    // Whether the cell is on the grid and blocked.
     bool checkCollision(const CellPos& cell) const;
 
-    /// Whether the cell is on the grid, not blocked and free of walls.
+    // Whether the cell is on the grid, not blocked and free of walls.
     bool isFreeCell(const CellPos& cell) const;
 
     void setSpecialFlag(const CellPos& cell, eSPECIAL_FLAG flag);
     eSPECIAL_FLAG getSpecialFlag(int x, int y) const;
 
-    /// The rectangle inside which the attacker deploys.
+    // The rectangle inside which the attacker deploys.
     void setPushArena(const Rangle& arena) { m_pushArena = arena; }
     const Rangle& getPushArena() const { return m_pushArena; }
 
-    /// Despite its name, FALSE means that the cell takes a deployment.
+    // Despite its name, FALSE means that the cell takes a deployment.
     bool isPosteEnable(int x, int y) const;
     bool isDrawAreaBlockInfo(int x, int y) const;
 
-    /// Moves (x, y) by up to two cells to one that takes a deployment; false when there is none.
+    // Moves (x, y) by up to two cells to one that takes a deployment; false when there is none.
     bool autoPosteCell(int& x, int& y) const;
 
-    /// Moves a blocked cell to a free one nearby.
+    // Moves a blocked cell to a free one nearby.
     void getLayPos(CellPos& cell) const;
 
     CRouteCalc* getRouteCalc() const { return m_routeCalc.get(); }
 
-    /// The buffer that all route searches of the battle write to.
+    // The buffer that all route searches of the battle write to.
     RouteResult* getRouteResult() const { return m_routeResult.get(); }
 
 private:

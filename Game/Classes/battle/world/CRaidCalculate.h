@@ -8,15 +8,15 @@
 
 class CToyManager;
 
-/// What can be looted from one building.
+// What can be looted from one building.
 struct LootRecord
 {
-    int indexId = 0; ///< The building's index in the defender's city.
+    int indexId = 0; // The building's index in the defender's city.
     int remaining = 0;
     int lootable = 0;
 };
 
-/// By the building's running id.
+// By the building's running id.
 using LootRecords = std::map<int, LootRecord>;
 
 class CRaidCalculate
@@ -24,7 +24,7 @@ class CRaidCalculate
 public:
     explicit CRaidCalculate(CToyManager& world) : m_world(world) {}
 
-    /// Selects the loot share of a chosen opponent in place of that of a random one.
+    // Selects the loot share of a chosen opponent in place of that of a random one.
     void init(bool appointed) { m_appointed = appointed; }
     void reset();
 

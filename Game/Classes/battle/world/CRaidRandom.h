@@ -9,15 +9,15 @@ class CRaidRandom
 public:
     CRaidRandom();
 
-    /// Reseeds. The 624th output after a reset is skipped: recorded battles depend on that.
+    // Reseeds. The 624th output after a reset is skipped: recorded battles depend on that.
     void reset(std::uint32_t seed);
 
     std::uint32_t rand();
 
-    /// A roll between a and b inclusive, in either order. Draws nothing when they are equal.
+    // A roll between a and b inclusive, in either order. Draws nothing when they are equal.
     int getRandInt(int a, int b);
 
-    /// Draws since the last reset.
+    // Draws since the last reset.
     std::uint32_t getDrawCount() const { return m_drawCount; }
 
 private:
@@ -32,5 +32,5 @@ private:
     std::uint32_t m_drawCount = 0;
 };
 
-/// The source that the sessions hand to the world.
+// The source that the sessions hand to the world.
 extern CRaidRandom g_Random;

@@ -51,36 +51,36 @@ public:
     CMapManager* getMapManager() const { return m_map; }
     const CRaidRandom* getRandom() const { return m_random; }
 
-    /// Destroys all that the last battle left.
+    // Destroys all that the last battle left.
     void reset();
 
-    /// Sets the clock to 0 and reseeds the random source.
+    // Sets the clock to 0 and reseeds the random source.
     void start();
     void resetBattleTime();
 
-    /// One step is trigger(), which moves the clock, and then run().
+    // One step is trigger(), which moves the clock, and then run().
     void trigger();
     void run();
 
-    /// In ms; -1 without a clock.
+    // In ms; -1 without a clock.
     int getBattleTime() const;
     int getBattleFrame() const;
 
-    /// Every random decision of the simulation is made here: a roll between a and b inclusive.
+    // Every random decision of the simulation is made here: a roll between a and b inclusive.
     int getRandomInt(int a, int b);
 
     // Units.
-    /// Puts the unit into the battle and answers with it. Dead or alive, it stays valid until reset().
+    // Puts the unit into the battle and answers with it. Dead or alive, it stays valid until reset().
     CToy* joinToy(int x, int y, std::unique_ptr<CToy> toy);
 
-    /// The unit joins half a second later, at the cell given to its setPreparePos().
+    // The unit joins half a second later, at the cell given to its setPreparePos().
     void delayJoin(std::unique_ptr<CToy> toy);
     void addReliveList(CToy* toy, std::uint32_t time, int hp);
     void addDamage(std::unique_ptr<CDamage> damage);
     void doRethinkToys();
 
-    /// CAMP_TYPE::None gives the buildings that do not count for the battle's end.
-    /// The lists grow when a unit joins: walk them by index if that can happen meanwhile.
+    // CAMP_TYPE::None gives the buildings that do not count for the battle's end.
+    // The lists grow when a unit joins: walk them by index if that can happen meanwhile.
     const ToyList& getToyList(CAMP_TYPE camp) const;
     const ToyList& getHeros() const { return m_heroes; }
     const ToyList& getDestroyBuild() const { return m_destroyedBuildings; }
@@ -139,19 +139,19 @@ public:
     void pushCorps(CCorps* corps);
 
     // Queries. They append to `out`, and find living units only unless they say otherwise.
-    /// Up to radius 15 this searches a diamond of cells, and beyond that a square.
+    // Up to radius 15 this searches a diamond of cells, and beyond that a square.
     void getTargetInRadiusOptimize(const CMapManager* map, CAMP_TYPE camp, ALTITUDE_TYPE altitude, short radius,
                                    const CellPos& centre, ToysByDistance& out, bool withTraps) const;
 
-    /// The camp's units within `radius` by their own measure of distance.
+    // The camp's units within `radius` by their own measure of distance.
     void getTargetInRadiusByMap(const CMapManager* map, CAMP_TYPE camp, ALTITUDE_TYPE altitude, short radius,
                                 const CellPos& centre, ToysByDistance& out, bool withTraps) const;
 
-    /// The camp's units that stand in the cells of getCellPosInRadius().
+    // The camp's units that stand in the cells of getCellPosInRadius().
     void getTargetsInRadius(const CMapManager* map, CAMP_TYPE camp, ALTITUDE_TYPE altitude, short radius,
                             const CellPos& centre, ToysByDistance& out, bool withTraps) const;
 
-    /// The cells with |dx| + |dy| <= radius, row by row, each row from its middle outward.
+    // The cells with |dx| + |dy| <= radius, row by row, each row from its middle outward.
     void getCellPosInRadius(const CMapManager* map, short radius, const CellPos& centre,
                             std::vector<CellPos>& out) const;
 
@@ -161,19 +161,19 @@ public:
                              ToysByDistance& out, bool withTraps) const;
     void getLinePoints(CToy* from, CToy* to, int count, int spacing, std::vector<CellPos>& out) const;
 
-    /// Up to `count` units: the heroes by rising HP, then the soldiers by rising HP.
+    // Up to `count` units: the heroes by rising HP, then the soldiers by rising HP.
     void getTragetsByHp(CAMP_TYPE camp, int count, ToyList& out) const;
     void getHeroInRadius(const CellPos& centre, int radius, ToyList& out) const;
     void getHeroInRadius(const CellPos& centre, int radius, CAMP_TYPE camp, ToyList& out) const;
 
-    /// The lane's units, dead ones too, and then one more entry: the camp's last building off the lane, or null.
+    // The lane's units, dead ones too, and then one more entry: the camp's last building off the lane, or null.
     void getArenaToyByRoad(int lane, CAMP_TYPE camp, ToyList& out) const;
 
-    /// Dead copies too.
+    // Dead copies too.
     void getMyMirrors(const CToy* hero, ToyList& out) const;
     bool isAllDead(CAMP_TYPE camp, TOY_CLASS_TYPE toyClass) const;
 
-    /// Replaces a cell that a building blocks by an attack point of that building.
+    // Replaces a cell that a building blocks by an attack point of that building.
     bool getOkCell(CellPos& cell) const;
 
 private:
