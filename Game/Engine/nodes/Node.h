@@ -140,7 +140,7 @@ public:
     Point convertToNodeSpaceAR(const Point& worldPoint) const;
     Point convertToWorldSpaceAR(const Point& nodePoint) const;
 
-    // Actions and timers wait while the node is outside the scene, and retain it until they end or it is cleaned up.
+    // Actions and timers wait while the node is outside the scene, and end with it: they do not keep it alive.
     Action* runAction(Action* action);
     void stopAction(Action* action);
     void stopActionByTag(int tag);
@@ -170,7 +170,7 @@ public:
 protected:
     // Children behind, draw(), children in front, with the node's transform already in place.
     virtual void visitContent();
-    // The transform for a given scale and position, with the node's anchor, rotation, skew and additional transform.
+    // The node's transform as it would be with another position and scale.
     AffineTransform composeTransform(Point position, float scaleX, float scaleY) const;
 
     Point m_position;
