@@ -61,6 +61,12 @@ public:
         return size() < sizeBefore;
     }
 
+    bool sweepAll()
+    {
+        rewind();
+        return sweep(size(), size());
+    }
+
 private:
     using Entries = std::map<std::string, Ref<T>, std::less<>>;
 

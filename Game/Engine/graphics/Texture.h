@@ -16,6 +16,8 @@ namespace engine
 class Texture : public Object
 {
 public:
+    static constexpr int kAlphaUnit = 1;
+
     // Holds no image yet.
     Texture();
     // A texture that knows its source file lets go of the pixels once they are uploaded.
@@ -35,7 +37,7 @@ public:
     // Nearest-neighbour in place of linear filtering.
     void setAliasTexParameters();
 
-    // For compressed formats without alpha: a second picture whose red channel is the alpha. It is bound to unit 1.
+    // For compressed formats without alpha: a second picture whose red channel is the alpha.
     void setAlphaTexture(Texture* alpha) { m_alphaTexture = alpha; }
     Texture* getAlphaTexture() const { return m_alphaTexture; }
 

@@ -54,7 +54,8 @@ private:
     struct Particle;
 
     void emit(float seconds);
-    Point emitterPosition() const;
+    // To the space that the position type names.
+    AffineTransform toRestingSpace() const;
 
     ParticleSettings m_settings;
     std::vector<Particle> m_particles;

@@ -1,0 +1,38 @@
+#include "Engine/graphics/AtlasFile.h"
+
+#include "Engine/base/Log.h"
+#include "Engine/io/Files.h"
+
+#include <filesystem>
+
+namespace engine
+{
+
+bool AtlasFile::read(const std::string& path, std::string_view rootName)
+{
+    if (const std::optional<std::string> text = Files::read(path))
+        m_document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
+
+    const TiXmlElement* root = m_document.Error() ? nullptr : m_document.RootElement();
+    const char* texture = root && root->Value() == rootName ? root->Attribute("texture") : nullptr;
+    if (!texture)
+    {
+        logError("cannot read the %s %s", std::string(rootName).c_str(), path.c_str());
+        return false;
+    }
+    m_texturePath = (std::filesystem::path(path).parent_path() / texture).lexically_normal();
+    return true;
+}
+
+float AtlasFile::number(const TiXmlElement& element, const char* attribute, float fallback)
+{
+    float value = 0;
+    return element.QueryFloatAttribute(attribute, &value) == TIXML_SUCCESS && std::isfinite(value) ? value : fallback;
+}
+
+Rect AtlasFile::rect(const TiXmlElement& element)
+{
+    return {number(element, "x"), number(element, "y"), number(element, "w"), number(element, "h")};
+}
+
+} // namespace engine

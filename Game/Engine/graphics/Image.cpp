@@ -1,0 +1,75 @@
+#include "Engine/graphics/Image.h"
+
+#include "Engine/base/Log.h"
+#include "Engine/io/Files.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace engine
+{
+
+namespace
+{
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface own(SDL_Surface* surface)
+{
+    return {surface, SDL_FreeSurface};
+}
+
+} // namespace
+
+Image::Image(int width, int height)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_pixels(static_cast<size_t>(m_width) * m_height)
+{
+}
+
+std::optional<Image> Image::decode(std::string_view bytes)
+{
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded = own(source ? IMG_Load_RW(source, /*freesrc*/ 1) : nullptr);
+    const Surface rgba = own(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0)
+        return std::nullopt;
+
+    Image image(rgba->w, rgba->h);
+    const char* row = static_cast<const char*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y, row += rgba->pitch)
+        std::memcpy(&image.at(0, y), row, rgba->w * sizeof(Color4));
+    return image;
+}
+
+std::optional<Image> Image::fromFile(const std::string& path)
+{
+    const std::optional<std::string> bytes = Files::read(path);
+    std::optional<Image> image = bytes ? decode(*bytes) : std::nullopt;
+    if (!image && (bytes || Files::missingFileNotice()))
+        logError("cannot read the picture %s", path.c_str());
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const
+{
+    if (empty())
+        return false;
+    constexpr int kBitsPerPixel = 32;
+    const Surface surface =
+        own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color4*>(m_pixels.data()), m_width, m_height, kBitsPerPixel,
+                                               m_width * sizeof(Color4), SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+void Image::flipVertically()
+{
+    if (empty())
+        return;
+    for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(&at(0, top), &at(0, top) + m_width, &at(0, bottom));
+}
+
+} // namespace engine

@@ -1,0 +1,222 @@
+#include "Engine/graphics/Renderer.h"
+
+#include "Engine/graphics/QuadStream.h"
+#include "Engine/graphics/ShaderProgram.h"
+#include "Engine/graphics/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace engine
+{
+
+namespace
+{
+
+constexpr Size kInitialView(1024, 768);
+
+Quad transformed(Quad quad, const AffineTransform& transform)
+{
+    for (Vertex* vertex : {&quad.topLeft, &quad.bottomLeft, &quad.topRight, &quad.bottomRight})
+        vertex->setPosition(transform.apply(Point(vertex->x, vertex->y)));
+    return quad;
+}
+
+bool overlaps(float a, float b, float c, float d, float extent)
+{
+    const bool allBefore = a < 0 && b < 0 && c < 0 && d < 0;
+    const bool allAfter = a > extent && b > extent && c > extent && d > extent;
+    return !allBefore && !allAfter;
+}
+
+bool isOnScreen(const Quad& quad, const Size& screen)
+{
+    return overlaps(quad.topLeft.x, quad.bottomLeft.x, quad.topRight.x, quad.bottomRight.x, screen.width) &&
+           overlaps(quad.topLeft.y, quad.bottomLeft.y, quad.topRight.y, quad.bottomRight.y, screen.height);
+}
+
+GLint toPixel(float points, float designExtent, float pixelExtent)
+{
+    return static_cast<GLint>(std::lround(std::clamp(points / designExtent, 0.0f, 1.0f) * pixelExtent));
+}
+
+} // namespace
+
+// The quads that wait for their draw call. Their node may be gone by then, so the material is retained.
+struct Renderer::Batch
+{
+    std::vector<Quad> quads;
+    Material material;
+    Ref<Texture> retainedTexture;
+    Ref<ShaderProgram> retainedProgram;
+};
+
+Renderer& Renderer::shared()
+{
+    static auto* const renderer = new Renderer;
+    return *renderer;
+}
+
+Renderer::Renderer()
+    : m_batch(std::make_unique<Batch>()), m_transforms(1), m_surfacePixels(kInitialView), m_designSize(kInitialView)
+{
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::onContextCreated()
+{
+    onContextLost();
+    m_stream = std::make_unique<QuadStream>();
+}
+
+void Renderer::onContextLost()
+{
+    GLName::forgetAll();
+    m_stream.reset();
+}
+
+bool Renderer::isDrawing() const
+{
+    return m_stream && m_outputEnabled;
+}
+
+void Renderer::setView(const Size& surfacePixels, const Size& designSize)
+{
+    if (designSize.width <= 0 || designSize.height <= 0)
+        return;
+    m_surfacePixels = surfacePixels;
+    m_designSize = designSize;
+}
+
+float Renderer::getPixelsPerPoint() const
+{
+    return m_surfacePixels.height / m_designSize.height;
+}
+
+void Renderer::beginFrame()
+{
+    m_drawCalls = 0;
+    m_quadCount = 0;
+    m_scissorEnabled = false;
+    if (!isDrawing())
+        return;
+
+    glViewport(0, 0, static_cast<GLsizei>(m_surfacePixels.width), static_cast<GLsizei>(m_surfacePixels.height));
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::endFrame()
+{
+    flush();
+}
+
+void Renderer::pushTransform(const AffineTransform& nodeToParent)
+{
+    m_transforms.push_back(nodeToParent.then(m_transforms.back()));
+}
+
+void Renderer::popTransform()
+{
+    if (m_transforms.size() > 1)
+        m_transforms.pop_back();
+}
+
+void Renderer::drawQuads(std::span<const Quad> quads, const Material& material)
+{
+    drawQuads(quads, material, getTransform());
+}
+
+void Renderer::drawQuads(std::span<const Quad> quads, const Material& material, const AffineTransform& toWorld)
+{
+    Batch& batch = *m_batch;
+    for (const Quad& local : quads)
+    {
+        const Quad quad = transformed(local, toWorld);
+        if (!isOnScreen(quad, m_designSize))
+            continue;
+
+        if (batch.material != material || batch.quads.size() == QuadStream::kMaxQuads)
+            flush();
+        if (batch.quads.empty())
+        {
+            batch.material = material;
+            batch.retainedTexture = material.texture;
+            batch.retainedProgram = material.program;
+        }
+        batch.quads.push_back(quad);
+    }
+}
+
+bool Renderer::beginRawDraw()
+{
+    flush();
+    ++m_drawCalls;
+    return isDrawing();
+}
+
+void Renderer::flush()
+{
+    Batch& batch = *m_batch;
+    if (batch.quads.empty())
+        return;
+
+    if (isDrawing())
+        m_stream->draw(batch.quads, batch.material);
+    ++m_drawCalls;
+    m_quadCount += static_cast<int>(batch.quads.size());
+
+    batch.quads.clear();
+    batch.material = {};
+    batch.retainedTexture.reset();
+    batch.retainedProgram.reset();
+}
+
+void Renderer::setScissor(const Rect& box)
+{
+    flush();
+    m_scissor = box;
+    m_scissorEnabled = true;
+    applyScissor();
+}
+
+void Renderer::disableScissor()
+{
+    flush();
+    m_scissorEnabled = false;
+    if (isDrawing())
+        glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::applyScissor() const
+{
+    if (!isDrawing())
+        return;
+
+    const GLint left = toPixel(m_scissor.minX(), m_designSize.width, m_surfacePixels.width);
+    const GLint right = toPixel(m_scissor.maxX(), m_designSize.width, m_surfacePixels.width);
+    const GLint bottom = toPixel(m_scissor.minY(), m_designSize.height, m_surfacePixels.height);
+    const GLint top = toPixel(m_scissor.maxY(), m_designSize.height, m_surfacePixels.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
+}
+
+Image Renderer::readPixels() const
+{
+    if (!isDrawing())
+        return {};
+
+    Image image(static_cast<int>(m_surfacePixels.width), static_cast<int>(m_surfacePixels.height));
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    image.flipVertically();
+    // Blending leaves arbitrary alpha in the surface, which a screen does not show.
+    for (Color4& pixel : image.pixels())
+        pixel.a = kOpaque;
+    return image;
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#include "Engine/graphics/fonts/BitmapFont.h"
+
+#include "Engine/graphics/AtlasFile.h"
+#include "Engine/io/Files.h"
+
+#include <limits>
+#include <map>
+
+namespace engine
+{
+
+const BitmapFont* BitmapFont::load(const std::string& path)
+{
+    static auto& fonts = *new std::map<std::string, BitmapFont>;
+
+    const std::string fullPath = Files::fullPath(path);
+    if (const auto known = fonts.find(fullPath); known != fonts.end())
+        return &known->second;
+
+    BitmapFont font;
+    return font.read(path) ? &fonts.emplace(fullPath, std::move(font)).first->second : nullptr;
+}
+
+const BitmapFont::Glyph* BitmapFont::glyph(char16_t character) const
+{
+    const auto found = m_glyphs.find(character);
+    return found == m_glyphs.end() ? nullptr : &found->second;
+}
+
+bool BitmapFont::read(const std::string& path)
+{
+    AtlasFile file;
+    if (!file.read(path, "font"))
+        return false;
+
+    m_texturePath = file.texturePath();
+    m_lineHeight = AtlasFile::number(file.root(), "lineHeight");
+    for (auto* glyph = file.root().FirstChildElement("glyph"); glyph; glyph = glyph->NextSiblingElement("glyph"))
+    {
+        const float code = AtlasFile::number(*glyph, "code");
+        if (code <= 0 || code > std::numeric_limits<char16_t>::max() || code == u'\n')
+            continue;
+        m_glyphs[static_cast<char16_t>(code)] = {AtlasFile::rect(*glyph), AtlasFile::number(*glyph, "left"),
+                                                 AtlasFile::number(*glyph, "top"),
+                                                 AtlasFile::number(*glyph, "advance")};
+    }
+    return true;
+}
+
+} // namespace engine

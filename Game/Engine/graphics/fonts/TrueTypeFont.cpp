@@ -1,0 +1,99 @@
+#include "Engine/graphics/fonts/TrueTypeFont.h"
+
+#include "Engine/base/Log.h"
+#include "Engine/io/Files.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <map>
+
+namespace engine
+{
+
+namespace
+{
+
+struct FontFile
+{
+    // The face reads from these for as long as it lives.
+    std::string bytes;
+    FT_Face face = nullptr;
+    std::map<int, TrueTypeFont> sizes;
+};
+
+// FreeType measures in 64ths of a pixel.
+int toPixels(FT_Pos length)
+{
+    return static_cast<int>((length + 32) >> 6);
+}
+
+FT_Library library()
+{
+    static FT_Library library = nullptr;
+    if (!library)
+        FT_Init_FreeType(&library);
+    return library;
+}
+
+FontFile& openFile(const std::string& path)
+{
+    static auto& files = *new std::map<std::string, FontFile>;
+
+    const auto [entry, isNew] = files.try_emplace(Files::fullPath(path));
+    FontFile& file = entry->second;
+    if (isNew)
+    {
+        file.bytes = Files::read(path).value_or("");
+        const auto* data = reinterpret_cast<const FT_Byte*>(file.bytes.data());
+        if (FT_New_Memory_Face(library(), data, static_cast<FT_Long>(file.bytes.size()), 0, &file.face) != FT_Err_Ok)
+            logError("cannot read the font %s", path.c_str());
+    }
+    return file;
+}
+
+} // namespace
+
+TrueTypeFont* TrueTypeFont::load(const std::string& path, int pixelSize)
+{
+    FontFile& file = openFile(path);
+    return file.face ? &file.sizes.try_emplace(pixelSize, file.face, pixelSize).first->second : nullptr;
+}
+
+TrueTypeFont::TrueTypeFont(FT_Face face, int pixelSize) : m_face(face), m_pixelSize(pixelSize)
+{
+    FT_Set_Pixel_Sizes(m_face, 0, m_pixelSize);
+    m_ascent = toPixels(m_face->size->metrics.ascender);
+    m_lineHeight = m_ascent - toPixels(m_face->size->metrics.descender);
+}
+
+const TrueTypeFont::Glyph& TrueTypeFont::glyph(char16_t character)
+{
+    const auto [entry, isNew] = m_glyphs.try_emplace(character);
+    if (isNew && character >= u' ')
+        entry->second = render(character);
+    return entry->second;
+}
+
+TrueTypeFont::Glyph TrueTypeFont::render(char16_t character) const
+{
+    FT_Set_Pixel_Sizes(m_face, 0, m_pixelSize);
+    if (FT_Load_Char(m_face, character, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP) != FT_Err_Ok)
+        return {};
+
+    const FT_GlyphSlotRec& slot = *m_face->glyph;
+    Glyph glyph;
+    glyph.left = slot.bitmap_left;
+    glyph.top = slot.bitmap_top;
+    glyph.width = static_cast<int>(slot.bitmap.width);
+    glyph.height = static_cast<int>(slot.bitmap.rows);
+    glyph.advance = toPixels(slot.advance.x);
+    for (int y = 0; y < glyph.height; ++y)
+    {
+        const unsigned char* row = slot.bitmap.buffer + y * slot.bitmap.pitch;
+        glyph.coverage.insert(glyph.coverage.end(), row, row + glyph.width);
+    }
+    return glyph;
+}
+
+} // namespace engine

@@ -1,0 +1,206 @@
+#include "Engine/nodes/labels/LabelBMFont.h"
+
+#include "Engine/graphics/TextureCache.h"
+#include "Engine/graphics/fonts/BitmapFont.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+LabelBMFont::LabelBMFont()
+{
+    setAnchorPoint({0.5f, 0.5f});
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+}
+
+LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fontFile, float width,
+                                 TextAlignment alignment)
+{
+    LabelBMFont* label = create();
+    return label->initWithString(text, fontFile, width, alignment) ? label : nullptr;
+}
+
+bool LabelBMFont::initWithString(const std::string& text, const std::string& fontFile, float width,
+                                 TextAlignment alignment)
+{
+    if (!loadFont(fontFile))
+        return false;
+    m_text = text;
+    m_width = width;
+    m_alignment = alignment;
+    updateLabel();
+    return true;
+}
+
+void LabelBMFont::setString(const std::string& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    updateLabel();
+}
+
+bool LabelBMFont::setFntFile(const std::string& fontFile)
+{
+    if (m_font && fontFile == m_fontFile)
+        return true;
+    if (!loadFont(fontFile))
+        return false;
+    updateLabel();
+    return true;
+}
+
+bool LabelBMFont::loadFont(const std::string& fontFile)
+{
+    const BitmapFont* font = fontFile.empty() ? nullptr : BitmapFont::load(fontFile);
+    Texture* texture = font ? TextureCache::shared().addImage(font->texturePath()) : nullptr;
+    if (!texture)
+        return false;
+    m_font = font;
+    m_fontFile = fontFile;
+    setTexture(texture);
+    return true;
+}
+
+void LabelBMFont::setWidth(float width)
+{
+    m_width = width;
+    updateLabel();
+}
+
+void LabelBMFont::setAlignment(TextAlignment alignment)
+{
+    m_alignment = alignment;
+    updateLabel();
+}
+
+void LabelBMFont::setLineBreakWithoutSpace(bool enabled)
+{
+    m_lineBreakWithoutSpace = enabled;
+    updateLabel();
+}
+
+void LabelBMFont::setScale(float scale)
+{
+    const float oldScaleX = m_scaleX;
+    Node::setScale(scale);
+    rewrapIfScaleChanged(oldScaleX);
+}
+
+void LabelBMFont::setScaleX(float scale)
+{
+    const float oldScaleX = m_scaleX;
+    Node::setScaleX(scale);
+    rewrapIfScaleChanged(oldScaleX);
+}
+
+void LabelBMFont::rewrapIfScaleChanged(float oldScaleX)
+{
+    if (m_width > 0 && m_scaleX != oldScaleX)
+        updateLabel();
+}
+
+void LabelBMFont::updateLabel()
+{
+    std::u16string text = toUtf16(m_text);
+    if (m_font && m_width > 0)
+    {
+        const auto advanceOf = [this](char16_t character) {
+            const BitmapFont::Glyph* glyph = m_font->glyph(character);
+            return glyph ? glyph->advance * std::abs(m_scaleX) : 0.0f;
+        };
+        text = wrapText(text, m_width, advanceOf, m_lineBreakWithoutSpace);
+    }
+    layOutLetters(std::move(text));
+    alignLines();
+}
+
+Sprite* LabelBMFont::getLetter(int index) const
+{
+    return index >= 0 && index < std::ssize(m_letters) ? m_letters[index].get() : nullptr;
+}
+
+void LabelBMFont::layOutLetters(std::u16string text)
+{
+    m_displayedText = std::move(text);
+    if (!m_font)
+        return;
+
+    const int length = static_cast<int>(m_displayedText.size());
+    for (int index = length; index < std::ssize(m_letters); ++index)
+        removeLetter(index);
+    m_letters.resize(length);
+
+    const auto lineCount = length == 0 ? 0 : 1 + std::ranges::count(m_displayedText, u'\n');
+    Size size(0, static_cast<float>(lineCount) * m_font->lineHeight());
+    Point pen(0, size.height);
+    for (int index = 0; index < length; ++index)
+    {
+        if (m_displayedText[index] == u'\n')
+            pen = {0, pen.y - m_font->lineHeight()};
+
+        const BitmapFont::Glyph* glyph = m_font->glyph(m_displayedText[index]);
+        if (!glyph)
+        {
+            removeLetter(index);
+            continue;
+        }
+        showLetter(index, glyph->rect, pen + Point(glyph->left, -glyph->top));
+        size.width = std::max(size.width, pen.x + std::max(glyph->advance, glyph->left + glyph->rect.size.width));
+        pen.x += glyph->advance;
+    }
+    setContentSize(size);
+}
+
+void LabelBMFont::showLetter(int index, const Rect& glyphRect, Point topLeft)
+{
+    Ref<Sprite>& letter = m_letters[index];
+    if (!letter || letter->getParent() != this)
+    {
+        letter = makeRef<Sprite>();
+        addChild(letter, /*zOrder*/ 0, /*tag*/ index);
+        letter->updateDisplayedColor(getDisplayedColor());
+        letter->updateDisplayedOpacity(getDisplayedOpacity());
+    }
+    letter->setTexture(getTexture());
+    letter->setTextureRect(glyphRect);
+    letter->setPosition(topLeft + Point(glyphRect.size.width / 2, -glyphRect.size.height / 2));
+}
+
+void LabelBMFont::removeLetter(int index)
+{
+    if (const Ref<Sprite> letter = std::move(m_letters[index]))
+        letter->removeFromParent();
+}
+
+void LabelBMFont::alignLines()
+{
+    const float share = leadingShare(m_alignment);
+    if (share == 0 || !m_font)
+        return;
+
+    size_t lineStart = 0;
+    for (const std::u16string_view line : splitLines(m_displayedText))
+    {
+        const std::span letters = std::span(m_letters).subspan(lineStart, line.size());
+        lineStart += line.size() + 1;
+
+        float lineWidth = 0;
+        for (const Sprite* letter : letters)
+        {
+            if (letter)
+                lineWidth = letter->getPositionX() + letter->getContentSize().width / 2;
+        }
+        // Whole texels keep the glyphs sharp.
+        const float shift = std::floor((m_contentSize.width - lineWidth) * share);
+        for (Sprite* letter : letters)
+        {
+            if (letter)
+                letter->setPositionX(letter->getPositionX() + shift);
+        }
+    }
+}
+
+} // namespace engine
