@@ -13,6 +13,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace engine
 {
@@ -27,6 +28,8 @@ struct Settings
     std::vector<std::string> searchPaths{""};
     std::string writablePath = "./";
     bool missingFileNotice = true;
+    // Every sprite of a layout asks for its picture's full path, which would cost a system call per search path.
+    std::unordered_map<std::string, std::string> foundPaths;
 };
 
 Settings& settings()
@@ -116,6 +119,7 @@ void Files::setContentRoots(const std::vector<std::string>& folders)
     std::vector<std::string> roots(folders.size());
     std::ranges::transform(folders, roots.begin(), absoluteFolder);
     settings().contentRoots = std::move(roots);
+    settings().foundPaths.clear();
 }
 
 const std::vector<std::string>& Files::searchPaths()
@@ -130,6 +134,7 @@ void Files::setSearchPaths(const std::vector<std::string>& folders)
     if (std::ranges::find(paths, "") == paths.end())
         paths.emplace_back();
     settings().searchPaths = std::move(paths);
+    settings().foundPaths.clear();
 }
 
 const std::string& Files::writablePath()
@@ -145,7 +150,15 @@ void Files::setWritablePath(const std::string& folder)
 
 std::string Files::fullPath(const std::string& path)
 {
-    return locate(path).value_or(path);
+    if (isAbsolute(path))
+        return path;
+
+    auto& foundPaths = settings().foundPaths;
+    if (const auto found = foundPaths.find(path); found != foundPaths.end())
+        return found->second;
+
+    const std::optional<std::string> location = locate(path);
+    return location ? foundPaths.emplace(path, *location).first->second : path;
 }
 
 bool Files::exists(const std::string& path)

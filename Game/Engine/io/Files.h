@@ -30,7 +30,8 @@ public:
     static const std::string& writablePath();
     static void setWritablePath(const std::string& folder);
 
-    // Where the file is; the path as given when it is absolute or found nowhere.
+    // Where the file is; the path as given when it is absolute or found nowhere. A find is remembered until the
+    // search paths or the content roots are set again.
     static std::string fullPath(const std::string& path);
     static bool exists(const std::string& path);
 

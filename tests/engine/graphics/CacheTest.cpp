@@ -1,0 +1,82 @@
+#include "DrawingTest.h"
+
+#include "Engine/graphics/SpriteFrameCache.h"
+#include "Engine/graphics/TextureCache.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/particles/ParticleSystemQuad.h"
+
+using namespace engine;
+using CacheTest = DrawingTest;
+
+TEST_F(CacheTest, OnePictureIsOneTextureWhateverItsNameOrRoute)
+{
+    TextureCache& cache = TextureCache::shared();
+    write("disguised.png.pvr.ccz", *Files::read("quarters.png"));
+
+    const Texture* texture = cache.addImage("quarters.png");
+    const Texture* disguised = cache.addImage("disguised.png.pvr.ccz");
+
+    ASSERT_TRUE(texture && disguised);
+    EXPECT_EQ(cache.addImage(m_folder + "quarters.png"), texture);
+    EXPECT_EQ(disguised->getContentSize(), Size(16, 16));
+    EXPECT_NE(disguised->getName(), texture->getName());
+}
+
+TEST_F(CacheTest, BadFilesGiveNull)
+{
+    write("cut", Files::read("quarters.png")->substr(0, 50));
+    write("empty", "");
+    write("unclosed", R"(<sheet texture="quarters.png"><frame name="a")");
+    write("pictureless", R"(<sheet texture="absent.png"/>)");
+
+    for (const char* path : {"absent", "cut", "empty", "unclosed", "pictureless", ""})
+    {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(TextureCache::shared().addImage(path), nullptr);
+        EXPECT_EQ(SpriteFrameCache::shared().addSpriteFramesWithFile(path), nullptr);
+        EXPECT_EQ(LabelBMFont::create("text", path), nullptr);
+        EXPECT_EQ(ParticleSystemQuad::create(path), nullptr);
+    }
+}
+
+TEST_F(CacheTest, TextureSweepGoesOnFromWhereItStoppedAndSparesWhatIsHeld)
+{
+    TextureCache& cache = TextureCache::shared();
+    std::vector<Ref<Texture>> held;
+    for (int i = 0; i < 60; ++i)
+        held.emplace_back(cache.addImage(Image(1, 1), std::to_string(100 + i)));
+    held.resize(22);
+
+    cache.autoRemoveUnusedTexture(50, 20);
+    EXPECT_EQ(cache.size(), 60);
+    cache.autoRemoveUnusedTexture(50, 20);
+    EXPECT_EQ(cache.size(), 38);
+
+    // After a removal it starts over, at the held ones.
+    cache.autoRemoveUnusedTexture(50, 20);
+    EXPECT_EQ(cache.size(), 38);
+    cache.autoRemoveUnusedTexture(5, 20);
+    EXPECT_EQ(cache.size(), 33);
+
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.size(), 22);
+}
+
+TEST_F(CacheTest, SweptFramesComeBackWithTheirSheet)
+{
+    write("sheet.plist", R"(<sheet texture="quarters.png">
+        <frame name="shown" x="0" y="0" w="8" h="8"/><frame name="spare" x="8" y="0" w="8" h="8"/></sheet>)");
+    SpriteFrameCache& frames = SpriteFrameCache::shared();
+    const Texture* texture = frames.addSpriteFramesWithFile("sheet.plist");
+    const Sprite* sprite = Sprite::createWithSpriteFrameName("shown");
+
+    frames.autoRemoveUnusedSpriteFrames(70, 25);
+    EXPECT_EQ(frames.findSpriteFrame("spare"), nullptr);
+
+    EXPECT_EQ(frames.addSpriteFramesWithFile("sheet.plist"), texture);
+    EXPECT_NE(frames.findSpriteFrame("spare"), nullptr);
+    EXPECT_EQ(frames.findSpriteFrame("shown"), sprite->displayFrame());
+
+    frames.removeSpriteFramesFromFile("sheet.plist");
+    EXPECT_EQ(frames.size(), 0);
+}

@@ -1,0 +1,116 @@
+#include "DrawingTest.h"
+
+#include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/labels/LabelTTF.h"
+
+using namespace engine;
+
+class LabelTest : public DrawingTest
+{
+protected:
+    // "a" is a red square and "b" a green one; every character is 10 wide.
+    LabelTest()
+    {
+        write("font.fnt", R"(<font texture="quarters.png" lineHeight="12" base="10">
+            <glyph code="32" advance="10"/>
+            <glyph code="97" x="0" y="0" w="8" h="8" left="2" top="1" advance="10"/>
+            <glyph code="98" x="8" y="0" w="8" h="8" left="2" top="1" advance="10"/></font>)");
+    }
+
+    static int inkInColumn(const Image& image, int x)
+    {
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            ink += image.at(x, y).a;
+        return ink;
+    }
+};
+
+TEST(TextLayoutTest, MalformedUtf8BecomesReplacementCharacters)
+{
+    EXPECT_EQ(toUtf16("aé中😀"), u"aé中😀");
+    EXPECT_EQ(toUtf16("\x80z\xE4\xB8"), u"\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(toUtf16("\xC0\x80\xFF"), u"\uFFFD\uFFFD\uFFFD");
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesAndIdeographsAndSplitsOnlyOverlongWords)
+{
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {u"", u""},
+        {u"ab cd", u"ab cd"},
+        {u"ab cde", u"ab\ncde"},
+        {u"abcde   fg", u"abcde\nfg"},
+        {u"abcdefghijkl", u"abcde\nfghij\nkl"},
+        {u"a\n\nb\n", u"a\n\nb\n"},
+        {u"一二三四五六七", u"一二三四五\n六七"},
+    };
+    const auto oneWide = [](char16_t) { return 1.0f; };
+    for (const auto& [text, wrapped] : cases)
+        EXPECT_EQ(wrapText(text, 5, oneWide), wrapped);
+    EXPECT_EQ(wrapText(u"ab cde", 5, oneWide, /*breakAnywhere*/ true), u"ab cd\ne");
+    EXPECT_EQ(wrapText(u"ab", 0.5f, oneWide), u"a\nb");
+}
+
+TEST_F(LabelTest, BitmapLettersAreTaggedByIndexAndSkipMissingGlyphs)
+{
+    LabelBMFont* label = LabelBMFont::create("a?b\nab", "font.fnt");
+    EXPECT_EQ(label->getContentSize(), Size(20, 24));
+    EXPECT_EQ(label->getChildrenCount(), 4);
+    EXPECT_EQ(label->getChildByTag(1), nullptr);
+    EXPECT_EQ(label->getChildByTag(5)->getPosition(), Point(16, 7));
+
+    label->setString("?a");
+    EXPECT_EQ(label->getChildrenCount(), 1);
+    EXPECT_NE(label->getChildByTag(1), nullptr);
+
+    EXPECT_FALSE(label->setFntFile("absent.fnt"));
+    EXPECT_EQ(label->getContentSize(), Size(10, 12));
+}
+
+TEST_F(LabelTest, BitmapLabelWrapsAlignsAndFadesButKeepsItsText)
+{
+    LabelBMFont* label = place(LabelBMFont::create("", "font.fnt", 40, TextAlignment::Right));
+    label->setOpacity(128);
+    label->setString("aaa b");
+    EXPECT_EQ(label->getString(), "aaa b");
+    EXPECT_EQ(label->getDisplayedText(), u"aaa\nb");
+
+    const Image shot = OffscreenGL(64, 64).render(*m_root);
+    EXPECT_TRUE(pixelIs(shot, 5, 18, {128, 0, 0}));
+    EXPECT_TRUE(pixelIs(shot, 5, 6, kBlack));
+    EXPECT_TRUE(pixelIs(shot, 25, 6, {0, 128, 0}));
+
+    label->setScale(0.5f);
+    EXPECT_EQ(label->getDisplayedText(), u"aaa b");
+}
+
+TEST_F(LabelTest, TrueTypeLabelFallsBackToTheDefaultFontAndWrapsInItsBox)
+{
+    LabelTTF* label = LabelTTF::create("Brindle Keeps", "No Such Font", 20);
+    const Size oneLine = label->getContentSize();
+    EXPECT_GT(oneLine.width, 100);
+
+    label->setDimensions({100, 0});
+    EXPECT_EQ(label->getContentSize(), Size(100, 2 * oneLine.height));
+
+    label->setTextureRect({0, 0, 5, 5});
+    label->updateTexture();
+    EXPECT_EQ(label->getContentSize().width, 100);
+
+    label->setDimensions({});
+    label->setString("");
+    EXPECT_EQ(label->getContentSize(), Size());
+}
+
+TEST_F(LabelTest, TrueTypeTextIsAlignedAndHasClearEdges)
+{
+    const Image block = renderText("█", {.fontName = "", .fontSize = 20, .dimensions = {}});
+    EXPECT_EQ(inkInColumn(block, 0), 0);
+    EXPECT_GT(inkInColumn(block, 1), 0);
+    EXPECT_EQ(inkInColumn(block, block.width() - 1), 0);
+
+    const Image boxed = renderText("█", {"", 20, {100, 100}, TextAlignment::Right, VerticalTextAlignment::Bottom});
+    EXPECT_EQ(boxed.at(92, 90).a, kOpaque);
+    EXPECT_EQ(boxed.at(92, 50).a, 0);
+    EXPECT_EQ(inkInColumn(boxed, 50), 0);
+}
