@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -82,6 +83,9 @@ public:
     // Identity
     void setTag(int tag) { m_tag = tag; }
     int getTag() const { return m_tag; }
+    // The member name that its layout gave it, by which scripts find it.
+    void setMemberName(const std::string& name) { m_memberName = name; }
+    const std::string& getMemberName() const { return m_memberName; }
     void setUserData(void* data) { m_userData = data; }
     void* getUserData() const { return m_userData; }
     void setUserObject(Object* object) { m_userObject = object; }
@@ -203,6 +207,7 @@ private:
     int m_zOrder = 0;
     std::uint64_t m_arrival = 0;
     int m_tag = kNoTag;
+    std::string m_memberName;
     void* m_userData = nullptr;
     Ref<Object> m_userObject;
     Ref<ActionManager> m_actionManager;
