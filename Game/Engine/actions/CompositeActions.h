@@ -85,6 +85,8 @@ public:
 
 private:
     Ref<IntervalAction> m_action;
+    // By how much the last round overran; the next one makes up for it.
+    float m_overrun = 0;
 };
 
 // Runs an action with its progress bent by a curve.

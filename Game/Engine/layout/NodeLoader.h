@@ -54,6 +54,9 @@ public:
     virtual void onFloat(const Property& property, float value);
     virtual void onString(const Property& property, const std::string& value);
 
+    // One of a list of words, such as an alignment, by its number.
+    virtual void onChoice(const Property& property, int value) { onInt(property, value); }
+
     // "visible" and "ignoreAnchorPointForPosition".
     virtual void onBool(const Property& property, bool value);
     // "size".
@@ -62,6 +65,7 @@ public:
     virtual void onColor(const Property& property, const Color3& value);
     virtual void onByte(const Property& property, std::uint8_t value);
 
+    virtual void onFontSize(const Property& /*property*/, float /*value*/) {}
     virtual void onPoint(const Property& /*property*/, const Point& /*value*/) {}
     virtual void onColor4F(const Property& /*property*/, const Color4F& /*value*/) {}
     virtual void onBlend(const Property& /*property*/, const BlendFunc& /*value*/) {}

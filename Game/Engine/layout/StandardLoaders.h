@@ -86,8 +86,8 @@ class LabelTTFLoader : public SpriteLoader
 public:
     Node* createNode() override;
     void onString(const Property& property, const std::string& value) override;
-    void onFloat(const Property& property, float value) override;
-    void onInt(const Property& property, int value) override;
+    void onFontSize(const Property& property, float value) override;
+    void onChoice(const Property& property, int value) override;
     void onSize(const Property& property, const Size& value) override;
 };
 

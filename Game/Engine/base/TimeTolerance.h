@@ -1,0 +1,14 @@
+// Frame times are added up in floats, so forty frames of 0.025 s fall just short of a second. Whatever waits for a time
+// takes it as reached this close to it.
+#pragma once
+
+namespace engine
+{
+
+constexpr bool hasReached(float elapsedSeconds, float dueSeconds)
+{
+    constexpr float kTolerance = 1e-4f;
+    return elapsedSeconds + kTolerance >= dueSeconds;
+}
+
+} // namespace engine

@@ -1,0 +1,491 @@
+#include "Engine/nodes/Node.h"
+
+#include "Engine/actions/ActionManager.h"
+#include "Engine/base/Log.h"
+#include "Engine/base/Scheduler.h"
+#include "Engine/graphics/Renderer.h"
+
+#include <algorithm>
+
+namespace engine
+{
+namespace
+{
+
+int g_liveNodes = 0;
+std::uint64_t g_arrivals = 0;
+
+// A node's timers must not keep it alive: its destructor ends them.
+Scheduler::Target asTarget(Node& node)
+{
+    Scheduler::Target target(&node);
+    target.paused = !node.isRunning();
+    target.retained = false;
+    return target;
+}
+
+// Calls `visit` for those of the present children that have not left by the time it is their turn.
+template <class Visit>
+void forEachChild(const Node& parent, Visit visit)
+{
+    for (Node* child : Node::Children(parent.getChildren()))
+    {
+        if (child->getParent() == &parent)
+            visit(*child);
+    }
+}
+
+} // namespace
+
+Node::Node()
+{
+    ++g_liveNodes;
+}
+
+Node::~Node()
+{
+    stopAllActions();
+    unscheduleAll();
+    for (Node* child : m_children)
+    {
+        if (child->m_parent == this)
+            child->setParent(nullptr);
+    }
+    --g_liveNodes;
+}
+
+int Node::liveCount()
+{
+    return g_liveNodes;
+}
+
+void Node::setPosition(const Point& position)
+{
+    m_position = position;
+    m_transformDirty = true;
+}
+
+void Node::setScale(float scale)
+{
+    m_scaleX = m_scaleY = scale;
+    m_transformDirty = true;
+}
+
+void Node::setScaleX(float scale)
+{
+    m_scaleX = scale;
+    m_transformDirty = true;
+}
+
+void Node::setScaleY(float scale)
+{
+    m_scaleY = scale;
+    m_transformDirty = true;
+}
+
+void Node::setRotation(float degrees)
+{
+    m_rotationX = m_rotationY = degrees;
+    m_transformDirty = true;
+}
+
+void Node::setRotationX(float degrees)
+{
+    m_rotationX = degrees;
+    m_transformDirty = true;
+}
+
+void Node::setRotationY(float degrees)
+{
+    m_rotationY = degrees;
+    m_transformDirty = true;
+}
+
+void Node::setSkewX(float degrees)
+{
+    m_skewX = degrees;
+    m_transformDirty = true;
+}
+
+void Node::setSkewY(float degrees)
+{
+    m_skewY = degrees;
+    m_transformDirty = true;
+}
+
+void Node::setAnchorPoint(const Point& anchor)
+{
+    m_anchorPoint = anchor;
+    updateAnchorPointInPoints();
+}
+
+void Node::ignoreAnchorPointForPosition(bool ignore)
+{
+    m_ignoreAnchorPointForPosition = ignore;
+    m_transformDirty = true;
+}
+
+void Node::setContentSize(const Size& size)
+{
+    m_contentSize = size;
+    updateAnchorPointInPoints();
+}
+
+void Node::updateAnchorPointInPoints()
+{
+    m_anchorPointInPoints = {m_contentSize.width * m_anchorPoint.x, m_contentSize.height * m_anchorPoint.y};
+    m_transformDirty = true;
+}
+
+bool Node::isVisibleInTree() const
+{
+    return isVisible() && (!m_parent || m_parent->isVisibleInTree());
+}
+
+void Node::addChild(Node* child)
+{
+    if (child)
+        addChild(child, child->m_zOrder, child->m_tag);
+}
+
+void Node::addChild(Node* child, int zOrder)
+{
+    if (child)
+        addChild(child, zOrder, child->m_tag);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag)
+{
+    if (!child)
+        return;
+    if (child->m_parent || child == this)
+    {
+        logError("A node that already has a parent cannot be added to another");
+        return;
+    }
+
+    m_childrenUnsorted |= !m_children.empty() && m_children.back()->m_zOrder > zOrder;
+    placeLastAmongEquals(*child, zOrder);
+    m_children.emplace_back(child);
+    child->m_tag = tag;
+    child->setParent(this);
+    if (m_running)
+        Ref(child)->onEnter();
+}
+
+void Node::removeChild(Node* child)
+{
+    removeChild(child, true);
+}
+
+void Node::removeChild(Node* child, bool cleanup)
+{
+    if (child)
+        detach(*child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup)
+{
+    if (Node* child = getChildByTag(tag))
+        removeChild(child, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup)
+{
+    for (Node* child : Children(m_children))
+        detach(*child, cleanup);
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup)
+{
+    if (m_parent)
+        m_parent->removeChild(this, cleanup);
+}
+
+void Node::detach(Node& child, bool cleanup)
+{
+    const auto place = std::find(m_children.begin(), m_children.end(), &child);
+    if (place == m_children.end())
+        return;
+
+    // Out of the list first, so that a child which removes itself again while it exits finds nothing to do.
+    const Ref<Node> leaving = std::move(*place);
+    m_children.erase(place);
+    if (child.m_parent && child.m_parent != this)
+        return; // It cut its own link and has been adopted since.
+
+    if (m_running || child.m_running)
+        child.onExit();
+    if (cleanup)
+        child.cleanup();
+    if (child.m_parent == this)
+        child.setParent(nullptr);
+}
+
+const Node::Children& Node::getChildren() const
+{
+    if (std::exchange(m_childrenUnsorted, false))
+    {
+        std::sort(m_children.begin(), m_children.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
+            return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder : a->m_arrival < b->m_arrival;
+        });
+    }
+    return m_children;
+}
+
+Node* Node::getChildByTag(int tag) const
+{
+    for (Node* child : getChildren())
+    {
+        if (child->m_tag == tag)
+            return child;
+    }
+    return nullptr;
+}
+
+void Node::setZOrder(int zOrder)
+{
+    if (m_parent)
+        m_parent->reorderChild(this, zOrder);
+    else
+        m_zOrder = zOrder;
+}
+
+void Node::reorderChild(Node* child, int zOrder)
+{
+    if (!child)
+        return;
+    placeLastAmongEquals(*child, zOrder);
+    m_childrenUnsorted = true;
+}
+
+void Node::placeLastAmongEquals(Node& child, int zOrder)
+{
+    child.m_zOrder = zOrder;
+    child.m_arrival = ++g_arrivals;
+}
+
+void Node::onEnter()
+{
+    m_running = true;
+    resumeSchedulerAndActions();
+    forEachChild(*this, [this](Node& child) {
+        if (m_running)
+            child.onEnter();
+    });
+}
+
+void Node::onExit()
+{
+    m_running = false;
+    pauseSchedulerAndActions();
+    forEachChild(*this, [](Node& child) { child.onExit(); });
+}
+
+void Node::cleanup()
+{
+    // An action may hold the last reference to its node.
+    const Ref self(this);
+    stopAllActions();
+    unscheduleAll();
+    for (Node* child : Children(m_children))
+    {
+        if (!child->m_parent || child->m_parent == this)
+            child->cleanup();
+    }
+}
+
+void Node::visit()
+{
+    if (!m_visible)
+        return;
+    Renderer& renderer = Renderer::shared();
+    renderer.pushTransform(nodeToParentTransform());
+    visitContent();
+    renderer.popTransform();
+}
+
+void Node::visitContent()
+{
+    // By index: a node may change the list while it is being drawn.
+    const Children& children = getChildren();
+    std::size_t index = 0;
+    for (; index < children.size() && children[index]->m_zOrder < 0; ++index)
+        children[index]->visit();
+    draw();
+    for (; index < children.size(); ++index)
+        children[index]->visit();
+}
+
+AffineTransform Node::nodeToParentTransform() const
+{
+    if (std::exchange(m_transformDirty, false))
+        m_transform = composeTransform(m_position, m_scaleX, m_scaleY);
+    return m_transform;
+}
+
+AffineTransform Node::composeTransform(Point position, float scaleX, float scaleY) const
+{
+    AffineTransform transform = AffineTransform::scaling(scaleX, scaleY);
+    if (m_rotationX != 0 || m_rotationY != 0)
+    {
+        const float x = -toRadians(m_rotationX);
+        const float y = -toRadians(m_rotationY);
+        transform = transform.then({std::cos(y), std::sin(y), -std::sin(x), std::cos(x), 0, 0});
+    }
+    if (m_skewX != 0 || m_skewY != 0)
+    {
+        const AffineTransform skew{1, std::tan(toRadians(m_skewY)), std::tan(toRadians(m_skewX)), 1, 0, 0};
+        transform = skew.then(transform);
+    }
+
+    if (m_ignoreAnchorPointForPosition)
+        position += m_anchorPointInPoints;
+    const Point origin = position - transform.apply(m_anchorPointInPoints);
+    transform.tx = origin.x;
+    transform.ty = origin.y;
+    return m_hasAdditionalTransform ? transform.then(m_additionalTransform) : transform;
+}
+
+AffineTransform Node::nodeToWorldTransform() const
+{
+    AffineTransform transform = nodeToParentTransform();
+    for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
+        transform = transform.then(ancestor->nodeToParentTransform());
+    return transform;
+}
+
+void Node::setAdditionalTransform(const AffineTransform& transform)
+{
+    m_additionalTransform = transform;
+    m_hasAdditionalTransform = true;
+    m_transformDirty = true;
+}
+
+Rect Node::boundingBox() const
+{
+    return nodeToParentTransform().apply(Rect(Point(), m_contentSize));
+}
+
+Rect Node::worldBoundingBox() const
+{
+    return nodeToWorldTransform().apply(Rect(Point(), m_contentSize));
+}
+
+bool Node::containsWorldPoint(const Point& worldPoint) const
+{
+    return Rect(Point(), m_contentSize).contains(convertToNodeSpace(worldPoint));
+}
+
+Point Node::convertToNodeSpace(const Point& worldPoint) const
+{
+    return worldToNodeTransform().apply(worldPoint);
+}
+
+Point Node::convertToWorldSpace(const Point& nodePoint) const
+{
+    return nodeToWorldTransform().apply(nodePoint);
+}
+
+Point Node::convertToNodeSpaceAR(const Point& worldPoint) const
+{
+    return convertToNodeSpace(worldPoint) - m_anchorPointInPoints;
+}
+
+Point Node::convertToWorldSpaceAR(const Point& nodePoint) const
+{
+    return convertToWorldSpace(nodePoint + m_anchorPointInPoints);
+}
+
+Action* Node::runAction(Action* action)
+{
+    getActionManager()->addAction(action, this, /*paused*/ !m_running);
+    return action;
+}
+
+void Node::stopAction(Action* action)
+{
+    getActionManager()->removeAction(action, this);
+}
+
+void Node::stopActionByTag(int tag)
+{
+    getActionManager()->removeActionByTag(tag, this);
+}
+
+void Node::stopAllActions()
+{
+    getActionManager()->removeAllActionsFromTarget(this);
+}
+
+Action* Node::getActionByTag(int tag) const
+{
+    return getActionManager()->getActionByTag(tag, this);
+}
+
+int Node::numberOfRunningActions() const
+{
+    return getActionManager()->numberOfRunningActionsInTarget(this);
+}
+
+void Node::setActionManager(ActionManager* manager)
+{
+    if (manager == getActionManager())
+        return;
+    stopAllActions();
+    m_actionManager = manager;
+}
+
+ActionManager* Node::getActionManager() const
+{
+    return m_actionManager ? m_actionManager.get() : &ActionManager::shared();
+}
+
+void Node::scheduleUpdate(int priority)
+{
+    Scheduler::shared().scheduleUpdate(asTarget(*this), priority, [this](float seconds) { update(seconds); });
+}
+
+void Node::unscheduleUpdate()
+{
+    Scheduler::shared().unscheduleUpdate(this);
+}
+
+void Node::schedule(std::string_view name, float interval, std::function<void(float)> callback)
+{
+    Scheduler::shared().schedule(asTarget(*this), name, interval, std::move(callback));
+}
+
+void Node::scheduleOnce(std::string_view name, float delay, std::function<void()> callback)
+{
+    Scheduler::shared().scheduleOnce(asTarget(*this), name, delay, std::move(callback));
+}
+
+void Node::unschedule(std::string_view name)
+{
+    Scheduler::shared().unschedule(this, name);
+}
+
+bool Node::isScheduled(std::string_view name) const
+{
+    return Scheduler::shared().isScheduled(this, name);
+}
+
+void Node::unscheduleAll()
+{
+    Scheduler::shared().unscheduleAll(this);
+}
+
+void Node::pauseSchedulerAndActions()
+{
+    Scheduler::shared().pauseTarget(this);
+    getActionManager()->pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions()
+{
+    Scheduler::shared().resumeTarget(this);
+    getActionManager()->resumeTarget(this);
+}
+
+} // namespace engine
