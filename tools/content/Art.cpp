@@ -2,18 +2,38 @@
 #include "Converters.h"
 #include "Kit.h"
 
+#include <algorithm>
+
 namespace
 {
 
-using Pictures = std::vector<const TiXmlElement*>;
-
-// A picture's size and origin fall back on those of its file.
-const TiXmlElement& holderOf(const TiXmlElement& picture, const char* attribute)
+struct Frame
 {
-    return picture.Attribute(attribute) ? picture : *picture.Parent()->ToElement();
+    std::string name;
+    SDL_Rect area;
+};
+
+struct Sheet
+{
+    Canvas canvas;
+    std::vector<Frame> frames;
+};
+
+// A picture's size, origin and scale fall back on those of its file.
+const TiXmlElement& holderOf(const char* attribute, const TiXmlElement& picture, const TiXmlElement& root)
+{
+    return picture.Attribute(attribute) ? picture : root;
 }
 
-void appendPicture(const Kit& kit, const TiXmlElement& picture, const SDL_Rect& area, TiXmlElement& svg)
+SDL_Rect areaOfSize(const TiXmlElement& element, const char* attribute)
+{
+    const std::vector<double> size = numbersOf(element, attribute, 2);
+    if (size[0] < 1 || size[1] < 1)
+        throw ContentError(std::string("an empty ") + attribute);
+    return {0, 0, static_cast<int>(size[0]), static_cast<int>(size[1])};
+}
+
+void appendPicture(const TiXmlElement& picture, const TiXmlElement& root, const SDL_Rect& area, TiXmlElement& svg)
 {
     TiXmlElement& viewport = appendElement(svg, "svg");
     viewport.SetAttribute("x", area.x);
@@ -21,20 +41,20 @@ void appendPicture(const Kit& kit, const TiXmlElement& picture, const SDL_Rect& 
     viewport.SetAttribute("width", area.w);
     viewport.SetAttribute("height", area.h);
 
+    const std::string origin = textOr(holderOf("origin", picture, root), "origin", "0,0");
+    const std::string scale = textOr(holderOf("scale", picture, root), "scale", "1");
     TiXmlElement& drawing = appendElement(viewport, "g");
-    drawing.SetAttribute("transform", "translate(" + textOr(holderOf(picture, "origin"), "origin", "0,0") + ") scale(" +
-                                          textOr(holderOf(picture, "scale"), "scale", "1") + ')');
-    kit.expandChildren(picture, drawing);
+    drawing.SetAttribute("transform", "translate(" + origin + ") scale(" + scale + ')');
+    for (const TiXmlElement* child : childrenOf(picture))
+        drawing.InsertEndChild(*child);
 }
 
 // All the pictures of a file are drawn side by side, as starting the renderer costs more than a picture does.
-Canvas drawAll(const Kit& kit, const Pictures& pictures, std::vector<SDL_Rect>& areas)
+Sheet drawAll(const Kit& kit, const TiXmlElement& root, const std::vector<TiXmlElement>& pictures)
 {
-    for (const TiXmlElement* picture : pictures)
-    {
-        const std::vector<double> size = numbersOf(holderOf(*picture, "size"), "size", 2);
-        areas.push_back({0, 0, static_cast<int>(size[0]), static_cast<int>(size[1])});
-    }
+    std::vector<SDL_Rect> areas;
+    for (const TiXmlElement& picture : pictures)
+        areas.push_back(areaOfSize(holderOf("size", picture, root), "size"));
     const SDL_Point size = pack(areas);
 
     TiXmlElement svg("svg");
@@ -44,28 +64,74 @@ Canvas drawAll(const Kit& kit, const Pictures& pictures, std::vector<SDL_Rect>& 
     svg.SetAttribute("stroke-linejoin", "round");
     svg.SetAttribute("stroke-linecap", "round");
     kit.appendDefinitions(svg);
-    for (size_t index = 0; index < pictures.size(); ++index)
-        appendPicture(kit, *pictures[index], areas[index], svg);
 
-    std::string text;
-    text << svg;
-    return Canvas::fromSvg(text);
-}
-
-Outputs saveSheet(const fs::path& sheetFile, const fs::path& textureFile, const Canvas& canvas,
-                  const Pictures& pictures, const std::vector<SDL_Rect>& areas)
-{
-    TiXmlElement sheet("sheet");
-    sheet.SetAttribute("texture", textureFile.filename().string());
+    std::vector<Frame> frames;
     for (size_t index = 0; index < pictures.size(); ++index)
     {
-        TiXmlElement& frame = appendElement(sheet, "frame");
-        frame.SetAttribute("name", requiredText(*pictures[index], "name"));
-        setArea(frame, areas[index]);
+        appendPicture(pictures[index], root, areas[index], svg);
+        frames.push_back({requiredText(pictures[index], "name"), areas[index]});
     }
-    saveXml(sheet, sheetFile);
-    canvas.savePng(textureFile);
-    return {sheetFile, textureFile};
+    std::string text;
+    text << svg;
+    return {Canvas::fromSvg(text), frames};
+}
+
+// Cuts each frame into blocks named "<frame>_<row>_<column>.png". Equal blocks share their pixels, which keeps a large
+// ground with a repeating pattern small.
+Sheet cutIntoBlocks(const Sheet& whole, const SDL_Rect& block)
+{
+    std::vector<Canvas> distinct;
+    std::vector<std::pair<std::string, size_t>> uses;
+    for (const auto& [name, area] : whole.frames)
+    {
+        for (int row = 0; row < area.h / block.h; ++row)
+        {
+            for (int column = 0; column < area.w / block.w; ++column)
+            {
+                Canvas part = whole.canvas.cut({area.x + column * block.w, area.y + row * block.h, block.w, block.h});
+                const size_t index = std::find(distinct.begin(), distinct.end(), part) - distinct.begin();
+                if (index == distinct.size())
+                    distinct.push_back(std::move(part));
+                uses.emplace_back(name + '_' + std::to_string(row) + '_' + std::to_string(column) + ".png", index);
+            }
+        }
+    }
+
+    std::vector<SDL_Rect> areas(distinct.size(), block);
+    const SDL_Point size = pack(areas);
+    Sheet blocks{Canvas(size.x, size.y), {}};
+    for (size_t index = 0; index < distinct.size(); ++index)
+        blocks.canvas.pasteWithRim(distinct[index], areas[index]);
+    for (const auto& [name, index] : uses)
+        blocks.frames.push_back({name, areas[index]});
+    return blocks;
+}
+
+Outputs saveAsSheet(const Sheet& sheet, const fs::path& file)
+{
+    const fs::path textureFile = fs::path(file).replace_extension(".png");
+    TiXmlElement description("sheet");
+    description.SetAttribute("texture", textureFile.filename().string());
+    for (const Frame& frame : sheet.frames)
+    {
+        TiXmlElement& entry = appendElement(description, "frame");
+        entry.SetAttribute("name", frame.name);
+        setArea(entry, frame.area);
+    }
+    saveXml(description, file);
+    sheet.canvas.savePng(textureFile);
+    return {file, textureFile};
+}
+
+Outputs saveLoose(const Sheet& sheet, const fs::path& folder)
+{
+    Outputs outputs;
+    for (const Frame& frame : sheet.frames)
+    {
+        outputs.push_back((folder / frame.name).lexically_normal());
+        sheet.canvas.cut(frame.area).savePng(outputs.back());
+    }
+    return outputs;
 }
 
 } // namespace
@@ -79,25 +145,13 @@ Outputs convertArt(const Task& task)
     Kit kit;
     kit.learn(*shared.RootElement());
     kit.learn(root);
-
-    const Pictures pictures = childrenOf(root, "picture");
+    const std::vector<TiXmlElement> pictures = kit.expandPictures(root);
     if (pictures.empty())
         return {};
-    std::vector<SDL_Rect> areas;
-    const Canvas canvas = drawAll(kit, pictures, areas);
 
-    if (const char* sheet = root.Attribute("sheet"))
-    {
-        const fs::path sheetFile = task.outputFolder / sheet;
-        const std::string texture = textOr(root, "texture", sheetFile.stem().string() + ".png");
-        return saveSheet(sheetFile, sheetFile.parent_path() / texture, canvas, pictures, areas);
-    }
-
-    Outputs outputs;
-    for (size_t index = 0; index < pictures.size(); ++index)
-    {
-        outputs.push_back((task.outputFolder / requiredText(*pictures[index], "name")).lexically_normal());
-        canvas.cut(areas[index]).savePng(outputs.back());
-    }
-    return outputs;
+    Sheet sheet = drawAll(kit, root, pictures);
+    if (root.Attribute("blocks"))
+        sheet = cutIntoBlocks(sheet, areaOfSize(root, "blocks"));
+    const char* sheetName = root.Attribute("sheet");
+    return sheetName ? saveAsSheet(sheet, task.outputFolder / sheetName) : saveLoose(sheet, task.outputFolder);
 }

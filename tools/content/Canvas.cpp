@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -84,6 +85,22 @@ Canvas Canvas::cut(const SDL_Rect& area) const
     Canvas part(area.w, area.h);
     SDL_BlitSurface(m_surface.get(), &area, part.m_surface.get(), nullptr);
     return part;
+}
+
+void Canvas::pasteWithRim(const Canvas& part, const SDL_Rect& area)
+{
+    for (const SDL_Point shift : {SDL_Point{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}})
+    {
+        SDL_Rect target{area.x + shift.x, area.y + shift.y, area.w, area.h};
+        SDL_BlitSurface(part.m_surface.get(), nullptr, m_surface.get(), &target);
+    }
+}
+
+bool Canvas::operator==(const Canvas& other) const
+{
+    const SDL_Surface &mine = *m_surface, &theirs = *other.m_surface;
+    return mine.w == theirs.w && mine.h == theirs.h &&
+           std::memcmp(mine.pixels, theirs.pixels, mine.h * mine.pitch) == 0;
 }
 
 void Canvas::savePng(const fs::path& file) const

@@ -23,6 +23,11 @@ public:
 
     Pixel& at(int x, int y);
     Canvas cut(const SDL_Rect& area) const;
+
+    // Also repeats the outermost pixels once around the area, so that no seam shows between zoomed neighbours.
+    void pasteWithRim(const Canvas& part, const SDL_Rect& area);
+
+    bool operator==(const Canvas& other) const;
     void savePng(const fs::path& file) const;
 
 private:

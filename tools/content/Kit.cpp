@@ -33,6 +33,34 @@ std::string substitute(std::string text, const std::map<std::string, std::string
     throw ContentError("a value names itself in \"" + text + '"');
 }
 
+void collectPictures(const TiXmlElement& parent, std::vector<TiXmlElement>& pictures)
+{
+    for (const TiXmlElement* child : childrenOf(parent))
+    {
+        if (child->ValueStr() == "picture")
+            pictures.push_back(*child);
+        else
+            collectPictures(*child, pictures);
+    }
+}
+
+// Turns <row count="n" step="dx,dy"> into a group that holds its children n times, each a step further.
+void unrollRow(TiXmlElement& row)
+{
+    const TiXmlElement once = row;
+    const std::vector<double> step = numbersOf(once, "step", 2);
+    row.Clear();
+    row.SetValue("g");
+    for (int index = 0; index < numberOr(once, "count", 1); ++index)
+    {
+        TiXmlElement& group = appendElement(row, "g");
+        group.SetAttribute("transform", "translate(" + std::to_string(index * step[0]) + ',' +
+                                            std::to_string(index * step[1]) + ')');
+        for (const TiXmlElement* child : childrenOf(once))
+            group.InsertEndChild(*child);
+    }
+}
+
 } // namespace
 
 void Kit::learn(const TiXmlElement& root)
@@ -45,10 +73,17 @@ void Kit::learn(const TiXmlElement& root)
         m_definitions.push_back(definitions);
 }
 
-void Kit::expandChildren(const TiXmlElement& drawing, TiXmlElement& svg) const
+std::vector<TiXmlElement> Kit::expandPictures(const TiXmlElement& root) const
 {
-    for (const TiXmlElement* child : childrenOf(drawing))
-        _expand(*child, m_palette, svg, 0);
+    TiXmlElement expanded("art");
+    for (const TiXmlElement* child : childrenOf(root))
+    {
+        if (child->ValueStr() == "picture" || m_shapes.contains(child->ValueStr()))
+            _expand(*child, m_palette, expanded, 0);
+    }
+    std::vector<TiXmlElement> pictures;
+    collectPictures(expanded, pictures);
+    return pictures;
 }
 
 void Kit::appendDefinitions(TiXmlElement& svg) const
@@ -80,6 +115,8 @@ void Kit::_expand(const TiXmlElement& element, const Values& values, TiXmlElemen
         TiXmlElement& copy = *svg.InsertEndChild(filled)->ToElement();
         for (const TiXmlElement* child : childrenOf(element))
             _expand(*child, values, copy, depth + 1);
+        if (copy.ValueStr() == "row")
+            unrollRow(copy);
     }
 }
 

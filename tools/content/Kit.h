@@ -11,7 +11,8 @@ public:
     // Takes in the <palette>, <shape> and <defs> children of an art file's root, which must outlive the kit.
     void learn(const TiXmlElement& root);
 
-    void expandChildren(const TiXmlElement& drawing, TiXmlElement& svg) const;
+    // The root's pictures, also those that its shapes bring, each with plain SVG as its children.
+    std::vector<TiXmlElement> expandPictures(const TiXmlElement& root) const;
     void appendDefinitions(TiXmlElement& svg) const;
 
 private:
