@@ -2,6 +2,8 @@
 // The frame driver calls run() right after the timers.
 #pragma once
 
+#include "core/SSList.h"
+
 #include <array>
 #include <functional>
 #include <vector>
@@ -60,7 +62,7 @@ private:
 
     bool m_running = false;
     std::vector<RunnerChange> m_pendingChanges;
-    std::vector<IContinualRunner*> m_runners; // Null where one was destroyed during the pass.
+    SSList<IContinualRunner*> m_runners;
     std::array<std::vector<std::function<void()>>, 2> m_userEvents;
     std::vector<DelayedCall> m_delayedCalls;
 };

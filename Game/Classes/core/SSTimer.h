@@ -39,7 +39,7 @@ public:
 
     static SSTimer* sharedInstance();
 
-    // Since the library was loaded; wraps after 2^32 ms and never goes back.
+    // Counted from its first reading; wraps after 2^32 ms and never goes back.
     static uint32_t getTimeCountMS();
     static uint32_t getTimeCountSEC();
     static void initServerTime(uint32_t serverSeconds);
@@ -61,6 +61,7 @@ private:
     SSTimer() = default;
 
     void process(ISSTimerListener& listener);
+    void catchUp(ISSTimerListener& listener);
     bool isDue(const ISSTimerListener& listener) const;
     // False when the listener asked to stop or has left.
     bool fire(ISSTimerListener& listener, unsigned lateMs);

@@ -1,0 +1,111 @@
+#include "core/Tinyxml_loader.h"
+
+#include "Engine/io/Files.h"
+#include "core/ChaSingleton.h"
+#include "core/Langh.h"
+
+#include <tinyxml.h>
+
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace Tinyxml_loader
+{
+namespace
+{
+Document parse(const char* text)
+{
+    auto document = std::make_unique<TiXmlDocument>();
+    document->Parse(text, nullptr, TIXML_ENCODING_UTF8);
+    return document;
+}
+
+Document parseFile(const std::string& path)
+{
+    const std::optional<std::string> text = engine::Files::read(path);
+    return text ? parse(text->c_str()) : nullptr;
+}
+
+class ThreadLoader : public ChaSingleton<ThreadLoader>
+{
+public:
+    Document poll(const char* path, bool notify, int id)
+    {
+        std::unique_lock lock(m_mutex);
+        if (Document document = std::move(m_finished[id]))
+            return document;
+        if (std::exchange(m_busy, true))
+            return nullptr;
+        lock.unlock();
+
+        // The search paths and the missing-file notice belong to the main thread.
+        if (engine::Files::exists(path))
+            start(engine::Files::fullPath(path), id);
+        else
+            finish(id, LoadTiXmlCodument(path, notify));
+        return nullptr;
+    }
+
+private:
+    void start(const std::string& fullPath, int id)
+    {
+        const auto load = [this, fullPath, id] { finish(id, parseFile(fullPath)); };
+        try
+        {
+            std::thread(load).detach();
+        }
+        catch (const std::system_error&)
+        {
+            load();
+        }
+    }
+
+    void finish(int id, Document document)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_finished[id] = std::move(document);
+        m_busy = false;
+    }
+
+    std::mutex m_mutex;
+    std::map<int, Document> m_finished;
+    bool m_busy = false;
+};
+} // namespace
+
+Document LoadTiXmlCodument(const char* path, bool notify)
+{
+    const bool noticeWasOn = engine::Files::missingFileNotice();
+    engine::Files::setMissingFileNotice(notify);
+    Document document = path ? parseFile(path) : nullptr;
+    engine::Files::setMissingFileNotice(noticeWasOn);
+    return document;
+}
+
+Document LoadTiXmlCodumentOnData(const char* text)
+{
+    engine::Files::setMissingFileNotice(true);
+    return text ? parse(text) : nullptr;
+}
+
+Document LoadTiXmlCodumentOnTmp(const char* path, bool notify)
+{
+    const std::string_view fullName = path;
+    const std::string name(fullName.substr(fullName.rfind('/') + 1));
+    Document document = LoadTiXmlCodument((engine::Files::writablePath() + "tmp/" + name).c_str(), notify);
+    engine::Files::setMissingFileNotice(true);
+    return document;
+}
+
+Document LoadTiXmlCodumentThread(const char* path, bool notify, int id)
+{
+    return ThreadLoader::singleton()->poll(path, notify, id);
+}
+
+void EncryptXML(char* data, size_t length)
+{
+    Langh::Instance()->decipher(data, length);
+}
+} // namespace Tinyxml_loader
