@@ -131,7 +131,7 @@ void storeBlock(uint64_t block, char* bytes)
 
 Langh* Langh::Instance()
 {
-    static auto* cipher = new Langh(ServiceConfig::singleton()->cipherKey());
+    static auto* cipher = new Langh(ServiceConfig::singleton()->getCipherKey());
     return cipher;
 }
 

@@ -1,0 +1,91 @@
+#include "net/CSocket.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+namespace net
+{
+namespace
+{
+uint16_t portOf(const Descriptor& socket, int (*getAddress)(int, sockaddr*, socklen_t*))
+{
+    sockaddr_in address{};
+    socklen_t size = sizeof(address);
+    return getAddress(socket.get(), reinterpret_cast<sockaddr*>(&address), &size) == 0 ? ntohs(address.sin_port) : 0;
+}
+} // namespace
+
+uint16_t localPortOf(const Descriptor& socket)
+{
+    return portOf(socket, getsockname);
+}
+
+uint16_t peerPortOf(const Descriptor& socket)
+{
+    return portOf(socket, getpeername);
+}
+
+std::optional<SocketTraffic> CSocket::traffic()
+{
+    if (!s_newest)
+        return std::nullopt;
+
+    const Descriptor& socket = s_newest->m_descriptor;
+    int waiting = 0;
+    ioctl(socket.get(), FIONREAD, &waiting);
+    pollfd hangUp{.fd = socket.get(), .events = POLLRDHUP, .revents = 0};
+    return SocketTraffic{.localPort = localPortOf(socket),
+                         .peerPort = peerPortOf(socket),
+                         .bytesSent = s_newest->m_bytesSent,
+                         .bytesRead = s_newest->m_bytesRead,
+                         .bytesWaiting = static_cast<uint64_t>(waiting),
+                         .peerHasClosed = poll(&hangUp, 1, 0) == 1};
+}
+
+CSocket::CSocket(Descriptor connected) : m_descriptor(std::move(connected))
+{
+    s_newest = this;
+}
+
+void CSocket::Close()
+{
+    m_descriptor = Descriptor();
+    m_filled = 0;
+    if (s_newest == this)
+        s_newest = nullptr;
+}
+
+bool CSocket::Send(std::string_view bytes)
+{
+    if (!isOpen() || send(m_descriptor.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes))
+        return false;
+    m_bytesSent += bytes.size();
+    return true;
+}
+
+bool CSocket::Recv()
+{
+    if (!isOpen())
+        return false;
+    if (m_filled == kBufferSize)
+        return true;
+
+    const ssize_t count = recv(m_descriptor.get(), m_buffer.data() + m_filled, kBufferSize - m_filled, 0);
+    if (count < 0)
+        return errno == EAGAIN || errno == EINPROGRESS || errno == EINTR;
+    m_filled += count;
+    m_bytesRead += count;
+    return count > 0;
+}
+
+void CSocket::ClrPacket(size_t count)
+{
+    count = std::min(count, m_filled);
+    std::shift_left(m_buffer.begin(), m_buffer.begin() + m_filled, count);
+    m_filled -= count;
+}
+} // namespace net
