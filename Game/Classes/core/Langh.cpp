@@ -1,6 +1,6 @@
 #include "core/Langh.h"
 
-#include "data/ServiceConfig.h"
+#include "data/settings/ServiceConfig.h"
 
 #include <algorithm>
 #include <bitset>

@@ -113,7 +113,7 @@ void NetMessage::NetMessageProcess()
     if (const std::unique_ptr<net::CMsg> message = m_client->PickMsg())
     {
         dispatch(message->data());
-        Stage::GetInstance()->SetRequestActive();
+        Stage::singleton()->SetRequestActive();
     }
     if (!wasClosed)
         DealSendMessage();

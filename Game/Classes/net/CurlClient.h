@@ -1,0 +1,70 @@
+// Uploads and downloads replay files on a worker thread of its own. Requests are performed in order, and their
+// callbacks run on the main thread in that order, at most one per frame.
+#pragma once
+
+#include "Engine/base/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct CurlResponse;
+
+struct CurlRequest
+{
+    enum class Type
+    {
+        Get = 0,
+        Post = 1, // A multipart form of the game id and one file.
+        None = 2, // Succeeds without a transfer.
+    };
+
+    Type type = Type::None;
+    std::string url = {};
+    std::string filePath = {};
+    std::string formFieldName = {};
+    std::vector<std::string> headers = {};   // Complete lines.
+    std::string tag = {};                    // For the requester to read back.
+    engine::Ref<engine::Object> target = {}; // Kept alive until the callback has run.
+    std::function<void(const CurlResponse&)> callback = {};
+};
+
+struct CurlResponse
+{
+    static constexpr int kNoResponseCode = -1;
+
+    CurlRequest request;
+    bool succeeded = false; // The transfer was complete and its code was 200.
+    std::string data;
+    int responseCode = kNoResponseCode;
+    std::string errorText;
+};
+
+class CurlClient : public engine::Object
+{
+public:
+    static CurlClient* getInstance();
+    // Drops the requests that have not been delivered.
+    static void destroyInstance();
+
+    void send(CurlRequest request);
+
+    // Both hold for all later requests.
+    void setTimeoutForConnect(int seconds) { m_connectTimeoutSeconds = seconds; }
+    void setTimeoutForRead(int seconds) { m_totalTimeoutSeconds = seconds; }
+
+private:
+    class Worker;
+
+    CurlClient();
+    ~CurlClient() override;
+
+    void dispatchResponseCallbacks();
+
+    int m_connectTimeoutSeconds = 30;
+    int m_totalTimeoutSeconds = 60;
+    // The worker gets only copies of their texts, so targets and callbacks never leave the main thread.
+    std::vector<CurlRequest> m_pending;
+    std::shared_ptr<Worker> m_worker;
+};
