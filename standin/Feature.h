@@ -1,0 +1,40 @@
+// One feature of the stand-in: its requests, login pushes, web pages, orders and its share of the account's state, all
+// in one source file under features/, which ends with
+//     const Feature::Registration<Mail> registration("mail");
+// Features are installed and loaded in the order of these names.
+#pragma once
+
+#include "core/SSAutoProduct.h"
+#include "standin/Account.h"
+#include "standin/StandIn.h"
+
+#include <string>
+
+namespace standin
+{
+class Feature
+{
+public:
+    using Registry = SSAutoProduct<std::string, Feature>;
+    template <class Concrete>
+    using Registration = Registry::Registration<Concrete>;
+
+    virtual ~Feature() = default;
+
+    // Registers the handlers. It runs before the game is launched, so it must not read a table.
+    virtual void install() = 0;
+    // Sets up the state that the account starts with. Tables may be read from here on.
+    virtual void loadScenario(Scenario) {}
+    // Runs every frame, for what happens by itself as engine::Clock moves on.
+    virtual void update() {}
+
+protected:
+    Server& server() const { return *m_server; }
+    Account& account() const;
+
+private:
+    friend class Server;
+
+    Server* m_server = nullptr;
+};
+} // namespace standin

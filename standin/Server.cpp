@@ -1,0 +1,212 @@
+#include "standin/Server.h"
+
+#include "Engine/base/Log.h"
+#include "Engine/io/PendingTransfer.h"
+#include "core/Langh.h"
+
+#include <chrono>
+#include <thread>
+
+namespace standin
+{
+namespace
+{
+constexpr std::chrono::microseconds kSettlePause{100};
+// Loopback delivers at once. Bytes that take this long are lost, and waiting for them would hang the run.
+constexpr int kMaxSocketPauses = 20'000;
+} // namespace
+
+Account& Feature::account() const
+{
+    return m_server->account();
+}
+
+bool Server::start(const std::string& settingsFolder, Ports ports)
+{
+    if (!m_settings.load())
+        return false;
+    if (!m_loginPort.listen(ports.login) || !m_gamePort.listen(ports.game) || !m_web.listen(ports.web))
+    {
+        engine::logError("The stand-in cannot open its ports on %s", kLoopback);
+        return false;
+    }
+    for (const auto& [name, create] : Feature::Registry::GetRegisterMap())
+    {
+        Feature& feature = *m_features.emplace_back(create());
+        feature.m_server = this;
+        feature.install();
+    }
+    return m_settings.save(settingsFolder);
+}
+
+void Server::poll()
+{
+    updateFeatures();
+    pollSockets();
+    answerWebRequests();
+}
+
+// Sockets come first, so that the journal has the same order in every run.
+void Server::settle()
+{
+    updateFeatures();
+    settleSockets();
+    while (engine::PendingTransfer::any())
+    {
+        std::this_thread::sleep_for(kSettlePause);
+        answerWebRequests();
+    }
+    settleSockets();
+}
+
+std::string Server::order(const Words& words)
+{
+    loadScenarioOnce();
+    const auto found = words.empty() ? m_orders.end() : m_orders.find(words.front());
+    if (found == m_orders.end())
+    {
+        std::string complaint = "the stand-in knows these orders:";
+        for (const auto& [name, known] : m_orders)
+            complaint += " " + name;
+        return complaint;
+    }
+    const bool isDone = found->second.handler(Words(words.begin() + 1, words.end()));
+    return isDone ? "" : "usage: " + found->first + " " + found->second.usage;
+}
+
+void Server::onOrder(const std::string& name, const std::string& usage, OrderHandler handler)
+{
+    m_orders[name] = {usage, std::move(handler)};
+}
+
+void Server::onSwitchOrder(const std::string& name, bool& flag)
+{
+    onOrder(name, "[off]", [&flag](const Words& arguments) {
+        if (!arguments.empty() && arguments != Words{"off"})
+            return false;
+        flag = arguments.empty();
+        return true;
+    });
+}
+
+void Server::publishUrl(const char* attribute, const std::string& pathAndQuery)
+{
+    m_settings.setUrl(attribute, webAddress() + pathAndQuery);
+}
+
+std::string Server::webAddress() const
+{
+    return std::string("http://") + kLoopback + ":" + std::to_string(m_web.port());
+}
+
+void Server::runLoginPhase(LoginPhase phase)
+{
+    for (auto [entry, end] = m_loginPushes.equal_range(phase); entry != end; ++entry)
+        entry->second();
+}
+
+void Server::setBalance(Balance kind, int value)
+{
+    m_account.balances[kind] = value;
+    push(MessageWriter(MsgId::PlayerValue, 12).i32(4, static_cast<int>(kind)).i32(8, value));
+}
+
+bool Server::spend(Balance kind, int amount)
+{
+    if (amount < 0 || amount > balance(kind))
+        return false;
+    earn(kind, -amount);
+    return true;
+}
+
+void Server::loadScenarioOnce()
+{
+    if (std::exchange(m_isScenarioLoaded, true))
+        return;
+    for (const auto& feature : m_features)
+        feature->loadScenario(m_scenario);
+}
+
+void Server::updateFeatures()
+{
+    loadScenarioOnce();
+    for (const auto& feature : m_features)
+        feature->update();
+}
+
+void Server::pollSockets()
+{
+    for (TcpPort* port : {&m_loginPort, &m_gamePort})
+        port->poll([this, port](std::string frame) { receive(*port, std::move(frame)); });
+}
+
+void Server::settleSockets()
+{
+    pollSockets();
+    for (int pauses = 0; pauses < kMaxSocketPauses; ++pauses)
+    {
+        const std::optional<net::SocketTraffic> client = net::CSocket::traffic();
+        if (!client || (m_loginPort.isSettledWith(*client) && m_gamePort.isSettledWith(*client)))
+            return;
+        std::this_thread::sleep_for(kSettlePause);
+        pollSockets();
+    }
+    engine::logError("The stand-in gave up waiting for bytes in flight");
+}
+
+void Server::answerWebRequests()
+{
+    m_web.answerWaiting([this](const WebRequest& request) { return answer(request); });
+}
+
+void Server::receive(TcpPort& port, std::string frame)
+{
+    const MsgId id = MessageReader(frame).id();
+    if (!MsgHead::isSentPlain(id))
+    {
+        const Langh cipher(m_settings.service("CipherKey"));
+        cipher.decipher(frame.data() + MsgHead::kSequenceOffset, frame.size() - MsgHead::kSequenceOffset);
+    }
+    m_journal.add(frame);
+
+    if (m_faults.dropsLeft[id] > 0)
+    {
+        --m_faults.dropsLeft[id];
+        port.drop();
+    }
+    if (!accepts(port, id))
+        return;
+
+    const MessageReader request(frame);
+    if (const auto refusal = m_faults.refusalCodes.extract(id))
+        refuse(request, refusal.mapped());
+    else if (const auto handler = m_requestHandlers.find(id); handler != m_requestHandlers.end())
+        handler->second(request);
+}
+
+bool Server::accepts(const TcpPort& port, MsgId id) const
+{
+    if (!port.isConnected() || port.isSilent())
+        return false;
+    if (&port == &m_loginPort)
+        return id == MsgId::Login;
+    return id == MsgId::GameLogin || (id != MsgId::Login && port.isAdmitted());
+}
+
+void Server::refuse(const MessageReader& request, int code)
+{
+    if (const auto handler = m_refusalHandlers.find(request.id()); handler != m_refusalHandlers.end())
+        handler->second(request, code);
+    else
+        push(MessageWriter(MsgId::ErrorTip, 8).i32(4, code));
+}
+
+WebReply Server::answer(const WebRequest& request)
+{
+    m_journal.add(request);
+    if (m_faults.pathsDown.contains("") || m_faults.pathsDown.contains(request.path))
+        return {.status = WebReply::kUnavailable};
+    const auto handler = m_webHandlers.find(request.path);
+    return handler != m_webHandlers.end() ? handler->second(request) : WebReply{.status = WebReply::kNotFound};
+}
+} // namespace standin

@@ -1,0 +1,134 @@
+// The stand-in as its features see it: they register handlers here, and reach the client and the account through it.
+#pragma once
+
+#include "net/MessageReader.h"
+#include "net/MessageWriter.h"
+#include "standin/Feature.h"
+#include "standin/base/ClientSettings.h"
+#include "standin/base/Journal.h"
+#include "standin/base/TcpPort.h"
+#include "standin/base/WebServer.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace standin
+{
+using Words = StandIn::Words;
+
+// The first three follow the client's ConfirmLogin, in this order; the last follows its LoadFinished.
+enum class LoginPhase
+{
+    Tutorials,
+    City,
+    Role,
+    Features,
+};
+
+class Server
+{
+public:
+    using RequestHandler = std::function<void(const MessageReader& request)>;
+    using RefusalHandler = std::function<void(const MessageReader& request, int code)>;
+    using WebHandler = std::function<WebReply(const WebRequest& request)>;
+    // Gets the words after the order's name; false when they do not fit.
+    using OrderHandler = std::function<bool(const Words& arguments)>;
+
+    explicit Server(Scenario scenario) : m_scenario(scenario) {}
+
+    // Opens the ports and installs the features. False, with the reason logged, when that fails.
+    bool start(const std::string& settingsFolder, Ports ports);
+    void poll();
+    void settle();
+    // Returns what is wrong with the order, or an empty text.
+    std::string order(const Words& words);
+
+    // The request is deciphered, and comes from a client that has logged in. Ids without a handler are ignored.
+    void onRequest(MsgId id, RequestHandler handler) { m_requestHandlers[id] = std::move(handler); }
+    // How to answer when a script has ordered "refuse"; by default, with an ErrorTip.
+    void onRefusal(MsgId id, RefusalHandler handler) { m_refusalHandlers[id] = std::move(handler); }
+    void atLogin(LoginPhase phase, std::function<void()> push) { m_loginPushes.emplace(phase, std::move(push)); }
+    void onWeb(const std::string& path, WebHandler handler) { m_webHandlers[path] = std::move(handler); }
+    void onOrder(const std::string& name, const std::string& usage, OrderHandler handler);
+    // The order "NAME", or "NAME off", sets or clears the flag.
+    void onSwitchOrder(const std::string& name, bool& flag);
+
+    // Points an attribute of the client's url.xml at this web server. Call it in install().
+    void publishUrl(const char* attribute, const std::string& pathAndQuery);
+    std::string webAddress() const;
+    ClientSettings& settings() { return m_settings; }
+
+    // Sends a frame from the game server; nothing happens while no client is there.
+    void push(const MessageWriter& message) { m_gamePort.send(message.frame()); }
+    void runLoginPhase(LoginPhase phase);
+
+    Account& account() { return m_account; }
+    int balance(Balance kind) { return m_account.balances[kind]; }
+    // These three tell the client the new value. spend() takes nothing, and returns false, when there is too little.
+    void setBalance(Balance kind, int value);
+    void earn(Balance kind, int amount) { setBalance(kind, balance(kind) + amount); }
+    bool spend(Balance kind, int amount);
+
+    // Another feature, whose class then needs a header.
+    template <class Wanted>
+    Wanted* feature() const
+    {
+        for (const auto& feature : m_features)
+        {
+            if (auto* wanted = dynamic_cast<Wanted*>(feature.get()))
+                return wanted;
+        }
+        return nullptr;
+    }
+
+    TcpPort& loginPort() { return m_loginPort; }
+    TcpPort& gamePort() { return m_gamePort; }
+    Journal& journal() { return m_journal; }
+    Ports ports() const { return {m_web.port(), m_loginPort.number(), m_gamePort.number()}; }
+
+    // The faults that scripts can order.
+    struct Faults
+    {
+        std::map<MsgId, int> dropsLeft;
+        std::map<MsgId, int> refusalCodes;
+        std::set<std::string> pathsDown; // The empty path stands for all.
+    };
+    Faults& faults() { return m_faults; }
+
+private:
+    struct Order
+    {
+        std::string usage;
+        OrderHandler handler;
+    };
+
+    void loadScenarioOnce();
+    void updateFeatures();
+    void pollSockets();
+    void settleSockets();
+    void answerWebRequests();
+    void receive(TcpPort& port, std::string frame);
+    bool accepts(const TcpPort& port, MsgId id) const;
+    void refuse(const MessageReader& request, int code);
+    WebReply answer(const WebRequest& request);
+
+    Scenario m_scenario;
+    bool m_isScenarioLoaded = false;
+    Account m_account;
+    Faults m_faults;
+    Journal m_journal;
+    ClientSettings m_settings;
+
+    std::vector<std::unique_ptr<Feature>> m_features;
+    std::map<MsgId, RequestHandler> m_requestHandlers;
+    std::map<MsgId, RefusalHandler> m_refusalHandlers;
+    std::multimap<LoginPhase, std::function<void()>> m_loginPushes;
+    std::map<std::string, WebHandler> m_webHandlers;
+    std::map<std::string, Order> m_orders;
+
+    TcpPort m_loginPort;
+    TcpPort m_gamePort;
+    WebServer m_web;
+};
+} // namespace standin

@@ -1,0 +1,131 @@
+#include "standin/base/TcpPort.h"
+
+#include "net/MessageReader.h"
+#include "net/MsgHead.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+namespace standin
+{
+namespace
+{
+constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
+
+void switchOn(const net::Descriptor& socket, int level, int option)
+{
+    const int on = 1;
+    setsockopt(socket.get(), level, option, &on, sizeof(on));
+}
+} // namespace
+
+bool TcpPort::listen(uint16_t number)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(number);
+    address.sin_addr.s_addr = inet_addr(kLoopback);
+
+    m_listener = net::Descriptor(socket(AF_INET, SOCK_STREAM | kSocketFlags, 0));
+    switchOn(m_listener, SOL_SOCKET, SO_REUSEADDR);
+    if (bind(m_listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+        return false;
+    m_number = net::localPortOf(m_listener);
+    return ::listen(m_listener.get(), SOMAXCONN) == 0;
+}
+
+void TcpPort::poll(const FrameHandler& onFrame)
+{
+    serve(onFrame);
+    while (acceptNext())
+        serve(onFrame);
+}
+
+void TcpPort::send(std::string_view bytes)
+{
+    if (!isConnected() || isSilent())
+        return;
+    m_connection.outgoing += bytes;
+    m_connection.bytesSent += bytes.size();
+    flush();
+}
+
+bool TcpPort::isSettledWith(const net::SocketTraffic& client) const
+{
+    if (client.peerPort != m_number || client.peerHasClosed)
+        return true;
+    // The client is yet to be accepted, or to learn that it was dropped.
+    if (!isConnected() || net::peerPortOf(m_connection.socket) != client.localPort)
+        return false;
+
+    const bool hasAllItCanRead = client.bytesRead + client.bytesWaiting == m_connection.bytesSent ||
+                                 client.bytesWaiting >= net::CSocket::kBufferSize;
+    return hasAllItCanRead && client.bytesSent == m_connection.bytesRead;
+}
+
+void TcpPort::serve(const FrameHandler& onFrame)
+{
+    if (!isConnected())
+        return;
+    flush();
+    const bool isClientThere = readAvailable();
+    while (std::optional<std::string> frame = cutFrame())
+        onFrame(std::move(*frame));
+    if (!isClientThere)
+        drop();
+}
+
+bool TcpPort::acceptNext()
+{
+    net::Descriptor socket(accept4(m_listener.get(), nullptr, nullptr, kSocketFlags));
+    if (!socket)
+        return false;
+    switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
+    drop();
+    m_connection.socket = std::move(socket);
+    return true;
+}
+
+bool TcpPort::readAvailable()
+{
+    char buffer[MsgHead::kMaxFrameSize];
+    ssize_t count = 0;
+    while ((count = recv(m_connection.socket.get(), buffer, sizeof(buffer), 0)) > 0)
+    {
+        m_connection.incoming.append(buffer, count);
+        m_connection.bytesRead += count;
+    }
+    return count < 0 && errno == EAGAIN;
+}
+
+std::optional<std::string> TcpPort::cutFrame()
+{
+    std::string& incoming = m_connection.incoming;
+    const size_t length = MessageReader(incoming).u16(MsgHead::kLengthOffset);
+    if (incoming.size() < MsgHead::kClientSize)
+        return std::nullopt;
+    if (length < MsgHead::kClientSize || length > MsgHead::kMaxFrameSize)
+    {
+        drop();
+        return std::nullopt;
+    }
+    if (incoming.size() < length)
+        return std::nullopt;
+
+    std::string frame = incoming.substr(0, length);
+    incoming.erase(0, length);
+    return frame;
+}
+
+void TcpPort::flush()
+{
+    std::string& outgoing = m_connection.outgoing;
+    if (outgoing.empty())
+        return;
+    const ssize_t sent = ::send(m_connection.socket.get(), outgoing.data(), outgoing.size(), MSG_NOSIGNAL);
+    if (sent > 0)
+        outgoing.erase(0, sent);
+}
+} // namespace standin

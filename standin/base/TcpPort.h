@@ -1,0 +1,62 @@
+// A listening loopback port with at most one connection, as there is one client: a new connection replaces the old.
+// Nothing here blocks.
+#pragma once
+
+#include "net/CSocket.h"
+#include "standin/base/Loopback.h"
+
+#include <functional>
+#include <string>
+
+namespace standin
+{
+class TcpPort
+{
+public:
+    using FrameHandler = std::function<void(std::string frame)>;
+
+    // 0 takes a free port.
+    bool listen(uint16_t number);
+    uint16_t number() const { return m_number; }
+
+    // Accepts, reads and hands over every whole frame, and sends what is waiting.
+    void poll(const FrameHandler& onFrame);
+    void send(std::string_view bytes);
+    // Closes the connection, after what has been sent.
+    void drop() { m_connection = {}; }
+
+    bool isConnected() const { return static_cast<bool>(m_connection.socket); }
+
+    // These two last as long as the connection. A silent port reads, and sends nothing.
+    void admit() { m_connection.isAdmitted = true; }
+    bool isAdmitted() const { return m_connection.isAdmitted; }
+    void setSilent(bool silent) { m_connection.isSilent = silent; }
+    bool isSilent() const { return m_connection.isSilent; }
+
+    // Whether nothing is on its way between this port and that socket of the client.
+    bool isSettledWith(const net::SocketTraffic& client) const;
+
+private:
+    struct Connection
+    {
+        net::Descriptor socket;
+        std::string incoming;
+        std::string outgoing;
+        uint64_t bytesRead = 0;
+        uint64_t bytesSent = 0; // Including those still in `outgoing`.
+        bool isAdmitted = false;
+        bool isSilent = false;
+    };
+
+    void serve(const FrameHandler& onFrame);
+    bool acceptNext();
+    // False when the client has gone.
+    bool readAvailable();
+    std::optional<std::string> cutFrame();
+    void flush();
+
+    net::Descriptor m_listener;
+    uint16_t m_number = 0;
+    Connection m_connection;
+};
+} // namespace standin

@@ -1,0 +1,45 @@
+// The tutorials that the player has finished.
+#include "data/settings/ClientGlobalManager.h"
+#include "standin/Server.h"
+
+namespace standin
+{
+namespace
+{
+class Tutorials : public Feature
+{
+public:
+    void install() override
+    {
+        server().atLogin(LoginPhase::Tutorials, [this] { pushFinished(); });
+        server().onRequest(MsgId::FinishTutorial,
+                           [this](const MessageReader& request) { m_finished.insert(request.i32(8)); });
+    }
+
+    // The client shows no pop-up and no marquee until the flagged tutorial is done.
+    void loadScenario(Scenario scenario) override
+    {
+        if (scenario == Scenario::Veteran)
+            m_finished.insert(ClientGlobalManager::singleton()->getTutorialFlag());
+    }
+
+private:
+    void pushFinished()
+    {
+        size_t offset = 16;
+        MessageWriter message(MsgId::FinishedTutorials, offset + 4 * m_finished.size());
+        message.i32(4, static_cast<int>(m_finished.size()));
+        for (const int id : m_finished)
+        {
+            message.i32(offset, id);
+            offset += 4;
+        }
+        server().push(message);
+    }
+
+    std::set<int> m_finished;
+};
+
+const Feature::Registration<Tutorials> registration("tutorials");
+} // namespace
+} // namespace standin
