@@ -17,33 +17,33 @@ public:
     virtual ~CAIBase() = default;
 
     // Assembly. Any part may be null; setHost comes last, as it hands the host on to them.
-    void setAttackBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_pAttack, std::move(behavior)); }
-    void setCoolDownBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_pCoolDown, std::move(behavior)); }
-    void setIdelBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_pIdle, std::move(behavior)); }
-    void setMoveBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_pMove, std::move(behavior)); }
-    void setThinkBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_pThink, std::move(behavior)); }
-    void setSkillBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_pSkill, std::move(behavior)); }
+    void setAttackBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_attack, std::move(behavior)); }
+    void setCoolDownBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_coolDown, std::move(behavior)); }
+    void setIdelBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_idle, std::move(behavior)); }
+    void setMoveBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_move, std::move(behavior)); }
+    void setThinkBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_think, std::move(behavior)); }
+    void setSkillBehavior(std::unique_ptr<IBehavior> behavior) { replace(m_skill, std::move(behavior)); }
     virtual void setTacticSkill(std::unique_ptr<IBehavior>) {}
-    void setChoiceStrategy(std::unique_ptr<IChoiceStrategy> strategy) { m_pChoice = std::move(strategy); }
+    void setChoiceStrategy(std::unique_ptr<IChoiceStrategy> strategy) { m_choice = std::move(strategy); }
     void setHost(CToy* host);
-    void init() { changeBehavior(m_pIdle.get()); }
+    void init() { changeBehavior(m_idle.get()); }
 
     // The state machine. A behaviour of the current type is not entered again, and nothing ends a stun early.
     virtual void doRun();
     void changeBehavior(IBehavior* behavior);
-    IBehavior* getStrategy() const { return m_pCurrent; }
-    bool isIn(BehaviorType type) const { return m_pCurrent && m_pCurrent->getType() == type; }
+    IBehavior* getStrategy() const { return m_current; }
+    bool isIn(BehaviorType type) const { return m_current && m_current->getType() == type; }
     bool isInBeatBackStatus() const { return isIn(BehaviorType::BeatBack); }
     bool isInVertigo() const { return isIn(BehaviorType::Vertigo); }
     bool isWalking() const { return isIn(BehaviorType::Move) || isIn(BehaviorType::AlwaysWalk); }
     bool isCanNotChangeBehavior() const { return isInVertigo() && !m_vertigo.isOver(); }
-    bool isNeedLeaveEndPoint() const { return !m_pCurrent || m_pCurrent->isNeedLeaveEndPoint(); }
+    bool isNeedLeaveEndPoint() const { return !m_current || m_current->isNeedLeaveEndPoint(); }
     virtual bool isProcessSkill() const { return false; }
 
     // Targets. The lock target is the one committed to; the target differs from it while a wall is in the way.
-    CToy* getTarget() const { return m_pTarget; }
-    CToy* getLockTarget() const { return m_pLockTarget; }
-    CToy* getSecondTargetToy() const { return m_pChoice ? m_pChoice->getSecond() : nullptr; }
+    CToy* getTarget() const { return m_target; }
+    CToy* getLockTarget() const { return m_lockTarget; }
+    CToy* getSecondTargetToy() const { return m_choice ? m_choice->getSecond() : nullptr; }
     void setMyTarget(CToy* target);
     void setLockTarget(CToy* target);
     virtual void doChoice();
@@ -81,7 +81,7 @@ public:
     void vertigOver();
 
     // Reports from the host and from other units.
-    void onActivateChange();
+    virtual void onActivateChange();
     void onResetPosition();
     virtual void onDead(CToy* /*killer*/) {}
     virtual void onTargetDead(CToy* /*dead*/) {}
@@ -100,29 +100,30 @@ protected:
     void activateModel(bool full);
     void commitTo(CToy* target);
     void startWalk();
-    void enterAttack();
+    void aimAttack();
     // Ends a cool-down: thinks when that was asked for meanwhile, else attacks again.
     void resumeAfterCoolDown();
-    bool canHit(CToy* unit) const;
+    // A living unit of the attacking camp that the host can hit: what towers and traps look for.
+    bool isMyTarget(const CToy* unit) const;
 
-    CToy* m_pHost = nullptr;
-    CToy* m_pTarget = nullptr;
-    CToy* m_pLockTarget = nullptr;
+    CToy* m_host = nullptr;
+    CToy* m_target = nullptr;
+    CToy* m_lockTarget = nullptr;
     bool m_rethinkPending = false;
     CellPath m_path;
     CWalkState m_walk;
-    std::unique_ptr<IChoiceStrategy> m_pChoice;
-    std::unique_ptr<IBehavior> m_pAttack;
-    std::unique_ptr<IBehavior> m_pIdle;
-    std::unique_ptr<IBehavior> m_pMove;
-    std::unique_ptr<IBehavior> m_pCoolDown;
-    std::unique_ptr<IBehavior> m_pThink;
-    std::unique_ptr<IBehavior> m_pSkill;
+    std::unique_ptr<IChoiceStrategy> m_choice;
+    std::unique_ptr<IBehavior> m_attack;
+    std::unique_ptr<IBehavior> m_idle;
+    std::unique_ptr<IBehavior> m_move;
+    std::unique_ptr<IBehavior> m_coolDown;
+    std::unique_ptr<IBehavior> m_think;
+    std::unique_ptr<IBehavior> m_skill;
 
 private:
     void replace(std::unique_ptr<IBehavior>& role, std::unique_ptr<IBehavior> behavior);
 
-    IBehavior* m_pCurrent = nullptr;
+    IBehavior* m_current = nullptr;
     CVertigoBehavior m_vertigo;
     CBeatBackBehavior m_beatBack;
     CAlwaysWalk m_alwaysWalk;

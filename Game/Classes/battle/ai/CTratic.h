@@ -10,7 +10,7 @@ class CTratic
 public:
     virtual ~CTratic() = default;
 
-    void setHost(CToy* host) { m_pHost = host; }
+    void setHost(CToy* host) { m_host = host; }
     void excute();
     // Plays the tactic's effect and sound on the hero.
     void doEffect() const;
@@ -21,8 +21,8 @@ protected:
 
     std::vector<CToy*> livingTroop() const;
 
-    CToy* m_pHost = nullptr;
-    CToy* m_pTarget = nullptr;
+    CToy* m_host = nullptr;
+    CToy* m_target = nullptr;
 
 private:
     void enter();

@@ -1,7 +1,7 @@
 // Moves a fine position in a straight line towards one cell at a time, on the battle clock. Owned by a CWalkState.
 #pragma once
 
-#include "battle/CellPos.h"
+#include "core/CellPos.h"
 
 class CToyManager;
 
@@ -38,7 +38,7 @@ public:
     // Speeds are in cells per millisecond. Without a world the simulator does nothing.
     void init(float speed, const WalkPacket& start, const CToyManager* world);
     void setSpeed(float speed) { m_speed = speed; }
-    void setChangeObjectCoordinateManager(IChangeCoordinate* receiver) { m_pReceiver = receiver; }
+    void setChangeObjectCoordinateManager(IChangeCoordinate* receiver) { m_receiver = receiver; }
 
     // Ends the leg and stands at the point.
     void resetCoordinate(const WalkPacket& cell);
@@ -58,10 +58,9 @@ public:
 private:
     void createWalkSynPacket();
     WalkPacket_float positionAfter(float distance) const;
-    int now() const;
 
-    const CToyManager* m_pWorld = nullptr;
-    IChangeCoordinate* m_pReceiver = nullptr;
+    const CToyManager* m_world = nullptr;
+    IChangeCoordinate* m_receiver = nullptr;
     WalkPacket_float m_position;
     WalkSynPacket m_leg;
     float m_speed = 0;

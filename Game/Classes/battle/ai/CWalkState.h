@@ -24,14 +24,13 @@ private:
     void doGetCoordinate(float& x, float& z, float& y) const override;
 
     float hostSpeed() const;
-    bool hasCellsLeft() const { return m_pPath && !m_pPath->empty(); }
+    bool hasCellsLeft() const { return m_path && !m_path->empty(); }
     bool isLeaveEndPoint();
     void takeNextCell();
-    void reportArrival();
 
     CWalkSimulator m_simulator;
-    CellPath* m_pPath = nullptr;
-    CToy* m_pHost = nullptr;
+    CellPath* m_path = nullptr;
+    CToy* m_host = nullptr;
     int m_checkFrame = 0;
     bool m_fallBack = false;
 };

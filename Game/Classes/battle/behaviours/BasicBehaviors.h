@@ -44,12 +44,12 @@ class CMoveBehavior final : public CTimedBehavior
 {
 public:
     BehaviorType getType() const override { return BehaviorType::Move; }
-    void setTarget(CToy* target) override { m_pTarget = target; }
+    void setTarget(CToy* target) override { m_target = target; }
     void onEnter() override;
     void run() override;
 
 private:
-    CToy* m_pTarget = nullptr;
+    CToy* m_target = nullptr;
 };
 
 class CCoolDownBehavior final : public CTimedBehavior

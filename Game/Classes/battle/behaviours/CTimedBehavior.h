@@ -9,7 +9,7 @@ class CToyManager;
 class CTimedBehavior : public IBehavior
 {
 public:
-    void setHost(CToy* host) override { m_pHost = host; }
+    void setHost(CToy* host) override { m_host = host; }
     void onEnter() override { restartTimer(); }
     void onExit() override {}
 
@@ -18,7 +18,7 @@ protected:
     // Battle milliseconds since the timer was restarted.
     int elapsed() const;
     // False without a host.
-    bool hasLasted(int ms) const { return m_pHost && elapsed() >= ms; }
+    bool hasLasted(int ms) const { return m_host && elapsed() >= ms; }
 
     // These need a host that has an AI and stands in a world, as the host of a running behaviour does.
     CAIBase& ai() const;
@@ -27,7 +27,7 @@ protected:
     // Switches the host's model, if it has one, to an animation.
     void playFace(const char* face) const;
 
-    CToy* m_pHost = nullptr;
+    CToy* m_host = nullptr;
 
 private:
     int now() const;

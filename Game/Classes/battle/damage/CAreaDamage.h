@@ -2,15 +2,15 @@
 #pragma once
 
 #include "battle/BattleTypes.h"
-#include "battle/CellPos.h"
 #include "battle/damage/CDamage.h"
+#include "core/CellPos.h"
 
 #include <memory>
 
 class CAreaDamage : public CDamage
 {
 public:
-    static constexpr int NoLimit = -1;
+    static constexpr int kNoLimit = -1;
 
     // The owner's own blast, around `target` and against its camp.
     bool autoSpecialDamageParam(CToy* owner, CToy* target) override;
@@ -19,8 +19,9 @@ public:
     // The blast of the owner's skill, around itself or on a fixed cell.
     bool autoSkillDamageParam(CToy* owner);
     bool autoSkillDamageParam(CToy* owner, const CellPos& cell);
-    void getTargetHurt() override;
 
+    // Takes the radius and the number of victims from a skill level.
+    void setReachOf(const skillLvConfing& level);
     void setBeatBack(bool beatBack) { m_beatBack = beatBack; }
     void setTargetAltitudeType(ALTITUDE_TYPE altitudes) { m_targetAltitudeType = altitudes; }
     void setDamageRedius(int radius) { m_damageRedius = static_cast<int16_t>(radius); }
@@ -33,6 +34,7 @@ public:
     int getHurtNum() const { return m_hurtNum; }
 
 protected:
+    void handOver(std::unique_ptr<CDamage> self) override;
     void doCalculateDamage() override {}
     void onTriggered() override;
     virtual std::unique_ptr<CDamage> createChildDamage() const;
@@ -41,12 +43,12 @@ private:
     void takeBlastOf(CToy* owner);
     void hurtTargets();
 
-    ALTITUDE_TYPE m_targetAltitudeType = ALTITUDE_ALL;
+    ALTITUDE_TYPE m_targetAltitudeType = ALTITUDE_TYPE::All;
     int16_t m_damageRedius = -1;
     bool m_beatBack = false;
-    CellPos m_cellPos{-1, -1};
-    CAMP_TYPE m_targetCamp{};
-    int m_hurtNum = NoLimit;
+    CellPos m_cellPos = kNoCell;
+    CAMP_TYPE m_targetCamp = CAMP_TYPE::None;
+    int m_hurtNum = kNoLimit;
 };
 
 // A blast that also carries a buff, or only the buff.

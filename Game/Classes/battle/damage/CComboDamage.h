@@ -12,7 +12,18 @@ public:
     // Starts with its own events and rage off; those of its children are their own.
     CComboDamage();
 
+    template <class... Damages>
+    static std::unique_ptr<CComboDamage> of(std::unique_ptr<Damages>... children)
+    {
+        auto combo = std::make_unique<CComboDamage>();
+        (combo->addChildDamage(std::move(children)), ...);
+        return combo;
+    }
+
+    // Null is ignored.
     void addChildDamage(std::unique_ptr<CDamage> child);
+    // Lets the combo itself raise events and rage too, on top of its children.
+    void enableOwnEvents();
 
 protected:
     void doCalculateDamage() override { setCalDamageValue(0); }

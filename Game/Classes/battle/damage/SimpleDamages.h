@@ -1,8 +1,8 @@
 // The kinds of damage that hit one unit and differ from a plain hit only in their value or in a side effect.
 #pragma once
 
-#include "battle/CellPos.h"
 #include "battle/damage/CDamage.h"
+#include "core/CellPos.h"
 
 // A plain hit that also knocks its victim away from a point.
 class CBeatBackDamage final : public CDamage
@@ -14,7 +14,7 @@ protected:
     void onTriggered() override;
 
 private:
-    CellPos m_midpoint{-1, -1};
+    CellPos m_midpoint = kNoCell;
 };
 
 // Carries a buff and takes no HP.

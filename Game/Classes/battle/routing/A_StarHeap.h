@@ -18,7 +18,7 @@ public:
     void addToHeap(int cell, int estimate)
     {
         int hole = ++m_size;
-        for (; hole > Root && estimate < m_nodes[hole / 2].estimate; hole /= 2)
+        for (; hole > kRoot && estimate < m_nodes[hole / 2].estimate; hole /= 2)
             m_nodes[hole] = m_nodes[hole / 2];
         m_nodes[hole] = {estimate, cell};
     }
@@ -26,9 +26,9 @@ public:
     // Removes the cell with the lowest estimate and returns it.
     int popHeapMinNode()
     {
-        const int lowest = m_nodes[Root].cell;
+        const int lowest = m_nodes[kRoot].cell;
         const Node moved = m_nodes[m_size--];
-        int hole = Root;
+        int hole = kRoot;
         for (int child = 2 * hole; child <= m_size; child = 2 * hole)
         {
             child += child < m_size && m_nodes[child + 1].estimate < m_nodes[child].estimate;
@@ -48,9 +48,9 @@ private:
         int cell;
     };
 
-    static constexpr int Root = 1;
+    static constexpr int kRoot = 1;
 
-    std::array<Node, Root + RouteGrid::CellCount> m_nodes{};
+    std::array<Node, kRoot + route_grid::kCellCount> m_nodes{};
     int m_size = 0;
 };
 

@@ -8,17 +8,11 @@ namespace nsAStar
 namespace
 {
 
-struct Offset
-{
-    int x;
-    int y;
-};
+constexpr CellPos kNeighbours[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+constexpr CellPos kEndSubstitutes[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
-constexpr Offset Neighbours[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
-constexpr Offset EndSubstitutes[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-
-constexpr int StepCost = 5;
-constexpr int16_t NoParent = -1;
+constexpr int kStepCost = 5;
+constexpr int16_t kNoParent = -1;
 
 } // namespace
 
@@ -42,7 +36,7 @@ void CA_Star::loadMapCollision(const int* const* columns, int width, int height)
 void CA_Star::loadMapCollision(const int16_t* weights, int width, int height)
 {
     clearMapCollision();
-    const int scale = std::max(1, height / RouteGrid::Size);
+    const int scale = std::max(1, height / kGridSize);
     for (int y = 0; y < height; ++y)
     {
         for (int x = 0; x < width; ++x)
@@ -55,29 +49,29 @@ void CA_Star::loadMapCollision(const int16_t* weights, int width, int height)
 
 void CA_Star::setMapCollision(int x, int y, int16_t weight)
 {
-    if (!RouteGrid::contains(x, y))
+    if (!route_grid::contains(x, y))
         return;
     m_weights[indexOf(x, y)] = std::max<int16_t>(weight, 0);
-    m_terrain[indexOf(x, y)] = weight == RouteGrid::Blocked ? Mark::Blocked : Mark::Unseen;
+    m_terrain[indexOf(x, y)] = weight == route_grid::kBlocked ? Mark::Blocked : Mark::Unseen;
 }
 
 void CA_Star::clearMapCollision()
 {
     m_weights.fill(0);
     m_terrain.fill(Mark::Blocked);
-    for (int y = 0; y < RouteGrid::Size; ++y)
-        std::fill_n(&m_terrain[indexOf(0, y)], RouteGrid::Size, Mark::Unseen);
+    for (int y = 0; y < kGridSize; ++y)
+        std::fill_n(&m_terrain[indexOf(0, y)], kGridSize, Mark::Unseen);
 }
 
 bool CA_Star::isCalcCollision(float x, float y) const
 {
-    return !RouteGrid::containsPoint(x, y) ||
+    return !route_grid::containsPoint(x, y) ||
            m_terrain[indexOf(static_cast<int>(x), static_cast<int>(y))] == Mark::Blocked;
 }
 
 int CA_Star::getWeights(int x, int y) const
 {
-    return RouteGrid::contains(x, y) && !m_ignoreWallWeight ? m_weights[indexOf(x, y)] : 0;
+    return route_grid::contains(x, y) && !m_ignoreWallWeight ? m_weights[indexOf(x, y)] : 0;
 }
 
 bool CA_Star::start(const RCalc_Vector& from, const RCalc_Vector& to, AStarLevel level)
@@ -110,14 +104,14 @@ void CA_Star::getResult(RouteResult& result) const
 
 RCalc_Vector CA_Star::pointOf(int cell)
 {
-    return {static_cast<float>(cell % Stride - 1), static_cast<float>(cell / Stride - 1)};
+    return {static_cast<float>(cell % kStride - 1), static_cast<float>(cell / kStride - 1)};
 }
 
 RCalc_Vector CA_Star::fixErrPt(const RCalc_Vector& end) const
 {
     if (!isCalcCollision(end.x, end.y))
         return end;
-    for (const Offset& offset : EndSubstitutes)
+    for (const CellPos& offset : kEndSubstitutes)
     {
         const RCalc_Vector substitute{end.x + offset.x, end.y + offset.y};
         if (!isCalcCollision(substitute.x, substitute.y))
@@ -130,7 +124,7 @@ bool CA_Star::beginSearch(const RCalc_Vector& from, const RCalc_Vector& to, ASta
 {
     m_found = false;
     const RCalc_Vector end = fixErrPt(to);
-    if (!RouteGrid::containsPoint(from.x, from.y) || !RouteGrid::containsPoint(end.x, end.y))
+    if (!route_grid::containsPoint(from.x, from.y) || !route_grid::containsPoint(end.x, end.y))
         return false;
 
     m_level = static_cast<int>(level);
@@ -147,7 +141,7 @@ void CA_Star::beginFront(Front& front, int origin, int goal)
     front.goal = goal;
     front.open.clearHeap();
     front.open.addToHeap(origin, 0);
-    m_parents[origin] = NoParent;
+    m_parents[origin] = kNoParent;
     // A blocked origin can be left, but the other side cannot reach it.
     if (m_marks[origin] != Mark::Blocked)
         m_marks[origin] = front.own;
@@ -157,14 +151,14 @@ void CA_Star::beginFront(Front& front, int origin, int goal)
 bool CA_Star::expand(Front& front, Front& opposite)
 {
     const int cell = front.open.popHeapMinNode();
-    const int fromGoalX = cell % Stride - front.goal % Stride;
-    const int fromGoalY = cell / Stride - front.goal / Stride;
-    for (const Offset& step : Neighbours)
+    const int fromGoalX = cell % kStride - front.goal % kStride;
+    const int fromGoalY = cell / kStride - front.goal / kStride;
+    for (const CellPos& step : kNeighbours)
     {
-        const int next = cell + step.x + step.y * Stride;
+        const int next = cell + step.x + step.y * kStride;
         if (m_marks[next] == Mark::Unseen)
         {
-            const int cost = StepCost + (m_ignoreWallWeight ? 0 : m_weights[next]);
+            const int cost = kStepCost + (m_ignoreWallWeight ? 0 : m_weights[next]);
             const int distance = std::abs(fromGoalX + step.x) + std::abs(fromGoalY + step.y);
             front.open.addToHeap(next, cost + distance * m_level);
             m_marks[next] = front.own;
@@ -182,7 +176,7 @@ bool CA_Star::expand(Front& front, Front& opposite)
 
 void CA_Star::appendChain(int cell, std::vector<RCalc_Vector>& points) const
 {
-    for (; cell != NoParent; cell = m_parents[cell])
+    for (; cell != kNoParent; cell = m_parents[cell])
         points.push_back(pointOf(cell));
 }
 

@@ -33,8 +33,8 @@ public:
 
 private:
     // The tables carry a blocked border, so that a step needs no bounds test.
-    static constexpr int Stride = RouteGrid::Size + 2;
-    static constexpr int PaddedCount = Stride * Stride;
+    static constexpr int kStride = kGridSize + 2;
+    static constexpr int kPaddedCount = kStride * kStride;
 
     enum class Mark : uint8_t
     {
@@ -54,7 +54,7 @@ private:
         A_StarHeap open;
     };
 
-    static constexpr int indexOf(int x, int y) { return x + 1 + (y + 1) * Stride; }
+    static constexpr int indexOf(int x, int y) { return x + 1 + (y + 1) * kStride; }
     static RCalc_Vector pointOf(int cell);
 
     RCalc_Vector fixErrPt(const RCalc_Vector& end) const;
@@ -63,10 +63,10 @@ private:
     bool expand(Front& front, Front& opposite);
     void appendChain(int cell, std::vector<RCalc_Vector>& points) const;
 
-    std::array<int16_t, PaddedCount> m_weights{};
-    std::array<Mark, PaddedCount> m_terrain{}; // the marks that every search starts from
-    std::array<Mark, PaddedCount> m_marks{};
-    std::array<int16_t, PaddedCount> m_parents{};
+    std::array<int16_t, kPaddedCount> m_weights{};
+    std::array<Mark, kPaddedCount> m_terrain{}; // the marks that every search starts from
+    std::array<Mark, kPaddedCount> m_marks{};
+    std::array<int16_t, kPaddedCount> m_parents{};
     Front m_forward;
     Front m_backward;
     int m_level = 0;

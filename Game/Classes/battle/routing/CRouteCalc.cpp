@@ -9,13 +9,13 @@ namespace
 {
 
 // A step that is level with the end of its leg costs more than a diagonal one. Target choices compare these sums.
-constexpr int AlignedStepCost = 7;
-constexpr int DiagonalStepCost = 5;
+constexpr int kAlignedStepCost = 7;
+constexpr int kDiagonalStepCost = 5;
 
-constexpr int MaxEndRing = 511;
-constexpr float Tolerance = 0.1f;
+constexpr int kMaxEndRing = 511;
+constexpr float kTolerance = 0.1f;
 
-constexpr RCalc_Vector StartSubstitutes[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+constexpr RCalc_Vector kStartSubstitutes[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
 
 int squaredCellDistance(const RCalc_Vector& a, const RCalc_Vector& b)
 {
@@ -26,7 +26,7 @@ int squaredCellDistance(const RCalc_Vector& a, const RCalc_Vector& b)
 
 int stepCost(const RCalc_Vector& point, const RCalc_Vector& legEnd)
 {
-    return point.x == legEnd.x || point.y == legEnd.y ? AlignedStepCost : DiagonalStepCost;
+    return point.x == legEnd.x || point.y == legEnd.y ? kAlignedStepCost : kDiagonalStepCost;
 }
 
 // Walks a leg in unit steps: diagonally until one coordinate has arrived, then along the other.
@@ -40,7 +40,7 @@ public:
 
     bool arrived() const
     {
-        return std::abs(m_end.x - m_point.x) <= Tolerance && std::abs(m_end.y - m_point.y) <= Tolerance;
+        return std::abs(m_end.x - m_point.x) <= kTolerance && std::abs(m_end.y - m_point.y) <= kTolerance;
     }
 
     const RCalc_Vector& advance()
@@ -52,7 +52,7 @@ public:
 private:
     static float direction(float difference)
     {
-        return std::abs(difference) > Tolerance ? std::copysign(1.0f, difference) : 0.0f;
+        return std::abs(difference) > kTolerance ? std::copysign(1.0f, difference) : 0.0f;
     }
 
     static float approach(float value, float step, float limit)
@@ -69,35 +69,35 @@ private:
 
 } // namespace
 
-CRouteCalc::CRouteCalc() : m_pSearch(std::make_unique<nsAStar::CA_Star>()) {}
+CRouteCalc::CRouteCalc() : m_search(std::make_unique<nsAStar::CA_Star>()) {}
 
 CRouteCalc::~CRouteCalc() = default;
 
 void CRouteCalc::reset()
 {
     m_table.fill(0);
-    m_pSearch->clearMapCollision();
+    m_search->clearMapCollision();
 }
 
 bool CRouteCalc::loadData(const int16_t* weights)
 {
     std::copy_n(weights, m_table.size(), m_table.begin());
-    m_pSearch->loadMapCollision(m_table.data(), RouteGrid::Size, RouteGrid::Size);
+    m_search->loadMapCollision(m_table.data(), kGridSize, kGridSize);
     return true;
 }
 
 void CRouteCalc::setMask(int x, int y, int16_t weight)
 {
-    if (!RouteGrid::contains(x, y))
+    if (!route_grid::contains(x, y))
         return;
     m_table[getPointIndex(x, y)] = weight;
-    m_pSearch->setMapCollision(x, y, weight);
+    m_search->setMapCollision(x, y, weight);
 }
 
 bool CRouteCalc::isCollision(float x, float y) const
 {
-    return !RouteGrid::containsPoint(x, y) ||
-           getWeights(static_cast<int>(x), static_cast<int>(y)) == RouteGrid::Blocked;
+    return !route_grid::containsPoint(x, y) ||
+           getWeights(static_cast<int>(x), static_cast<int>(y)) == route_grid::kBlocked;
 }
 
 bool CRouteCalc::calc(RCalc_Vector from, RCalc_Vector& to, RouteResult* out, const Rangle& /*area*/, int& weight,
@@ -137,7 +137,7 @@ bool CRouteCalc::fixErrPt(RCalc_Vector& point) const
 {
     if (!isCollision(point))
         return true;
-    for (const RCalc_Vector& offset : StartSubstitutes)
+    for (const RCalc_Vector& offset : kStartSubstitutes)
     {
         const RCalc_Vector substitute{point.x + offset.x, point.y + offset.y};
         if (!isCollision(substitute))
@@ -157,13 +157,13 @@ bool CRouteCalc::ajustEndPt(RCalc_Vector& point) const
         return true;
     const int x = static_cast<int>(point.x);
     const int y = static_cast<int>(point.y);
-    for (int ring = 1; ring <= MaxEndRing; ++ring)
+    for (int ring = 1; ring <= kMaxEndRing; ++ring)
     {
-        for (int cx = std::max(x - ring, 0); cx < std::min(x + ring, RouteGrid::Size); ++cx)
+        for (int cx = std::max(x - ring, 0); cx < std::min(x + ring, kGridSize); ++cx)
         {
-            for (int cy = std::max(y - ring, 0); cy < std::min(y + ring, RouteGrid::Size); ++cy)
+            for (int cy = std::max(y - ring, 0); cy < std::min(y + ring, kGridSize); ++cy)
             {
-                if (getWeights(cx, cy) != RouteGrid::Blocked)
+                if (getWeights(cx, cy) != route_grid::kBlocked)
                 {
                     point = {static_cast<float>(cx), static_cast<float>(cy)};
                     return true;
@@ -177,8 +177,8 @@ bool CRouteCalc::ajustEndPt(RCalc_Vector& point) const
 // Fills the raw route and cuts it where it comes within range; false when that leaves nothing to walk.
 bool CRouteCalc::searchRawRoute(const RCalc_Vector& from, const RCalc_Vector& to, int range, bool ignoreWallWeight)
 {
-    m_pSearch->ignoreWallWeight(ignoreWallWeight);
-    if (!m_pSearch->start(from, to, m_raw, AStarLevel::Greedy))
+    m_search->ignoreWallWeight(ignoreWallWeight);
+    if (!m_search->start(from, to, m_raw, AStarLevel::Greedy))
         return false;
 
     std::vector<RCalc_Vector>& raw = m_raw.points;
@@ -220,7 +220,7 @@ bool CRouteCalc::canThroughOut(const RCalc_Vector& from, const RCalc_Vector& to)
     {
         const RCalc_Vector& point = walk.advance();
         const int weight = getWeights(static_cast<int>(point.x), static_cast<int>(point.y));
-        if (weight > 0 || weight == RouteGrid::Blocked)
+        if (weight > 0 || weight == route_grid::kBlocked)
             return false;
     }
     return true;

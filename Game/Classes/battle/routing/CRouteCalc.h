@@ -7,8 +7,6 @@
 #include <array>
 #include <memory>
 
-struct Rangle;
-
 namespace nsAStar
 {
 class CA_Star;
@@ -26,7 +24,7 @@ public:
     void setMask(int x, int y, int16_t weight);
 
     // 0 for a cell off the grid.
-    static int getPointIndex(int x, int y) { return RouteGrid::contains(x, y) ? x + RouteGrid::Size * y : 0; }
+    static int getPointIndex(int x, int y) { return route_grid::contains(x, y) ? x + kGridSize * y : 0; }
     int getWeights(int x, int y) const { return m_table[getPointIndex(x, y)]; }
     const int16_t* getTable() const { return m_table.data(); }
     // True off the grid and on a blocked cell.
@@ -47,8 +45,8 @@ private:
     bool canThroughOut(const RCalc_Vector& from, const RCalc_Vector& to) const;
     int analogPath(RouteResult& out) const;
 
-    std::array<int16_t, RouteGrid::CellCount> m_table{};
-    std::unique_ptr<nsAStar::CA_Star> m_pSearch;
+    std::array<int16_t, route_grid::kCellCount> m_table{};
+    std::unique_ptr<nsAStar::CA_Star> m_search;
     RouteResult m_raw;
     RouteResult m_straight;
 };

@@ -1,7 +1,7 @@
 // The cells that a unit has still to walk, the next one first.
 #pragma once
 
-#include "battle/CellPos.h"
+#include "core/CellPos.h"
 
 #include <deque>
 

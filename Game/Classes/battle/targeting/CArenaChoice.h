@@ -14,6 +14,6 @@ public:
 
 private:
     CToy* findBestOnLane() const;
-    bool isBehind(CToy* enemy) const;
-    int rank(CToy* enemy) const;
+    bool isBehind(const CToy& enemy) const;
+    int rank(const CToy& enemy) const;
 };

@@ -1,7 +1,7 @@
 // Evenly spaced cells on the line from one unit towards another. Owned by the world.
 #pragma once
 
-#include "battle/CellPos.h"
+#include "core/CellPos.h"
 
 #include <vector>
 

@@ -11,18 +11,18 @@ class CRoutedChoice : public IChoiceStrategy
 {
 public:
     void getPathToMyTarget(CellPath& out) const override { out = m_path; }
-    CToy* getLockTarget() const override { return m_pLockTarget; }
+    CToy* getLockTarget() const override { return m_lockTarget; }
 
 protected:
-    // A view of the map's shared route buffer, good until the next route is calculated. It holds two points or more.
+    // A view of the map's shared route buffer, good until the next route is calculated.
     using Route = std::span<const RCalc_Vector>;
 
     void beginChoice(CToy* host);
-    int squaredDistanceTo(CToy* unit) const;
+    int squaredDistanceTo(const CToy& unit) const;
 
     // Routes the host to where it can attack `unit`. `goal` stays as it is when the unit offers no such cell, and
     // `weight` when there is no route.
-    Route routeToAttack(CToy* unit, CellPos& goal, int& weight) const;
+    Route routeToAttack(const CToy& unit, CellPos& goal, int& weight) const;
     // Empty when either cell is blocked.
     Route routeBetween(const CellPos& from, const CellPos& to, int range) const;
     // Locks on to `unit` and returns the way there. An attacker's way ends before the first wall, which becomes the
@@ -32,9 +32,9 @@ protected:
     static void append(Route route, CellPath& path);
     void setPathWithoutOwnCell(Route route);
 
-    CToy* m_pHost = nullptr;
-    CToy* m_pTarget = nullptr;
-    CToy* m_pLockTarget = nullptr;
+    CToy* m_host = nullptr;
+    CToy* m_target = nullptr;
+    CToy* m_lockTarget = nullptr;
     CellPath m_path;
 
 private:

@@ -1,7 +1,7 @@
 // The band of cells that a straight skill sweeps, laid out in the nearest of eight directions. Owned by the world.
 #pragma once
 
-#include "battle/CellPos.h"
+#include "core/CellPos.h"
 
 #include <deque>
 

@@ -1,0 +1,28 @@
+// The AI of a hero that defends a city. It patrols round its altar, chases whoever provokes it, calls the heroes near
+// it to help, and casts whenever its rage is full.
+#pragma once
+
+#include "battle/ai/CMobileAI.h"
+
+class CHeroDefenceAI final : public CMobileAI
+{
+public:
+    void attack() override;
+    void idleOver() override { returnHome(); }
+    void onSkillCastOver() override { changeBehavior(m_coolDown.get()); }
+    void onRevengecry(CToy* attacker) override;
+    void onCallOut(CToy* attacker) override;
+
+    void setAltarPos(const CellPos& altar) override { m_altar = altar; }
+    CellPos getAltarPos() const override { return m_altar; }
+
+private:
+    void doOnActivateChange() override;
+    void rest() override { returnHome(); }
+
+    void callOut(CToy* attacker);
+    void returnHome();
+    CellPos getRandomAltarPos() const;
+
+    CellPos m_altar = kNoCell;
+};
