@@ -5,7 +5,7 @@
 #include "battle/damage/CComboDamage.h"
 #include "battle/damage/SimpleDamages.h"
 #include "battle/units/CToy.h"
-#include "battle/units/LayChoice.h"
+#include "battle/units/LayRings.h"
 #include "battle/world/CMapManager.h"
 
 namespace

@@ -18,6 +18,7 @@
 
 class CAIBase;
 class CBattleToyFactory;
+class CCorps;
 class CDamage;
 class CMapManager;
 class CToyManager;
@@ -72,6 +73,12 @@ public:
     void setArenaToy(bool arena) { m_arenaToy = arena; }
     bool isArenaToy() const { return m_arenaToy; }
 
+    // Its squad, if any, and its number there.
+    void setCorps(CCorps* squad) { m_corps = squad; }
+    CCorps* getCorps() const { return m_corps; }
+    void setCorpsId(int number) { m_corpsId = number; }
+    int getCorpsId() const { return m_corpsId; }
+
     // Under construction.
     void setDoBuilding(bool underConstruction) { m_underConstruction = underConstruction; }
     bool isDoBuilding() const { return m_underConstruction; }
@@ -122,6 +129,7 @@ public:
     virtual ALTITUDE_TYPE doGetAltitude() const { return ALTITUDE_TYPE::Ground; }
     virtual ALTITUDE_TYPE doGetTargetAltudeType() const { return ALTITUDE_TYPE::All; }
     bool isCanAttackAltitude(const CToy* target) const;
+    bool canStrike(const CToy& target) const { return sharesAltitude(doGetTargetAltudeType(), target.doGetAltitude()); }
     virtual bool isBeatBackEnemy() const { return false; }
     virtual bool canBeBeatBack() const { return false; }
     virtual int getPatrolRaidus() const { return 1; }
@@ -372,6 +380,8 @@ private:
     CAMP_TYPE m_camp = CAMP_TYPE::None;
     std::uint16_t m_indexId = 0;
     int m_arenaLane = kNoLane;
+    CCorps* m_corps = nullptr;
+    int m_corpsId = 0;
     int m_storage = 0;
     int m_exp = 0;
     int m_maxExp = 0;

@@ -138,6 +138,9 @@ public:
     const std::vector<CCorps*>& getCorps() const { return m_corps; }
     void pushCorps(CCorps* corps);
 
+    // The building that squads turn on when no enemy squad is left. No kind of battle has one.
+    CToy* getHome(CAMP_TYPE) const { return nullptr; }
+
     // Queries. They append to `out`, and find living units only unless they say otherwise.
     // Up to radius 15 this searches a diamond of cells, and beyond that a square.
     void getTargetInRadiusOptimize(const CMapManager* map, CAMP_TYPE camp, ALTITUDE_TYPE altitude, short radius,

@@ -5,6 +5,7 @@
 #include "core/CellPos.h"
 
 #include <compare>
+#include <cstddef>
 #include <map>
 #include <vector>
 
