@@ -1,21 +1,13 @@
 // The game-wide rules: battle radii and rage, force, prices and times (global.xml).
 #pragma once
 
+#include "core/CellPos.h"
 #include "data/TableTypes.h"
 #include "data/battle/FightRageAddRules.h"
 
 #include <vector>
 
 class TableRow;
-
-// A rectangle of grid cells.
-struct Rangle
-{
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
 
 struct HeroFightConfig
 {
