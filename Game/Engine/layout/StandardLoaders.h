@@ -95,6 +95,7 @@ class ParticleSystemQuadLoader : public NodeLoader
 {
 public:
     Node* createNode() override;
+    void finishNode(Node* node) override;
     void onInt(const Property& property, int value) override;
     void onFloat(const Property& property, float value) override;
     void onPoint(const Property& property, const Point& value) override;

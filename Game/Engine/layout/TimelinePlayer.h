@@ -88,6 +88,8 @@ public:
 private:
     void start(const TimelineInfo& timeline, float tweenSeconds);
     void startCues(std::size_t timelineIndex, float tweenSeconds);
+    // Whether that run has been neither replaced nor stopped.
+    bool isCurrent(unsigned run) const;
     void complete();
     TimelineListener* liveListener() const;
 

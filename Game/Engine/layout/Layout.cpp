@@ -1,0 +1,26 @@
+#include "Engine/layout/Layout.h"
+
+#include "Engine/io/Files.h"
+#include "Engine/layout/parsing/LayoutParser.h"
+#include "Engine/layout/parsing/MacroExpander.h"
+
+#include <unordered_map>
+
+namespace engine
+{
+
+std::shared_ptr<const Layout> Layout::load(const std::string& path)
+{
+    static auto* cache = new std::unordered_map<std::string, std::shared_ptr<const Layout>>;
+    const std::string key = Files::fullPath(path);
+    if (const auto entry = cache->find(key); entry != cache->end())
+        return entry->second;
+
+    Diagnostics diagnostics(path);
+    Layout layout = parseLayout(MacroExpander(diagnostics).expandFile(path), diagnostics);
+    if (diagnostics.hasFailed())
+        return nullptr;
+    return (*cache)[key] = std::make_shared<const Layout>(std::move(layout));
+}
+
+} // namespace engine

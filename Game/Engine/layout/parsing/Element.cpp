@@ -1,0 +1,74 @@
+#include "Engine/layout/parsing/Element.h"
+
+#include "Engine/io/Files.h"
+#include "Engine/layout/parsing/Diagnostics.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <map>
+
+namespace engine
+{
+namespace
+{
+
+Element convert(const TiXmlElement& source)
+{
+    Element element;
+    element.name = source.Value();
+    for (const TiXmlAttribute* attribute = source.FirstAttribute(); attribute; attribute = attribute->Next())
+        element.attributes.push_back({attribute->Name(), attribute->Value()});
+    for (const TiXmlElement* child = source.FirstChildElement(); child; child = child->NextSiblingElement())
+        element.children.push_back(convert(*child));
+    return element;
+}
+
+} // namespace
+
+const Element* Element::load(const std::string& path, Diagnostics& diagnostics)
+{
+    static auto* cache = new std::map<std::string, Element>;
+    const std::string key = Files::fullPath(path);
+    if (const auto entry = cache->find(key); entry != cache->end())
+        return &entry->second;
+
+    const std::optional<std::string> text = Files::read(path);
+    if (!text)
+    {
+        diagnostics.fail("cannot read " + path);
+        return nullptr;
+    }
+
+    TiXmlDocument document;
+    document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (document.Error() || !document.RootElement())
+    {
+        diagnostics.fail("malformed XML in line " + std::to_string(document.ErrorRow()) + " of " + path);
+        return nullptr;
+    }
+    return &((*cache)[key] = convert(*document.RootElement()));
+}
+
+const Attribute* Element::find(std::string_view attributeName) const
+{
+    const auto place = std::find_if(attributes.begin(), attributes.end(),
+                                    [&](const Attribute& attribute) { return attribute.name == attributeName; });
+    return place == attributes.end() ? nullptr : &*place;
+}
+
+std::string Element::get(std::string_view attributeName) const
+{
+    const Attribute* attribute = find(attributeName);
+    return attribute ? attribute->value : std::string();
+}
+
+void Element::set(const std::string& attributeName, std::string value)
+{
+    if (const Attribute* attribute = find(attributeName))
+        attributes[attribute - attributes.data()].value = std::move(value);
+    else
+        attributes.push_back({attributeName, std::move(value)});
+}
+
+} // namespace engine

@@ -1,0 +1,259 @@
+#include "Engine/layout/parsing/MacroExpander.h"
+
+#include "Engine/io/Files.h"
+#include "Engine/layout/parsing/ValueReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+namespace engine
+{
+namespace
+{
+
+constexpr const char* kSharedStylesPath = "resource/ui/styles.xml";
+// Only a file or a style that contains itself gets this deep.
+constexpr int kMaxDepth = 64;
+constexpr long long kMaxRepetitions = 1000;
+
+bool isParameter(const Attribute& attribute)
+{
+    return attribute.name.starts_with('_');
+}
+
+bool isDirective(const std::string& name, bool onStyle)
+{
+    if (onStyle && (name == "id" || name == "type" || name == "extends"))
+        return true;
+    return name == "style" || name == "if" || name == "unless";
+}
+
+bool isTrue(std::string_view text)
+{
+    return !text.empty() && text != "0" && text != "false";
+}
+
+bool cameToNothing(const Attribute& attribute, const std::string& substituted)
+{
+    return substituted.empty() && !attribute.value.empty();
+}
+
+// Takes "name" or "{name}" off the front of the text.
+std::string_view takeParameterName(std::string_view& text)
+{
+    const bool braced = text.starts_with('{');
+    text.remove_prefix(braced ? 1 : 0);
+    const auto end = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c); });
+    const std::string_view name(text.begin(), end);
+    text.remove_prefix(name.size());
+    text.remove_prefix(braced && text.starts_with('}') ? 1 : 0);
+    return name;
+}
+
+void moveAll(std::vector<Element>& from, std::vector<Element>& to)
+{
+    std::move(from.begin(), from.end(), std::back_inserter(to));
+    from.clear();
+}
+
+} // namespace
+
+std::vector<Element> MacroExpander::expandFile(const std::string& path)
+{
+    Elements elements;
+    const auto include = [&](const std::string& file) {
+        if (const Element* root = Element::load(file, m_diagnostics))
+            expandAll(root->children, innerScope(*root, {}, Scope()), elements);
+    };
+    if (Files::exists(kSharedStylesPath))
+        include(kSharedStylesPath);
+    include(path);
+    return elements;
+}
+
+void MacroExpander::expandAll(const Elements& elements, const Scope& scope, Elements& out)
+{
+    if (scope.depth > kMaxDepth)
+        m_diagnostics.fail("a file or a style includes itself");
+    for (const Element& element : elements)
+    {
+        if (!m_diagnostics.hasFailed() && isWanted(element, scope))
+            expand(element, scope, out);
+    }
+}
+
+void MacroExpander::expand(const Element& element, const Scope& scope, Elements& out)
+{
+    if (element.name == "style")
+        m_styles[element.get("id")] = &element;
+    else if (element.name == "include")
+        expandInclude(element, scope, out);
+    else if (element.name == "repeat")
+        expandRepeat(element, scope, out);
+    else if (element.name != "slot")
+        out.push_back(expandStyled(element, scope));
+    else if (scope.slot)
+        moveAll(*scope.slot, out);
+}
+
+void MacroExpander::expandInclude(const Element& include, const Scope& scope, Elements& out)
+{
+    if (const Element* root = Element::load(substitute(include.get("file"), scope), m_diagnostics))
+        expandAll(root->children, innerScope(include, {root}, scope), out);
+}
+
+void MacroExpander::expandRepeat(const Element& repeat, const Scope& scope, Elements& out)
+{
+    Scope round = scope;
+    for (const std::string& value : repeatValues(repeat, scope))
+    {
+        round.parameters['_' + repeat.get("var")] = value;
+        expandAll(repeat.children, innerScope(repeat, {}, round), out);
+    }
+}
+
+std::vector<std::string> MacroExpander::repeatValues(const Element& repeat, const Scope& scope)
+{
+    if (const Attribute* list = repeat.find("in"))
+    {
+        const std::string text = substitute(list->value, scope);
+        const std::vector words = split(text, ' ');
+        return {words.begin(), words.end()};
+    }
+
+    const long long first = ValueReader("from", substitute(repeat.get("from"), scope), m_diagnostics).integer();
+    const long long last = ValueReader("to", substitute(repeat.get("to"), scope), m_diagnostics).integer();
+    if (last - first >= kMaxRepetitions)
+        m_diagnostics.fail("a repeat has too many rounds");
+
+    std::vector<std::string> values;
+    for (long long value = first; value <= last && !m_diagnostics.hasFailed(); ++value)
+        values.push_back(std::to_string(value));
+    return values;
+}
+
+Element MacroExpander::expandStyled(const Element& element, const Scope& scope)
+{
+    const Styles styles = stylesOf(element, scope);
+    Scope inner = innerScope(element, styles, scope);
+
+    Element result;
+    result.name = element.name;
+    for (const Element* style : styles)
+    {
+        if (const Attribute* type = style->find("type"); type && m_styles.contains(element.name))
+            result.name = type->value;
+        copyProperties(*style, inner, /*isStyle*/ true, result);
+    }
+    copyProperties(element, inner, /*isStyle*/ false, result);
+
+    Elements ownChildren;
+    expandAll(element.children, inner, ownChildren);
+    inner.slot = &ownChildren;
+    for (const Element* style : styles)
+        expandAll(style->children, inner, result.children);
+    moveAll(ownChildren, result.children);
+    return result;
+}
+
+// In the order they apply: bases before the styles that extend them.
+MacroExpander::Styles MacroExpander::stylesOf(const Element& element, const Scope& scope)
+{
+    Styles styles;
+    if (m_styles.contains(element.name))
+        collectStyles(element.name, 0, styles);
+    collectStyles(substitute(element.get("style"), scope), 0, styles);
+    return styles;
+}
+
+void MacroExpander::collectStyles(std::string_view ids, int depth, Styles& styles)
+{
+    if (depth > kMaxDepth)
+        m_diagnostics.fail("the style " + std::string(ids) + " extends itself");
+
+    for (const std::string_view id : split(ids, ' '))
+    {
+        const auto entry = m_styles.find(id);
+        if (entry == m_styles.end())
+            m_diagnostics.fail("there is no style " + std::string(id));
+        if (m_diagnostics.hasFailed())
+            return;
+
+        const Element* style = entry->second;
+        collectStyles(style->get("extends") + ' ' + style->get("style"), depth + 1, styles);
+        if (std::find(styles.begin(), styles.end(), style) == styles.end())
+            styles.push_back(style);
+    }
+}
+
+// The element's own parameters beat the defaults, which beat those from outside. A default may read the other two.
+MacroExpander::Scope MacroExpander::innerScope(const Element& element, const Styles& defaults, const Scope& outer)
+{
+    Scope inner = outer;
+    ++inner.depth;
+
+    Element given;
+    for (const Attribute& attribute : element.attributes)
+    {
+        if (!isParameter(attribute))
+            continue;
+        const std::string value = substitute(attribute.value, inner);
+        if (cameToNothing(attribute, value))
+            continue;
+        inner.parameters[attribute.name] = value;
+        given.set(attribute.name, value);
+    }
+
+    for (const Element* source : defaults)
+    {
+        for (const Attribute& attribute : source->attributes)
+        {
+            if (isParameter(attribute) && !given.find(attribute.name))
+                inner.parameters[attribute.name] = substitute(attribute.value, inner);
+        }
+    }
+    return inner;
+}
+
+bool MacroExpander::isWanted(const Element& element, const Scope& scope)
+{
+    const Attribute* condition = element.find("if");
+    if (condition && !isTrue(substitute(condition->value, scope)))
+        return false;
+    return !isTrue(substitute(element.get("unless"), scope));
+}
+
+void MacroExpander::copyProperties(const Element& from, const Scope& scope, bool isStyle, Element& to)
+{
+    for (const Attribute& attribute : from.attributes)
+    {
+        if (isParameter(attribute) || isDirective(attribute.name, isStyle))
+            continue;
+        if (std::string value = substitute(attribute.value, scope); !cameToNothing(attribute, value))
+            to.set(attribute.name, std::move(value));
+    }
+}
+
+std::string MacroExpander::substitute(std::string_view text, const Scope& scope)
+{
+    std::string result;
+    for (std::size_t mark; (mark = text.find('$')) != text.npos;)
+    {
+        result += text.substr(0, mark);
+        text.remove_prefix(mark + 1);
+        if (text.starts_with('$'))
+        {
+            result += '$';
+            text.remove_prefix(1);
+        }
+        else if (const auto entry = scope.parameters.find('_' + std::string(takeParameterName(text)));
+                 entry != scope.parameters.end())
+        {
+            result += entry->second;
+        }
+    }
+    return result += text;
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+// The first step of parsing a layout: resolves parameters, conditions, repetitions, styles and includes, and leaves
+// plain elements that say everything themselves.
+#pragma once
+
+#include "Engine/layout/parsing/Diagnostics.h"
+#include "Engine/layout/parsing/Element.h"
+
+#include <map>
+
+namespace engine
+{
+
+class MacroExpander
+{
+public:
+    explicit MacroExpander(Diagnostics& diagnostics) : m_diagnostics(diagnostics) {}
+
+    // What stands under the file's root element, with the shared styles in force.
+    std::vector<Element> expandFile(const std::string& path);
+
+private:
+    using Elements = std::vector<Element>;
+    using Styles = std::vector<const Element*>;
+
+    struct Scope
+    {
+        // By their names in the file, with the leading underscore.
+        std::map<std::string, std::string, std::less<>> parameters;
+        // Inside a style: the children of the node that uses it, until a <slot/> takes them.
+        Elements* slot = nullptr;
+        int depth = 0;
+    };
+
+    void expandAll(const Elements& elements, const Scope& scope, Elements& out);
+    void expand(const Element& element, const Scope& scope, Elements& out);
+    void expandInclude(const Element& include, const Scope& scope, Elements& out);
+    void expandRepeat(const Element& repeat, const Scope& scope, Elements& out);
+    Element expandStyled(const Element& element, const Scope& scope);
+
+    Styles stylesOf(const Element& element, const Scope& scope);
+    void collectStyles(std::string_view ids, int depth, Styles& styles);
+    std::vector<std::string> repeatValues(const Element& repeat, const Scope& scope);
+
+    static Scope innerScope(const Element& element, const Styles& defaults, const Scope& outer);
+    static bool isWanted(const Element& element, const Scope& scope);
+    static void copyProperties(const Element& from, const Scope& scope, bool isStyle, Element& to);
+    static std::string substitute(std::string_view text, const Scope& scope);
+
+    Diagnostics& m_diagnostics;
+    std::map<std::string, const Element*, std::less<>> m_styles;
+};
+
+} // namespace engine
