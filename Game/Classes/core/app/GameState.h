@@ -1,0 +1,18 @@
+// What the game is showing. Scripts name the states by their numbers.
+#pragma once
+
+enum class E_Game_State
+{
+    None = 0,
+    Login = 1,
+    Loading = 2,
+    OwnCity = 3,
+    Visit = 5,
+    Raid = 6,
+    RaidReplay = 7,
+    Pve = 8,
+    Arena = 10,
+    ArenaReplay = 12,
+    WorldMap = 17,
+    AttackAgain = 18
+};
