@@ -3,6 +3,7 @@
 
 #include "battle/units/CToy.h"
 
+class CellWatch;
 struct BuildConfig;
 struct BuildConfigLV;
 
@@ -78,6 +79,9 @@ protected:
 
     // The cell that a tower's or trap's range is measured from.
     CellPos getScanCentre() const;
+
+    // Tells the AI that `toy` is out of range, unless it lives and has only moved to another watched cell.
+    void noticeLeaving(CToy* toy, const CellWatch& watch) const;
     void setRouteWeight(const Rangle& cells, int weight) const;
 
     const BuildConfigLV* m_config = nullptr;

@@ -226,6 +226,9 @@ public:
     void addAttrManager(const IAttrManager* manager);
     int getExtraAttribute(ExtraAttr attr) const;
 
+    // The extra that raises the base maximum HP, damage, defence, cool-down or speed by `percent`.
+    int getPercentOfBase(ExtraAttr attr, int percent) const;
+
     // Rolls against a chance attribute; a chance of 0 or less draws nothing.
     bool isExtraAttributActive(ExtraAttr chance) const;
 
@@ -248,6 +251,9 @@ public:
     virtual int getMaxRage() const { return 0; }
     virtual const FightRageAddRules* getRageRule() const { return nullptr; }
     virtual bool isCanCastSkill() const { return false; }
+
+    // A raid's attackers share one rage bar; everybody else fills their own.
+    bool usesSharedRage() const { return m_camp == CAMP_TYPE::Attacker && !m_arenaToy; }
 
     // What the next cast takes from the attackers' shared rage.
     virtual int getSkillRage() const;

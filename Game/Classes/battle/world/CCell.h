@@ -19,6 +19,9 @@ public:
     // The larger of the distances along the two axes.
     static int getDistance(const CellPos& a, const CellPos& b);
 
+    // The square of the straight-line distance.
+    static int getSquaredDistance(const CellPos& a, const CellPos& b);
+
     void init(const CellPos& pos) { m_pos = pos; }
     void reset();
 

@@ -57,6 +57,9 @@ public:
     // Whether the cell is on the grid, not blocked and free of walls.
     bool isFreeCell(const CellPos& cell) const;
 
+    // Appends the free ones of the `count` cells that begin at `first` and lie `step` apart.
+    void appendFreeCells(const CellPos& first, const CellPos& step, int count, std::vector<CellPos>& out) const;
+
     void setSpecialFlag(const CellPos& cell, eSPECIAL_FLAG flag);
     eSPECIAL_FLAG getSpecialFlag(int x, int y) const;
 

@@ -75,6 +75,9 @@ public:
 
     // The unit joins half a second later, at the cell given to its setPreparePos().
     void delayJoin(std::unique_ptr<CToy> toy);
+
+    // The setting is only kept: recorded battles depend on the half second.
+    void setDelayJoinTime(int ms) { m_joinDelaySetting = ms; }
     void addReliveList(CToy* toy, std::uint32_t time, int hp);
     void addDamage(std::unique_ptr<CDamage> damage);
     void doRethinkToys();
@@ -229,6 +232,7 @@ private:
     std::list<std::unique_ptr<CDamage>> m_areaDamages; // Grows while it is walked.
     std::vector<PendingRelive> m_pendingRelives;
     std::vector<PendingJoin> m_pendingJoins;
+    int m_joinDelaySetting = 0;
     std::vector<CCorps*> m_corps;
 
     CFrameDelayCall m_frameCalls;

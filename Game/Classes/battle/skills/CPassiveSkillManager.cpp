@@ -1,0 +1,16 @@
+#include "battle/skills/CPassiveSkillManager.h"
+
+#include "battle/skills/CPassiveSkill.h"
+
+void CPassiveSkillManager::addSkill(const CPassiveSkill& skill)
+{
+    for (int index = 0; index < static_cast<int>(ExtraAttr::AttackBuff); ++index)
+    {
+        const auto attr = static_cast<ExtraAttr>(index);
+        m_totals.add(attr, skill.getAttr(attr));
+    }
+    if (const int buffId = skill.getAttr(ExtraAttr::AttackBuff))
+        m_attackBuffs.push_back(buffId);
+    if (const int toyClass = skill.getAttr(ExtraAttr::PreferTarget))
+        m_preferTarget = static_cast<TOY_CLASS_TYPE>(toyClass);
+}

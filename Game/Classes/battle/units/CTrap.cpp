@@ -1,0 +1,106 @@
+#include "battle/units/CTrap.h"
+
+#include "battle/ai/CAIBase.h"
+#include "battle/units/BuildingTypeIds.h"
+#include "battle/units/CBattleToyFactory.h"
+#include "battle/world/CMapManager.h"
+#include "core/SSAutoProduct.h"
+#include "data/city/PitConfigMgr.h"
+
+#include <algorithm>
+
+namespace
+{
+const SSAutoProduct<int, CToy>::Registration<CTrap> registration(kTrapClassId);
+
+constexpr int kSoldierLevel = 1;
+
+// Places in PitEffectData::effects.
+enum ScienceSlot
+{
+    kDamageSlot = 0,
+    kRadiusSlot = 1,
+    kChantTimeSlot = 2,
+    kSoldierCountSlot = 3,
+    kSoldierHpSlot = 4,
+    kBuffIdSlot = 6,
+};
+} // namespace
+
+bool CTrap::init(int typeId, int level, CAMP_TYPE camp, int, int)
+{
+    if (!CBuilding::init(typeId, level, camp, 0, 0))
+        return false;
+    m_buffId = CBuilding::getTrapBuffId();
+    m_chantTime = CBuilding::getChantTime_ms();
+    m_aoeRadius = CBuilding::getAOERadius(ATTR_COUNT::Battle);
+    m_soldierTotal = CBuilding::getSoldierTotalNum();
+    return true;
+}
+
+bool CTrap::setBaseInfo(const PitEffectData* science)
+{
+    if (!science)
+        return false;
+    const auto& effects = science->effects;
+    addExtraAttr(ExtraAttr::Damage, effects[kDamageSlot]);
+    if (effects[kBuffIdSlot] != 0)
+        m_buffId = effects[kBuffIdSlot];
+    m_chantTime += effects[kChantTimeSlot];
+    m_aoeRadius += effects[kRadiusSlot];
+    m_soldierTotal += effects[kSoldierCountSlot];
+    m_soldierHpBonus = effects[kSoldierHpSlot];
+    return true;
+}
+
+void CTrap::onEnterScence()
+{
+    CBuilding::onEnterScence();
+    if (!isDoBuilding())
+        _watchRange();
+    onInitBattleAttr();
+}
+
+void CTrap::_watchRange()
+{
+    const int minRange = getMinAttackRange();
+    int maxRange = getMaxAttackRange();
+    if (getTypeID() == building_type::kAreaWatchingTrap)
+        maxRange = std::max(maxRange, m_aoeRadius);
+    m_minRangeSquared = minRange * minRange;
+    m_maxRangeSquared = maxRange * maxRange;
+
+    // The blind spot is a whole square, with the corners that reach into the round band.
+    m_watch.start(getMapManager(), getScanCentre(), maxRange, [&](const CellPos& cell) {
+        return CCell::getDistance(cell, getScanCentre()) >= minRange && isInScanRange(cell);
+    });
+}
+
+void CTrap::onInitBattleAttr()
+{
+    if (m_soldierTotal < 1)
+        return;
+    createRetinues(m_buffId, kSoldierLevel, m_soldierTotal, getCamp());
+    for (CToy* soldier : getMyTroop())
+        soldier->addExtraAttr(ExtraAttr::MaxHp, m_soldierHpBonus);
+}
+
+bool CTrap::isInScanRange(const CellPos& cell) const
+{
+    const int squared = CCell::getSquaredDistance(cell, getScanCentre());
+    return CMapManager::checkCellValid(cell) && squared >= m_minRangeSquared && squared <= m_maxRangeSquared;
+}
+
+void CTrap::onJoin(CToy* toy, const CellPos&)
+{
+    if (isDead() || !getAI())
+        return;
+    getAI()->doAddTarget(toy);
+    getAI()->onRevengecry(toy);
+}
+
+void CTrap::onLeave(CToy* toy, const CellPos&)
+{
+    if (!isDead())
+        noticeLeaving(toy, m_watch);
+}

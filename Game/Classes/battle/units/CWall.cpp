@@ -1,0 +1,50 @@
+#include "battle/units/CWall.h"
+
+#include "battle/units/CBattleToyFactory.h"
+#include "core/SSAutoProduct.h"
+
+namespace
+{
+const SSAutoProduct<int, CToy>::Registration<CWall> registration(kWallClassId);
+
+// A piece that somebody already attacks is cheaper to cross, which draws the others to the same breach.
+constexpr float kAttackedWeightRate = 0.8f;
+} // namespace
+
+void CWall::onEnterScence()
+{
+    CBuilding::onEnterScence();
+    m_entered = true;
+    resetWeight();
+}
+
+int CWall::getWeights() const
+{
+    const int maxHp = getMaxHP(ATTR_COUNT::Battle);
+    if (maxHp == 0)
+        return 0;
+    const float hpPercent = static_cast<float>(getHp()) * 100.0f / static_cast<float>(maxHp);
+    const int weight = battle_math::toInt(hpPercent * m_weightRate);
+    return weight == 0 && !isDead() ? 1 : weight;
+}
+
+void CWall::onHpChange(int oldHp)
+{
+    if (!m_entered)
+        return;
+    resetWeight();
+    CBuilding::onHpChange(oldHp);
+}
+
+void CWall::onAddEnemy(CToy*)
+{
+    if (m_weightRate <= kAttackedWeightRate)
+        return;
+    m_weightRate = kAttackedWeightRate;
+    resetWeight();
+}
+
+void CWall::resetWeight() const
+{
+    setRouteWeight(getBuildRangle(), getWeights());
+}
