@@ -48,7 +48,7 @@ void CBuff::onEnter(int battleTime)
     if (stunTime > 0)
         model->changeFace("idle", IModel::kKeepDirection);
     if (!m_config.effect.empty())
-        m_effectHandle = model->playEffect(m_config.effect.toInt(), eEffectType::Buff);
+        m_effectHandle = model->playEffect(m_config.effect.toInteger(), eEffectType::Buff);
 }
 
 void CBuff::onExit()

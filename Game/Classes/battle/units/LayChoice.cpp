@@ -1,11 +1,11 @@
 #include "battle/units/LayChoice.h"
 
 #include "battle/units/CToy.h"
+#include "battle/units/LayRings.h"
 #include "battle/world/CMapManager.h"
 #include "data/settings/ClientGlobalManager.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace
 {
@@ -49,18 +49,10 @@ bool CLayChoiceMatrix::createLayQueue(const CToy* host, std::vector<CellPos>& ou
     if (!map)
         return false;
 
-    // Each ring runs clockwise from its top left corner.
-    const auto [x, y] = host->getPos();
-    std::vector<CellPos> cells;
-    for (int r = 1; r <= host->getInAutoArmyoutRadius(); ++r)
+    for (const CellPos& cell : layRings(host->getPos(), host->getInAutoArmyoutRadius()))
     {
-        map->appendFreeCells({x - r, y + r}, {1, 0}, 2 * r, cells);
-        map->appendFreeCells({x + r, y + r}, {0, -1}, 2 * r, cells);
-        map->appendFreeCells({x + r, y - r}, {-1, 0}, 2 * r, cells);
-        map->appendFreeCells({x - r, y - r}, {0, 1}, 2 * r, cells);
+        if (map->isFreeCell(cell) && (m_ignoreDeployArea || !map->isPosteEnable(cell.x, cell.y)))
+            out.push_back(cell);
     }
-    std::ranges::copy_if(cells, std::back_inserter(out), [&](const CellPos& cell) {
-        return m_ignoreDeployArea || !map->isPosteEnable(cell.x, cell.y);
-    });
     return true;
 }

@@ -1,6 +1,8 @@
 // Which AI, attack behaviour, target choice and skill behaviours each unit fights with (battle_ai.xml).
 #pragma once
 
+#include "data/ToyType.h"
+
 #include <map>
 
 inline constexpr const char* pszBattleAiFile = "resource/xml/battle_ai.xml";
@@ -25,8 +27,7 @@ public:
     static CBattleAIConfig* singleton();
     void Initialize();
 
-    // `toyType` is an E_TOY_TYPE.
-    const CBattleAiData* getConfig(int id, int toyType) const;
+    const CBattleAiData* getConfig(int id, E_TOY_TYPE kind) const;
 
 private:
     std::map<int, CBattleAiData> m_units;
