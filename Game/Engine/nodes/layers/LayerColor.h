@@ -11,10 +11,10 @@ namespace engine
 class LayerColor : public Tinted<Layer>, public Blendable
 {
 public:
-    // Window-sized and clear.
+    // Clear at first. The create functions make it window-sized.
     LayerColor();
 
-    static LayerColor* create() { return make<LayerColor>(); }
+    static LayerColor* create() { return engine::create<LayerColor>(); }
     static LayerColor* create(const Color4& color);
     static LayerColor* create(const Color4& color, const Size& size);
 
@@ -38,7 +38,7 @@ class LayerGradient : public LayerColor
 public:
     LayerGradient();
 
-    static LayerGradient* create() { return make<LayerGradient>(); }
+    static LayerGradient* create() { return engine::create<LayerGradient>(); }
 
     void setStartColor(const Color3& color) { setColor(color); }
     void setEndColor(const Color3& color) { m_endColor = color; }
