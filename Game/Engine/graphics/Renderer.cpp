@@ -90,11 +90,6 @@ void Renderer::setView(const Size& surfacePixels, const Size& designSize)
     m_designSize = designSize;
 }
 
-float Renderer::getPixelsPerPoint() const
-{
-    return m_surfacePixels.height / m_designSize.height;
-}
-
 void Renderer::beginFrame()
 {
     m_drawCalls = 0;

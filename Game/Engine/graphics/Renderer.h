@@ -33,7 +33,6 @@ public:
     // The design area, origin at the bottom left, fills a surface of this many pixels.
     void setView(const Size& surfacePixels, const Size& designSize);
     const Size& getDesignSize() const { return m_designSize; }
-    float getPixelsPerPoint() const;
 
     void beginFrame();
     void endFrame();
