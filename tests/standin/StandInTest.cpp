@@ -1,0 +1,214 @@
+#include "Engine/io/Files.h"
+#include "Engine/io/HttpClient.h"
+#include "core/Langh.h"
+#include "core/UrlFormat.h"
+#include "data/settings/ServiceConfig.h"
+#include "net/CNetClient.h"
+#include "platform/CMD5.h"
+#include "standin/Server.h"
+#include "support/Paths.h"
+#include "support/TempFolder.h"
+#include "support/TestClock.h"
+
+#include <gmock/gmock.h>
+#include <tinyxml.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+namespace
+{
+constexpr int64_t kUserId = 100001;
+constexpr const char* kAccessKey = "standin-key-100001";
+
+// The stand-in, and a bare client that speaks to it without the game's handlers.
+class StandInTest : public testing::Test
+{
+protected:
+    void start(standin::Scenario scenario = standin::Scenario::Veteran)
+    {
+        engine::Files::setContentRoots({sampleContentFolder()});
+        standIn = standin::StandIn::start(scenario, m_settings.path());
+        ASSERT_NE(standIn, nullptr);
+        engine::Files::setContentRoots({m_settings.path(), sampleContentFolder()});
+    }
+
+    static std::string configuredUrl(const char* attribute)
+    {
+        const auto document = Tinyxml_loader::LoadTiXmlCodument("resource/xml/url.xml");
+        return document->RootElement()->FirstChildElement("url")->Attribute(attribute);
+    }
+
+    engine::HttpResponse get(const std::string& url)
+    {
+        engine::HttpResponse result;
+        engine::HttpClient::shared().send({url, [&](const engine::HttpResponse& response) { result = response; }});
+        standIn->settle();
+        engine::HttpClient::shared().deliverResponses();
+        return result;
+    }
+
+    void connect(uint16_t port)
+    {
+        m_client.SetHost("127.0.0.1", port);
+        ASSERT_TRUE(m_client.Connect());
+    }
+
+    // The ids of the frames that come back; last() reads them.
+    std::vector<int> exchange(const MessageWriter& request)
+    {
+        std::string frame = request.frame();
+        if (!MsgHead::isSentPlain(MessageReader(frame).id()))
+            Langh::Instance()->encipher(&frame[4], frame.size() - 4);
+        m_client.SendMsg(frame);
+        return receive();
+    }
+
+    std::vector<int> receive()
+    {
+        standIn->settle();
+        std::vector<int> ids;
+        while (const auto message = m_client.PickMsg())
+        {
+            const MessageReader frame(message->data());
+            ids.push_back(static_cast<int>(frame.id()));
+            m_lastFrames[ids.back()] = frame.bytes();
+        }
+        return ids;
+    }
+
+    MessageReader last(int id) { return MessageReader(m_lastFrames[id]); }
+
+    std::vector<int> askLoginServer(const char* accessKey = kAccessKey)
+    {
+        connect(standIn->ports().login);
+        return exchange(MessageWriter(MsgId{502}, 152).i64(8, kUserId).text(16, 128, accessKey));
+    }
+
+    std::vector<int> askGameServer(const std::string& ticket)
+    {
+        connect(standIn->ports().game);
+        return exchange(MessageWriter(MsgId{503}, 192).i64(8, kUserId).text(16, 25, ticket));
+    }
+
+    std::vector<int> logIn()
+    {
+        askLoginServer();
+        askGameServer(last(504).text(48, 25));
+        return exchange(MessageWriter(MsgId{1005}, 16).i64(8, kUserId));
+    }
+
+    void order(const standin::Words& words) { ASSERT_EQ(standIn->order(words), ""); }
+
+    TestClock clock;
+    std::unique_ptr<standin::StandIn> standIn;
+
+private:
+    TempFolder m_settings;
+    CNetClient m_client;
+    std::map<int, std::string> m_lastFrames;
+};
+} // namespace
+
+TEST_F(StandInTest, GivesTheAccountOnlyForAValidSignature)
+{
+    start();
+    const std::string signature = CMD5::MDString("a device" + ServiceConfig::singleton()->getSignKey() + "77");
+    const std::string pattern = configuredUrl("QuvUrl");
+    EXPECT_THAT(get(formatUrl(pattern, {"a device", "77", signature, 1})).body, HasSubstr(kAccessKey));
+    EXPECT_EQ(get(formatUrl(pattern, {"a device", "78", signature, 1})).statusCode, 403);
+}
+
+TEST_F(StandInTest, ServesTheListUntilOrderedOtherwise)
+{
+    start();
+    EXPECT_THAT(get(configuredUrl("Url")).body, HasSubstr("<Port>" + std::to_string(standIn->ports().login) + "<"));
+    order({"maintenance"});
+    EXPECT_THAT(get(configuredUrl("Url")).body, HasSubstr("<isMaintain>1<"));
+    order({"http", "down"});
+    EXPECT_FALSE(get(configuredUrl("UrlBack")).succeeded);
+    order({"http", "up"});
+    EXPECT_TRUE(get(configuredUrl("LoginCollect") + ":8088/?game_id=1&step=1002").succeeded);
+
+    EXPECT_THAT(standIn->received(), ElementsAre("/list", "/list", "/list", "/stats"));
+    EXPECT_EQ(standIn->countReceived({"/stats", "step=1002"}), 1);
+    EXPECT_EQ(standIn->countReceived({"/stats", "step=1003"}), 0);
+}
+
+TEST_F(StandInTest, LeadsAVeteranIntoTheGame)
+{
+    start();
+    const std::vector<int> pushed = logIn();
+    EXPECT_EQ(last(504).i32(4), standIn->ports().game);
+    ASSERT_THAT(pushed, IsSupersetOf({1111, 507}));
+    EXPECT_EQ(pushed.front(), 1111);
+    EXPECT_EQ(pushed.back(), 507);
+    EXPECT_EQ(last(507).text(20, 32), "Rowan");
+    EXPECT_EQ(last(507).i32(64), standIn->server().balance(standin::Balance::Gold));
+
+    exchange(MessageWriter(MsgId{1120}, 16).i32(8, 3).i32(12, 0));
+    EXPECT_THAT(exchange(MessageWriter(MsgId{1016})), Contains(1121));
+    EXPECT_EQ(last(1121).i32(24), 1);
+    EXPECT_EQ(last(1121).i32(28), 0);
+    EXPECT_THAT(exchange(MessageWriter(MsgId{1003})), ElementsAre(1004));
+    EXPECT_THAT(exchange(MessageWriter(MsgId{9999})), IsEmpty());
+    EXPECT_EQ(standIn->countReceived({"1120", "i32@8=3", "i32@12=0"}), 1);
+}
+
+TEST_F(StandInTest, ANewPlayerIsNamelessUntilAsking)
+{
+    start(standin::Scenario::New);
+    logIn();
+    EXPECT_EQ(last(507).i32(16), 1);
+    EXPECT_EQ(last(507).text(20, 32), "");
+
+    const MessageWriter naming = MessageWriter(MsgId{1000}, 56).text(16, 32, "Alder");
+    order({"refuse", "1000", "3"});
+    exchange(naming);
+    EXPECT_EQ(last(1001).u8(16), 3);
+    exchange(naming);
+    EXPECT_EQ(last(1001).u8(16), 0);
+    logIn();
+    EXPECT_EQ(last(507).text(20, 32), "Alder");
+}
+
+TEST_F(StandInTest, ChecksKeyAndTicket)
+{
+    start();
+    EXPECT_THAT(askLoginServer("wrong"), ElementsAre(533, 11));
+    askGameServer("");
+    EXPECT_NE(last(505).u8(4), 0);
+    EXPECT_THAT(exchange(MessageWriter(MsgId{1003})), IsEmpty());
+
+    order({"stale-key"});
+    EXPECT_THAT(askLoginServer(), ElementsAre(533, 11));
+}
+
+TEST_F(StandInTest, ObeysOrdersToMisbehave)
+{
+    start();
+    order({"drop", "at", "502", "2"});
+    EXPECT_THAT(askLoginServer(), ElementsAre(11));
+    EXPECT_THAT(askLoginServer(), ElementsAre(11));
+    order({"ban"});
+    logIn();
+    EXPECT_EQ(last(507).u8(97), 1);
+
+    order({"push", "1160", "u8@4=1", "text@5=key"});
+    order({"set", "gems", "987"});
+    EXPECT_THAT(receive(), ElementsAre(1160, 1006));
+    EXPECT_EQ(last(1160).text(5), "key");
+    EXPECT_EQ(last(1006).i32(8), 987);
+
+    order({"silent"});
+    EXPECT_THAT(exchange(MessageWriter(MsgId{1003})), IsEmpty());
+    order({"drop"});
+    EXPECT_THAT(receive(), ElementsAre(11));
+    EXPECT_THAT(logIn(), Contains(507));
+
+    EXPECT_THAT(standIn->order({"push", "1006", "i32@2000=1"}), HasSubstr("usage"));
+    EXPECT_THAT(standIn->order({"dance"}), HasSubstr("maintenance"));
+}
