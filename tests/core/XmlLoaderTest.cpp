@@ -1,6 +1,6 @@
 #include "Engine/io/Files.h"
 #include "core/Tinyxml_loader.h"
-#include "support/TempFolder.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -28,7 +28,7 @@ protected:
         return document;
     }
 
-    TempFolder folder;
+    ScratchFolder folder;
 };
 } // namespace
 

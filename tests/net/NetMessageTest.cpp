@@ -4,7 +4,7 @@
 #include "net/INetClient.h"
 #include "support/FakeServer.h"
 #include "support/Hex.h"
-#include "support/TempFolder.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -80,7 +80,7 @@ protected:
 private:
     void record(const char* frame) { m_frames.push_back(toHex(MessageReader(frame).bytes())); }
 
-    TempFolder m_content;
+    ScratchFolder m_content;
     net::Descriptor m_peer;
     std::vector<std::string> m_frames;
 };

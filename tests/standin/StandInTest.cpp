@@ -4,10 +4,10 @@
 #include "core/UrlFormat.h"
 #include "data/settings/ServiceConfig.h"
 #include "net/CNetClient.h"
-#include "platform/CMD5.h"
+#include "platform/account/CMD5.h"
 #include "standin/Server.h"
 #include "support/Paths.h"
-#include "support/TempFolder.h"
+#include "support/ScratchFolder.h"
 #include "support/TestClock.h"
 
 #include <gmock/gmock.h>
@@ -107,7 +107,7 @@ protected:
     std::unique_ptr<standin::StandIn> standIn;
 
 private:
-    TempFolder m_settings;
+    ScratchFolder m_settings;
     CNetClient m_client;
     std::map<int, std::string> m_lastFrames;
 };

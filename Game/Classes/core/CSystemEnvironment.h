@@ -10,11 +10,12 @@
 class ISystemEvent
 {
 public:
-    virtual void onReload() = 0;
-
-protected:
     ISystemEvent();
-    ~ISystemEvent();
+    ISystemEvent(const ISystemEvent&) = delete;
+    ISystemEvent& operator=(const ISystemEvent&) = delete;
+    virtual ~ISystemEvent();
+
+    virtual void onReload() = 0;
 };
 
 class CSystemEnvironment : public VectorRegister<ISystemEvent>, public ChaSingleton<CSystemEnvironment>
