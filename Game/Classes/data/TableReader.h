@@ -38,6 +38,8 @@ public:
     double real(const char* attribute, double absent = 0) const;
     float single(const char* attribute, float absent = 0) const { return static_cast<float>(real(attribute, absent)); }
     std::string text(const char* attribute) const;
+    // The plain reading of an attribute that is present; `field` keeps its value otherwise.
+    void overwrite(const char* attribute, int& field) const { field = integer(attribute, field); }
 
     // "1,2,3"
     std::vector<int> integers(const char* attribute, char separator = ',') const;

@@ -25,7 +25,7 @@ struct ClientBattleCarConfig
 struct HeroQualityFrame
 {
     int quality = 0;
-    engine::Color3 color{0, 0, 0};
+    engine::Color3 color;
     std::string icon;
     std::string fightIcon;
     int lv = 0;
@@ -35,7 +35,7 @@ struct HeroQualityFrame
 struct HeroQualityType
 {
     int heroType = 0;
-    engine::Color3 color{0, 0, 0};
+    engine::Color3 color;
     std::string icon;
 };
 
@@ -128,8 +128,8 @@ private:
     void _loadBattle(const TableRow& root);
     void _loadScreens(const TableRow& root);
 
-    engine::Color3 m_insufficientColor{0, 0, 0};
-    engine::Color3 m_heroCallingColor{0, 0, 0};
+    engine::Color3 m_insufficientColor;
+    engine::Color3 m_heroCallingColor;
     std::map<int, ClientBattleCarConfig> m_battleCars;
     std::map<int, HeroQualityFrame> m_heroFrames;
     std::vector<int> m_flyEffectIds;

@@ -1,9 +1,9 @@
 // The texts of all screens, by text id, each with the style to show it in (text.xml).
 #pragma once
 
+#include "Engine/base/Color.h"
 #include "core/SSString.h"
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,16 +15,6 @@ class LabelTTF;
 } // namespace engine
 
 class TableRow;
-
-struct TextColor
-{
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 0;
-
-    bool operator==(const TextColor&) const = default;
-};
 
 struct TextInfo
 {
@@ -39,7 +29,7 @@ struct TextInfo
     SSString m_sText;
     std::string m_sFontFile; // empty: the label keeps its font
     float m_fScale = 0;      // applied when above 0
-    TextColor m_color;
+    engine::Color4 m_color;
     bool m_bHasColor = false;
     float m_fFontSize = 0;       // TTF labels; applied when above 0
     float m_fStrikeOutScale = 0; // CUILabelTTF; applied when 0 or more

@@ -1,0 +1,257 @@
+#include "data/TableReader.h"
+
+#include "Engine/io/MessageBox.h"
+#include "core/Tinyxml_loader.h"
+
+#include <tinyxml.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace
+{
+std::optional<int> leadingInteger(const char* text)
+{
+    if (!text)
+        return std::nullopt;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    return end == text ? std::nullopt : std::optional(static_cast<int>(value));
+}
+
+// Not strtod: the decimal point must not depend on the player's locale.
+std::optional<double> leadingReal(const char* text)
+{
+    if (!text)
+        return std::nullopt;
+    text += std::strspn(text, " \t\r\n+");
+    double value = 0;
+    const auto result = std::from_chars(text, text + std::strlen(text), value);
+    return result.ec == std::errc() ? std::optional(value) : std::nullopt;
+}
+
+std::vector<TableRow> siblingsFrom(const TiXmlElement* element, const char* name)
+{
+    std::vector<TableRow> rows;
+    for (; element; element = name ? element->NextSiblingElement(name) : element->NextSiblingElement())
+        rows.emplace_back(element);
+    return rows;
+}
+} // namespace
+
+std::string_view TableRow::name() const
+{
+    return m_element ? m_element->Value() : "";
+}
+
+TableRow TableRow::child(const char* name) const
+{
+    if (!m_element)
+        return TableRow();
+    return TableRow(name ? m_element->FirstChildElement(name) : m_element->FirstChildElement());
+}
+
+std::vector<TableRow> TableRow::children(const char* name) const
+{
+    return siblingsFrom(child(name).m_element, name);
+}
+
+std::vector<TableRow> TableRow::childrenFrom(const char* name) const
+{
+    return siblingsFrom(child(name).m_element, nullptr);
+}
+
+std::vector<std::pair<int, TableRow>> TableRow::childrenByKey(const char* key, const char* name) const
+{
+    std::vector<std::pair<int, TableRow>> rows;
+    for (const TableRow& row : children(name))
+    {
+        if (int value = 0; row.read(key, value))
+            rows.emplace_back(value, row);
+    }
+    return rows;
+}
+
+int TableRow::integer(const char* attribute, int absent) const
+{
+    const char* value = _find(attribute);
+    return value ? leadingInteger(value).value_or(0) : absent;
+}
+
+double TableRow::real(const char* attribute, double absent) const
+{
+    const char* value = _find(attribute);
+    return value ? leadingReal(value).value_or(0) : absent;
+}
+
+std::string TableRow::text(const char* attribute) const
+{
+    const char* value = _find(attribute);
+    return value ? value : "";
+}
+
+std::vector<int> TableRow::integers(const char* attribute, char separator) const
+{
+    std::vector<int> numbers;
+    append(attribute, numbers, separator);
+    return numbers;
+}
+
+std::vector<float> TableRow::singles(const char* attribute) const
+{
+    std::vector<float> numbers;
+    for (const SSString& piece : _split(attribute, ','))
+        numbers.push_back(static_cast<float>(piece.toFloat()));
+    return numbers;
+}
+
+std::vector<std::vector<int>> TableRow::entriesOf(const char* attribute, size_t count) const
+{
+    std::vector<std::vector<int>> entries = entriesOfAtLeast(attribute, count);
+    std::erase_if(entries, [count](const std::vector<int>& entry) { return entry.size() > count; });
+    return entries;
+}
+
+std::vector<std::vector<int>> TableRow::entriesOfAtLeast(const char* attribute, size_t count) const
+{
+    std::vector<std::vector<int>> entries;
+    for (const SSString& piece : _split(attribute, ';'))
+    {
+        std::vector<int> entry;
+        piece.splitTo(entry, ',');
+        if (entry.size() >= count)
+            entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::vector<std::pair<int, std::string>> TableRow::keyedTexts(const char* attribute) const
+{
+    std::vector<std::pair<int, std::string>> texts;
+    for (const SSString& piece : _split(attribute, ','))
+    {
+        std::vector<SSString> sides;
+        piece.splitTo(sides, '=');
+        if (sides.size() >= 2)
+            texts.emplace_back(sides[0].toInteger(), sides[1].str());
+    }
+    return texts;
+}
+
+bool TableRow::read(const char* attribute, int& field) const
+{
+    const std::optional<int> value = leadingInteger(_find(attribute));
+    field = value.value_or(field);
+    return value.has_value();
+}
+
+bool TableRow::read(const char* attribute, float& field) const
+{
+    const std::optional<double> value = leadingReal(_find(attribute));
+    field = static_cast<float>(value.value_or(field));
+    return value.has_value();
+}
+
+bool TableRow::read(const char* attribute, std::string& field) const
+{
+    return readPath(attribute, "", field);
+}
+
+bool TableRow::read(const char* attribute, NumberValue& field) const
+{
+    const std::vector<int> numbers = integers(attribute);
+    if (numbers.size() < 2)
+        return false;
+    field = {numbers[0], numbers[1]};
+    return true;
+}
+
+bool TableRow::read(const char* attribute, RewardTriple& field) const
+{
+    const std::vector<int> numbers = integers(attribute);
+    if (numbers.size() < 3)
+        return false;
+    field = {numbers[0], numbers[1], numbers[2]};
+    return true;
+}
+
+bool TableRow::readExactly(const char* attribute, NumberValue& field) const
+{
+    return integers(attribute).size() == 2 && read(attribute, field);
+}
+
+bool TableRow::readPositive(const char* attribute, bool& field) const
+{
+    const std::optional<int> value = leadingInteger(_find(attribute));
+    if (value)
+        field = *value > 0;
+    return value.has_value();
+}
+
+bool TableRow::readPath(const char* attribute, const std::string& folder, std::string& field) const
+{
+    const char* value = _find(attribute);
+    if (value)
+        field = folder + value;
+    return value != nullptr;
+}
+
+void TableRow::append(const char* attribute, std::vector<int>& list, char separator) const
+{
+    if (const char* value = _find(attribute))
+        SSString(value).splitTo(list, separator);
+}
+
+void TableRow::append(const char* attribute, std::vector<NumberValue>& list) const
+{
+    for (const std::vector<int>& entry : entriesOfAtLeast(attribute, 2))
+        list.push_back({entry[0], entry[1]});
+}
+
+void TableRow::append(const char* attribute, std::vector<RewardTriple>& list) const
+{
+    for (const std::vector<int>& entry : entriesOfAtLeast(attribute, 3))
+        list.push_back({entry[0], entry[1], entry[2]});
+}
+
+void TableRow::appendExactly(const char* attribute, std::vector<NumberValue>& list) const
+{
+    for (const std::vector<int>& entry : entriesOf(attribute, 2))
+        list.push_back({entry[0], entry[1]});
+}
+
+const char* TableRow::_find(const char* attribute) const
+{
+    return m_element ? m_element->Attribute(attribute) : nullptr;
+}
+
+std::vector<SSString> TableRow::_split(const char* attribute, char separator) const
+{
+    std::vector<SSString> pieces;
+    if (const char* value = _find(attribute))
+        SSString(value).splitTo(pieces, separator);
+    return pieces;
+}
+
+TableFile::TableFile(const char* path, const char* boxTitle) : m_document(Tinyxml_loader::LoadTiXmlCodument(path))
+{
+    if (!m_document && boxTitle)
+        engine::showMessageBox(std::string("cannot read xml: ") + path, boxTitle);
+}
+
+TableFile::~TableFile() = default;
+
+TableRow TableFile::root() const
+{
+    return TableRow(m_document ? m_document->RootElement() : nullptr);
+}
+
+std::vector<std::pair<int, TableRow>> childrenWithRequiredKey(const TableRow& parent, const char* key)
+{
+    std::vector<std::pair<int, TableRow>> rows = parent.childrenByKey(key);
+    for (size_t faulty = parent.children().size() - rows.size(); faulty > 0; --faulty)
+        engine::showMessageBox("loadPitConfig err: ", "loadItemConfig");
+    return rows;
+}

@@ -1,0 +1,57 @@
+#include "data/world/InvadeConfigMgr.h"
+
+#include "data/TableLookup.h"
+#include "data/TableReader.h"
+
+namespace
+{
+INVADE_HERO_INFO readHero(const TableRow& row)
+{
+    constexpr std::array<int, 8> keptBits = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFFFF, 0xFFFF, 0xFF};
+
+    INVADE_HERO_INFO info;
+    if (const std::vector<int> numbers = row.integers("Hero"); numbers.size() == info.hero.size())
+    {
+        for (size_t i = 0; i < numbers.size(); ++i)
+            info.hero[i] = static_cast<std::uint16_t>(numbers[i] & keptBits[i]);
+    }
+    for (const std::vector<int>& entry : row.entriesOf("Soldier", 3))
+    {
+        const auto lowByte = [&entry](size_t index) { return static_cast<std::uint8_t>(entry[index]); };
+        info.soldiers.push_back({lowByte(0), lowByte(1), lowByte(2)});
+    }
+    return info;
+}
+} // namespace
+
+InvadeConfigMgr* InvadeConfigMgr::singleton()
+{
+    return loadedOnce(&InvadeConfigMgr::loadInvadeConfig);
+}
+
+void InvadeConfigMgr::loadInvadeConfig()
+{
+    const TableFile file("resource/xml/invade.xml", "loadInvadeConfig");
+    const TableRow root = file.root();
+    root.read("BeginID", m_beginId);
+    root.read("DungenNum", m_dungenNum);
+    root.read("CD", m_cd);
+    for (const auto& [id, row] : root.childrenByKey("ID"))
+    {
+        InvadeConfig& stage = m_stages[id];
+        stage.id = id;
+        row.read("NameID", stage.nameId);
+        row.read("Postposition", stage.postposition);
+        row.read("DropId", stage.dropId);
+        for (const TableRow& heroRow : row.children())
+        {
+            const INVADE_HERO_INFO info = readHero(heroRow);
+            stage.heroes[info.hero[0]] = info;
+        }
+    }
+}
+
+const InvadeConfig* InvadeConfigMgr::getInvadeConfig(int id) const
+{
+    return findRecord(m_stages, id);
+}
