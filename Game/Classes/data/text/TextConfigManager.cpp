@@ -7,8 +7,8 @@
 #include "core/TextSources.h"
 #include "data/TableLookup.h"
 #include "data/TableReader.h"
-#include "ui/widgets/CUILabelBMFont.h"
-#include "ui/widgets/CUILabelTTF.h"
+#include "ui/text/CUILabelBMFont.h"
+#include "ui/text/CUILabelTTF.h"
 
 #include <charconv>
 
