@@ -5,7 +5,6 @@
 #include "Engine/nodes/sprites/Sprite.h"
 #include "data/TableLookup.h"
 #include "data/TableReader.h"
-#include "ui/dialog/SimpleCCBReader.h"
 
 #include <cstdlib>
 
@@ -34,19 +33,6 @@ void showTypeIcon(engine::Node* node, const std::string& icon)
     }
 }
 
-void showQualityEffect(engine::Node& container, const HeroQualityInfo& info)
-{
-    SimpleCCBReader reader;
-    engine::Node* effect = reader.readCCB(info.ccbi);
-    if (!effect)
-        return;
-
-    container.addChild(effect);
-    const engine::Size& size = container.getContentSize();
-    effect->setPosition({size.width / 2, size.height / 2});
-    if (info.hasTimeLine)
-        reader.runAnimation(info.timeLine);
-}
 } // namespace
 
 ClientGlobalManager* ClientGlobalManager::singleton()
@@ -193,8 +179,6 @@ bool ClientGlobalManager::setHeroQuality(const HeroQualityParams& params) const
     {
         container->removeAllChildren();
         container->setVisible(params.quality >= 1);
-        if (params.quality >= 1)
-            showQualityEffect(*container, getHeroQualityInfo(params.quality));
     }
     return true;
 }

@@ -71,7 +71,7 @@ void UrlConfig::_loadSetting(const TableRow& setting)
     m_nameMin = setting.integer("MinName");
     m_nameMax = setting.integer("MaxName");
     if (setting.has("Version"))
-        VersionManager::singleton()->SetVersion(setting.text("Version"));
+        VersionManager::singleton()->SetVersion(setting.text("Version").c_str());
 }
 
 void UrlConfig::_loadPages(const TableRow& url)
