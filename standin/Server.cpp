@@ -30,6 +30,7 @@ bool Server::start(const std::string& settingsFolder, Ports ports)
         engine::logError("The stand-in cannot open its ports on %s", kLoopback);
         return false;
     }
+    keepRequestsLocal();
     for (const auto& [name, create] : Feature::Registry::GetRegisterMap())
     {
         Feature& feature = *m_features.emplace_back(create());
@@ -117,6 +118,14 @@ bool Server::spend(Balance kind, int amount)
         return false;
     earn(kind, -amount);
     return true;
+}
+
+// What the client fetches by itself gets a 404 from here unless a feature serves it, and never leaves the machine.
+void Server::keepRequestsLocal()
+{
+    for (const char* attribute : {"CashShopUrl", "GameVideoPushUrl", "GameVideoPullUrl"})
+        publishUrl(attribute, "/unserved");
+    m_settings.setService("PayHost", webAddress());
 }
 
 void Server::loadScenarioOnce()

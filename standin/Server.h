@@ -103,6 +103,7 @@ private:
         OrderHandler handler;
     };
 
+    void keepRequestsLocal();
     void loadScenarioOnce();
     void updateFeatures();
     void pollSockets();

@@ -23,7 +23,7 @@ struct Exchange
 WebRequest toWebRequest(const httplib::Request& received)
 {
     WebRequest request;
-    request.path = received.path;
+    request.path = received.path.substr(0, received.path.find(';'));
     request.parameters.insert(received.params.begin(), received.params.end());
     for (const auto& [field, part] : received.files)
     {

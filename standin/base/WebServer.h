@@ -15,7 +15,7 @@ struct WebRequest
     // A query parameter or a form field (for a file, its bytes); empty when there is none.
     std::string parameter(const std::string& name) const;
 
-    std::string path;
+    std::string path; // Up to the first semicolon.
     std::map<std::string, std::string> parameters;
     // The names of the uploaded files, by form field.
     std::map<std::string, std::string> fileNames;

@@ -111,7 +111,7 @@ private:
     }
 };
 
-// Named to be loaded first, so that other features can build on its part of the scenario.
+// Named to sort first, so that other features can build on its part of the scenario.
 const Feature::Registration<Role> registration("account");
 } // namespace
 } // namespace standin

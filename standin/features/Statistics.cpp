@@ -10,8 +10,8 @@ class Statistics : public Feature
 public:
     void install() override
     {
-        // The client appends ":8088/?game_id=...": the open parameter swallows that port.
-        server().publishUrl("LoginCollect", "/stats?x=");
+        // The client appends ":8088/?game_id=...": after a semicolon, that port is not part of the path.
+        server().publishUrl("LoginCollect", "/stats;");
         server().onWeb("/stats", [](const WebRequest&) { return WebReply{"ok"}; });
     }
 };
