@@ -1,0 +1,281 @@
+#include "scene/particles/AnimationParticleQuadSystem.h"
+
+#include "Engine/graphics/Renderer.h"
+#include "Engine/graphics/SpriteFrame.h"
+#include "Engine/io/Dictionary.h"
+#include "Engine/io/Files.h"
+
+#include <map>
+
+using engine::Dictionary;
+using engine::Point;
+using engine::Quad;
+using engine::Texture;
+
+namespace
+{
+
+constexpr int kFirstContinuousPool = 32;
+
+class ListCache
+{
+public:
+    static ListCache& shared()
+    {
+        static auto* cache = new ListCache;
+        return *cache;
+    }
+
+    // Null when the file cannot be read.
+    const Dictionary* find(const std::string& file)
+    {
+        const auto [entry, isNew] = m_entries.try_emplace(file);
+        if (isNew)
+            entry->second.list = Dictionary::fromFile(file);
+        entry->second.secondsLeft = kKeepSeconds;
+        return entry->second.list ? &*entry->second.list : nullptr;
+    }
+
+    void age(float seconds)
+    {
+        m_sinceSweep += seconds;
+        if (m_sinceSweep <= kSweepSeconds)
+            return;
+        for (auto& [file, entry] : m_entries)
+            entry.secondsLeft -= m_sinceSweep;
+        std::erase_if(m_entries, [](const auto& item) { return item.second.secondsLeft < 0; });
+        m_sinceSweep = 0;
+    }
+
+private:
+    static constexpr float kKeepSeconds = 600;
+    static constexpr float kSweepSeconds = 300;
+
+    struct Entry
+    {
+        std::optional<Dictionary> list;
+        float secondsLeft = 0;
+    };
+
+    std::map<std::string, Entry> m_entries;
+    float m_sinceSweep = 0;
+};
+
+// A band from the particle to the one before it, as wide as the particle.
+void setBand(Quad& quad, Point position, const tCUIParticle& particle)
+{
+    const Point along = particle.offsetToPrevious.normalized();
+    const Point up = Point(-along.y, along.x) * (along.x >= 0 ? particle.size : -particle.size) / 2;
+    quad.bottomLeft.setPosition(position - up);
+    quad.topLeft.setPosition(position + up);
+    quad.bottomRight.setPosition(position - up + particle.offsetToPrevious);
+    quad.topRight.setPosition(position + up + particle.offsetToPrevious);
+}
+
+} // namespace
+
+AnimationParticleQuadSystem* AnimationParticleQuadSystem::create(const std::string& file, bool selfRender)
+{
+    auto* system = engine::make<AnimationParticleQuadSystem>();
+    system->setSelfRender(selfRender);
+    system->initWithFile(file);
+    return system;
+}
+
+AnimationParticleQuadSystem* AnimationParticleQuadSystem::create(bool selfRender)
+{
+    auto* system = engine::create<AnimationParticleQuadSystem>();
+    system->setSelfRender(selfRender);
+    return system;
+}
+
+void AnimationParticleQuadSystem::updateDictionChache(float seconds)
+{
+    ListCache::shared().age(seconds);
+}
+
+bool AnimationParticleQuadSystem::initWithFile(const std::string& file)
+{
+    m_plistPath = engine::Files::fullPath(file);
+    const Dictionary* plist = ListCache::shared().find(file);
+    if (!plist)
+        return true;
+    initWithDictionary(*plist);
+
+    // A compressed texture has no alpha; a picture of the same name holds it.
+    constexpr std::string_view kCompressed = ".ktx";
+    std::string name = plist->text("textureFileName");
+    if (const size_t ending = name.rfind(kCompressed); ending != std::string::npos)
+        addTexture(_textureBesideList(name.replace(ending, kCompressed.size(), ".png")), 1);
+
+    if (plist->intValue("Animation") != 0)
+    {
+        const engine::Rect frame(0, 0, plist->intValue("FrameX"), plist->intValue("FrameY"));
+        setTextureWithRectForAnimation(getTexture(), frame, plist->intValue("TileX"), plist->intValue("TileY"),
+                                       plist->intValue("FrameNum"), plist->intValue("RemoveParticle") != 0);
+        m_randomFirstTile = plist->intValue("RandomFrame") != 0;
+    }
+    return true;
+}
+
+bool AnimationParticleQuadSystem::initWithDictionary(const Dictionary& plist)
+{
+    if (plist.has("ContinueEmitter"))
+        m_continueEmitter = plist.boolValue("ContinueEmitter");
+    if (!_readSettings(plist, m_continueEmitter ? kFirstContinuousPool : plist.intValue("maxParticles")))
+        return false;
+    if (getEmitterMode() == Mode::Gravity && plist.has("RealEmitterType"))
+        m_shape = static_cast<EmitterShape>(plist.intValue("RealEmitterType"));
+    if (m_continueEmitter)
+        setEmissionRate(plist.floatValue("EmissionRate"));
+    if (m_shape == EmitterShape::Line)
+        _readLine(plist);
+    InitData();
+    if (getBatchNode())
+        return true;
+
+    setOpacityModifyRGB(false);
+    const std::string& name = plist.text("textureFileName");
+    if (name.empty())
+        return _readEmbeddedTexture(plist, m_plistPath);
+
+    const engine::BlendFunc blendOfList = getBlendFunc();
+    setTexture(_textureBesideList(name));
+    TexturedNode::setBlendFunc(blendOfList);
+    return true;
+}
+
+// An empty texture stands for a missing picture, and keeps the system from drawing.
+Texture* AnimationParticleQuadSystem::_textureBesideList(const std::string& name) const
+{
+    Texture* texture = _tryTexture(m_plistPath.substr(0, m_plistPath.rfind('/') + 1) + name);
+    return texture ? texture : engine::make<Texture>();
+}
+
+void AnimationParticleQuadSystem::setTextureWithRectForAnimation(Texture* texture, const engine::Rect& rect,
+                                                                 int tileWidth, int tileHeight, int frameNum,
+                                                                 bool removeParticle)
+{
+    if (!texture || !texture->hasImage())
+        return;
+    CUIParticleSystem::setTexture(texture);
+    m_sheetSize = texture->getContentSize();
+    m_tileWidth = tileWidth;
+    m_tileHeight = tileHeight;
+    m_removeAfterLastTile = removeParticle;
+    if (!_hasTiles())
+    {
+        initTexCoordsWithRect(rect);
+        return;
+    }
+    calculateMaxItems();
+    m_frameSeconds = frameNum < 1 ? -1 : 1.0f / frameNum;
+}
+
+void AnimationParticleQuadSystem::setDisplayFrameForAnimation(const engine::SpriteFrame& frame, int tileWidth,
+                                                              int tileHeight, int frameNum, bool removeParticle)
+{
+    setTextureWithRectForAnimation(frame.getTexture(), frame.getRect(), tileWidth, tileHeight, frameNum,
+                                   removeParticle);
+}
+
+void AnimationParticleQuadSystem::calculateMaxItems()
+{
+    m_columns = getTexture()->getPixelsWide() / m_tileWidth;
+    m_rows = getTexture()->getPixelsHigh() / m_tileHeight;
+}
+
+void AnimationParticleQuadSystem::addTexture(Texture* texture, int index)
+{
+    if ((index != 1 && index != 2) || texture == getAddTexture(index))
+        return;
+    m_addedTextures[index - 1] = texture;
+    updateBlendFunc();
+}
+
+Texture* AnimationParticleQuadSystem::getAddTexture(int index) const
+{
+    return index == 1 || index == 2 ? m_addedTextures[index - 1].get() : nullptr;
+}
+
+void AnimationParticleQuadSystem::setVisible(bool visible)
+{
+    CUIParticleSystemQuad::setVisible(visible);
+    if (visible || !getBatchNode())
+        return;
+    for (unsigned index = 0; index < getParticleCount(); ++index)
+    {
+        if (Quad* quad = _quadOf(m_particles[index]))
+            quad->setRect({});
+    }
+}
+
+void AnimationParticleQuadSystem::draw()
+{
+    Texture* const first = getAddTexture(1);
+    if (first && !first->hasImage())
+        return;
+    if (first && engine::Renderer::shared().beginRawDraw())
+    {
+        first->bind(1);
+        if (Texture* second = getAddTexture(2))
+            second->bind(2);
+    }
+    CUIParticleSystemQuad::draw();
+}
+
+bool AnimationParticleQuadSystem::_advanceTile(tCUIParticle& particle, float seconds) const
+{
+    if (m_randomFirstTile && !particle.frameChosen && m_columns > 0 && m_rows > 0)
+    {
+        const int tile = static_cast<int>(m_columns * m_rows * _randomFraction());
+        particle.frameColumn = tile % m_columns;
+        particle.frameRow = tile / m_columns % m_rows;
+        particle.frameChosen = true;
+    }
+    if (m_frameSeconds <= 0)
+        return true;
+
+    particle.frameTimer += seconds;
+    while (particle.frameTimer >= m_frameSeconds)
+    {
+        particle.frameTimer -= m_frameSeconds;
+        if (++particle.frameColumn < m_columns)
+            continue;
+        particle.frameColumn = 0;
+        if (++particle.frameRow < m_rows)
+            continue;
+        particle.frameRow = 0;
+        if (m_removeAfterLastTile)
+            particle.timeToLive = 0;
+        return false;
+    }
+    return true;
+}
+
+// Tiles show upside down; sheets are drawn for that.
+void AnimationParticleQuadSystem::_showTile(Quad& quad, const tCUIParticle& particle) const
+{
+    const float width = m_tileWidth / m_sheetSize.width;
+    const float height = m_tileHeight / m_sheetSize.height;
+    const float left = width * particle.frameColumn;
+    const float bottom = height * particle.frameRow;
+    _setTexCoords(quad, left, left + width, bottom + height, bottom);
+}
+
+void AnimationParticleQuadSystem::updateQuadWithParticle(tCUIParticle* particle, Point position, float seconds)
+{
+    Quad* quad = _quadOf(*particle);
+    if (!quad || (_hasTiles() && !_advanceTile(*particle, seconds)))
+        return;
+    if (_hasTiles())
+        _showTile(*quad, *particle);
+
+    if (m_distortion != ParticleDistortion::Ribbon)
+    {
+        CUIParticleSystemQuad::updateQuadWithParticle(particle, position, seconds);
+        return;
+    }
+    quad->setColor(_colorOf(*particle));
+    setBand(*quad, position, *particle);
+}

@@ -1,0 +1,187 @@
+#include "Engine/graphics/Renderer.h"
+#include "Engine/io/Dictionary.h"
+#include "Engine/io/Files.h"
+#include "Engine/nodes/particles/ParticleBatchNode.h"
+#include "scene/particles/AnimationParticleQuadSystem.h"
+#include "support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using engine::Point;
+
+namespace
+{
+
+using Keys = std::map<std::string, std::string>;
+
+// Ten-point particles that stand still for ten seconds, unless the keys say otherwise.
+engine::Ref<AnimationParticleQuadSystem> makeSystem(Keys keys)
+{
+    keys.insert({{"maxParticles", "10"},
+                 {"duration", "-1"},
+                 {"particleLifespan", "10"},
+                 {"startParticleSize", "10"},
+                 {"finishParticleSize", "-1"}});
+    engine::Dictionary plist;
+    for (const auto& [key, value] : keys)
+        plist.set(key, value);
+
+    auto system = engine::makeRef<AnimationParticleQuadSystem>();
+    EXPECT_TRUE(system->initWithDictionary(plist));
+    return system;
+}
+
+Point centreOf(const engine::Quad& quad)
+{
+    return engine::midpoint({quad.bottomLeft.x, quad.bottomLeft.y}, {quad.topRight.x, quad.topRight.y});
+}
+
+int quadsDrawnBy(engine::Node& node)
+{
+    engine::Renderer& renderer = engine::Renderer::shared();
+    renderer.setView({1024, 768}, {1024, 768});
+    renderer.beginFrame();
+    node.visit();
+    renderer.endFrame();
+    return renderer.getQuadCount();
+}
+
+} // namespace
+
+TEST(Particles, TheSampleSparkleShowsItsTilesOnFirstUseAndRemovesItself)
+{
+    engine::Files::setContentRoots({sampleContentFolder()});
+    const auto parent = engine::makeRef<engine::Node>();
+    const engine::Ref<AnimationParticleQuadSystem> system =
+        AnimationParticleQuadSystem::create("resource/effect/e_sparkle.plist", true);
+    system->setAutoRemoveOnFinish(true);
+    parent->setPosition(500, 300);
+    parent->addChild(system);
+
+    system->update(0.25f);
+    ASSERT_GT(quadsDrawnBy(*parent), 5);
+    std::set<std::pair<float, float>> tiles;
+    for (const engine::Quad& quad : system->getQuads().first(system->getParticleCount()))
+        tiles.emplace(quad.bottomLeft.u, quad.bottomLeft.v);
+    EXPECT_GT(tiles.size(), 1u);
+
+    for (int frame = 0; frame < 60; ++frame)
+        system->update(0.025f);
+    EXPECT_EQ(parent->getChildrenCount(), 0);
+}
+
+TEST(Particles, AMissingListOrTextureDrawsNothing)
+{
+    const engine::Ref<AnimationParticleQuadSystem> systems[] = {
+        AnimationParticleQuadSystem::create("no/such.plist", true), makeSystem({{"textureFileName", "lost.png"}})};
+    for (const auto& system : systems)
+    {
+        system->setPosition(500, 300);
+        system->update(3);
+        EXPECT_EQ(quadsDrawnBy(*system), 0);
+    }
+}
+
+TEST(Particles, FaultyListsAreRefused)
+{
+    for (const auto& [key, value] : Keys{{"emitterType", "2"}, {"maxParticles", "-1"}, {"textureImageData", "AAAA"}})
+    {
+        engine::Dictionary plist;
+        plist.set(key, value);
+        EXPECT_FALSE(engine::makeRef<CUIParticleSystemQuad>()->initWithDictionary(plist)) << key;
+    }
+}
+
+TEST(Particles, AContinuousEmitterGrowsUntilTheIndicesRunOut)
+{
+    const auto system = makeSystem({{"ContinueEmitter", "1"}, {"EmissionRate", "100"}});
+    system->update(0.505f);
+    EXPECT_EQ(system->getParticleCount(), 50u);
+    EXPECT_EQ(system->getTotalParticles(), 64u);
+
+    system->setEmissionRate(1e6f);
+    system->update(1);
+    EXPECT_EQ(system->getParticleCount(), CUIParticleSystem::kMaxParticles);
+}
+
+TEST(Particles, ALineIsLaidOnceAndClosesPastItsEnd)
+{
+    const auto system = makeSystem({{"RealEmitterType", "5"},
+                                    {"sourcePositionVariancex", "10"},
+                                    {"lineMinIncrement", "4"},
+                                    {"lineMaxIncrement", "4"}});
+    system->update(9);
+    ASSERT_EQ(system->getParticleCount(), 4u);
+    for (int index = 0; index < 4; ++index)
+        EXPECT_NEAR(centreOf(system->getQuads()[index]).x, 4 * index, 1e-4);
+
+    system->resetSystem();
+    system->update(5);
+    EXPECT_EQ(system->getParticleCount(), 0u);
+}
+
+TEST(Particles, ARibbonReachesTheLastLivingParticleAfterTheNewestDied)
+{
+    const auto system = makeSystem({{"DistortionType", "1"}});
+    system->setEmissionRate(0);
+    const auto addAt = [&](float x, float life) {
+        system->setSourcePosition({x, 0});
+        system->setLife(life);
+        system->addParticle();
+    };
+    addAt(100, 10);
+    addAt(200, 1);
+    system->update(2);
+    addAt(300, 10);
+    system->update(1);
+
+    const engine::Quad& band = system->getQuads()[1];
+    EXPECT_FLOAT_EQ(band.topLeft.x, 300);
+    EXPECT_FLOAT_EQ(band.topRight.x, 100);
+    EXPECT_FLOAT_EQ(band.topRight.y - band.bottomRight.y, 10);
+}
+
+TEST(Particles, TheFloorBouncesOrKills)
+{
+    const Keys falling{{"b3DEffect", "1"}, {"gravityy", "-100"}, {"CollisionPlane", "-5"},
+                       {"dump", "1"},      {"mass", "1"},        {"maxParticles", "1"}};
+    const auto dropOne = [&](Keys keys) {
+        keys.insert(falling.begin(), falling.end());
+        const auto system = makeSystem(keys);
+        system->addParticle();
+        system->stopSystem();
+        return system;
+    };
+
+    const auto bouncing = dropOne({{"bCollisonEvent", "1"}});
+    bouncing->update(0.5f);
+    EXPECT_FLOAT_EQ(centreOf(bouncing->getQuads()[0]).y, -5);
+    bouncing->update(0.1f);
+    EXPECT_NEAR(centreOf(bouncing->getQuads()[0]).y, -1, 1e-4);
+
+    const auto dying = dropOne({{"bPlayCollisionEffect", "1"}, {"CollisionEffect", "splash"}, {"RotRadians", "60"}});
+    std::vector<std::pair<std::string, float>> hits;
+    dying->setCollisionCallback([&](const std::string& effect, Point where) { hits.emplace_back(effect, where.y); });
+    dying->update(0.5f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].first, "splash");
+    EXPECT_NEAR(hits[0].second, -2.5f, 1e-4);
+    EXPECT_EQ(dying->getParticleCount(), 0u);
+}
+
+TEST(Particles, ABatchedSystemWritesItsShareOfTheQuadsAndClearsThemWhenHidden)
+{
+    const auto batch = engine::makeRef<engine::ParticleBatchNode>();
+    batch->reserveQuads(3);
+    const auto system = makeSystem({{"sourcePositionx", "40"}});
+    system->setAtlasIndex(batch->reserveQuads(10));
+    system->setBatchNode(batch);
+    system->addParticle();
+
+    system->updateWithNoTime();
+    EXPECT_EQ(centreOf(batch->getQuads()[3]), Point(40, 0));
+    system->setVisible(false);
+    EXPECT_EQ(centreOf(batch->getQuads()[3]), Point());
+}
