@@ -5,19 +5,13 @@
 #include "Engine/io/Files.h"
 #include "Engine/nodes/Node.h"
 #include "support/OffscreenGL.h"
-#include "support/Paths.h"
-
-#include <cstdlib>
-#include <filesystem>
+#include "support/ScratchContent.h"
 
 class DrawingTest : public testing::Test
 {
 protected:
     DrawingTest()
     {
-        EXPECT_NE(mkdtemp(m_folder.data()), nullptr);
-        m_folder += '/';
-        engine::Files::setContentRoots({m_folder, sampleContentFolder()});
         quarters().savePng(m_folder + "quarters.png");
         m_root->onEnter();
     }
@@ -27,7 +21,6 @@ protected:
         m_root->onExit();
         m_root->cleanup();
         engine::drainAutoreleasePool();
-        std::filesystem::remove_all(m_folder);
     }
 
     // 16 x 16: red and green above blue and white.
@@ -46,7 +39,7 @@ protected:
         return image;
     }
 
-    void write(const std::string& name, std::string_view bytes) { engine::Files::write(m_folder + name, bytes); }
+    void write(const std::string& name, std::string_view bytes) { m_content.write(name, std::string(bytes)); }
 
     // With its lower left corner at the position.
     template <class T>
@@ -58,6 +51,7 @@ protected:
         return node;
     }
 
-    std::string m_folder = testing::TempDir() + "drawing-XXXXXX";
+    ScratchContent m_content;
+    const std::string m_folder = m_content.path();
     engine::Ref<engine::Node> m_root = engine::makeRef<engine::Node>();
 };

@@ -1,0 +1,123 @@
+#include "Engine/input/Ime.h"
+#include "Engine/input/Keypad.h"
+#include "Engine/input/TouchDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace engine;
+
+namespace
+{
+
+// Writes its name and the first letter of each phase into a shared log.
+struct Receiver : TouchDelegate
+{
+    Receiver(std::string& log, char name, int priority, bool swallows) : log(log), name(name)
+    {
+        TouchDispatcher::shared().addDelegate(this, priority, swallows);
+    }
+
+    bool onTouchBegan(Touch*) override
+    {
+        note('b');
+        return began();
+    }
+    void onTouchMoved(Touch*) override { note('m'); }
+    void onTouchEnded(Touch*) override { note('e'); }
+    void onTouchCancelled(Touch*) override { note('c'); }
+    void note(char phase) { log += {name, phase, ' '}; }
+
+    std::string& log;
+    char name;
+    std::function<bool()> began = [] { return true; };
+};
+
+struct Field : ImeDelegate
+{
+    bool canAttachWithIME() override { return true; }
+    bool canDetachWithIME() override { return !stubborn; }
+    void insertText(std::string_view typed) override { text += typed; }
+
+    std::string text;
+    bool stubborn = false;
+};
+
+} // namespace
+
+TEST(TouchDispatcherTest, OffersByPriorityUntilSwallowedAndFollowsUpWithClaimers)
+{
+    TouchDispatcher& dispatcher = TouchDispatcher::shared();
+    std::string log;
+    Receiver map(log, 'M', 1, false);
+    Receiver ui(log, 'U', -10, true);
+    Receiver hint(log, 'H', -255, true);
+    Receiver stage(log, 'S', -999, false);
+    hint.began = [] { return false; };
+    dispatcher.addDelegate(&stage, 5, false);
+
+    dispatcher.touchBegan(0, {});
+    dispatcher.touchMoved(0, {1, 1});
+    dispatcher.touchEnded(0, {1, 1});
+    dispatcher.touchEnded(0, {1, 1});
+    EXPECT_EQ(log, "Sb Hb Ub Sm Um Se Ue ");
+}
+
+TEST(TouchDispatcherTest, AppliesChangesAfterTheDispatchInOrder)
+{
+    TouchDispatcher& dispatcher = TouchDispatcher::shared();
+    std::string log;
+    Receiver catcher(log, 'C', 0, false);
+    auto doomed = std::make_unique<Receiver>(log, 'D', 1, false);
+    Receiver last(log, 'L', 2, false);
+    catcher.began = [&] {
+        dispatcher.removeDelegate(&catcher);
+        dispatcher.addDelegate(&catcher, 3, false);
+        doomed.reset();
+        return false;
+    };
+
+    dispatcher.touchBegan(0, {});
+    dispatcher.touchBegan(0, {});
+    EXPECT_EQ(log, "Cb Lb Lc Lb Cb ");
+    dispatcher.cancelAllTouches();
+}
+
+TEST(KeypadTest, ADelegateThatDiedGetsNoKeys)
+{
+    struct Listener : KeypadDelegate
+    {
+        void keyBackClicked() override { back(); }
+        std::function<void()> back;
+    };
+    Listener first;
+    auto second = std::make_unique<Listener>();
+    first.back = [&] { second.reset(); };
+    second->back = [] { ADD_FAILURE(); };
+    KeypadDispatcher::shared().addDelegate(&first);
+    KeypadDispatcher::shared().addDelegate(second.get());
+
+    KeypadDispatcher::shared().dispatch(Key::Back);
+    EXPECT_EQ(second, nullptr);
+}
+
+TEST(ImeTest, OnlyTheAttachedDelegateGetsTextAndItMayRefuseToLetGo)
+{
+    ImeDispatcher& ime = ImeDispatcher::shared();
+    Field first;
+    {
+        Field second;
+        second.stubborn = true;
+        EXPECT_TRUE(first.attachWithIME());
+        ime.insertText("a");
+        EXPECT_TRUE(second.attachWithIME());
+        EXPECT_FALSE(first.attachWithIME());
+        ime.setKeyboardOpen(true);
+        ime.insertText("b");
+        EXPECT_EQ(second.text, "b");
+    }
+    ime.insertText("c");
+    EXPECT_EQ(first.text, "a");
+    EXPECT_FALSE(ime.isKeyboardOpen());
+}

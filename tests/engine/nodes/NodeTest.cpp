@@ -1,0 +1,142 @@
+#include "Engine/actions/Actions.h"
+#include "Engine/nodes/Layer.h"
+#include "Engine/nodes/Tintable.h"
+#include "support/RunningScene.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace
+{
+
+struct Probe : Node
+{
+    void draw() override
+    {
+        if (drawn)
+            drawn->push_back(getTag());
+    }
+    void onExit() override
+    {
+        ++exits;
+        if (exiting)
+            exiting();
+        Node::onExit();
+    }
+
+    std::vector<int>* drawn = nullptr;
+    std::function<void()> exiting;
+    int exits = 0;
+};
+
+MATCHER_P2(IsNear, x, y, "")
+{
+    return arg.distanceTo(Point(x, y)) < 0.01f;
+}
+
+} // namespace
+
+TEST(NodeTest, DrawsByZThenArrivalWithNegativeZBehindTheParent)
+{
+    RunningScene scene;
+    std::vector<int> drawn;
+    Probe* parent = scene.add(make<Probe>());
+    parent->drawn = &drawn;
+    parent->setTag(0);
+    for (const auto& [z, tag] : {std::pair(INT_MAX, 1), {3, 2}, {-1, 3}, {3, 4}, {7, 5}})
+    {
+        auto* child = make<Probe>();
+        child->drawn = &drawn;
+        parent->addChild(child, z, tag);
+    }
+    parent->getChildByTag(5)->setZOrder(3);
+
+    scene.advance();
+    EXPECT_THAT(drawn, ElementsAre(3, 0, 2, 4, 5, 1));
+}
+
+TEST(NodeTest, TurnsClockwiseAndScalesAboutItsAnchor)
+{
+    RunningScene scene;
+    Node* node = scene.add(Node::create());
+    node->setContentSize({100, 40});
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(200, 200);
+    node->setScale(2);
+    node->setRotation(90);
+    EXPECT_THAT(node->convertToWorldSpace({100, 20}), IsNear(200, 100));
+    EXPECT_THAT(node->convertToNodeSpace({240, 200}), IsNear(50, 40));
+    EXPECT_THAT(node->boundingBox().origin, IsNear(160, 100));
+
+    node->setScale(0);
+    EXPECT_FALSE(node->containsWorldPoint({200, 200}));
+
+    Layer* layer = scene.add(Layer::create());
+    layer->setScale(0.5f);
+    EXPECT_EQ(layer->boundingBox(), Rect(256, 192, 512, 384));
+}
+
+TEST(NodeTest, SurvivesRemovalsDuringAnExit)
+{
+    RunningScene scene;
+    Node* parent = scene.add(Node::create());
+    const auto first = makeRef<Probe>();
+    const auto second = makeRef<Probe>();
+    const auto orphan = makeRef<Probe>();
+    for (Probe* child : {first, second, orphan})
+        parent->addChild(child);
+    first->exiting = [&] { second->removeFromParent(); };
+    orphan->exiting = [&] { orphan->setParent(nullptr); };
+
+    parent->removeFromParent();
+    EXPECT_EQ(second->exits, 1);
+    EXPECT_FALSE(second->isRunning());
+    EXPECT_EQ(parent->getChildrenCount(), 2);
+
+    scene.advance();
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(orphan->referenceCount(), 1);
+}
+
+TEST(NodeTest, ActionsAndTimersWaitOutsideTheSceneAndDieWithTheNode)
+{
+    RunningScene scene;
+    const int nodesBefore = Node::liveCount();
+    Ref<Node> node = makeRef<Node>();
+    int ticks = 0;
+    node->runAction(act::moveBy(1, {40, 0}));
+    node->schedule("tick", 0, [&](float) { ++ticks; });
+    scene.advance();
+
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        scene->addChild(node);
+        scene.advance();
+        node->removeFromParentAndCleanup(false);
+        scene.advance();
+    }
+    EXPECT_EQ(ticks, 2);
+    EXPECT_THAT(node->getPosition(), IsNear(2, 0));
+
+    node.reset();
+    scene.advance();
+    EXPECT_EQ(Node::liveCount(), nodesBefore);
+}
+
+TEST(NodeTest, OpacityReachesChildrenOnlyWhenItCascades)
+{
+    const auto parent = makeRef<TintedNode>();
+    const auto child = makeRef<TintedNode>();
+    parent->addChild(child);
+    parent->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
+
+    parent->setCascadeOpacityEnabled(true);
+    parent->setOpacity(128);
+    child->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+}
