@@ -30,9 +30,11 @@ std::optional<sockaddr_in> resolve(const char* host, uint16_t port)
     return address;
 }
 
-void setOption(const Descriptor& socket, int level, int option, int value)
+// Requests are paced by the frame rate already, and should not also wait for the last one's acknowledgement.
+void sendWithoutDelay(const Descriptor& socket)
 {
-    setsockopt(socket.get(), level, option, &value, sizeof(value));
+    const int on = 1;
+    setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
 }
 
 bool connectInTime(const Descriptor& socket, const sockaddr_in& address)
@@ -58,10 +60,8 @@ std::unique_ptr<CClientSocket> ClientSocketCreate(IClientSocketEvent& events, co
     if (!address || !socket)
         return nullptr;
 
-    setOption(socket, SOL_SOCKET, SO_SNDBUF, kSystemBufferSize);
-    setOption(socket, SOL_SOCKET, SO_RCVBUF, kSystemBufferSize);
-    // Requests are paced by the frame rate already, and should not also wait for the last one's acknowledgement.
-    setOption(socket, IPPROTO_TCP, TCP_NODELAY, 1);
+    setSystemBufferSizes(socket, kSystemBufferSize);
+    sendWithoutDelay(socket);
     if (!connectInTime(socket, *address))
         return nullptr;
 

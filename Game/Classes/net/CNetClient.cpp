@@ -14,6 +14,12 @@ std::unique_ptr<net::CMsg> net::CMsg::Create(std::string_view frame)
     return message;
 }
 
+bool net::CMsg::IsValid() const
+{
+    const MessageReader frame(data());
+    return frame.size() > MsgHead::kServerSize && frame.id() != MsgId::None;
+}
+
 void CNetClient::SetHost(const char* host, uint16_t port)
 {
     if (!host || port == 0)

@@ -19,6 +19,12 @@ uint16_t portOf(const Descriptor& socket, int (*getAddress)(int, sockaddr*, sock
 }
 } // namespace
 
+bool setSystemBufferSizes(const Descriptor& socket, int bytes)
+{
+    return setsockopt(socket.get(), SOL_SOCKET, SO_SNDBUF, &bytes, sizeof(bytes)) == 0 &&
+           setsockopt(socket.get(), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof(bytes)) == 0;
+}
+
 uint16_t localPortOf(const Descriptor& socket)
 {
     return portOf(socket, getsockname);
@@ -57,6 +63,13 @@ void CSocket::Close()
     m_filled = 0;
     if (s_newest == this)
         s_newest = nullptr;
+}
+
+bool CSocket::SetBufSize(int bytes)
+{
+    if (!setSystemBufferSizes(m_descriptor, bytes))
+        Close();
+    return isOpen();
 }
 
 bool CSocket::Send(std::string_view bytes)

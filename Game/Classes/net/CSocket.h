@@ -38,6 +38,9 @@ public:
     // Also empties the buffer.
     void Close();
 
+    // Sets the size of both system buffers; a failure closes the socket.
+    bool SetBufSize(int bytes);
+
     // True only when one call took all the bytes.
     bool Send(std::string_view bytes);
     // Adds what has arrived to the buffer, as far as there is room. False when the connection has ended.
@@ -56,6 +59,8 @@ private:
     uint64_t m_bytesSent = 0;
     uint64_t m_bytesRead = 0;
 };
+
+bool setSystemBufferSizes(const Descriptor& socket, int bytes);
 
 // 0 when the socket has none.
 uint16_t localPortOf(const Descriptor& socket);

@@ -17,6 +17,8 @@ public:
     static std::unique_ptr<CMsg> Create(std::string_view frame);
 
     const char* data() const { return m_data.data(); }
+    // Whether it has an id and a body.
+    bool IsValid() const;
 
 private:
     std::array<char, MsgHead::kMaxFrameSize> m_data{};
