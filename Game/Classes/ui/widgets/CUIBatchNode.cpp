@@ -1,0 +1,13 @@
+#include "ui/widgets/CUIBatchNode.h"
+
+void CUIBatchNode::addChild(engine::Node* child, int zOrder, int tag)
+{
+    const bool hasTexture = getTexture() && getTexture()->hasImage();
+    const auto* textured = dynamic_cast<engine::Textured*>(child);
+    if (!hasTexture && textured && textured->getTexture())
+    {
+        setTexture(textured->getTexture());
+        setBlendFunc(textured->getBlendFunc());
+    }
+    SpriteBatchNode::addChild(child, zOrder, tag);
+}
