@@ -1,0 +1,48 @@
+#include "ui/actions/CTimeCounterAction.h"
+
+#include "Engine/nodes/Node.h"
+#include "Engine/nodes/labels/Label.h"
+#include "core/Helpers.h"
+#include "ui/actions/UIChangeValueTo.h"
+
+#include <algorithm>
+
+CTimeCounterAction::CTimeCounterAction(const SSString& format, int from, int to, unsigned maxUnits)
+    : IntervalAction(static_cast<float>(std::abs(static_cast<double>(to) - from))), m_format(format), m_from(from),
+      m_to(to), m_maxUnits(maxUnits)
+{
+}
+
+CTimeCounterAction* CTimeCounterAction::create(const SSString& format, int from, int to, unsigned maxUnits)
+{
+    return engine::make<CTimeCounterAction>(format, from, to, maxUnits);
+}
+
+std::string CTimeCounterAction::durationText(int seconds, unsigned maxUnits)
+{
+    constexpr unsigned kAllUnits = 4;
+    if (maxUnits == 0)
+        return {};
+    return seconds > 0 ? FormateTimeTrim(seconds, std::min(maxUnits, kAllUnits)) : "0s";
+}
+
+void CTimeCounterAction::startWithTarget(engine::Node* target)
+{
+    IntervalAction::startWithTarget(target);
+    _show(m_from);
+}
+
+void CTimeCounterAction::update(float progress)
+{
+    const int seconds = UIChangeValueTo::valueAt(m_from, m_to, progress);
+    if (seconds != m_lastShown)
+        _show(seconds);
+}
+
+void CTimeCounterAction::_show(int seconds)
+{
+    m_lastShown = seconds;
+    const std::string duration = durationText(seconds, m_maxUnits);
+    if (auto* label = dynamic_cast<engine::Label*>(m_target))
+        label->setString(m_format.empty() ? duration : m_format.format(duration).str());
+}

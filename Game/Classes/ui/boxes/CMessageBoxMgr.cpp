@@ -1,0 +1,80 @@
+#include "ui/boxes/CMessageBoxMgr.h"
+
+#include "ui/boxes/CMessageBoxWithEditBox.h"
+#include "ui/boxes/CMessageBoxWithOneButton.h"
+#include "ui/boxes/CMessageBoxWithTwoButton.h"
+
+CMessageBoxMgr::CMessageBoxMgr()
+    : m_oneButtonBox(std::make_unique<CMessageBoxWithOneButton>()),
+      m_twoButtonBox(std::make_unique<CMessageBoxWithTwoButton>()),
+      m_editBox(std::make_unique<CMessageBoxWithEditBox>())
+{
+}
+
+CMessageBoxMgr::~CMessageBoxMgr() = default;
+
+template <class Box, class Param>
+void CMessageBoxMgr::_show(Box& box, const Param& param, const typename Box::Callback& callback)
+{
+    if (!box.isVisible())
+        closeAllBox();
+    box.setParam(param);
+    if (callback)
+        box.setFunCall(callback);
+    box.showUI(false);
+}
+
+void CMessageBoxMgr::showOneButton(const oneButtonParam& param, const Callback& callback)
+{
+    _show(*m_oneButtonBox, param, callback);
+}
+
+void CMessageBoxMgr::showTwoButton(const twoButtonParam& param, const Callback& callback)
+{
+    _show(*m_twoButtonBox, param, callback);
+}
+
+void CMessageBoxMgr::showEdit(const editBoxParam& param, const EditCallback& callback)
+{
+    _show(*m_editBox, param, callback);
+}
+
+void CMessageBoxMgr::askToConfirm(const twoButtonParam& param, const std::function<void()>& onConfirm)
+{
+    showTwoButton(param, [onConfirm](eMessageBoxEvent event) {
+        if (event == eMessageBoxEvent::Confirm && onConfirm)
+            onConfirm();
+    });
+}
+
+void CMessageBoxMgr::closeAllBox()
+{
+    CMessageBoxBase* const boxes[] = {m_oneButtonBox.get(), m_twoButtonBox.get(), m_editBox.get()};
+    for (CMessageBoxBase* box : boxes)
+    {
+        if (box->isVisible())
+            box->onClick(eMessageBoxEvent::Cancel);
+    }
+}
+
+void CMessageBoxMgr::showMultiButton(const oneButtonParam& param)
+{
+    CMessageBoxWithOneButton* box = getOneMultiButton();
+    box->setParam(param);
+    box->setCloseFunCall([this, box] { m_idleExtraBoxes.push_back(box); });
+    box->showUI(false);
+}
+
+CMessageBoxWithOneButton* CMessageBoxMgr::getOneMultiButton()
+{
+    if (m_idleExtraBoxes.empty())
+    {
+        auto box = std::make_unique<CMessageBoxWithOneButton>();
+        box->setUILevel(CUIDialogManager::kDefaultUILevel);
+        box->setUIKey(static_cast<int>(m_extraBoxes.size()));
+        return m_extraBoxes.emplace_back(std::move(box)).get();
+    }
+    CMessageBoxWithOneButton* box = m_idleExtraBoxes.front();
+    m_idleExtraBoxes.pop_front();
+    return box;
+}

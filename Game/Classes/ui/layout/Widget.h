@@ -1,0 +1,80 @@
+// A handle on a node of a layout, for filling it. Every setter does nothing when the node is missing, gone or of the
+// wrong kind, and they chain:
+//
+//     member("m_pTextCost").format(cost).warnIf(cost > gold).show();
+//
+// It does not own the node, and is safe to keep after the layout has been dropped.
+#pragma once
+
+#include "Engine/base/Color.h"
+#include "Engine/base/WeakRef.h"
+#include "Engine/nodes/Node.h"
+#include "ui/text/Localised.h"
+
+#include <string>
+
+class Widget
+{
+public:
+    Widget() = default;
+    Widget(engine::Node* node) : m_node(node) {}
+
+    explicit operator bool() const { return node() != nullptr; }
+    engine::Node* node() const { return m_node; }
+    template <class T>
+    T* as() const
+    {
+        return dynamic_cast<T*>(node());
+    }
+
+    // Labels of either kind. A label's own key is the text that its layout gave it, whatever it has shown since.
+
+    // Shows the text of its own key, as it stands in the table.
+    const Widget& localise() const;
+    // Shows the text of its own key, with {1}, {2}... and named placeholders filled.
+    template <class... Arguments>
+    const Widget& format(const Arguments&... arguments) const
+    {
+        return *this ? setText(formatted(ownKey(), arguments...)) : *this;
+    }
+    // Shows the text of another key, in that key's style.
+    template <class... Arguments>
+    const Widget& setTextKey(const std::string& key, const Arguments&... arguments) const
+    {
+        return *this ? setText(localised(key, arguments...)) : *this;
+    }
+    const Widget& setText(const TextInfo& text) const;
+    // Shows a text that is not from the table, in the style of the label's own key if that is one.
+    const Widget& setText(const SSString& text) const;
+    const Widget& setNumber(long long number) const { return setText(SSString::fromInteger64(number)); }
+    std::string text() const;
+    std::string ownKey() const;
+
+    // Any node
+    const Widget& setVisible(bool visible) const;
+    const Widget& show() const { return setVisible(true); }
+    const Widget& hide() const { return setVisible(false); }
+    bool isVisible() const { return *this && node()->isVisible(); }
+    const Widget& setColor(const engine::Color3& color) const;
+    // The colour of an amount that the player cannot pay, or else that of the label's own key, or white.
+    const Widget& warnIf(bool cannotPay) const;
+    // A button or a picture greys as itself, anything else with all that is visible below it.
+    const Widget& setGray(bool gray) const;
+    // Makes the node, which may be null, this one's only child. It is placed at the centre.
+    const Widget& setContent(engine::Node* content) const;
+    const Widget& runAction(engine::Action* action) const;
+    const Widget& stopActions() const;
+
+    // Sprites and nine-slices. The path names a file, or a frame as "sheet.plist>frame"; a nine-slice keeps its size.
+    const Widget& setPicture(const SSString& path) const;
+    // Fills a nine-slice to a share of the width that its layout gave it.
+    const Widget& setProgress(float fraction) const;
+
+    // Controls
+    const Widget& setEnabled(bool enabled, bool grayWhenDisabled = true) const;
+
+private:
+    const TextInfo* _ownStyle() const;
+
+    engine::WeakRef<engine::Node> m_node;
+};
