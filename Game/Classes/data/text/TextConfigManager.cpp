@@ -167,9 +167,14 @@ void TextConfigManager::_loadGroup(const TableRow& group)
     }
 }
 
+const TextInfo* TextConfigManager::findConfig(const std::string& id) const
+{
+    return findRecord(m_texts, id);
+}
+
 const TextInfo* TextConfigManager::tryGetConfig(const std::string& id) const
 {
-    const TextInfo* info = findRecord(m_texts, id);
+    const TextInfo* info = findConfig(id);
     if (!info)
     {
         LOG_WARNING("warning: tid \"%s\" is lost.", id.c_str());

@@ -43,7 +43,8 @@ public:
     static TextConfigManager* singleton();
     void initialize();
 
-    // Null for an unknown id.
+    // Both give null for an unknown id. The first is for a text that may be no id at all; the second records the miss.
+    const TextInfo* findConfig(const std::string& id) const;
     const TextInfo* tryGetConfig(const std::string& id) const;
     // Never null: an unknown id gives one shared entry that shows the id in red, until the next miss.
     const TextInfo* getConfig(const std::string& id) const;

@@ -177,16 +177,10 @@ Node* CUITextEditorLoader::createNode()
 
 void CUITextEditorLoader::onInt(const Property& property, int value)
 {
-    if (property.name == "align" || property.name == "valign")
-        LabelTTFLoader::onInt(property, value);
-    else
-        setEditorProperty(property, static_cast<float>(value));
+    setEditorProperty(property, static_cast<float>(value));
 }
 
 void CUITextEditorLoader::onFloat(const Property& property, float value)
 {
-    if (property.name == "fontSize")
-        LabelTTFLoader::onFloat(property, value);
-    else
-        setEditorProperty(property, value);
+    setEditorProperty(property, value);
 }

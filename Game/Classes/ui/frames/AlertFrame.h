@@ -1,0 +1,26 @@
+// Raises the alerts of the session as one-button message boxes.
+#pragma once
+
+#include "core/ChaSingleton.h"
+
+// Other values occur, and show nothing.
+enum class E_AlertType : int
+{
+    None = 0,
+    ConnectionLost = 1,
+    NoServerList = 7,
+    LoginRefused = 8,
+    Banned = 11,
+    IdleTooLong = 12
+};
+
+class AlertFrame : public ChaSingleton<AlertFrame>
+{
+public:
+    // Any button of the box reloads the game and connects again, except for a banned role.
+    void Show(E_AlertType type);
+
+    // The box is not the frame, which has no layout: so it never counts as shown, and keeps no type.
+    bool IsShow() const { return false; }
+    E_AlertType GetAlertType() const { return E_AlertType::None; }
+};

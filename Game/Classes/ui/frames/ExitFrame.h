@@ -1,0 +1,16 @@
+// Asks whether to quit the game, with the two-button message box.
+#pragma once
+
+#include "core/ChaSingleton.h"
+
+enum class E_ExitFrameType : int
+{
+    Quit = 1
+};
+
+class ExitFrame : public ChaSingleton<ExitFrame>
+{
+public:
+    // Any other type shows nothing.
+    void Show(E_ExitFrameType type);
+};
