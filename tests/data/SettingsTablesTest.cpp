@@ -1,0 +1,80 @@
+#include "data/settings/CGlobalConfig.h"
+#include "data/settings/ClientGlobalManager.h"
+#include "data/settings/ServiceConfig.h"
+#include "data/settings/UrlConfig.h"
+#include "support/TableTest.h"
+
+using namespace testing;
+
+using SettingsTablesTest = TableTest;
+
+TEST_F(SettingsTablesTest, UrlsFillTheGettersAndTheGlobals)
+{
+    g_strGameVideoPushUrl = "stale";
+    give("url", R"(<c><setting MaxName="12"/>
+        <url GameID="7" AnnounceUrl="" TermsofServiceUrl="terms" PrivacyPolicyUrl="privacy" CashShopSeq="3,1"
+             TapJoy="-1" OnlineEvt="event"/></c>)");
+    const UrlConfig& urls = *UrlConfig::singleton();
+
+    EXPECT_STREQ(urls.getTersOfService(), "terms");
+    EXPECT_STREQ(urls.getPrivacyPolicy(), "privacy");
+    EXPECT_EQ(urls.getAnnounceUrl(), nullptr);
+    EXPECT_STREQ(urls.getGmailUrl(), "");
+    EXPECT_EQ(urls.getNameMax(), 12);
+    EXPECT_EQ(g_GameID, 7);
+    EXPECT_EQ(g_strOnlineEvtUrl, "event");
+    EXPECT_EQ(g_strGameVideoPushUrl, "");
+    EXPECT_THAT(g_CashShopSeq, ElementsAre(3, 1));
+    EXPECT_FALSE(g_bTapJoy);
+}
+
+TEST_F(SettingsTablesTest, AMissingOrMalformedCipherKeyIsAStartupError)
+{
+    ServiceConfig service;
+    service.loadConfig();
+    EXPECT_THAT(service.getStartupError(), HasSubstr("CipherKey"));
+    EXPECT_FALSE(service.checksBindAfterThirdLogin(0));
+
+    give("service", R"(<service CipherKey="7 chars"/>)");
+    service.loadConfig();
+    EXPECT_THAT(service.getStartupError(), AllOf(HasSubstr("CipherKey"), Not(HasSubstr("7 chars"))));
+
+    give("service", R"(<service CipherKey="8  chars" StateReportGameIds="4,5" BindCheckGameId="6"/>)");
+    service.loadConfig();
+    EXPECT_EQ(service.getStartupError(), "");
+    EXPECT_TRUE(service.reportsGameState(5));
+    EXPECT_FALSE(service.reportsGameState(6));
+    EXPECT_TRUE(service.checksBindAfterThirdLogin(6));
+}
+
+TEST_F(SettingsTablesTest, GlobalRulesGoByElementNameOrByAttributeAlone)
+{
+    give("global", R"(<g><patrol_raidus hero="3"/><a ForceRaid="1" ForcePve="4"/><b ForceRaid="6"/>
+        <Strategy_Cost Strategy_Cost="1,2,3"/><Link MainLv="1,2,3"/><GoogleStar MainLv="1,2,3"/></g>)");
+    const CGlobalConfig& rules = *CGlobalConfig::singleton();
+
+    EXPECT_EQ(rules.getHeroPatrol(), 3);
+    EXPECT_EQ(rules.getSoldierPatrol(), 0);
+    EXPECT_EQ(rules.getBattleForce(2), 6);
+    EXPECT_EQ(rules.getBattleForce(3), 4);
+    EXPECT_EQ(rules.getBattleForce(4), 0);
+    EXPECT_EQ(rules.getStrategyCost(), NumberValue());
+    EXPECT_EQ(rules.geDefaultValue()->strategyCostElement, (NumberValue{1, 2}));
+    EXPECT_EQ(rules.geDefaultValue()->linkMainLv, NumberValue());
+    EXPECT_EQ(rules.getGoogleStarBuilding(), (NumberValue{1, 2}));
+}
+
+TEST_F(SettingsTablesTest, DisplaySettingsHaveDefaultsAndFallBackToTheLowestStyle)
+{
+    give("clientglobal", R"(<c><Scene HeroModelScale="1.25"/><FlyEffect id="9"/><LayHero><a Line="6"/></LayHero>
+        <HeroType HeroType="3"/><HeroType HeroType="1" Color="1,2,3"/><HeroType HeroType="1" Color="9,9,9"/></c>)");
+    const ClientGlobalManager& display = *ClientGlobalManager::singleton();
+
+    EXPECT_EQ(display.buildModelScale, 2.0f);
+    EXPECT_EQ(display.heroModelScale, 1.25f);
+    EXPECT_EQ(display.getHeroQualityType(2).color, (engine::Color3{1, 2, 3}));
+    EXPECT_EQ(display.getHeroQualityInfo(2).ccbi, "");
+    EXPECT_EQ(display.getFlyEffectId(), 9);
+    EXPECT_EQ(display.getLayLineX(), 6);
+    EXPECT_STREQ(display.getCurrencyIconPath(2), "ui/icon/icon_currency_2.png");
+}

@@ -1,0 +1,67 @@
+#include "data/social/CArenaConfigMgr.h"
+#include "data/social/CPeeragesConfig.h"
+#include "data/social/CQuestConfig.h"
+#include "data/social/CorpsConfig.h"
+#include "support/TableTest.h"
+
+using namespace testing;
+
+using SocialTablesTest = TableTest;
+
+TEST_F(SocialTablesTest, ALaterQuestReplacesAnEarlierOneUnlessItHasNoLevels)
+{
+    give("quest", R"(<q><q ID="1" SortType="2"><l/><l/><l/></q><q ID="1"><l Reward1="1,5"/><l Reward1="1,5,100"/></q>
+                        <q ID="1"/><q><l/></q></q>)");
+    const CQuestConfig& quests = *CQuestConfig::singleton();
+
+    EXPECT_THAT(quests.getAllQuestCfg(), SizeIs(1));
+    EXPECT_EQ(quests.getQuestCfg(1)->sortType, 999);
+    EXPECT_EQ(quests.getQuestMaxLv(1), 2);
+    EXPECT_EQ(quests.getQuestLvCfg(1, 0), nullptr);
+    EXPECT_EQ(quests.getQuestLvCfg(1, 1)->reward1, RewardTriple());
+    EXPECT_EQ(quests.getQuestLvCfg(1, 2)->reward1, (RewardTriple{1, 5, 100}));
+}
+
+TEST_F(SocialTablesTest, ArenaScoresFindTheirLeagueDecayAndCombo)
+{
+    give("arena", R"(<a><ArenaBase CostBase="12.9" BeginTime="9:30"/>
+        <ArenaArithmetic><d Score="100" Decay="0.9"/><d Score="150"/><d Score="200" Decay="0.8"/></ArenaArithmetic>
+        <ArenaLeague><l Lv="0"/><l Lv="1" Score="500"/><l Lv="2" Score="1000"/></ArenaLeague>
+        <ArenaCombo><c Combo="2" Score="10"/><c Combo="5" Score="30"/></ArenaCombo></a>)");
+    const CArenaConfigMgr& arena = *CArenaConfigMgr::singleton();
+
+    EXPECT_EQ(arena.getTimesCost(2), 36);
+    EXPECT_THAT(arena.getArenaBase()->beginTime, ElementsAre(9, 30));
+    for (const auto& [score, decay] : {std::pair{50, 0.9f}, {120, 0.8f}, {200, 1.0f}, {250, 0.8f}})
+        EXPECT_EQ(arena.getDecay(score), decay) << score;
+    for (const auto& [score, lv] : {NumberValue{-10, 0}, {499, 0}, {500, 1}, {5000, 2}})
+        EXPECT_EQ(arena.getArenaLeague(score)->lv, lv) << score;
+    for (const auto& [combo, score] : {NumberValue{3, 0}, {5, 30}, {7, 30}})
+        EXPECT_EQ(arena.getComboScore(combo), score) << combo;
+}
+
+TEST_F(SocialTablesTest, GuildRowsKeepTheFirstAndFlagsAreGroupedByPrice)
+{
+    give("corps", R"(<c><k><l Level="3" LeaguerNum="20"/><l Level="3" LeaguerNum="30"/></k>
+        <k KindID="1"><s ID="1" GroupID="5"/><s ID="1" GroupID="2"/></k>
+        <k KindID="3" ImagePath="f/"><f ID="1" ImageIcon="1.png"/><f ID="2" Cash="500" IconScale="0.5"/></k></c>)");
+    const CorpsConfig& guilds = *CorpsConfig::singleton();
+
+    EXPECT_EQ(guilds.getCorpInfoByID(3)->leaguerNum, 20);
+    EXPECT_EQ(guilds.getCorpSkillInfoByID(1)->groupId, 2);
+    EXPECT_THAT(*guilds.getCorpFlagInfoByID(1), FieldsAre(1, 0, CorpFlagInfo::Free, "f/1.png", 1.0f));
+    EXPECT_THAT(guilds.getFlagInfoByCashType(CorpFlagInfo::Paid), ElementsAre(Key(2)));
+    EXPECT_THAT(guilds.getFlagInfoByCashType(2), ElementsAre(Key(1)));
+}
+
+TEST_F(SocialTablesTest, PeeragesInheritNumbersButNotTexts)
+{
+    give("banneret", R"(<p><r ID="1" BattlePower="10" Gemstone="7" Icon="a"/><r ID="2" BattlePower="1000"/>
+                           <r BattlePower="1"/><r ID="3" BattlePower="5000"/></p>)");
+    const CPeeragesConfig& ranks = *CPeeragesConfig::singleton();
+
+    EXPECT_EQ(ranks.getPeeragesDataByID(2)->gemstone, 7);
+    EXPECT_EQ(ranks.getPeeragesDataByID(2)->icon, "");
+    for (const auto& [power, id] : {NumberValue{5, 1}, {999, 1}, {1000, 2}, {100000, 3}})
+        EXPECT_EQ(ranks.getPeeragesDataByPower(power)->id, id) << power;
+}

@@ -1,0 +1,87 @@
+#include "data/TableReader.h"
+#include "support/AllTables.h"
+#include "support/Paths.h"
+#include "support/TableTest.h"
+
+using namespace testing;
+
+using TableReaderTest = TableTest;
+
+TEST_F(TableReaderTest, ThePlainReadingGivesZeroWhereTheQueryReadingKeepsTheValue)
+{
+    give("t", R"(<t number=" 12px" word="many" real="+1.5e1x"/>)");
+    const TableFile file("resource/xml/t.xml");
+    const TableRow row = file.root();
+
+    EXPECT_EQ(row.integer("number"), 12);
+    EXPECT_EQ(row.integer("word", 7), 0);
+    EXPECT_EQ(row.integer("absent"), 0);
+    EXPECT_EQ(row.real("real"), 15);
+    EXPECT_EQ(row.real("word", 7), 0);
+
+    int field = 7;
+    EXPECT_FALSE(row.read("word", field));
+    EXPECT_FALSE(row.read("absent", field));
+    row.overwrite("absent", field);
+    EXPECT_EQ(field, 7);
+    row.overwrite("word", field);
+    EXPECT_EQ(field, 0);
+}
+
+TEST_F(TableReaderTest, ListsDropTheEntriesOfTheWrongLength)
+{
+    give("t", R"(<t one="5" three="7,2,9" list="1,2;3;4,5,6" keyed="1=a,b,5=c"/>)");
+    const TableFile file("resource/xml/t.xml");
+    const TableRow row = file.root();
+
+    NumberValue pair;
+    EXPECT_FALSE(row.read("one", pair));
+    EXPECT_FALSE(row.readExactly("three", pair));
+    EXPECT_EQ(pair, NumberValue());
+    EXPECT_TRUE(row.read("three", pair));
+    EXPECT_EQ(pair, (NumberValue{7, 2}));
+
+    std::vector<NumberValue> pairs;
+    row.appendExactly("list", pairs);
+    row.append("list", pairs);
+    EXPECT_THAT(pairs, ElementsAre(NumberValue{1, 2}, NumberValue{1, 2}, NumberValue{4, 5}));
+    EXPECT_THAT(row.keyedTexts("keyed"), ElementsAre(Pair(1, "a"), Pair(5, "c")));
+}
+
+TEST_F(TableReaderTest, AMissingFileShowsItsManagersBox)
+{
+    for (const TableManager& manager : allTableManagers())
+    {
+        std::vector<std::string> expected;
+        for (const TableSource& source : manager.sources)
+        {
+            if (!source.boxTitle.empty())
+                expected.push_back(source.boxTitle + ": cannot read xml: " + source.path);
+        }
+        m_boxes.clear();
+        manager.loadAfresh();
+        EXPECT_EQ(m_boxes, expected) << manager.sources[0].path;
+    }
+}
+
+TEST_F(TableReaderTest, EmptyTruncatedAndForeignFilesLoadWithoutComplaintOfReading)
+{
+    using Damage = std::string (*)(const std::string&);
+    const Damage damages[] = {
+        [](const std::string&) { return std::string(); },
+        [](const std::string&) { return std::string("\x89PNG\r\n\x1a\n<\xff"); },
+        [](const std::string&) { return std::string("<a><b><c><d/></c></b></a>"); },
+        [](const std::string& sample) { return sample.substr(0, sample.size() / 2); },
+        [](const std::string& sample) { return sample.substr(0, sample.size() * 9 / 10); },
+    };
+    for (const Damage damage : damages)
+    {
+        for (const TableManager& manager : allTableManagers())
+        {
+            for (const TableSource& source : manager.sources)
+                m_folder.write(source.path, damage(engine::Files::read(sampleContentFolder() + source.path).value()));
+            manager.loadAfresh();
+        }
+    }
+    EXPECT_THAT(m_boxes, Each(Not(HasSubstr("cannot read"))));
+}
