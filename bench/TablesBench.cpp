@@ -10,6 +10,7 @@ namespace
 void loadAllSampleTables(benchmark::State& state)
 {
     engine::Files::setContentRoots({sampleContentFolder()});
+    engine::Files::setSearchPaths({"", "resource/"});
 
     const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] auto iteration : state)

@@ -5,6 +5,15 @@
 
 using namespace testing;
 
+namespace
+{
+std::string sampleText(const std::string& path)
+{
+    const std::string folder = path.starts_with("resource/") ? "" : "resource/";
+    return engine::Files::read(sampleContentFolder() + folder + path).value();
+}
+} // namespace
+
 using TableReaderTest = TableTest;
 
 TEST_F(TableReaderTest, ThePlainReadingGivesZeroWhereTheQueryReadingKeepsTheValue)
@@ -79,7 +88,7 @@ TEST_F(TableReaderTest, EmptyTruncatedAndForeignFilesLoadWithoutComplaintOfReadi
         for (const TableManager& manager : allTableManagers())
         {
             for (const TableSource& source : manager.sources)
-                m_folder.write(source.path, damage(engine::Files::read(sampleContentFolder() + source.path).value()));
+                m_folder.write(source.path, damage(sampleText(source.path)));
             manager.loadAfresh();
         }
     }
