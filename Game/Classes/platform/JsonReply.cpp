@@ -1,0 +1,47 @@
+#include "platform/JsonReply.h"
+
+#include <json/json.h>
+
+JsonReply::JsonReply(const std::string& text) : m_root(std::make_unique<Json::Value>())
+{
+    try
+    {
+        if (!Json::Reader().parse(text, *m_root) || !m_root->isObject())
+            m_root.reset();
+    }
+    catch (const Json::Exception&)
+    {
+        // The reader's answer to nesting that is too deep.
+        m_root.reset();
+    }
+}
+
+JsonReply::~JsonReply() = default;
+
+std::optional<std::string> JsonReply::text(Path path) const
+{
+    const Json::Value* value = _find(path);
+    if (!value || !(value->isNull() || value->isString()))
+        return std::nullopt;
+    return value->asString();
+}
+
+std::optional<int> JsonReply::integer(Path path) const
+{
+    const Json::Value* value = _find(path);
+    if (!value || !(value->isNull() || value->isInt()))
+        return std::nullopt;
+    return value->asInt();
+}
+
+const Json::Value* JsonReply::_find(Path path) const
+{
+    const Json::Value* value = m_root.get();
+    for (const char* name : path)
+    {
+        if (!value || !(value->isNull() || value->isObject()))
+            return nullptr;
+        value = &(*value)[name];
+    }
+    return value;
+}

@@ -1,0 +1,32 @@
+// A JSON object from a web service or the Java side, read without exceptions. An absent member reads as empty or zero;
+// one of another type than asked for gives nothing, and callers treat that like text that does not parse.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Json
+{
+class Value;
+}
+
+class JsonReply
+{
+public:
+    // The names that lead from the root to a member.
+    using Path = std::initializer_list<const char*>;
+
+    // Comments are allowed. Every member of a reply that does not parse gives nothing.
+    explicit JsonReply(const std::string& text);
+    ~JsonReply();
+
+    std::optional<std::string> text(Path path) const;
+    std::optional<int> integer(Path path) const;
+
+private:
+    const Json::Value* _find(Path path) const;
+
+    std::unique_ptr<Json::Value> m_root;
+};
