@@ -1,0 +1,46 @@
+// Plays the Java side of a phone: device texts, the browser, a placeholder for the web view, and exit. The desktop has
+// no Google or Facebook account and no store, and says so where the client waits for an answer.
+#pragma once
+
+#include "Desktop/Panel.h"
+#include "Engine/io/JavaClass.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace desktop
+{
+class PhoneServices
+{
+public:
+    // Under a script, calls are recorded, no browser is opened, and the device id is the same in every run.
+    explicit PhoneServices(bool scripted);
+    ~PhoneServices();
+    PhoneServices(const PhoneServices&) = delete;
+    PhoneServices& operator=(const PhoneServices&) = delete;
+
+    // Like a phone, the services never answer inside the call. The frame loop calls this before each frame.
+    void deliverAnswers();
+
+    bool exitRequested() const { return m_exitRequested; }
+    const std::vector<engine::JavaCall>& recordedCalls() const { return m_recordedCalls; }
+
+private:
+    engine::JavaResult answer(const engine::JavaCall& call) const;
+    void act(const engine::JavaCall& call);
+    void showMessage(const std::string& text);
+    void placeWebView(const std::vector<engine::JavaArgument>& pixels);
+
+    bool m_scripted;
+    bool m_exitRequested = false;
+    std::string m_deviceId;
+    std::vector<engine::JavaCall> m_recordedCalls;
+    std::vector<std::function<void()>> m_answers;
+    Panel m_webView;
+    Panel m_messageBox;
+};
+
+// Whether a link may be handed to the browser: http or https, with no blanks or control characters.
+bool isWebLink(const std::string& url);
+} // namespace desktop

@@ -1,0 +1,34 @@
+// The SDL window and its GL context. It passes the mouse on as a finger, the wheel as a zoom, Esc as the back key,
+// typing as text input, and minimising as going to the background.
+#pragma once
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace desktop
+{
+class Window
+{
+public:
+    // A headless window is an off-screen surface. Throws StartError.
+    Window(int width, int height, bool headless);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Takes the waiting events and, if asked, hands the player's input to the game. False once the window is closed.
+    bool pollEvents(bool deliverInput);
+    void present();
+
+private:
+    struct WindowDeleter
+    {
+        void operator()(SDL_Window* window) const;
+    };
+
+    std::unique_ptr<SDL_Window, WindowDeleter> m_window;
+    void* m_context = nullptr;
+    bool m_closed = false;
+};
+} // namespace desktop
