@@ -1,0 +1,169 @@
+#include "Desktop/Host.h"
+
+#include "Desktop/PhoneServices.h"
+#include "Desktop/Window.h"
+#include "Engine/audio/AudioEngine.h"
+#include "Engine/base/Clock.h"
+#include "Engine/base/Director.h"
+#include "Engine/graphics/Image.h"
+#include "Engine/graphics/Renderer.h"
+#include "Engine/io/Files.h"
+#include "data/settings/ServiceConfig.h"
+#include "platform/CrashHandler.h"
+#include "platform/GameRenderer.h"
+
+#include <cstdlib>
+#include <thread>
+
+namespace desktop
+{
+namespace
+{
+std::vector<std::string> contentRoots(const Options& options)
+{
+    std::vector<std::string> roots = options.contentFolders;
+    roots.push_back(sampleContentFolder());
+    return roots;
+}
+
+void useDataFolder(const std::string& folder)
+{
+    const std::string dumpFolder = folder + "/crashes";
+    if (!engine::Files::createFolder(dumpFolder))
+        throw StartError("cannot write to the data folder " + folder);
+    engine::Files::setWritablePath(folder);
+    CrashHandler::setDumpFolder(dumpFolder);
+}
+
+// A proxy that the environment names could not reach the stand-in.
+void bypassProxyForLoopback()
+{
+    const char* others = std::getenv("no_proxy");
+    others = others ? others : std::getenv("NO_PROXY");
+    setenv("no_proxy", ("127.0.0.1," + std::string(others ? others : "")).c_str(), /*overwrite*/ 1);
+}
+
+std::chrono::microseconds frameInterval()
+{
+    const std::chrono::duration<double> seconds(engine::Director::shared().getAnimationInterval());
+    return std::chrono::round<std::chrono::microseconds>(seconds);
+}
+} // namespace
+
+Host::Host(const Options& options, standin::Ports ports) : m_options(options)
+{
+    if (options.headless)
+        setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
+    useDataFolder(options.dataFolder);
+    engine::Files::setContentRoots(contentRoots(options));
+    if (options.standIn)
+        startStandIn(ports);
+    m_services = std::make_unique<PhoneServices>(isScripted());
+}
+
+Host::~Host()
+{
+    engine::AudioEngine::shared().end();
+}
+
+void Host::startStandIn(standin::Ports ports)
+{
+    bypassProxyForLoopback();
+    m_standIn = standin::StandIn::start(*standin::scenarioNamed(m_options.scenario), m_settingsFolder.path(), ports);
+    if (!m_standIn)
+        throw StartError("the stand-in servers cannot start");
+
+    std::vector<std::string> roots = contentRoots(m_options);
+    roots.insert(roots.begin(), m_settingsFolder.path());
+    engine::Files::setContentRoots(roots);
+}
+
+void Host::openWindow()
+{
+    m_window = std::make_unique<Window>(m_options.width, m_options.height, m_options.headless);
+}
+
+void Host::launch()
+{
+    if (m_launched)
+        return;
+    if (const std::string error = ServiceConfig::singleton()->getStartupError(); !error.empty())
+        throw StartError(error);
+
+    if (!m_options.headless)
+        openWindow();
+    engine::Renderer::shared().setOutputEnabled(!m_options.headless);
+    m_launched = true;
+    GameRenderer::onSurfaceCreated(m_options.width, m_options.height, /*hasContext*/ m_window != nullptr);
+    runFrame();
+}
+
+void Host::play()
+{
+    launch();
+    while (!hasExited())
+        runFrame();
+}
+
+void Host::runFrame()
+{
+    awaitNextFrame();
+    if (!m_options.headless)
+        m_windowClosed = !m_window->pollEvents(/*deliverInput*/ !isScripted());
+    m_services->deliverAnswers();
+    GameRenderer::onDrawFrame();
+    if (!m_options.headless && engine::Director::shared().isAnimating())
+        m_window->present();
+    serveNetwork();
+}
+
+void Host::awaitNextFrame()
+{
+    if (engine::Clock::isVirtual())
+    {
+        // A touch since the last frame may have sent something.
+        serveNetwork();
+        engine::Clock::advance(frameInterval());
+        return;
+    }
+    std::this_thread::sleep_until(m_nextFrame);
+    // A late frame is not made up for.
+    m_nextFrame = std::max(m_nextFrame + frameInterval(), std::chrono::steady_clock::now());
+}
+
+void Host::serveNetwork()
+{
+    if (m_standIn && engine::Clock::isVirtual())
+        m_standIn->settle();
+    else if (m_standIn)
+        m_standIn->poll();
+}
+
+void Host::idle(std::chrono::microseconds duration)
+{
+    if (engine::Clock::isVirtual())
+        engine::Clock::advance(duration);
+    else
+        std::this_thread::sleep_for(duration);
+}
+
+bool Host::hasExited() const
+{
+    return m_windowClosed || m_services->exitRequested() || engine::Director::shared().hasEnded();
+}
+
+bool Host::saveScreenshot(const std::string& path)
+{
+    engine::Renderer& renderer = engine::Renderer::shared();
+    if (!m_window)
+    {
+        openWindow();
+        renderer.onContextCreated();
+    }
+    renderer.setOutputEnabled(true);
+    engine::Director::shared().drawScene();
+    const bool saved = renderer.readPixels().savePng(path);
+    renderer.setOutputEnabled(!m_options.headless);
+    return saved;
+}
+} // namespace desktop

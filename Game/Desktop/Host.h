@@ -1,0 +1,57 @@
+// One life of the client on the desktop: its folders, the stand-in, the window and the phone's services, and the
+// frames that tie them together.
+#pragma once
+
+#include "Desktop/Folders.h"
+#include "Desktop/Options.h"
+#include "standin/StandIn.h"
+
+#include <chrono>
+#include <memory>
+
+namespace desktop
+{
+class PhoneServices;
+class Window;
+
+class Host
+{
+public:
+    // Starts the stand-in, but not yet the client. The options must name a data folder. Throws StartError.
+    explicit Host(const Options& options, standin::Ports ports = {});
+    ~Host();
+
+    // Starts the client, unless that has happened.
+    void launch();
+    // Until the game quits or its window is closed.
+    void play();
+    // Lets one frame interval pass, on the virtual clock or really, and runs a frame.
+    void runFrame();
+    // Lets time pass without frames, as for an app in the background.
+    void idle(std::chrono::microseconds duration);
+    bool hasExited() const;
+
+    bool saveScreenshot(const std::string& path);
+
+    // Null with --no-server.
+    standin::StandIn* standIn() const { return m_standIn.get(); }
+    const PhoneServices& services() const { return *m_services; }
+
+private:
+    bool isScripted() const { return !m_options.script.empty(); }
+    void startStandIn(standin::Ports ports);
+    void openWindow();
+    void awaitNextFrame();
+    void serveNetwork();
+
+    Options m_options;
+    TemporaryFolder m_settingsFolder;
+    std::unique_ptr<standin::StandIn> m_standIn;
+    std::unique_ptr<PhoneServices> m_services;
+    // A headless run opens it only for its first screenshot.
+    std::unique_ptr<Window> m_window;
+    std::chrono::steady_clock::time_point m_nextFrame;
+    bool m_launched = false;
+    bool m_windowClosed = false;
+};
+} // namespace desktop

@@ -1,0 +1,63 @@
+// What a player can see and touch right now, for the commands of scripts. Lists are in reading order: from the top
+// down, then from the left.
+#pragma once
+
+#include "Desktop/script/Vocabulary.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Node;
+}
+
+namespace desktop
+{
+using Nodes = std::vector<engine::Node*>;
+
+// The visible nodes at and below `root` that pass the test.
+Nodes visibleNodes(engine::Node* root, const std::function<bool(engine::Node&)>& test);
+// The visible labels whose text contains `text`; those that show nothing else come first.
+Nodes visibleLabels(engine::Node* root, const std::string& text);
+// The texts of the visible labels at and below the node, joined by blanks.
+std::string visibleText(engine::Node* node);
+
+engine::Node* sceneRoot();
+// Null unless a dialog of that UI name is open.
+engine::Node* dialogRoot(const std::string& name);
+bool isOnScreen(const engine::Point& point);
+
+// A word of a script as a text: "@key" stands for the text of that key, or for its longest stretch between
+// placeholders.
+std::string takeText(Arguments& arguments);
+
+// The words "DIALOG PATH [beside TEXT]", as docs/scripts.md explains them.
+class MemberQuery
+{
+public:
+    explicit MemberQuery(Arguments& arguments);
+
+    // The visible members that fit.
+    Nodes find() const;
+    // Why there are none.
+    std::string absence() const;
+
+private:
+    Nodes findBelow(engine::Node* root) const;
+
+    std::string m_dialog;
+    std::string m_path;
+    std::optional<std::string> m_neighbourText;
+};
+
+// The centre of the node, unless it is off the screen, clipped, covered by a dialog, or in one that takes no touches.
+Spot touchSpot(engine::Node& node);
+// That of the first node that has one.
+Spot touchSpot(const Nodes& nodes, const std::string& absence);
+Spot touchSpot(const MemberQuery& query);
+
+// The open dialogs with their visible members and texts, and the texts outside them.
+std::string describeScreen();
+} // namespace desktop

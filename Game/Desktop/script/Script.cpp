@@ -1,0 +1,176 @@
+#include "Desktop/script/Script.h"
+
+#include "Desktop/Host.h"
+#include "Desktop/script/Screen.h"
+#include "Engine/base/Clock.h"
+#include "Engine/base/Director.h"
+#include "Engine/base/MissingContent.h"
+#include "Engine/base/View.h"
+#include "Engine/io/Files.h"
+#include "platform/GameRenderer.h"
+
+#include <algorithm>
+
+namespace desktop
+{
+namespace
+{
+constexpr int kFinger = 0;
+constexpr int kFramesPerContact = 2;
+// A target that bobs for ever, as a bubble does, is touched on the move after this long.
+constexpr int kSettlingMs = 1500;
+
+std::string readProbes()
+{
+    const std::string path = "resource/probes.txt";
+    return engine::Files::exists(path) ? engine::Files::read(path).value_or("") : "";
+}
+
+engine::Point toPixel(const engine::Point& point)
+{
+    const engine::View& view = engine::View::shared();
+    return engine::Point(point.x, view.getDesignSize().height - point.y) * view.getScale();
+}
+
+std::int64_t now()
+{
+    return engine::Clock::steadyMilliseconds();
+}
+
+Spot findTarget(Script& script, Arguments& arguments)
+{
+    Spot spot;
+    if (arguments.nextIsNumber())
+        spot.point = engine::Point{arguments.number("x"), arguments.number("y")};
+    else if (const ScriptTarget::Handler target = ScriptTarget::take(arguments))
+        spot = target(script, arguments);
+    else
+        spot = touchSpot(MemberQuery(arguments));
+
+    if (spot.point && !isOnScreen(*spot.point))
+        return {std::nullopt, "it is off the screen"};
+    return spot;
+}
+} // namespace
+
+Script::Script(Host& host) : m_host(host), m_probes(readProbes()) {}
+
+void Script::execute(ScriptCommand::Handler command, Arguments arguments)
+{
+    command(*this, arguments);
+    arguments.expectEnd();
+    checkContent();
+}
+
+void Script::checkContent() const
+{
+    std::string misses;
+    for (const std::string& miss : engine::MissingContent::take())
+    {
+        if (!m_probes.allow(miss))
+            misses += "\n        " + miss;
+    }
+    if (!misses.empty())
+        throw ScriptFailure("content is missing:" + misses);
+}
+
+Host& Script::host()
+{
+    m_host.launch();
+    return m_host;
+}
+
+standin::StandIn& Script::standIn() const
+{
+    if (!m_host.standIn())
+        throw ScriptFailure("there is no stand-in with --no-server");
+    return *m_host.standIn();
+}
+
+void Script::runFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame)
+        host().runFrame();
+}
+
+void Script::runFor(int milliseconds)
+{
+    m_host.launch();
+    for (const std::int64_t end = now() + milliseconds; now() < end;)
+        runFrames(1);
+}
+
+void Script::waitUntil(const std::function<Finding()>& check, int patienceMs)
+{
+    m_host.launch();
+    const std::int64_t end = now() + patienceMs;
+    for (Finding finding = check(); !finding.holds; finding = check())
+    {
+        if (m_host.hasExited())
+            throw ScriptFailure("the game has exited; " + finding.seen);
+        if (now() >= end)
+            throw ScriptFailure("gave up after " + std::to_string(patienceMs) + " ms: " + finding.seen);
+        runFrames(1);
+    }
+}
+
+engine::Point Script::locate(Arguments& arguments)
+{
+    const Arguments target = arguments;
+    Spot last;
+    std::int64_t foundAt = 0;
+    waitUntil([&] {
+        arguments = target;
+        const Spot spot = findTarget(*this, arguments);
+        foundAt = last.point ? foundAt : now();
+        const bool settled = spot.point == last.point || now() - foundAt >= kSettlingMs;
+        last = spot;
+        return Finding{spot.point && settled, spot.obstacle};
+    });
+    return *last.point;
+}
+
+void Script::press(const engine::Point& point)
+{
+    if (m_finger)
+        throw ScriptFailure("the finger is already down");
+    m_finger = point;
+    GameRenderer::onTouchBegan(kFinger, toPixel(point));
+    runFrames(kFramesPerContact);
+}
+
+void Script::slideTo(const engine::Point& point, int milliseconds)
+{
+    if (!m_finger)
+        throw ScriptFailure("the finger is not down");
+    const engine::Point start = *m_finger;
+    const double frameMs = engine::Director::shared().getAnimationInterval() * 1000;
+    const int steps = std::max(1, static_cast<int>(milliseconds / frameMs));
+    for (int step = 1; step <= steps; ++step)
+    {
+        m_finger = engine::lerp(start, point, static_cast<float>(step) / static_cast<float>(steps));
+        GameRenderer::onTouchMoved(kFinger, toPixel(*m_finger));
+        runFrames(1);
+    }
+}
+
+void Script::rest(int milliseconds)
+{
+    slideTo(m_finger.value_or(engine::Point()), milliseconds);
+}
+
+void Script::lift()
+{
+    if (!m_finger)
+        throw ScriptFailure("the finger is not down");
+    GameRenderer::onTouchEnded(kFinger, toPixel(*m_finger));
+    m_finger.reset();
+    runFrames(kFramesPerContact);
+}
+
+void Script::tap(const engine::Point& point)
+{
+    press(point);
+    lift();
+}
+} // namespace desktop

@@ -1,0 +1,55 @@
+// A running script, as its commands see it: frames, waiting, and a finger. Whatever does not hold throws ScriptFailure.
+#pragma once
+
+#include "Desktop/script/Probes.h"
+#include "Desktop/script/Vocabulary.h"
+
+#include <functional>
+
+namespace standin
+{
+class StandIn;
+}
+
+namespace desktop
+{
+class Host;
+
+class Script
+{
+public:
+    static constexpr int kDefaultPatienceMs = 60'000;
+
+    explicit Script(Host& host);
+
+    // Also fails for content that went missing meanwhile.
+    void execute(ScriptCommand::Handler command, Arguments arguments);
+    void allowMissing(const std::string& pattern) { m_probes.add(pattern); }
+
+    // Launches the client if no line has needed it yet; until then a script can prepare the stand-in and the files.
+    Host& host();
+    standin::StandIn& standIn() const;
+
+    void runFrames(int count);
+    void runFor(int milliseconds);
+    // Runs frames until the finding holds, for at most that much game time.
+    void waitUntil(const std::function<Finding()>& check, int patienceMs = kDefaultPatienceMs);
+
+    // Takes a target from the arguments, and waits until it stands still and can be touched.
+    engine::Point locate(Arguments& arguments);
+
+    // Points are design points. Each of these runs the frames that it would take a player.
+    void press(const engine::Point& point);
+    void slideTo(const engine::Point& point, int milliseconds);
+    void rest(int milliseconds);
+    void lift();
+    void tap(const engine::Point& point);
+
+private:
+    void checkContent() const;
+
+    Host& m_host;
+    Probes m_probes;
+    std::optional<engine::Point> m_finger;
+};
+} // namespace desktop

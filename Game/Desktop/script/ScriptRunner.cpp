@@ -1,0 +1,109 @@
+#include "Desktop/script/ScriptRunner.h"
+
+#include "Desktop/Host.h"
+#include "Desktop/script/Screen.h"
+#include "Desktop/script/Script.h"
+#include "Desktop/script/ScriptFile.h"
+#include "Engine/base/Clock.h"
+#include "Engine/base/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace desktop
+{
+namespace
+{
+constexpr const char* kFailureShot = "failure.png";
+constexpr std::time_t kSecondsToRestart = 5;
+
+// What one life of the client leaves to the next, beside its data folder.
+struct Legacy
+{
+    std::time_t wallTime = engine::Clock::kDefaultVirtualStart;
+    // The cached server list names them.
+    standin::Ports ports;
+};
+
+// In memory that child processes share, and that lasts until exit.
+Legacy& makeSharedLegacy()
+{
+    void* memory = mmap(nullptr, sizeof(Legacy), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        throw StartError("out of memory");
+    return *new (memory) Legacy;
+}
+
+void reportFailure(Host& host, const ScriptLine& line, const ScriptFailure& failure)
+{
+    std::fflush(stdout);
+    engine::logError("%s\n    FAILED: %s\n%s", line.place.c_str(), failure.what(), describeScreen().c_str());
+    if (host.saveScreenshot(kFailureShot))
+        engine::logError("The screen is in %s", kFailureShot);
+}
+
+int runLife(const Options& options, const ScriptFile::Life& lines, Legacy& legacy)
+{
+    if (options.standIn)
+        engine::Clock::useVirtualTime(legacy.wallTime);
+    Host host(options, legacy.ports);
+    Script script(host);
+    for (const ScriptLine& line : lines)
+    {
+        try
+        {
+            engine::log("%s", line.place.c_str());
+            script.execute(line.command, line.arguments);
+        }
+        catch (const ScriptFailure& failure)
+        {
+            reportFailure(host, line, failure);
+            return EXIT_FAILURE;
+        }
+    }
+    legacy = {engine::Clock::wallSeconds() + kSecondsToRestart,
+              options.standIn ? host.standIn()->ports() : legacy.ports};
+    return EXIT_SUCCESS;
+}
+
+// The client is full of singletons, so only a new process can start it afresh.
+int runLifeInChild(const Options& options, const ScriptFile::Life& lines, Legacy& legacy)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        std::exit(runLife(options, lines, legacy));
+
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        throw StartError("cannot start the client in a process of its own");
+    if (WIFSIGNALED(status))
+        engine::logError("The client died of signal %d", WTERMSIG(status));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+}
+} // namespace
+
+int runScript(const std::string& path, const std::vector<std::string>& commandLine)
+{
+    const ScriptFile file = ScriptFile::load(path);
+    std::vector<std::string> words = file.options;
+    words.insert(words.end(), commandLine.begin(), commandLine.end());
+    Options options = Options::parse(words);
+    engine::setVerboseLogging(options.verbose);
+
+    const TemporaryFolder freshData;
+    if (options.dataFolder.empty())
+        options.dataFolder = freshData.path();
+
+    // The last life runs here, so that a script without a restart is one process under a debugger.
+    Legacy& legacy = makeSharedLegacy();
+    for (auto life = file.lives.begin(); life + 1 != file.lives.end(); ++life)
+    {
+        if (const int status = runLifeInChild(options, *life, legacy); status != EXIT_SUCCESS)
+            return status;
+    }
+    return runLife(options, file.lives.back(), legacy);
+}
+} // namespace desktop

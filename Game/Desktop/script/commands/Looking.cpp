@@ -1,0 +1,106 @@
+// What the screen shows.
+
+#include "Desktop/Host.h"
+#include "Desktop/script/Screen.h"
+#include "Desktop/script/Script.h"
+#include "Engine/nodes/Control.h"
+#include "core/app/GameLogic.h"
+#include "ui/widgets/CUILayer.h"
+
+#include <cstdio>
+
+namespace desktop
+{
+namespace
+{
+Finding isInState(Script&, Arguments& arguments)
+{
+    const int state = static_cast<int>(GameLogic::singleton()->GetState());
+    return {state == arguments.count("a game state"), "the game is in state " + std::to_string(state)};
+}
+
+Finding isDialogOpen(Script&, Arguments& arguments)
+{
+    const std::string name = arguments.word("a dialog's name");
+    const auto* root = dynamic_cast<CUILayer*>(dialogRoot(name));
+    if (!root || !root->isVisible())
+        return {false, "the dialog " + name + " is not open"};
+    if (!root->isTouchEnabled())
+        return {false, "the dialog " + name + " is opening or closing"};
+    return {true, "the dialog " + name + " is open"};
+}
+
+Finding isDialogGone(Script&, Arguments& arguments)
+{
+    const std::string name = arguments.word("a dialog's name");
+    const engine::Node* root = dialogRoot(name);
+    const bool gone = !root || !root->isVisible();
+    return {gone, "the dialog " + name + (gone ? " is gone" : " is there")};
+}
+
+Finding hasMembers(Script&, Arguments& arguments)
+{
+    const MemberQuery query(arguments);
+    const std::size_t count = query.find().size();
+    const bool holds = arguments.empty() ? count > 0 : count == static_cast<std::size_t>(arguments.count("a count"));
+    return {holds, count == 0 ? query.absence() : std::to_string(count) + " of it can be seen"};
+}
+
+Finding isEnabled(Script&, Arguments& arguments)
+{
+    const MemberQuery query(arguments);
+    const Nodes members = query.find();
+    const auto* control = members.empty() ? nullptr : dynamic_cast<engine::Control*>(members.front());
+    if (!control)
+        return {false, members.empty() ? query.absence() : "it is no control"};
+    return {control->isEnabled(), control->isEnabled() ? "it is enabled" : "it is disabled"};
+}
+
+Finding hasText(Script&, Arguments& arguments)
+{
+    const MemberQuery query(arguments);
+    const bool exactly = arguments.take("exactly");
+    const std::string wanted = takeText(arguments);
+
+    std::string seen;
+    for (engine::Node* member : query.find())
+    {
+        const std::string text = visibleText(member);
+        if (exactly ? text == wanted : text.find(wanted) != std::string::npos)
+            return {true, "it shows \"" + text + '"'};
+        seen += " \"" + text + '"';
+    }
+    return {false, seen.empty() ? query.absence() : "it shows" + seen};
+}
+
+Finding showsLabel(Script&, Arguments& arguments)
+{
+    const std::string text = takeText(arguments);
+    const bool shown = !visibleLabels(sceneRoot(), text).empty();
+    return {shown, (shown ? "a label shows \"" : "no label shows \"") + text + '"'};
+}
+
+void shot(Script& script, Arguments& arguments)
+{
+    const std::string path = arguments.word("a file name");
+    if (!script.host().saveScreenshot(path))
+        throw ScriptFailure("cannot write " + path);
+}
+
+void dump(Script& script, Arguments&)
+{
+    script.host();
+    std::fputs(describeScreen().c_str(), stdout);
+}
+
+const ScriptCondition kState("state", isInState);
+const ScriptCondition kDialog("dialog", isDialogOpen);
+const ScriptCondition kGone("gone", isDialogGone);
+const ScriptCondition kVisible("visible", hasMembers);
+const ScriptCondition kEnabled("enabled", isEnabled);
+const ScriptCondition kText("text", hasText);
+const ScriptCondition kLabel("label", showsLabel);
+const ScriptCommand kShot("shot", shot);
+const ScriptCommand kDump("dump", dump);
+} // namespace
+} // namespace desktop

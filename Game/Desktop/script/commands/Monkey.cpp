@@ -1,0 +1,152 @@
+// "monkey SEED COUNT": random play, the same for the same seed, to shake out crashes and missing content.
+
+#include "Desktop/Host.h"
+#include "Desktop/script/Screen.h"
+#include "Desktop/script/Script.h"
+#include "Engine/base/Director.h"
+#include "Engine/base/Log.h"
+#include "Engine/input/Ime.h"
+#include "Engine/input/Keypad.h"
+#include "Engine/input/MouseWheel.h"
+#include "Engine/nodes/Control.h"
+#include "data/text/TextConfigManager.h"
+
+#include <array>
+#include <random>
+
+namespace desktop
+{
+namespace
+{
+constexpr const char* kQuitQuestion = "message_5";
+constexpr int kLongestWaitMs = 1500;
+constexpr int kLongestHoldMs = 1000;
+constexpr int kLongestDragMs = 400;
+constexpr int kLongestPauseFrames = 8;
+constexpr std::array<const char*, 6> kTypedTexts = {"a", "Brindle", " ", "%s{1}", "é世🏰", "\n"};
+
+class Monkey
+{
+public:
+    Monkey(Script& script, unsigned seed) : m_script(script), m_random(seed) {}
+
+    void act()
+    {
+        struct Habit
+        {
+            int percent;
+            void (Monkey::*action)();
+        };
+        static constexpr Habit kHabits[] = {{52, &Monkey::tapControl}, {18, &Monkey::tapAnywhere}, {10, &Monkey::drag},
+                                            {3, &Monkey::hold},        {2, &Monkey::turnWheel},    {3, &Monkey::type},
+                                            {5, &Monkey::pressBack},   {7, &Monkey::wait}};
+        int roll = below(100);
+        const Habit* habit = kHabits;
+        while ((roll -= habit->percent) >= 0)
+            ++habit;
+        (this->*habit->action)();
+
+        declineToQuit();
+        m_script.runFrames(below(kLongestPauseFrames));
+    }
+
+private:
+    // The standard distributions differ between libraries, and a seed must replay anywhere.
+    int below(std::size_t limit) { return static_cast<int>(m_random() % limit); }
+
+    engine::Point anywhere()
+    {
+        const engine::Size window = engine::Director::shared().getWinSize();
+        return {static_cast<float>(below(static_cast<std::size_t>(window.width))),
+                static_cast<float>(below(static_cast<std::size_t>(window.height)))};
+    }
+
+    void tapAt(const engine::Point& point)
+    {
+        engine::log("monkey: tap %.0f %.0f", point.x, point.y);
+        m_script.tap(point);
+    }
+
+    void tapControl()
+    {
+        const Nodes controls = visibleNodes(sceneRoot(), [](engine::Node& node) {
+            return dynamic_cast<engine::Control*>(&node) && touchSpot(node).point;
+        });
+        tapAt(controls.empty() ? anywhere() : *touchSpot(*controls[below(controls.size())]).point);
+    }
+
+    void tapAnywhere() { tapAt(anywhere()); }
+
+    void drag()
+    {
+        engine::log("monkey: drag");
+        m_script.press(anywhere());
+        const engine::Point end = anywhere();
+        m_script.slideTo(end, below(kLongestDragMs));
+        m_script.lift();
+    }
+
+    void hold()
+    {
+        engine::log("monkey: hold");
+        m_script.press(anywhere());
+        m_script.runFor(below(kLongestHoldMs));
+        m_script.lift();
+    }
+
+    void turnWheel()
+    {
+        const engine::Point point = anywhere();
+        engine::MouseWheelDispatcher::shared().dispatch(static_cast<int>(point.x), static_cast<int>(point.y),
+                                                        /*up*/ below(2) == 0, /*notches*/ 1);
+    }
+
+    void type()
+    {
+        if (below(3) == 0)
+            engine::ImeDispatcher::shared().deleteBackward();
+        else
+            engine::ImeDispatcher::shared().insertText(kTypedTexts[below(kTypedTexts.size())]);
+    }
+
+    void pressBack()
+    {
+        engine::log("monkey: back");
+        engine::KeypadDispatcher::shared().dispatch(engine::Key::Back);
+    }
+
+    void wait() { m_script.runFor(below(kLongestWaitMs)); }
+
+    void declineToQuit()
+    {
+        const TextInfo* question = TextConfigManager::singleton()->tryGetConfig(kQuitQuestion);
+        const auto isAsking = [question] { return !visibleLabels(sceneRoot(), question->m_sText.str()).empty(); };
+        if (!question || !isAsking())
+            return;
+        m_script.runFor(kBoxAnimationMs);
+        if (isAsking())
+            pressBack();
+        m_script.runFor(kBoxAnimationMs);
+    }
+
+    static constexpr int kBoxAnimationMs = 600;
+
+    Script& m_script;
+    std::mt19937 m_random;
+};
+
+void monkey(Script& script, Arguments& arguments)
+{
+    Monkey monkey(script, static_cast<unsigned>(arguments.count("a seed")));
+    const int count = arguments.count("a number of actions");
+    for (int action = 1; action <= count; ++action)
+    {
+        if (script.host().hasExited())
+            throw ScriptFailure("the game exited before action " + std::to_string(action));
+        monkey.act();
+    }
+}
+
+const ScriptCommand kMonkey("monkey", monkey);
+} // namespace
+} // namespace desktop

@@ -1,0 +1,111 @@
+// The phone around the game: the background, sound, calls into Java, and the game's files.
+
+#include "Desktop/Host.h"
+#include "Desktop/PhoneServices.h"
+#include "Desktop/script/Script.h"
+#include "Engine/audio/AudioEngine.h"
+#include "Engine/io/Files.h"
+#include "platform/GameRenderer.h"
+
+#include <cstdio>
+
+namespace desktop
+{
+namespace
+{
+// An absent text is contained in any other.
+std::string takeOptionalText(Arguments& arguments)
+{
+    return arguments.empty() ? "" : arguments.word("a text");
+}
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::string takeDataFile(Arguments& arguments)
+{
+    const std::string name = arguments.word("a file name");
+    if (contains(name, ".."))
+        throw ScriptFailure("the file must lie in the data folder");
+    return engine::Files::writablePath() + name;
+}
+
+void background(Script& script, Arguments& arguments)
+{
+    const std::chrono::milliseconds duration(arguments.count("milliseconds"));
+    Host& host = script.host();
+    GameRenderer::onPause();
+    host.idle(duration);
+    GameRenderer::onResume();
+    script.runFrames(1);
+}
+
+Finding hasExited(Script& script, Arguments&)
+{
+    const bool exited = script.host().hasExited();
+    return {exited, exited ? "the game has exited" : "the game is running"};
+}
+
+Finding playsMusic(Script&, Arguments& arguments)
+{
+    const std::string& music = engine::AudioEngine::shared().currentMusic();
+    const bool fits = contains(music, takeOptionalText(arguments));
+    return {fits && !music.empty(), music.empty() ? "no music is playing" : "the music is " + music};
+}
+
+Finding hasCalledJava(Script& script, Arguments& arguments)
+{
+    const std::string method = arguments.word("a Java method");
+    const std::string wanted = takeOptionalText(arguments);
+    Finding finding{false, method + " was not called"};
+    for (const engine::JavaCall& call : script.host().services().recordedCalls())
+    {
+        if (finding.holds || call.method != method)
+            continue;
+        std::string values;
+        for (const engine::JavaArgument& argument : call.arguments)
+            values += (values.empty() ? "" : " ") + argument.text();
+        finding = {contains(values, wanted), method + " was called with \"" + values + '"'};
+    }
+    return finding;
+}
+
+Finding hasFile(Script&, Arguments& arguments)
+{
+    const std::optional<std::string> bytes = engine::Files::read(takeDataFile(arguments));
+    const bool fits = contains(bytes.value_or(""), takeOptionalText(arguments));
+    if (!bytes)
+        return {false, "there is no such file"};
+    return {fits, fits ? "the file is there" : "the file lacks that text"};
+}
+
+void writeFile(Script&, Arguments& arguments)
+{
+    const std::string path = takeDataFile(arguments);
+    if (!engine::Files::write(path, arguments.word("the file's text")))
+        throw ScriptFailure("cannot write " + path);
+}
+
+void removeFile(Script&, Arguments& arguments)
+{
+    if (std::remove(takeDataFile(arguments).c_str()) != 0)
+        throw ScriptFailure("there is no such file");
+}
+
+void allowMissing(Script& script, Arguments& arguments)
+{
+    script.allowMissing(arguments.word("a pattern"));
+}
+
+const ScriptCommand kBackground("background", background);
+const ScriptCondition kExited("exited", hasExited);
+const ScriptCondition kMusic("music", playsMusic);
+const ScriptCondition kJava("java", hasCalledJava);
+const ScriptCondition kFile("file", hasFile);
+const ScriptCommand kWriteFile("file write", writeFile);
+const ScriptCommand kRemoveFile("file remove", removeFile);
+const ScriptCommand kAllowMissing("allow missing", allowMissing);
+} // namespace
+} // namespace desktop
