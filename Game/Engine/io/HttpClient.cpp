@@ -131,11 +131,12 @@ void HttpClient::send(HttpRequest request)
     m_worker->add(std::make_unique<Exchange>(Exchange{std::move(request), {}, std::make_unique<PendingTransfer>()}));
 }
 
-void HttpClient::deliverResponses()
+std::size_t HttpClient::deliverResponses()
 {
     if (!m_worker)
-        return;
-    for (const std::unique_ptr<Exchange>& exchange : m_worker->takeFinished())
+        return 0;
+    const std::deque<std::unique_ptr<Exchange>> finished = m_worker->takeFinished();
+    for (const std::unique_ptr<Exchange>& exchange : finished)
     {
         const HttpResponse& response = exchange->response;
         if (!response.succeeded)
@@ -143,5 +144,6 @@ void HttpClient::deliverResponses()
         if (exchange->request.onComplete)
             exchange->request.onComplete(response);
     }
+    return finished.size();
 }
 } // namespace engine

@@ -37,8 +37,8 @@ public:
     // Every request completes, one with an empty or foreign URL as a failure.
     void send(HttpRequest request);
 
-    // Runs the callbacks of the finished requests. The frame loop calls it.
-    void deliverResponses();
+    // Runs the callbacks of the finished requests, and tells how many there were. The frame loop calls it.
+    std::size_t deliverResponses();
 
 private:
     class Worker;

@@ -1,0 +1,86 @@
+// Runs the executable itself, on input that it must refuse.
+
+#include "Desktop/PhoneServices.h"
+#include "Engine/io/Files.h"
+#include "support/Paths.h"
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+namespace
+{
+using testing::HasSubstr;
+
+class CommandLine : public testing::Test
+{
+protected:
+    int run(const std::string& options)
+    {
+        const std::string command = "cd " + m_folder.path() + " && '" + buildFolder() + "brindle-keeps' --headless " +
+                                    options + " >output 2>&1";
+        const int status = std::system(command.c_str());
+        m_output = engine::Files::read(m_folder.path() + "output").value_or("");
+        return WEXITSTATUS(status);
+    }
+
+    int runScript(const std::string& text)
+    {
+        m_folder.write("test.journey", text);
+        return run("--script test.journey");
+    }
+
+    ScratchFolder m_folder;
+    std::string m_output;
+};
+
+TEST_F(CommandLine, AWrongOptionOrScriptGivesOneLineAndFails)
+{
+    m_folder.write("word.journey", "# fine\nfly away\n");
+    m_folder.write("quote.journey", "type \"open\n");
+    m_folder.write("keyless/resource/xml/service.xml", "<service/>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"--fast", "unknown option"},
+        {"--size", "needs a value"},
+        {"--size 0x10", "such as 1280x720"},
+        {"--scenario old", "veteran or new"},
+        {"--content nowhere", "no folder"},
+        {"--data /dev/null", "cannot write"},
+        {"--script absent", "cannot read"},
+        {"--script word.journey", "word.journey:2: fly away: unknown command"},
+        {"--script quote.journey", "not closed"},
+        {"--no-server --data data --content keyless", "CipherKey"},
+    };
+    for (const auto& [options, complaint] : cases)
+    {
+        EXPECT_EQ(run(options), 2) << options;
+        EXPECT_THAT(m_output, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(m_output, '\n'), 1) << m_output;
+    }
+}
+
+TEST_F(CommandLine, AFailedLineIsNamedAndLeavesAPicture)
+{
+    EXPECT_EQ(runScript("wait 100\nwait dialog nothing within 200\nshot after.png\n"), 1);
+
+    EXPECT_THAT(m_output, HasSubstr("test.journey:2: wait dialog nothing"));
+    EXPECT_THAT(m_output, HasSubstr("gave up after 200 ms: the dialog nothing is not open"));
+    EXPECT_TRUE(engine::Files::exists(m_folder.path() + "failure.png"));
+    EXPECT_FALSE(engine::Files::exists(m_folder.path() + "after.png"));
+}
+
+TEST_F(CommandLine, ARestartKeepsTheDataFolderAndAFailureBeforeItEndsTheRun)
+{
+    EXPECT_EQ(runScript("file write note kept\nrestart\nexpect file note kept\n"), 0) << m_output;
+    EXPECT_EQ(runScript("expect file note\nrestart\nshot after.png\n"), 1) << "each run has a fresh folder";
+    EXPECT_FALSE(engine::Files::exists(m_folder.path() + "after.png"));
+}
+
+TEST(PhoneServices, OnlyWebLinksGoToTheBrowser)
+{
+    EXPECT_TRUE(desktop::isWebLink("https://example.org/?a=1&b=%20"));
+    for (const char* link : {"", "file:///etc/passwd", "--help", "http://a b", "http://a\nb"})
+        EXPECT_FALSE(desktop::isWebLink(link)) << link;
+}
+} // namespace

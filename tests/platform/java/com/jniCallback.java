@@ -1,0 +1,5 @@
+package com;
+
+class jniCallback {
+    static native void facebookLogin(String token, String userJson);
+}
