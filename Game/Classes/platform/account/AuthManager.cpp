@@ -5,6 +5,7 @@
 #include "core/DelayCaller.h"
 #include "core/app/CUserCollection.h"
 #include "core/app/GameLogic.h"
+#include "core/app/Language.h"
 #include "core/app/LocalFiles.h"
 #include "data/legacy/StaticDB.h"
 #include "data/settings/ServiceConfig.h"

@@ -1,0 +1,12 @@
+#include "core/NotBuilt.h"
+#include "screens/activity/LinkExtensionUI.h"
+
+void LinkExtensionUI::setDeviceInfo(const std::string&, const std::string&, const std::string&)
+{
+    NOT_BUILT();
+}
+
+void LinkExtensionUI::checkApkExist(bool)
+{
+    NOT_BUILT();
+}
