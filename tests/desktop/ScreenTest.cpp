@@ -1,9 +1,8 @@
 #include "Desktop/script/Screen.h"
 
 #include "Engine/io/Files.h"
-#include "support/Paths.h"
 #include "support/RunningScene.h"
-#include "support/ScratchFolder.h"
+#include "support/ScratchContent.h"
 #include "ui/D_UI.h"
 #include "ui/dialog/CUIDialogManager.h"
 
@@ -40,9 +39,8 @@ protected:
                            row("Scrolled", -40) + row("Sold", 0, false) + row("Archer", 40) + row("Archer tower", 80) +
                            "</CUILayer></CUILayer></layout>");
         m_folder.write("box.ccbi", R"(<layout><CUILayer size="10,10"/></layout>)");
-        engine::Files::setContentRoots({m_folder.path(), sampleContentFolder()});
         engine::Files::setSearchPaths({"resource/"});
-        D_UI::singleton()->Init(m_scene.operator->());
+        D_UI::Instance()->Init(m_scene.operator->());
     }
 
     static desktop::Spot spot(const char* words)
@@ -51,7 +49,7 @@ protected:
         return desktop::touchSpot(desktop::MemberQuery(arguments));
     }
 
-    ScratchFolder m_folder;
+    ScratchContent m_folder;
     RunningScene m_scene;
 };
 

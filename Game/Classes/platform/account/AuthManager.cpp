@@ -201,7 +201,7 @@ bool AuthManager::_giveUpAfterLastAttempt()
     TextInfo tip = *TextConfigManager::singleton()->getConfig(kTipGaveUp);
     tip.m_sText = tip.m_sText.format(m_attempts);
     LoginUI::singleton()->setLoginTips(tip);
-    AlertFrame::singleton()->Show(E_AlertType::ServerUnreachable, true);
+    AlertFrame::singleton()->Show(E_AlertType::NoServerList);
     return true;
 }
 
@@ -445,11 +445,10 @@ void AuthManager::BindGameCenterAccount(const std::string& gameCenterId, bool as
 
 void AuthManager::_completeBindGameCenterAccount(const engine::HttpResponse& response)
 {
-    AlertFrame::singleton()->Close();
     if (_acceptBindReply(response))
         SettingFrame::singleton()->UnDisplayBindCanvs();
     else if (m_askBeforeSwitch)
-        AlertFrame::singleton()->Show(E_AlertType::SwitchToGameCenter, true);
+        AlertFrame::singleton()->Show(E_AlertType::SwitchToGameCenter);
     else
         ChangeGameCenterAccount();
 }

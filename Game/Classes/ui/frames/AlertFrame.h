@@ -11,7 +11,8 @@ enum class E_AlertType : int
     NoServerList = 7,
     LoginRefused = 8,
     Banned = 11,
-    IdleTooLong = 12
+    IdleTooLong = 12,
+    SwitchToGameCenter = 24 // Has no box on this platform.
 };
 
 class AlertFrame : public ChaSingleton<AlertFrame>
