@@ -1,16 +1,109 @@
-// The record of the logged-in player.
+// The record of the logged-in player. It announces every change of its values, prices what gems can buy, counts the
+// shield and the force cool-down down, and owns the own city's manager.
 #pragma once
 
-class Player
+#include "core/CallbackList.h"
+#include "core/DelayCaller.h"
+#include "player/PlayerBase.h"
+
+class CCityBuildManager;
+class CSelfCityManager;
+class IContinualRunner;
+
+class Player : public PlayerBase
 {
 public:
-    void SetUserId(long long id);
-    long long GetUserId() const;
-    const char* GetName() const;
+    using DataListener = std::function<void(E_UpdatePlayerType type, int oldValue, int newValue)>;
+
+    Player();
+    ~Player() override;
+
+    // Prepares the record for a login, at start-up and at every reload. Listeners stay.
+    void Init();
+    // About once a second, with the time since the last call.
+    void Update(float seconds);
 
     // How the account was obtained, as "user.tmp" keeps it.
-    void SetUserType(int type);
-    void SetUserName(const char* name);
+    void SetUserType(int type) { m_userType = type; }
+    int GetUserType() const { return m_userType; }
+    void SetUserName(const char* name) { m_userName = name ? name : ""; }
+    const char* GetUserName() const { return m_userName.c_str(); }
+
+    // An owner's first listener stays until it is unregistered.
+    void registerPlayerDataChangedListener(const void* owner, DataListener listener);
+    void unregisterPlayerDataChangedListener(const void* owner) { m_listeners.remove(owner); }
+    void Release() { m_listeners.clear(); }
+    void UpdatePlayerData(E_UpdatePlayerType type, int oldValue, int newValue) override;
+
+    // The type is an E_PayInfoType; any other reads as 0.
+    int getPlayerResourceByType(int type) const;
+    void ModifyMoney(int delta) override;
+    void ModifyCrystal(int delta) override;
+    // The server's new balances.
+    void UpdateMoney(int gold);
+    void UpdateCrystal(int elixir);
+
+    // Force is the energy that battles spend. The client only counts down to the next point; the server grants it.
+    void setForce(int force);
+    void modifyForce(int delta);
+    int getForce() const { return m_force; }
+    void setPlayerMaxForce(int force);
+    void modifyMaxForce(int delta) { setPlayerMaxForce(m_maxForce + delta); }
+    int getMaxForce() const { return m_maxForce; }
+    void setForceCDTime(int seconds);
+    // Takes one second off, whatever the argument.
+    void modifyForceCDTime(int);
+    int getForceCDTime() const { return m_forceCoolDown; }
+    // Seconds until force is full.
+    unsigned getReplaceAllForceTime() const;
+
+    // Gem prices: of skipping a timer, of a missing amount of gold or elixir, and of one more builder.
+    static int TimeExchange(int seconds);
+    static int SoldierTimeExchange(int seconds);
+    int ProduceExchange(int amount, int payType) const;
+    int GetAddQueueCredit() const;
+    // The gold that a search for a raid target costs.
+    int GetFindBattleMoney() const;
+
+    CSelfCityManager* GetCityManager();
+    CCityBuildManager* GetBuildManager();
+    // The city that runs while no battle does; not owned, and may be null.
+    void setCityRunner(IContinualRunner* runner) { m_cityRunner = runner; }
+    void doCityRun();
+
+    void Server_RespAddBuildingQueue(const char* frame);
+    void Server_RespBuildingShoping(const char* frame);
+
+    // The older city model and cash rewards, which the live game still feeds.
+    void Server_RespBuildingInfo(const char* frame);
+    void Server_RespGainresBuilding(const char* frame);
+    void RespCancelBuild(int buildingId);
+    void Server_RespUpgradeWall(const char*) {}
+    void Server_RespBattlePlayer(const char*) {}
+    void Server_RespFinishBattle(const char*) {}
+    void SetCashReward(unsigned) {}
+
+private:
+    void _registerTextSources();
+    void _countShieldDown(float seconds);
+    void _runForceCoolDown(int seconds);
+
+    void _clearLegacyTables();
+    void _buildingUpdate(float seconds);
+    void _ModifyBuildingProduceStore(int storeSubType, int amount, bool isDelta);
+
+    int m_userType = 0;
+    std::string m_userName;
+    CallbackList<E_UpdatePlayerType, int, int> m_listeners;
+
+    int m_force = 0;
+    int m_maxForce = 0;
+    int m_forceCoolDown = 0;
+    DelayCallerPtr m_forceTimer;
+
+    std::unique_ptr<CSelfCityManager> m_cityManager;
+    IContinualRunner* m_cityRunner = nullptr;
 };
 
+// Made on first use and never destroyed.
 Player* GetMainPlayer();

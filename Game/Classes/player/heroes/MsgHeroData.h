@@ -1,0 +1,40 @@
+// The server's record of one hero that the player owns.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class MessageReader;
+
+struct MsgHeroData
+{
+    static constexpr size_t kWireSize = 88;
+    static constexpr size_t kMaxSoldiers = 16;
+
+    struct Soldier
+    {
+        uint8_t id = 0;
+        uint8_t level = 0;
+        uint8_t count = 0;
+    };
+
+    static MsgHeroData read(const MessageReader& record);
+
+    uint8_t heroId = 0;
+    uint8_t star = 0;
+    uint8_t quality = 0;
+    uint8_t skillLevel = 0; // Of the hero's automatic skill.
+    uint8_t level = 0;
+    uint8_t activeSoldierId = 0;
+    uint8_t force = 0;
+    // Each of the two skill slots also has the skill that the last reset offered in its place.
+    uint16_t leadSkillId = 0;
+    uint16_t newLeadSkillId = 0;
+    uint16_t perksSkillId = 0; // The talent: a row of CPassivityConfig.
+    uint16_t newPerksSkillId = 0;
+    uint16_t skillExp = 0;
+    uint16_t buildingId = 0;
+    int32_t exp = 0;
+    std::vector<Soldier> soldiers;
+};
