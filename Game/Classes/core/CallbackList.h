@@ -28,6 +28,15 @@ public:
             m_entries.push_back(std::make_shared<Entry>(Entry{owner, std::move(callback)}));
     }
 
+    // For lists where an owner's first callback stays. False, and nothing changes, when it has one or is null.
+    bool add(const void* owner, Callback callback)
+    {
+        if (!owner || contains(owner))
+            return false;
+        set(owner, std::move(callback));
+        return true;
+    }
+
     void remove(const void* owner)
     {
         const auto found = find(owner);
