@@ -1,7 +1,9 @@
+#include "Engine/nodes/sprites/Sprite.h"
 #include "data/settings/CGlobalConfig.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "data/settings/ServiceConfig.h"
 #include "data/settings/UrlConfig.h"
+#include "support/Paths.h"
 #include "support/TableTest.h"
 
 using namespace testing;
@@ -77,4 +79,25 @@ TEST_F(SettingsTablesTest, DisplaySettingsHaveDefaultsAndFallBackToTheLowestStyl
     EXPECT_EQ(display.getFlyEffectId(), 9);
     EXPECT_EQ(display.getLayLineX(), 6);
     EXPECT_STREQ(display.getCurrencyIconPath(2), "ui/icon/icon_currency_2.png");
+}
+
+TEST_F(SettingsTablesTest, AHeroTileGetsItsTypesFrameAndOnlyTheEffectOfItsLatestQuality)
+{
+    engine::Files::setContentRoots({sampleContentFolder()});
+    engine::Files::setSearchPaths({"resource/", ""});
+    const ClientGlobalManager& display = *ClientGlobalManager::singleton();
+    engine::Sprite* frame = engine::Sprite::create();
+    engine::Node* container = engine::Node::create();
+    container->setContentSize({80, 60});
+
+    display.setHeroQuality({1, 1, frame, container});
+    display.setHeroQuality({3, 1, frame, container});
+    EXPECT_NE(frame->getTexture(), nullptr);
+    ASSERT_EQ(container->getChildrenCount(), 1);
+    EXPECT_EQ(container->getChildren()[0]->getChildrenCount(), 3);
+    EXPECT_EQ(container->getChildren()[0]->getPosition(), (engine::Point{40, 30}));
+
+    display.setHeroQuality({0, 1, nullptr, container});
+    EXPECT_EQ(container->getChildrenCount(), 0);
+    EXPECT_FALSE(container->isVisible());
 }

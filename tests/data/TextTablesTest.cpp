@@ -3,6 +3,7 @@
 #include "data/text/TextConfigManager.h"
 #include "data/text/UserNameConfig.h"
 #include "support/TableTest.h"
+#include "ui/text/CUILabelTTF.h"
 
 using namespace testing;
 
@@ -50,6 +51,18 @@ TEST_F(TextTablesTest, FillsLabelsAndLeavesAloneWhatTheEntryDoesNotSet)
     EXPECT_EQ(label->getString(), "Gold");
     EXPECT_EQ(label->getScaleX(), 2.0f);
     EXPECT_EQ(label->getColor(), (engine::Color3{1, 2, 3}));
+}
+
+TEST_F(TextTablesTest, AWidgetTtfLabelTakesTheSizeButKeepsItsFont)
+{
+    give("text", R"(<t><g><e Id="sized" t="{1}!" f="other.ttf" fs="31" e="0"/></g></t>)");
+    auto* label = engine::make<CUILabelTTF>();
+    const std::string font = label->getFontName();
+
+    TextConfigManager::singleton()->getAndSetToUI("sized", label, "Go");
+    EXPECT_EQ(label->getString(), "Go!");
+    EXPECT_EQ(label->getFontSize(), 31);
+    EXPECT_EQ(label->getFontName(), font);
 }
 
 TEST_F(TextTablesTest, AMissingTextShowsInRedAndIsRecorded)

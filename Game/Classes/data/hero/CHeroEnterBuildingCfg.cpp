@@ -62,6 +62,14 @@ void CHeroEnterBuildingCfg::loadConfig()
     }
 }
 
+void CHeroEnterBuildingCfg::LoadDefaultEnterCfg()
+{
+    m_initialStationings.clear();
+    const TableFile file("resource/xml/player_init.xml");
+    for (const TableRow& row : file.root().child("HeroEnterBuilding").children("Data"))
+        m_initialStationings.push_back({row.integer("HeroId"), row.integer("BuildingIdx"), row.integer("BuildingPos")});
+}
+
 const HET_BuildingCfg* CHeroEnterBuildingCfg::getHET_BuildingCfg(int building) const
 {
     return findRecord(m_buildings, building);

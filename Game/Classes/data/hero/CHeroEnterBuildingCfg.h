@@ -27,6 +27,13 @@ struct HET_BuildingCfg
     std::map<unsigned, HET_PosCfg> positions;
 };
 
+struct HET_InitialStationing
+{
+    int heroId = 0;
+    int buildingIdx = 0;
+    int buildingPos = 0;
+};
+
 class CHeroEnterBuildingCfg
 {
 public:
@@ -43,6 +50,10 @@ public:
     // The skill of the last level that a hero of that power has passed, and at least the first level's; 0 for none.
     int getSkillId(unsigned building, unsigned pos, unsigned power) const;
 
+    // Where a new player's heroes stand (player_init.xml). Read only on request: the server does the stationing.
+    void LoadDefaultEnterCfg();
+    const std::vector<HET_InitialStationing>& getPlayerInitEnterData() const { return m_initialStationings; }
+
 private:
     struct ExpConversion
     {
@@ -53,4 +64,5 @@ private:
 
     std::map<unsigned, HET_BuildingCfg> m_buildings;
     std::vector<ExpConversion> m_conversions; // listed from the highest power down
+    std::vector<HET_InitialStationing> m_initialStationings;
 };

@@ -1,10 +1,12 @@
 #include "data/settings/ClientGlobalManager.h"
 
 #include "Engine/graphics/TextureCache.h"
+#include "Engine/layout/TimelinePlayer.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "data/TableLookup.h"
 #include "data/TableReader.h"
+#include "ui/layout/SimpleCCBReader.h"
 
 #include <cstdlib>
 
@@ -33,6 +35,20 @@ void showTypeIcon(engine::Node* node, const std::string& icon)
     }
 }
 
+void showQualityEffect(engine::Node& container, const HeroQualityInfo& info)
+{
+    engine::TimelinePlayer* player = nullptr;
+    engine::Node* effect =
+        SimpleCCBReader().ReadCCBI(CUIExtensionLibrary::sharedLibrary(), info.ccbi, nullptr, &player);
+    if (!effect)
+        return;
+
+    container.addChild(effect);
+    const engine::Size& size = container.getContentSize();
+    effect->setPosition({size.width / 2, size.height / 2});
+    if (info.hasTimeLine && player)
+        player->run(info.timeLine);
+}
 } // namespace
 
 ClientGlobalManager* ClientGlobalManager::singleton()
@@ -179,6 +195,8 @@ bool ClientGlobalManager::setHeroQuality(const HeroQualityParams& params) const
     {
         container->removeAllChildren();
         container->setVisible(params.quality >= 1);
+        if (params.quality >= 1)
+            showQualityEffect(*container, getHeroQualityInfo(params.quality));
     }
     return true;
 }

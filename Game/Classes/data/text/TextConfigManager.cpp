@@ -7,6 +7,8 @@
 #include "core/TextSources.h"
 #include "data/TableLookup.h"
 #include "data/TableReader.h"
+#include "ui/text/CUILabelBMFont.h"
+#include "ui/text/CUILabelTTF.h"
 
 #include <charconv>
 
@@ -119,6 +121,11 @@ void TextInfo::applyTo(engine::LabelTTF* label, const char* text) const
     if (m_fFontSize > 0)
         label->setFontSize(m_fFontSize);
     applyScaleAndColor(*this, *label);
+    if (auto* widget = dynamic_cast<CUILabelTTF*>(label); widget && m_fStrikeOutScale >= 0)
+    {
+        widget->setStrikeOutScale(m_fStrikeOutScale);
+        widget->setStrikeOutOffset(m_fStrikeOutOffsetX, m_fStrikeOutOffsetY);
+    }
     label->setString(shown);
 }
 
@@ -147,6 +154,8 @@ void TextConfigManager::initialize()
     m_fallback.m_bHasColor = true;
 
     const TableFile file("resource/xml/text.xml");
+    if (file.root().has("IgnoreSpace"))
+        CUILabelBMFont::setSpaceSplit(file.root().integer("IgnoreSpace") != 0);
     for (const TableRow& group : file.root().children())
         _loadGroup(group);
 }
