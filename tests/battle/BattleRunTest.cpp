@@ -8,9 +8,9 @@ using testing::ElementsAre;
 namespace
 {
 // A change of these means that recorded battles no longer replay, and that the server will disagree with the client.
-constexpr std::uint64_t kRaidHash = 0;
-constexpr std::uint64_t kArenaHash = 0;
-constexpr std::uint64_t kRandomBattlesHash = 0;
+constexpr std::uint64_t kRaidHash = 2195588819907132717u;
+constexpr std::uint64_t kArenaHash = 10098966849591988825u;
+constexpr std::uint64_t kRandomBattlesHash = 10491643920060253322u;
 
 std::uint64_t hashOf(const std::function<void(BattleWorld&)>& battle)
 {

@@ -1,4 +1,4 @@
-#include "battle/units/CWall.h"
+#include "battle/units/buildings/CWall.h"
 
 #include "battle/units/CBattleToyFactory.h"
 #include "core/SSAutoProduct.h"

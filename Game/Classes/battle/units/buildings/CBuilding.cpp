@@ -1,4 +1,4 @@
-#include "battle/units/CBuilding.h"
+#include "battle/units/buildings/CBuilding.h"
 
 #include "battle/ai/CAIBase.h"
 #include "battle/feedback/CAudioPlay.h"

@@ -2,8 +2,8 @@
 // it is not looted and need not be destroyed.
 #pragma once
 
-#include "battle/units/CBuilding.h"
 #include "battle/units/CellWatch.h"
+#include "battle/units/buildings/CBuilding.h"
 #include "battle/world/CCell.h"
 
 class CTrap : public CBuilding, public ICellListener

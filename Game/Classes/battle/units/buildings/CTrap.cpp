@@ -1,4 +1,4 @@
-#include "battle/units/CTrap.h"
+#include "battle/units/buildings/CTrap.h"
 
 #include "battle/ai/CAIBase.h"
 #include "battle/units/BuildingTypeIds.h"

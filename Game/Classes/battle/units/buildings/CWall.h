@@ -1,7 +1,7 @@
 // A piece of wall. It blocks no route outright, but makes crossing it cost in proportion to its remaining HP.
 #pragma once
 
-#include "battle/units/CBuilding.h"
+#include "battle/units/buildings/CBuilding.h"
 
 class CWall : public CBuilding
 {

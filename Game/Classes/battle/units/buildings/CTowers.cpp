@@ -1,4 +1,4 @@
-#include "battle/units/CTowers.h"
+#include "battle/units/buildings/CTowers.h"
 
 #include "battle/ai/CAIBase.h"
 #include "battle/units/CBattleToyFactory.h"

@@ -1,8 +1,8 @@
 // A defence tower. It watches a square band of cells and tells its AI who enters and leaves it.
 #pragma once
 
-#include "battle/units/CBuilding.h"
 #include "battle/units/CellWatch.h"
+#include "battle/units/buildings/CBuilding.h"
 #include "battle/world/CCell.h"
 
 class CTowers : public CBuilding, public ICellListener
