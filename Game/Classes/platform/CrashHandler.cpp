@@ -37,14 +37,20 @@ std::string reportPath;
 // The handler runs on a stack of its own, so that it can report an overflow of the usual one.
 std::array<char, 128 * 1024> handlerStack;
 
-void writeReport(std::string_view heading)
+void writeReport(int file, std::string_view heading)
 {
-    const int file = open(reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-    if (file < 0)
-        return;
     std::array<void*, kMostFrames> frames;
     if (write(file, heading.data(), heading.size()) > 0)
         backtrace_symbols_fd(frames.data(), backtrace(frames.data(), kMostFrames), file);
+}
+
+void report(std::string_view heading)
+{
+    writeReport(STDERR_FILENO, heading);
+    const int file = open(reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        return;
+    writeReport(file, heading);
     close(file);
 }
 
@@ -54,7 +60,7 @@ void onFatalSignal(int number)
     {
         sigaction(fatal.number, &fatal.earlierAction, nullptr);
         if (fatal.number == number)
-            writeReport(fatal.heading);
+            report(fatal.heading);
     }
 
     // Calling Java is not safe here and may hang; the alarm ends the process if it does.

@@ -1,5 +1,5 @@
-// Leaves a report of a crash (the signal and a backtrace) in the dump folder, asks the Java side to send it, and then
-// lets the signal take its course.
+// Leaves a report of a crash (the signal and a backtrace) in the log and the dump folder, asks the Java side to send
+// it, and then lets the signal take its course.
 #pragma once
 
 #include <string>

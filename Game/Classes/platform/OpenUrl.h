@@ -1,5 +1,5 @@
 // Asks the Java side for the browser, the offer walls, Facebook, Google and the support mail. No call returns a value:
-// answers arrive later, through the entries of JavaEntries.cpp.
+// answers arrive later, through entries/AccountEntries.cpp.
 #pragma once
 
 #include <string>

@@ -84,12 +84,20 @@ const Node* coveringDialog(const Node& root)
     return cover == siblings.end() ? nullptr : cover->get();
 }
 
-std::string obstacleAt(const Node& ancestor, const engine::Point& point)
+// A layer without a size keeps touches from its controls, but hides nothing from a list that takes them itself.
+bool cutsOff(const CUILayer& layer, const Node& node)
+{
+    const engine::Rect box = layer.worldBoundingBox();
+    const bool matters = box.size != engine::Size() || dynamic_cast<const engine::TouchDelegate*>(&node);
+    return matters && !box.contains(centreOf(node));
+}
+
+std::string obstacleAt(const Node& ancestor, const Node& node)
 {
     const auto* layer = dynamic_cast<const CUILayer*>(&ancestor);
     if (!layer || !layer->getParent())
         return {};
-    if (!layer->worldBoundingBox().contains(point))
+    if (cutsOff(*layer, node))
         return "it lies outside the layer or list that holds it";
 
     const std::string* name = dialogName(ancestor);
@@ -228,7 +236,7 @@ Spot touchSpot(Node& node)
         return {std::nullopt, "it is off the screen"};
     for (const Node* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent())
     {
-        if (std::string obstacle = obstacleAt(*ancestor, centre); !obstacle.empty())
+        if (std::string obstacle = obstacleAt(*ancestor, node); !obstacle.empty())
             return {std::nullopt, std::move(obstacle)};
     }
     return {centre};
