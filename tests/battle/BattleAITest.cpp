@@ -1,0 +1,249 @@
+// The state machine, walking, and what each AI decides.
+#include "Puppet.h"
+
+#include "battle/ai/CArenaToyAI.h"
+#include "battle/targeting/CCorps.h"
+#include "battle/world/CRaidRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+
+using enum TOY_CLASS_TYPE;
+
+constexpr int kPlainAttack = 1;
+constexpr int kPlainSkill = 3;
+
+class BattleAI : public testing::Test
+{
+protected:
+    Puppet& attacker(const CellPos& cell, TOY_CLASS_TYPE kind = Soldier)
+    {
+        return addPuppet(m_world, CAMP_TYPE::Attacker, kind, cell);
+    }
+
+    Puppet& defender(const CellPos& cell, TOY_CLASS_TYPE kind = Soldier)
+    {
+        return addPuppet(m_world, CAMP_TYPE::Defender, kind, cell);
+    }
+
+    static CAIBase& awaken(Puppet& puppet, int aiId = kSoldierAI)
+    {
+        puppet.giveAI(aiId, kPlainAttack, kPlainSkill);
+        return *puppet.getAI();
+    }
+
+    // The battle time at which the AI is next in that state.
+    int timeOf(const CAIBase& ai, BehaviorType state)
+    {
+        EXPECT_TRUE(m_world.runUntil([&] { return ai.isIn(state); }, 20'000));
+        return m_world.toys().getBattleTime();
+    }
+
+    BattleWorld m_world;
+};
+
+TEST_F(BattleAI, ASoldierThinksChantsAndCoolsDownOnTheClock)
+{
+    Puppet& soldier = attacker({10, 10});
+    soldier.coolDown = 1000;
+    defender({11, 10});
+    const CAIBase& ai = awaken(soldier);
+
+    EXPECT_EQ(timeOf(ai, BehaviorType::Attack), 80);
+    EXPECT_EQ(timeOf(ai, BehaviorType::CoolDown), 280);
+    EXPECT_EQ(timeOf(ai, BehaviorType::Attack), 1280);
+
+    CRaidRandom expected;
+    expected.reset(1);
+    expected.getRandInt(0, 99);
+    expected.getRandInt(0, 99);
+    EXPECT_EQ(m_world.toys().getRandomInt(0, 1'000'000), expected.getRandInt(0, 1'000'000)) << "a hit draws twice";
+}
+
+TEST_F(BattleAI, ADeathDuringTheCoolDownIsAnsweredAfterIt)
+{
+    Puppet& soldier = attacker({10, 10});
+    soldier.coolDown = 1000;
+    Puppet& first = defender({11, 10});
+    const Puppet& second = defender({15, 10});
+    const CAIBase& ai = awaken(soldier);
+
+    const int coolDownStart = timeOf(ai, BehaviorType::CoolDown);
+    first.killSelf();
+    EXPECT_EQ(timeOf(ai, BehaviorType::Think), coolDownStart + 1000);
+    EXPECT_EQ(ai.getTarget(), &second);
+}
+
+TEST_F(BattleAI, AStepTowardsLowerCoordinatesChangesTheCellAtOnce)
+{
+    Puppet& right = attacker({10, 10});
+    Puppet& left = attacker({10, 20});
+    awaken(right).alwaysToGo({11, 10}, 0);
+    awaken(left).alwaysToGo({9, 20}, 0);
+
+    m_world.step(2);
+    EXPECT_EQ(left.getPos(), (CellPos{9, 20}));
+    m_world.step(4);
+    EXPECT_EQ(right.getPos(), (CellPos{10, 10}));
+    m_world.step();
+    EXPECT_EQ(right.getPos(), (CellPos{11, 10}));
+}
+
+TEST_F(BattleAI, AWalkerReplansWhenItsTargetMovesAway)
+{
+    Puppet& soldier = attacker({10, 10});
+    Puppet& prey = defender({60, 10});
+    timeOf(awaken(soldier), BehaviorType::Move);
+
+    prey.setCoordinate(CCoordinate(10, 25));
+    EXPECT_LT(timeOf(*soldier.getAI(), BehaviorType::Attack), 6000);
+}
+
+TEST_F(BattleAI, AStunRefusesAllElseAndASecondOneOnlyReplacesItsLength)
+{
+    Puppet& soldier = attacker({10, 10});
+    defender({30, 10});
+    CAIBase& ai = awaken(soldier);
+
+    ai.makeVertigo(1000);
+    m_world.runFor(520);
+    ai.think();
+    EXPECT_TRUE(ai.isInVertigo());
+    EXPECT_EQ(soldier.getPos(), (CellPos{10, 10}));
+
+    ai.makeVertigo(300);
+    EXPECT_EQ(timeOf(ai, BehaviorType::Move), 560);
+}
+
+TEST_F(BattleAI, WhoTakesRevenge)
+{
+    const struct
+    {
+        const char* name;
+        TOY_CLASS_TYPE busyWith;
+        TOY_CLASS_TYPE preferred;
+        int attackerX;
+        bool forced;
+        bool answers;
+    } cases[] = {
+        {"on its way to a building", Building, Any, 16, false, true},
+        {"beyond the revenge radius", Building, Any, 17, false, false},
+        {"already fighting a soldier", Soldier, Any, 16, false, false},
+        {"its preferred class still stands", Building, Building, 16, false, false},
+        {"forced onto its target", Building, Any, 16, true, false},
+    };
+    int row = 0;
+    for (const auto& expected : cases)
+    {
+        row += 10;
+        Puppet& soldier = attacker({10, row});
+        soldier.preferred = expected.preferred;
+        Puppet& prey = defender({7, row}, expected.busyWith);
+        Puppet& archer = defender({expected.attackerX, row});
+        CAIBase& ai = awaken(soldier);
+        if (expected.forced)
+            ai.forceToAttack(&prey);
+
+        soldier.onUnderAttack(&archer);
+        EXPECT_EQ(ai.getTarget(), expected.answers ? &archer : &prey) << expected.name;
+    }
+}
+
+TEST_F(BattleAI, ARequestedCastInterruptsTheWalkButWaitsOutASilence)
+{
+    Puppet& hero = attacker({10, 10}, Hero);
+    defender({70, 10});
+    CAIBase& ai = awaken(hero, kAttackingHeroAI);
+    timeOf(ai, BehaviorType::Move);
+
+    hero.level.chantTime = 200;
+    hero.addExtraAttr(ExtraAttr::Silence, 1);
+    ai.toCastSkill();
+    m_world.runFor(400);
+    EXPECT_TRUE(ai.isIn(BehaviorType::Move));
+
+    hero.addExtraAttr(ExtraAttr::Silence, -1);
+    m_world.step();
+    EXPECT_TRUE(ai.isIn(BehaviorType::Skill));
+}
+
+TEST_F(BattleAI, ADefendingHeroPatrolsItsAltarAndCallsForHelp)
+{
+    const CToy& guard = *m_world.addHero({}, CAMP_TYPE::Defender, {40, 40});
+    std::set<std::pair<int, int>> visited;
+    for (int step = 0; step < 1000; ++step)
+    {
+        m_world.step();
+        visited.emplace(guard.getPos().x, guard.getPos().y);
+        ASSERT_LE(guard.getDistance({40, 40}), 4);
+    }
+    EXPECT_GT(visited.size(), 10u);
+
+    const CToy& neighbour = *m_world.addHero({}, CAMP_TYPE::Defender, {guard.getPos().x + 6, guard.getPos().y});
+    guard.getAI()->errorToIdle();
+    Puppet& intruder = attacker({guard.getPos().x - 5, guard.getPos().y});
+    guard.getAI()->onRevengecry(&intruder);
+    EXPECT_EQ(guard.getAI()->getTarget(), &intruder);
+    EXPECT_EQ(neighbour.getAI()->getTarget(), &intruder);
+}
+
+TEST_F(BattleAI, ATowerKeepsItsTargetUntilItLeavesOrAPreferredOneComes)
+{
+    Puppet& tower = defender({40, 40}, Tower);
+    tower.preferred = Hero;
+    CAIBase& ai = awaken(tower, kTowerAI);
+    Puppet& far = attacker({45, 40});
+    Puppet& near = attacker({42, 40});
+    Puppet& equallyNear = attacker({38, 40});
+    Puppet& hero = attacker({48, 40}, Hero);
+
+    for (Puppet* const unit : {&far, &equallyNear, &near})
+        ai.doAddTarget(unit);
+    EXPECT_EQ(ai.getTarget(), &far);
+    ai.doRemoveTarget(&far);
+    EXPECT_EQ(ai.getTarget(), &near) << "the lower id wins a tie";
+    ai.doAddTarget(&hero);
+    EXPECT_EQ(ai.getTarget(), &hero);
+    hero.killSelf();
+    EXPECT_EQ(ai.getTarget(), &near);
+}
+
+TEST_F(BattleAI, AUnitThatCanPlanNoWayMarksTime)
+{
+    Puppet& soldier = attacker({10, 10});
+    soldier.giveAI(kSoldierAI, kPlainAttack, Puppet::kNone, /*choiceId*/ Puppet::kNone);
+    soldier.getAI()->forceToAttack(&defender({30, 10}));
+    m_world.runFor(400);
+    EXPECT_EQ(soldier.getPos(), (CellPos{10, 10}));
+}
+
+TEST_F(BattleAI, SquadsFightTheNearestSquadMemberAgainstMember)
+{
+    CCorps own;
+    CCorps near;
+    CCorps far;
+    Puppet& follower = attacker({10, 12});
+    Puppet& opponent = defender({20, 12});
+    own.addToy(&attacker({10, 10}, Hero));
+    own.addToy(&follower);
+    near.addToy(&defender({20, 10}, Hero));
+    near.addToy(&opponent);
+    far.addToy(&defender({50, 10}, Hero));
+    for (CCorps* const squad : {&own, &far, &near})
+        m_world.toys().pushCorps(squad);
+
+    auto ai = std::make_unique<CArenaToyAI>();
+    ai->setThinkBehavior(std::make_unique<CThinkBehavior>());
+    ai->setMoveBehavior(std::make_unique<CMoveBehavior>());
+    follower.bindMyAI(std::move(ai));
+    follower.activate();
+
+    EXPECT_EQ(follower.getAI()->getTarget(), &opponent);
+    EXPECT_TRUE(m_world.runUntil([&] { return opponent.getDistance(follower.getPos()) <= 1; }, 3000));
+}
+
+} // namespace
