@@ -14,29 +14,6 @@ constexpr int kWallSize = 2;
 constexpr int kSecondMs = 1000;
 constexpr int kLaneCount = 3;
 
-void buildWallRing(BattleWorld& world, const CellPos& corner, int piecesPerSide)
-{
-    const int far = (piecesPerSide - 1) * kWallSize;
-    for (int offset = 0; offset < far; offset += kWallSize)
-    {
-        world.addBuilding(kWall, {corner.x + offset, corner.y});
-        world.addBuilding(kWall, {corner.x + far, corner.y + offset});
-        world.addBuilding(kWall, {corner.x + far - offset, corner.y + far});
-        world.addBuilding(kWall, {corner.x, corner.y + far - offset});
-    }
-}
-
-// Taps every hero's skill and tactic; the world refuses those that are not ready.
-void castWhateverIsReady(BattleWorld& world)
-{
-    const ToyList heroes = world.toys().getHeros();
-    for (const CToy* hero : heroes)
-    {
-        if (world.toys().heroToCastSkill(hero->getID()))
-            hero->getAI()->toCastTacticSkill();
-    }
-}
-
 // Calls `everySecond` with the seconds played, until the battle is over or the time is up.
 void play(BattleWorld& world, int limitMs, const std::function<void(int)>& everySecond)
 {
@@ -169,6 +146,28 @@ private:
     int m_deployed = 0;
 };
 } // namespace
+
+void buildWallRing(BattleWorld& world, const CellPos& corner, int piecesPerSide)
+{
+    const int far = (piecesPerSide - 1) * kWallSize;
+    for (int offset = 0; offset < far; offset += kWallSize)
+    {
+        world.addBuilding(kWall, {corner.x + offset, corner.y});
+        world.addBuilding(kWall, {corner.x + far, corner.y + offset});
+        world.addBuilding(kWall, {corner.x + far - offset, corner.y + far});
+        world.addBuilding(kWall, {corner.x, corner.y + far - offset});
+    }
+}
+
+void castWhateverIsReady(BattleWorld& world)
+{
+    const ToyList heroes = world.toys().getHeros();
+    for (const CToy* hero : heroes)
+    {
+        if (world.toys().heroToCastSkill(hero->getID()))
+            hero->getAI()->toCastTacticSkill();
+    }
+}
 
 void buildTown(BattleWorld& world)
 {

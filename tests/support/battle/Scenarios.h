@@ -8,6 +8,12 @@
 inline constexpr int kRaidTimeMs = 180'000;
 inline constexpr int kStoredPerStore = 10'000;
 
+// A closed square of walls from `corner` towards +x and +y.
+void buildWallRing(BattleWorld& world, const CellPos& corner, int piecesPerSide);
+
+// Taps every hero's skill and tactic; the world refuses those that are not ready.
+void castWhateverIsReady(BattleWorld& world);
+
 // A walled town with towers, traps, stores and a defending hero. The ids that it uses mean the same kinds of thing in
 // the fixture tables and in the sample content.
 void buildTown(BattleWorld& world);
