@@ -1,13 +1,12 @@
 #include "core/NotBuilt.h"
-#include "ui/frames/MsgInfoFrame.h"
-#include "ui/frames/SettingFrame.h"
+#include "ui/frames/FormBase.h"
 
-void MsgInfoFrame::ShowMsg(const char*)
+void FormBase::Show()
 {
     NOT_BUILT();
 }
 
-void SettingFrame::UnDisplayBindCanvs()
+void FormBase::Close()
 {
     NOT_BUILT();
 }

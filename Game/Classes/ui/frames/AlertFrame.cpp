@@ -1,0 +1,41 @@
+#include "ui/frames/AlertFrame.h"
+
+#include "core/app/GameLogic.h"
+#include "ui/boxes/CMessageBoxMgr.h"
+
+namespace
+{
+
+const char* textKeyOf(E_AlertType type)
+{
+    switch (type)
+    {
+    case E_AlertType::ConnectionLost:
+        return "error_36";
+    case E_AlertType::NoServerList:
+        return "error_28";
+    case E_AlertType::LoginRefused:
+        return "error_35";
+    case E_AlertType::Banned:
+        return "error_33";
+    case E_AlertType::IdleTooLong:
+        return "error_34";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void AlertFrame::Show(E_AlertType type)
+{
+    const char* textKey = textKeyOf(type);
+    if (!textKey)
+        return;
+    CMessageBoxMgr::singleton()->showOneButton({.info = localised(textKey)}, [type](eMessageBoxEvent) {
+        if (type == E_AlertType::Banned)
+            return;
+        GameLogic::singleton()->ReloadGame();
+        GameLogic::singleton()->reconectToServer();
+    });
+}
