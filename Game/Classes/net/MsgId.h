@@ -15,6 +15,7 @@ enum class MsgId : uint16_t
     GameLoginResult = 505,
     RoleInfo = 507,
     AccountRefused = 533,
+    Notice = 600,
 
     // The role and the session
     CreateRole = 1000,

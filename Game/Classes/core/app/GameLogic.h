@@ -17,4 +17,5 @@ public:
     void DirectLogin(const char* userId, const char* accessKey, bool bound);
     void reconectToServer();
     void ReloadGame();
+    void Exit();
 };

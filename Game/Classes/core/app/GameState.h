@@ -11,8 +11,10 @@ enum class E_Game_State
     Raid = 6,
     RaidReplay = 7,
     Pve = 8,
+    PveReplay = 9,
     Arena = 10,
     ArenaReplay = 12,
+    WatchDefence = 16,
     WorldMap = 17,
     AttackAgain = 18
 };
