@@ -8,6 +8,8 @@
 class CMedicinal : public IMedicinal
 {
 public:
+    ~CMedicinal() override { stopSound(); }
+
     void setToyManager(CToyManager* world) override { m_world = world; }
     void setBuffId(int buffId) override { m_buffId = buffId; }
     void setMyPos(const CellPos& cell) override { m_pos = cell; }
