@@ -53,7 +53,7 @@ TEST(BattleMath, TrigonometryGivesThePinnedBits)
     EXPECT_EQ(battle_math::heading(-1, 0), 0x1.921fb6p+1f);
     EXPECT_EQ(battle_math::heading(3, -7), 0x1.478188p+2f);
     EXPECT_EQ(battle_math::atan2(2, 5), 0x1.85a376b677dc0p-2);
-    EXPECT_EQ(battle_math::atan2f(2, 5), 0x1.85a376p-2f);
+    EXPECT_EQ(battle_math::atan2f(1, 2), 0x1.dac67p-2f);
     EXPECT_EQ(battle_math::cos(0x1.921fb6p-1f), 0x1.6a09e5e333598p-1);
     EXPECT_EQ(battle_math::sin(0x1.921fb6p-1f), 0x1.6a09e6ecb41fep-1);
     EXPECT_EQ(battle_math::sin(0x1.921fb6p+2f), 0x1.777a5cf72ceadp-23);

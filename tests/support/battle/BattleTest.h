@@ -1,6 +1,7 @@
 // The fixture of the tests that try one rule of the battle on a few units.
 #pragma once
 
+#include "battle/ai/CAIBase.h"
 #include "battle/damage/CDamage.h"
 #include "battle/damage/CDamageFactory.h"
 #include "support/battle/BattleWorld.h"

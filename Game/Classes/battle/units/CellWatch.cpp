@@ -7,10 +7,9 @@
 void CellWatch::start(CMapManager* map, const CellPos& centre, int radius,
                       const std::function<bool(const CellPos&)>& inRange)
 {
-    stop();
-    m_map = map;
-    if (!m_map)
+    if (!map)
         return;
+    m_map = map;
     for (int y = std::max(centre.y - radius, 0); y <= std::min(centre.y + radius, kGridSize - 1); ++y)
     {
         for (int x = std::max(centre.x - radius, 0); x <= std::min(centre.x + radius, kGridSize - 1); ++x)
@@ -21,11 +20,10 @@ void CellWatch::start(CMapManager* map, const CellPos& centre, int radius,
     }
 }
 
-void CellWatch::stop()
+CellWatch::~CellWatch()
 {
     for (const CellPos& cell : m_cells)
         m_map->unregCell(cell, &m_listener);
-    m_cells.clear();
 }
 
 bool CellWatch::covers(const CellPos& cell) const

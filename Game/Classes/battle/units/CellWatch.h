@@ -15,11 +15,11 @@ public:
     explicit CellWatch(ICellListener& listener) : m_listener(listener) {}
     CellWatch(const CellWatch&) = delete;
     CellWatch& operator=(const CellWatch&) = delete;
-    ~CellWatch() { stop(); }
+    ~CellWatch();
 
     // Watches the cells at most `radius` from `centre` along each axis that `inRange` accepts.
+    // Those watched before stay so: a mirror copy that is called up again guards its old post too.
     void start(CMapManager* map, const CellPos& centre, int radius, const std::function<bool(const CellPos&)>& inRange);
-    void stop();
 
     bool covers(const CellPos& cell) const;
 

@@ -20,6 +20,7 @@ namespace
 const SSAutoProduct<int, CToy>::Registration<CBuilding> registration(kBuildingClassId);
 
 constexpr int kLastCountedType = 1; // Buildings of a higher "Type" need not be destroyed to win.
+constexpr int kAdjacent = 1;
 constexpr int kSpecialMargin = 2;
 constexpr int kFramesBetweenSpills = 20;
 
@@ -148,29 +149,65 @@ int CBuilding::getAttackDistance(const CellPos& cell) const
     return std::max(gap.x, gap.y);
 }
 
-// The attackers spread by their ids over the free cells along the sides that face them, taken anticlockwise.
+// The attackers spread by their ids over the free cells along the sides that face them.
 bool CBuilding::getAttackPoint(const CToy* attacker, CellPos& out) const
 {
-    const CMapManager* map = getMapManager();
-    if (!attacker || !map)
+    if (!attacker)
         return false;
 
-    const auto [x, y, w, h] = getTargetRangle();
+    const Rangle& target = getTargetRangle();
     const CellPos from = attacker->getPos();
     std::vector<CellPos> candidates;
-    if (from.y < y)
-        map->appendFreeCells({x - 1, y - 1}, {1, 0}, w + 1, candidates);
-    if (from.x >= x + w)
-        map->appendFreeCells({x + w, y - 1}, {0, 1}, getFlankLength() + 1, candidates);
-    if (from.y >= y + h)
-        map->appendFreeCells({x + w, y + h}, {-1, 0}, w + 1, candidates);
-    if (from.x < x)
-        map->appendFreeCells({x - 1, y + h}, {0, -1}, getFlankLength() + 1, candidates);
+    if (from.y < target.y)
+        getBottomAckPoint(kAdjacent, candidates);
+    if (from.x >= target.x + target.w)
+        getRightAckPoint(kAdjacent, candidates);
+    if (from.y >= target.y + target.h)
+        getTopAckPoint(kAdjacent, candidates);
+    if (from.x < target.x)
+        getLeftAckPoint(kAdjacent, candidates);
     if (candidates.empty())
         return false;
 
     out = candidates[static_cast<std::size_t>(attacker->getID() + getID()) % candidates.size()];
     return true;
+}
+
+void CBuilding::getBottomAckPoint(int distance, std::vector<CellPos>& out) const
+{
+    _walkSide(/*corner*/ {-1, -1}, /*step*/ {1, 0}, distance, out);
+}
+
+void CBuilding::getRightAckPoint(int distance, std::vector<CellPos>& out) const
+{
+    _walkSide(/*corner*/ {1, -1}, /*step*/ {0, 1}, distance, out);
+}
+
+void CBuilding::getTopAckPoint(int distance, std::vector<CellPos>& out) const
+{
+    _walkSide(/*corner*/ {1, 1}, /*step*/ {-1, 0}, distance, out);
+}
+
+void CBuilding::getLeftAckPoint(int distance, std::vector<CellPos>& out) const
+{
+    _walkSide(/*corner*/ {-1, 1}, /*step*/ {0, -1}, distance, out);
+}
+
+// `corner` points from the middle to the corner at which the walk begins.
+void CBuilding::_walkSide(const CellPos& corner, const CellPos& step, int distance, std::vector<CellPos>& out) const
+{
+    if (!getMapManager())
+        return;
+    const auto [x, y, w, h] = getTargetRangle();
+    const CellPos first{corner.x < 0 ? x - distance : x + w - 1 + distance,
+                        corner.y < 0 ? y - distance : y + h - 1 + distance};
+    getMapManager()->appendFreeCells(first, step, getAckPointCount(step.x != 0 ? w : h, distance), out);
+}
+
+// All four sides take the width, even of an oblong mask: recorded battles depend on the choice of cells.
+int CBuilding::getAckPointCount(int /*sideLength*/, int distance) const
+{
+    return m_mask.w + 2 * distance - 1;
 }
 
 void CBuilding::noticeLeaving(CToy* toy, const CellWatch& watch) const

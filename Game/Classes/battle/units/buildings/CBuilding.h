@@ -51,6 +51,12 @@ public:
     int getAttackDistance(const CellPos& cell) const override;
     bool getAttackPoint(const CToy* attacker, CellPos& out) const override;
 
+    // These append the free cells along one side, `distance` cells out. Together they go round anticlockwise.
+    void getBottomAckPoint(int distance, std::vector<CellPos>& out) const;
+    void getRightAckPoint(int distance, std::vector<CellPos>& out) const;
+    void getTopAckPoint(int distance, std::vector<CellPos>& out) const;
+    void getLeftAckPoint(int distance, std::vector<CellPos>& out) const;
+
     void onBindModel() override;
     void doAttack() override;
     void onHit(int hpChange, bool showText, const CToy* attacker) override;
@@ -73,9 +79,8 @@ protected:
     // The rectangle that distances are measured to and attackers stand around.
     virtual const Rangle& getTargetRangle() const { return m_mask; }
 
-    // How far the attack points reach along the left and right sides. It is the width even for an oblong mask:
-    // recorded battles depend on the choice of cells.
-    virtual int getFlankLength() const { return m_mask.w; }
+    // How many attack points lie along a side of that length, `distance` cells out.
+    virtual int getAckPointCount(int sideLength, int distance) const;
 
     // The cell that a tower's or trap's range is measured from.
     CellPos getScanCentre() const;
@@ -88,6 +93,7 @@ protected:
 
 private:
     const BuildConfig* _kind() const;
+    void _walkSide(const CellPos& corner, const CellPos& step, int distance, std::vector<CellPos>& out) const;
     void _showLootSpill();
     void _showRecoil() const;
 

@@ -3,12 +3,16 @@
 #include "battle/units/CBattleToyFactory.h"
 #include "core/SSAutoProduct.h"
 
+#include <algorithm>
+
 namespace
 {
 const SSAutoProduct<int, CToy>::Registration<CWall> registration(kWallClassId);
 
 // A piece that somebody already attacks is cheaper to cross, which draws the others to the same breach.
 constexpr float kAttackedWeightRate = 0.8f;
+
+constexpr int kLargestOverhangShift = 7; // Already wider than the grid.
 } // namespace
 
 void CWall::onEnterScence()
@@ -42,6 +46,13 @@ void CWall::onAddEnemy(CToy*)
         return;
     m_weightRate = kAttackedWeightRate;
     resetWeight();
+}
+
+// A wall's sides reach twice as far past its ends with every cell of distance.
+int CWall::getAckPointCount(int sideLength, int distance) const
+{
+    const int overhang = 1 << std::clamp(distance - 1, 0, kLargestOverhangShift);
+    return sideLength + 2 * overhang - 1;
 }
 
 void CWall::resetWeight() const

@@ -18,7 +18,7 @@ protected:
     void onHpChange(int oldHp) override;
     void onAddEnemy(CToy* enemy) override;
     const Rangle& getTargetRangle() const override { return getBuildRangle(); }
-    int getFlankLength() const override { return getBuildRangle().h; }
+    int getAckPointCount(int sideLength, int distance) const override;
 
 private:
     void resetWeight() const;
