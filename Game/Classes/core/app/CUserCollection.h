@@ -1,16 +1,36 @@
-// Reports each step of the login road to the statistics service.
+// Reports each step of the login road to the statistics service. Nothing depends on its answers.
 #pragma once
 
 #include "core/ChaSingleton.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 enum class ENUM_GAMELADER
 {
     AccountRequested = 1000,
-    AccountReceived = 1001
+    AccountReceived = 1001,
+    ServerListRequested = 1002,
+    ServerListReceived = 1003,
+    LoginSent = 1004,
+    GameServerAssigned = 1005,
+    GameLoginSent = 1006,
+    GameLoginAccepted = 1007,
+    RoleReceived = 1008
 };
 
 class CUserCollection : public ChaSingleton<CUserCollection>
 {
 public:
+    // Does nothing unless url.xml names the service.
     void sendStatisticsMessage(ENUM_GAMELADER step, int newbie = 0);
+
+private:
+    std::string m_cookieId; // A digest, so that the device id itself is never sent.
+    std::int32_t m_sessionId = 0;
+    std::optional<std::int32_t> m_lastReportMs;
 };
+
+// The regional package key, for the host.
+extern "C" const char* getPackageName();

@@ -3,4 +3,6 @@
 
 #include <string>
 
+inline std::string g_strDeviceSysVersion;
 inline std::string g_strDeviceInfo;
+inline int g_nDeviceKernelVersion = 0;

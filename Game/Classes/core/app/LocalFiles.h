@@ -1,5 +1,12 @@
 // The client's own small files in the writable folder.
 #pragma once
 
+// The last server list that led to a login.
+inline constexpr const char* LOGIN_CONFIG_FILE_NAME = "loginData.tmp";
+
 // Writes the account to "user.tmp"; nothing while the main player has no user id.
 void SaveLocalFile();
+
+// Appends one line, formatted as by printf and ended by CR LF, to the file of that name.
+[[gnu::format(printf, 2, 3)]] void saveLocalFile(const char* name, const char* format, ...);
+void deleteLocalFile(const char* name);

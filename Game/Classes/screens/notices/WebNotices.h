@@ -1,0 +1,44 @@
+// The two web pages of the pop-up queue: the operator's notice, and the page of current events.
+#pragma once
+
+#include "core/app/CPopWindowManager.h"
+#include "ui/dialog/CUIDialogManager.h"
+
+class WebNoticeUI : public CUIDialogManager, public IPopWindow
+{
+public:
+    int getUILevel() override { return 41; }
+
+    void onPopWindow() override;
+    bool isWinVisible() override { return isVisible(); }
+
+private:
+    // Empty when none is configured.
+    virtual std::string pageAddress() const = 0;
+
+    void bindController(UIMembers& members) override;
+    void initControls() override;
+    void onClose() override;
+
+    void onCloseCliecked();
+
+    engine::WeakRef<engine::Node> m_pWebView;
+};
+
+class CWebAnnounceUI : public WebNoticeUI, public ChaSingleton<CWebAnnounceUI>
+{
+public:
+    const char* getCCBIPath() override { return "resource/ui/operation_event.ccbi"; }
+
+private:
+    std::string pageAddress() const override;
+};
+
+class CWebActivityUI : public WebNoticeUI, public ChaSingleton<CWebActivityUI>
+{
+public:
+    const char* getCCBIPath() override { return "resource/ui/operation_activities.ccbi"; }
+
+private:
+    std::string pageAddress() const override;
+};
