@@ -75,7 +75,17 @@ void CMobileAI::breakOff()
 {
     changeBehavior(m_idle.get());
     stopWalk();
+    if (m_host)
+        m_host->changeMovementState(&m_walk);
     commitTo(nullptr);
+}
+
+void CMobileAI::attackWithDistance()
+{
+    if (isInAttackDistance())
+        attack();
+    else
+        chaseTarget();
 }
 
 void CMobileAI::rest()

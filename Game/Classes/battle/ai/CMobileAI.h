@@ -17,6 +17,8 @@ public:
 
     // Gives up the fight and idles.
     void breakOff();
+    // As attack(), except that even a skill waits until the target is in range.
+    void attackWithDistance();
 
 protected:
     // There is nobody to fight.

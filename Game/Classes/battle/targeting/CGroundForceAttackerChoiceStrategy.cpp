@@ -2,7 +2,6 @@
 
 #include "battle/routing/RouteResult.h"
 #include "battle/units/CToy.h"
-#include "battle/world/CMapManager.h"
 #include "battle/world/CToyManager.h"
 
 #include <algorithm>
@@ -94,7 +93,7 @@ void CGroundForceAttackerChoiceStrategy::findLeastWeightTargets(const NearestUni
     int leastWeight = weight;
     for (CToy* const rival : units.subspan(1))
     {
-        if (leastWeight == 0)
+        if (leastWeight == 0) // Cannot be beaten, so spare the search.
             break;
         const Route route = routeToAttack(*rival, goal, weight);
         if (weight >= leastWeight)
@@ -108,27 +107,4 @@ void CGroundForceAttackerChoiceStrategy::findLeastWeightTargets(const NearestUni
     m_lockTarget = m_target;
     if (units.size() > 1)
         m_secondTarget = m_target == units[0] ? units[1] : units[0];
-}
-
-// Makes the first wall on the path the target, and ends the path on it.
-void CGroundForceAttackerChoiceStrategy::filterPath()
-{
-    if (m_path.empty())
-        return;
-    const CMapManager& map = *m_host->getMapManager();
-    const auto last = m_path.end() - 1;
-    const auto obstacle = std::find_if(
-        m_path.begin(), last, [&](const CellPos& cell) { return map.getWeights(cell) > CMapManager::kFreeWeight; });
-    if (obstacle == last)
-        return;
-
-    for (CToy* const unit : map.getInside(*obstacle))
-    {
-        if (unit->getClass() == TOY_CLASS_TYPE::Wall && unit->isLiving())
-        {
-            m_target = unit;
-            m_path.erase(obstacle + 1, m_path.end());
-            return;
-        }
-    }
 }

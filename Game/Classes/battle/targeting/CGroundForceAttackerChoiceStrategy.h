@@ -18,7 +18,6 @@ private:
 
     NearestUnits findNearbyAliveTargets() const;
     void findLeastWeightTargets(const NearestUnits& candidates);
-    void filterPath();
 
     CToy* m_secondTarget = nullptr;
 };

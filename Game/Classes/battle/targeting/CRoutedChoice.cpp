@@ -4,6 +4,8 @@
 #include "battle/units/CToy.h"
 #include "battle/world/CMapManager.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -86,6 +88,28 @@ void CRoutedChoice::setPathWithoutOwnCell(Route route)
     m_path.clear();
     append(route, m_path);
     std::erase(m_path, m_host->getPos());
+}
+
+void CRoutedChoice::filterPath()
+{
+    if (m_path.empty())
+        return;
+    const CMapManager& map = *m_host->getMapManager();
+    const auto last = m_path.end() - 1;
+    const auto obstacle = std::find_if(
+        m_path.begin(), last, [&](const CellPos& cell) { return map.getWeights(cell) > CMapManager::kFreeWeight; });
+    if (obstacle == last)
+        return;
+
+    for (CToy* const unit : map.getInside(*obstacle))
+    {
+        if (unit->getClass() == TOY_CLASS_TYPE::Wall && unit->isLiving())
+        {
+            m_target = unit;
+            m_path.erase(obstacle + 1, m_path.end());
+            return;
+        }
+    }
 }
 
 CRoutedChoice::Route CRoutedChoice::calculate(const CellPos& from, const CellPos& to, int range, int& weight) const

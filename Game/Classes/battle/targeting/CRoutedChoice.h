@@ -31,6 +31,8 @@ protected:
 
     static void append(Route route, CellPath& path);
     void setPathWithoutOwnCell(Route route);
+    // Makes the first wall on the path the target, and ends the path on it.
+    void filterPath();
 
     CToy* m_host = nullptr;
     CToy* m_target = nullptr;
