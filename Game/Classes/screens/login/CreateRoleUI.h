@@ -10,7 +10,7 @@ public:
     static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/intitle.ccbi";
 
     // Refuses, whole, a text that would make the name too long.
-    bool onTextFieldInsertText(CUITextFieldTTF* sender, const char* text, int length) override;
+    bool onTextFieldInsertText(CUITextFieldTTF* sender, std::string_view text) override;
 
 private:
     void bindController(UIMembers& members) override;

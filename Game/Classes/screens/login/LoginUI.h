@@ -36,7 +36,7 @@ public:
     void updateAccount();
     void keyEnterClicked() override;
     // A field with a length limit takes digits only.
-    bool onTextFieldInsertText(CUITextFieldTTF* sender, const char* text, int length) override;
+    bool onTextFieldInsertText(CUITextFieldTTF* sender, std::string_view text) override;
 
     // Both play the layout's entrance, the first only once.
     void doLoginEffect();
