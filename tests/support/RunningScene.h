@@ -14,6 +14,7 @@ public:
     RunningScene& operator=(const RunningScene&) = delete;
 
     engine::Scene* operator->() const { return m_scene; }
+    engine::Scene& operator*() const { return *m_scene; }
 
     template <class T>
     T* add(T* node)

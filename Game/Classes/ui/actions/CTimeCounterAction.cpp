@@ -2,10 +2,9 @@
 
 #include "Engine/nodes/Node.h"
 #include "Engine/nodes/labels/Label.h"
-#include "core/Helpers.h"
 #include "ui/actions/UIChangeValueTo.h"
 
-#include <algorithm>
+#include <cmath>
 
 CTimeCounterAction::CTimeCounterAction(const SSString& format, int from, int to, unsigned maxUnits)
     : IntervalAction(static_cast<float>(std::abs(static_cast<double>(to) - from))), m_format(format), m_from(from),
@@ -20,10 +19,20 @@ CTimeCounterAction* CTimeCounterAction::create(const SSString& format, int from,
 
 std::string CTimeCounterAction::durationText(int seconds, unsigned maxUnits)
 {
-    constexpr unsigned kAllUnits = 4;
-    if (maxUnits == 0)
-        return {};
-    return seconds > 0 ? FormateTimeTrim(seconds, std::min(maxUnits, kAllUnits)) : "0s";
+    constexpr std::pair<int, char> kUnits[] = {{86400, 'd'}, {3600, 'h'}, {60, 'm'}, {1, 's'}};
+    if (seconds <= 0)
+        return maxUnits > 0 ? "0s" : "";
+
+    std::string text;
+    for (const auto& [length, letter] : kUnits)
+    {
+        if (seconds < length || maxUnits == 0)
+            continue;
+        text += std::to_string(seconds / length) + letter;
+        seconds %= length;
+        --maxUnits;
+    }
+    return text;
 }
 
 void CTimeCounterAction::startWithTarget(engine::Node* target)

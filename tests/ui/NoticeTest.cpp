@@ -1,0 +1,177 @@
+#include "Engine/base/MissingContent.h"
+#include "Engine/nodes/labels/LabelTTF.h"
+#include "core/TextSources.h"
+#include "core/app/CGlobalControl.h"
+#include "support/FakeJava.h"
+#include "support/FakeServer.h"
+#include "support/UITest.h"
+#include "ui/D_UI.h"
+#include "ui/TipUIMgr.h"
+#include "ui/dialog/CUISocialMenu.h"
+#include "ui/dialog/SimpleUINode.h"
+#include "ui/notices/CFloatTipLayer.h"
+#include "ui/notices/CFloatTipUI.h"
+#include "ui/notices/MarqueeUI.h"
+#include "ui/notices/WebUI.h"
+
+using engine::Point;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+
+// Everything here appears over a HUD that is one large button.
+class NoticeTest : public UITest
+{
+protected:
+    NoticeTest()
+    {
+        hud.showUI(true);
+        hud.members().onTap("button", [this] { ++hudTaps; });
+    }
+    ~NoticeTest() override { EXPECT_THAT(engine::MissingContent::take(), testing::IsEmpty()); }
+
+    PlainDialog hud{addLayout("hud", R"(
+        <group>
+            <button name="button" style="fill" _look="plain"/>
+            <symbol name="spot" _symbol="info" pos="500,400"/> <box name="anchor" string.tid="hint"/>
+        </group>)")};
+    int hudTaps = 0;
+};
+
+TEST_F(NoticeTest, AServerNoticeCrossesTwiceOverTheHud)
+{
+    FakeServer server;
+    const MarqueeUI& marquee = *MarqueeUI::singleton();
+    const std::string text =
+        "The servers close for maintenance at midnight; raids that are under way will be finished.";
+    server.deliver(serverFrame(600, 4 + text.size()).bytes(4, text)); // Without a closing zero.
+    const Widget label = marquee.member("m_pTextMarquee");
+    const engine::Rect window = marquee.member("m_pLayerMarqueeBg").node()->worldBoundingBox();
+    EXPECT_EQ(label.text(), text);
+
+    for (int crossing = 0; crossing < 2; ++crossing)
+    {
+        advance(1);
+        EXPECT_GT(label.node()->worldBoundingBox().minX(), window.maxX() - 60);
+        advance(14);
+        EXPECT_NEAR(label.node()->worldBoundingBox().minX(), window.minX(), 0.1f);
+        EXPECT_NEAR(label.node()->worldBoundingBox().maxX(), window.maxX(), 0.1f);
+        screenshot("marquee");
+        tap(label);
+        advance(14.9f);
+        EXPECT_TRUE(marquee.isVisible());
+        advance(0.1f);
+    }
+    advance(0.2f);
+    EXPECT_EQ(hudTaps, 2);
+    EXPECT_FALSE(marquee.getRootNode());
+}
+
+TEST_F(NoticeTest, TheBulletinShowsOnlyWhenTheServerListAsks)
+{
+    CGlobalControl::singleton()->setBulletinContent("Welcome");
+    MarqueeUI::singleton()->login();
+    EXPECT_FALSE(isOpen("system_marquee"));
+    CGlobalControl::singleton()->setBulletinShowFlag(true);
+    MarqueeUI::singleton()->login();
+    EXPECT_EQ(member("system_marquee", "m_pTextMarquee").text(), "Welcome");
+}
+
+TEST_F(NoticeTest, SixTipsStandForFiveSecondsAndTakeNoTouches)
+{
+    TipUIMgr& tips = *TipUIMgr::singleton();
+    const auto newestTipBottom = [] {
+        return D_UI::Instance()->getRootLayer()->getChildren().back()->getChildren().back()->worldBoundingBox().minY();
+    };
+    for (int number = 1; number <= 7; ++number)
+        tips.showSystemTip(plainText(numbered("Tip ", number)));
+    EXPECT_THAT(tips.standingTips(), ElementsAre("Tip 2", "Tip 3", "Tip 4", "Tip 5", "Tip 6", "Tip 7"));
+    EXPECT_NEAR(newestTipBottom(), 492, 0.01f);
+    screenshot("tips");
+    tap({512, 500});
+    EXPECT_EQ(hudTaps, 1);
+
+    advance(4.9f);
+    tips.showSystemTip("message_9");
+    advance(0.2f);
+    EXPECT_THAT(tips.standingTips(), ElementsAre("Notice"));
+    EXPECT_NEAR(newestTipBottom(), 492, 0.01f);
+}
+
+TEST_F(NoticeTest, AHintPointsAtItsSpotAndGoesAtTheNextTouch)
+{
+    m_content.write("resource/xml/text.xml", R"(<texts><group>
+        <text Id="hint" t="Your force grows back with time. The next point comes in {next} seconds."/></group></texts>)");
+    int seconds = 30;
+    RegisterStringSourceID("next", [&seconds](const SSString&) { return SSString::fromInteger(seconds--); });
+    const CFloatTipUI& bubble = *CFloatTipUI::singleton();
+    auto* anchor = hud.members().find<CUILayer>("anchor");
+
+    const std::pair<Point, int> arrowsByAnchor[] = {{{600, 300}, 2}, {{600, 500}, 4}, {{400, 500}, 6}, {{400, 300}, 8}};
+    for (const auto& [position, number] : arrowsByAnchor)
+    {
+        anchor->setPosition(position);
+        CFloatTipLayer::onShowHint(hud.member("spot").node(), anchor, /*live*/ true);
+        const Widget arrow = bubble.member(numbered("m_pImgArrow_", number));
+        EXPECT_TRUE(arrow.isVisible()) << number;
+        EXPECT_LT(arrow.node()->convertToWorldSpaceAR({}).distanceTo({500, 400}), 0.01f);
+        screenshot(numbered("hint_", number));
+    }
+    advance(2);
+    EXPECT_THAT(bubble.member("m_pTextInfo").text(), HasSubstr("in 25 seconds"));
+
+    tap({50, 50});
+    EXPECT_FALSE(bubble.isShown());
+    EXPECT_EQ(hudTaps, 1);
+}
+
+TEST_F(NoticeTest, AMenuSwallowsTouchesInsideAndGoesAtOneOutside)
+{
+    int visits = 0;
+    const TextInfo title = plainText("Rowena");
+    CUISocialMenu* menu = CUISocialMenu::create(
+        &title, {{plainText("Chat"), nullptr}, {plainText("Visit"), [&visits] { ++visits; }}, {plainText("Kick"), {}}});
+    const Widget shown = menu;
+    menu->setPosition(300, 300);
+    hud.getRootNode()->addChild(menu);
+    advance();
+    screenshot("social_menu");
+    tap(menu->member("m_pBtn_2"));
+    tap(menu->member("m_pTextTitle"));
+    EXPECT_EQ(visits, 1);
+    EXPECT_EQ(hudTaps, 0);
+
+    tap({50, 50});
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(hudTaps, 1);
+}
+
+TEST_F(NoticeTest, ASimpleNodeReachesButtonsOutsideItsBox)
+{
+    int taps = 0;
+    const std::string layout = addLayout("simple", "<button name='go' pos='300,300'/>");
+    hud.getRootNode()->addChild(SimpleUINode::create(layout, {{"go", [&taps] { ++taps; }}}));
+    tap({300, 300});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(hudTaps, 0);
+}
+
+TEST_F(NoticeTest, AWebPageKeepsOneNativeViewAndGoesBackToItsParent)
+{
+    FakeJava java;
+    hud.closeUI(true);
+    WebUI::singleton()->openUrl("http://a", &hud, nullptr);
+    WebUI::singleton()->openUrl("http://b", &hud, "message_9");
+    EXPECT_THAT(java.takeCalls(), ElementsAre(HasSubstr("setWebView(74,124,876,568)"), HasSubstr("updateURL(http://a)"),
+                                              HasSubstr("updateURL(http://b)")));
+    advance();
+    screenshot("web");
+    tap("web", "m_pBackButton");
+    EXPECT_THAT(java.takeCalls(), ElementsAre(HasSubstr("removeWebView")));
+    EXPECT_TRUE(isOpen("hud"));
+    advance();
+}
+
+} // namespace

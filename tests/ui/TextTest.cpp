@@ -1,0 +1,144 @@
+#include "Engine/graphics/Image.h"
+#include "Engine/input/Ime.h"
+#include "support/UITest.h"
+#include "ui/text/CCFreeTypeFont.h"
+#include "ui/text/CUILabelBMFont.h"
+#include "ui/text/CUITextEditor.h"
+#include "ui/text/FontFiles.h"
+
+using engine::ImeDispatcher;
+
+namespace
+{
+
+class TextTest : public UITest
+{
+protected:
+    TextTest()
+    {
+        dialog.showUI(true);
+        editor = dialog.members().find<CUITextEditor>("editor");
+        label = dialog.members().find<CUILabelBMFont>("label");
+    }
+
+    std::u16string wrapped(const std::string& text) const
+    {
+        label->setString(text);
+        return label->getDisplayedText();
+    }
+
+    static constexpr engine::Point kInEditor{540, 300};
+    PlainDialog dialog{addLayout("text", R"(
+        <group>
+            <CUITextEditor name="editor" fontSize="20" pos="500,300" float.preferredSizeWidth="100"
+                           int.preferredSizeHeight="30"/>
+            <heading name="label" width="150"/>
+        </group>)")};
+    CUITextEditor* editor;
+    CUILabelBMFont* label;
+};
+
+TEST_F(TextTest, TypingStopsAtAWholeCharacterAndEnterEndsIt)
+{
+    editor->setLengthLimit(10);
+    tap(kInEditor);
+    ASSERT_TRUE(ImeDispatcher::shared().isKeyboardOpen());
+    type("Brindléé€x");
+    EXPECT_EQ(editor->getString(), "Brindléé");
+    ImeDispatcher::shared().deleteBackward();
+    type("€");
+    EXPECT_EQ(editor->getString(), "Brindlé");
+    EXPECT_EQ(editor->getCharCount(), 7);
+
+    type("abc");
+    type("\n");
+    EXPECT_FALSE(ImeDispatcher::shared().isKeyboardOpen());
+    EXPECT_EQ(editor->getString(), "Brindléab");
+}
+
+TEST_F(TextTest, ATouchThatLeavesTheBoxOpensNoKeyboard)
+{
+    press(kInEditor);
+    dragBy({50, 0});
+    release();
+    EXPECT_FALSE(ImeDispatcher::shared().isKeyboardOpen());
+}
+
+TEST_F(TextTest, ADelegateCanKeepTheFieldFromActing)
+{
+    struct : CUITextFieldDelegate
+    {
+        bool onTextFieldInsertText(CUITextFieldTTF*, std::string_view text) override { return text == "\n"; }
+        bool onTextFieldDeleteBackward(CUITextFieldTTF*, std::string_view text) override { return text == "é"; }
+    } delegate;
+    editor->setDelegate(&delegate);
+    tap(kInEditor);
+    type("éa\ndropped");
+    ImeDispatcher::shared().deleteBackward();
+    ImeDispatcher::shared().deleteBackward();
+    EXPECT_EQ(editor->getString(), "é");
+    EXPECT_TRUE(ImeDispatcher::shared().isKeyboardOpen());
+}
+
+TEST_F(TextTest, WhatIsShownIsThePlaceholderTheBulletsOrTheEndOfTheLine)
+{
+    editor->setPlaceHolder("Name");
+    EXPECT_EQ(editor->LabelTTF::getString(), "Name");
+    editor->setSecureTextEntry(true);
+    editor->setString("é");
+    EXPECT_EQ(editor->LabelTTF::getString(), "••");
+
+    editor->setString(std::string(40, 'w'));
+    EXPECT_EQ(editor->getTextureRect().size.width, 100);
+    EXPECT_EQ(editor->getTextureRect().maxX(), editor->getTexture()->getPixelsWide());
+    EXPECT_EQ(editor->worldBoundingBox().minX(), 450);
+}
+
+TEST_F(TextTest, LabelsWrapLatinByWordsAndTheRestByCharacters)
+{
+    label->setWidth(900);
+    EXPECT_EQ(wrapped("raid the castle"), u"raid the \ncastle");
+    EXPECT_EQ(wrapped("a \nb"), u"a \nb");
+    EXPECT_EQ(wrapped("a Constantinopolitan b"), u"a \nConstantinopolitan \nb");
+
+    const std::string signs = "################";
+    EXPECT_NE(wrapped(signs).find(u'\n'), std::u16string::npos);
+    CUILabelBMFont::setSpaceSplit(true);
+    EXPECT_EQ(wrapped(signs + "#").find(u'\n'), std::u16string::npos);
+}
+
+TEST_F(TextTest, FontNamesBecomePaths)
+{
+    EXPECT_EQ(FontFiles::systemPath("Roboto"), "/system/fonts/Roboto.ttf");
+    EXPECT_EQ(FontFiles::systemPath("Roboto.TTF"), "/system/fonts/Roboto.TTF");
+    EXPECT_EQ(FontFiles::systemPath(nullptr), "/system/fonts/DroidSansFallback.ttf");
+    EXPECT_EQ(FontFiles::packagedPath("my/Fonts/a"), "my/Fonts/a.ttf");
+}
+
+TEST_F(TextTest, TheRasteriserWrapsAlignsAndOutlines)
+{
+    const auto countPixels = [](const engine::Image& image, engine::Color4 color, int fromX, int toX) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+        {
+            for (int x = fromX; x < toX; ++x)
+                count += image.at(x, y) == color;
+        }
+        return count;
+    };
+    const int bottomRight = CCFreeTypeFont::kAlignBottom | CCFreeTypeFont::kAlignRight;
+    CUILabelTTF* ttf = CUILabelTTF::create();
+    ttf->setStrikeOutScale(0.1f);
+    EXPECT_FALSE(ttf->createImageWithString("Hall", 0, 0, bottomRight, "absent", 30));
+
+    const auto oneLine = ttf->createImageWithString("Hall", 200, 0, bottomRight, "default", 30);
+    const auto twoLines = ttf->createImageWithString("Town Hall", 100, 0, bottomRight, "default", 30);
+    ASSERT_TRUE(oneLine && twoLines);
+    EXPECT_EQ(oneLine->width(), 201);
+    EXPECT_EQ(twoLines->height(), 2 * oneLine->height());
+    EXPECT_EQ(countPixels(*oneLine, {}, 0, 100), 100 * oneLine->height());
+    EXPECT_GT(countPixels(*oneLine, {255, 255, 255, 255}, 100, 201), 50);
+    EXPECT_GT(countPixels(*oneLine, {0, 0, 0, 255}, 100, 201), 50);
+}
+
+} // namespace

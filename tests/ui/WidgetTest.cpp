@@ -1,0 +1,234 @@
+#include "Engine/base/MissingContent.h"
+#include "Engine/base/NotificationCenter.h"
+#include "Engine/input/TouchDispatcher.h"
+#include "data/settings/ClientGlobalManager.h"
+#include "support/UITest.h"
+#include "ui/CUIShaderManager.h"
+#include "ui/actions/C9ScaleSpritePorgress.h"
+#include "ui/actions/CTimeCounterAction.h"
+#include "ui/actions/UIChangeValueTo.h"
+#include "ui/layout/SimpleCCBReader.h"
+#include "ui/widgets/CUIButton.h"
+#include "ui/widgets/CUILayer.h"
+#include "ui/widgets/CUINode.h"
+#include "ui/widgets/CUISprite.h"
+
+using testing::ElementsAre;
+
+namespace
+{
+
+class WidgetTest : public UITest
+{
+protected:
+    void show(const std::string& nodes, const std::string& timelines = {})
+    {
+        dialog.emplace(addLayout("widgets", "<group name='root'>" + nodes + "</group>" + timelines));
+        dialog->setTouchTransparent(true);
+        dialog->showUI(true);
+    }
+    Widget node(const char* name) const { return dialog->member(name); }
+    std::function<void()> note(const char* text)
+    {
+        return [this, text] { calls.push_back(text); };
+    }
+    void noteTaps(std::initializer_list<const char*> buttons)
+    {
+        for (const char* name : buttons)
+            dialog->members().onTap(name, note(name));
+    }
+
+    std::optional<PlainDialog> dialog;
+    std::vector<std::string> calls;
+};
+
+TEST_F(WidgetTest, ATouchGoesToTheTopmostButtonThatLayersLeadTo)
+{
+    show(R"(<button name="under" pos="200,200"/> <button name="over" pos="200,200"/>
+            <CCNode size="100%,100%"><button name="inNode" pos="400,200"/></CCNode>
+            <CUILayer><button name="inEmptyLayer" pos="600,200"/></CUILayer>
+            <button name="outer" pos="200,500" size="300,200"><button name="inner" pos="50%,50%"/></button>)");
+    noteTaps({"under", "over", "inNode", "inEmptyLayer", "outer", "inner"});
+    dialog->members().onTap("over", note("second binding"));
+    for (const char* name : {"over", "inNode", "inEmptyLayer", "inner"})
+        tap(node(name));
+    node("over").setEnabled(false);
+    tap(node("over"));
+    EXPECT_THAT(calls, ElementsAre("over", "inner", "under"));
+    EXPECT_EQ(touchesOnMap(), 2);
+}
+
+TEST_F(WidgetTest, TouchesThatEndOutsideCallNothing)
+{
+    show("<button name='button' pos='200,200' scale='2'/> <box name='area' size='100,100' pos='700,500'/>");
+    noteTaps({"button"});
+    dialog->members().onTouchUp("area", note("area"));
+    press({200, 200});
+    EXPECT_FLOAT_EQ(node("button").node()->getScale(), 1.92f);
+    dragBy({0, 200});
+    release();
+    EXPECT_EQ(node("button").node()->getScale(), 2);
+
+    press({700, 500});
+    dragBy({0, 200});
+    release();
+    tap(node("area"));
+    EXPECT_THAT(calls, ElementsAre("area"));
+}
+
+TEST_F(WidgetTest, AHeldButtonRepeatsUntilAnotherFingerTakesOver)
+{
+    show("<button name='plus' pos='200,200'/> <button pos='600,200'/>");
+    noteTaps({"plus"});
+    node("plus").as<CUIButton>()->setTimeHit(true, 100, 500);
+    press({200, 200});
+    advance(0.85f);
+    EXPECT_EQ(calls.size(), 4u);
+    engine::TouchDispatcher::shared().touchBegan(1, {600, 200});
+    advance(1);
+    EXPECT_EQ(calls.size(), 4u);
+}
+
+TEST_F(WidgetTest, ClearPixelsCanLetTouchesThrough)
+{
+    show("<touchArea name='disc' frame='ui/kit/disc.png' pos='200,200'/>");
+    noteTaps({"disc"});
+    node("disc").as<CUIButton>()->setTouchByTransparency(true, "ui/kit/disc.png");
+    tap(node("disc").node()->worldBoundingBox().origin + engine::Point(2, 2));
+    tap(node("disc"));
+    EXPECT_THAT(calls, ElementsAre("disc"));
+    EXPECT_EQ(touchesOnMap(), 1);
+}
+
+TEST_F(WidgetTest, GreyingReachesWhatIsVisibleAndCanBeUndone)
+{
+    show(R"(<button name="button" pos="200,200"/>
+            <group name="panel"><symbol _symbol="gold" pos="400,200"/><symbol name="late" _symbol="gold" pos="600,200"
+                visible="false"/></group>)");
+    const auto isGreyAt = [this](int x) {
+        const engine::Color4 pixel = screenshot().at(x, 768 - 200);
+        return pixel.r == pixel.g && pixel.g == pixel.b;
+    };
+    node("button").setEnabled(false);
+    node("panel").setGray(true);
+    node("late").show();
+    EXPECT_TRUE(isGreyAt(200) && isGreyAt(400));
+    EXPECT_FALSE(isGreyAt(600));
+
+    int setUps = 0;
+    CUIShaderManager::sharedShaderCache()->addProgram("water", [&setUps](engine::ShaderProgram*) { ++setUps; });
+    engine::NotificationCenter::shared().post(engine::kEventComeToForeground);
+    EXPECT_EQ(setUps, 2);
+    EXPECT_TRUE(isGreyAt(200));
+
+    node("button").setEnabled(true);
+    node("panel").setGray(false);
+    EXPECT_FALSE(isGreyAt(200) || isGreyAt(400));
+}
+
+TEST_F(WidgetTest, ALabelKeepsItsKeyHoweverOftenItIsFilled)
+{
+    m_content.write("resource/xml/text.xml",
+                    R"(<texts><group><text Id="cost" t="Cost: {1}" c="00ff00"/></group></texts>)");
+    show("<label name='cost' text='cost'/> <CCLabelTTF name='free' text='0'/>");
+    const Widget cost = node("cost");
+    const auto color = [&cost] { return cost.as<engine::Tintable>()->getColor(); };
+    EXPECT_EQ(cost.format(5).warnIf(true).text(), "Cost: 5");
+    EXPECT_EQ(color(), *ClientGlobalManager::singleton()->getUIStyle());
+    EXPECT_EQ(cost.setNumber(7).text(), "7");
+    EXPECT_EQ(color(), engine::kGreen);
+    EXPECT_EQ(cost.format("none").text(), "Cost: none");
+    EXPECT_EQ(node("free").setText("Ann").text(), "Ann");
+    EXPECT_EQ(node("free").setTextKey("cost", 1).text(), "Cost: 1");
+
+    dialog->closeUI(true);
+    advance();
+    EXPECT_FALSE(cost.format(9));
+    EXPECT_THAT(engine::MissingContent::take(), testing::IsEmpty());
+}
+
+TEST_F(WidgetTest, TheLoadersMakeWidgetsAndKeepCustomProperties)
+{
+    const std::string path = addLayout("kinds", R"(
+        <CCLayerColor name="layer" color="#ff0000" int.count="3" string.tid="key">
+            <CCSprite name="twice" int.blend="23" blendFunc="add"/> <CCNode name="twice"/>
+            <CCNode name="model" frame="ui/symbol/gem.png"/>
+        </CCLayerColor>)");
+    SimpleCCBReader reader;
+    ASSERT_TRUE(reader.ReadCCBI(CUIExtensionLibrary::sharedLibrary(), path));
+    EXPECT_EQ(reader.members().find<CUILayer>("layer")->getNodeParameter("tid")->getString(), "key");
+    EXPECT_EQ(reader.getProperty("count")->getInt(), 3);
+    EXPECT_EQ(reader.members().find<CUISprite>("twice")->getBlendFunc(),
+              (engine::BlendFunc{engine::blend::kSrcAlpha, engine::blend::kDstAlpha}));
+
+    auto* model = reader.members().find<CUINode>("model");
+    model->initScale(0.5f);
+    model->setScaleY(2);
+    EXPECT_EQ(model->boundingBox().size, engine::Size(32, 64));
+
+    CBaseUIManager cell;
+    cell.createFromCCBI(path.c_str());
+    EXPECT_TRUE(cell.member("twice").as<CUINode>());
+}
+
+TEST_F(WidgetTest, TimelineCallbacksAreServedUntilTheSlotsRunOut)
+{
+    show("", R"(<timeline name="run" duration="0.1"><call at="0.05" name="flash:a,b"/></timeline>)");
+    dialog->bindCCBEventCallback("flash", [this](const auto& words) { calls.push_back((words[0] + words[1]).str()); });
+    const auto play = [this] {
+        dialog->playUIAnimation("run");
+        advance(0.2f);
+    };
+    for (int run = 0; run < 25; ++run)
+        play();
+    EXPECT_EQ(calls, std::vector<std::string>(21, "ab"));
+    dialog->showUI(true);
+    play();
+    EXPECT_EQ(calls.size(), 22u);
+}
+
+TEST_F(WidgetTest, NumbersRollAndDurationsCount)
+{
+    show("<label name='number'/> <label name='time'/>");
+    node("number").runAction(UIChangeValueTo::create(1, 10, 0));
+    node("time").runAction(CTimeCounterAction::create("in {1}", 125, 0, 2));
+    EXPECT_EQ(node("time").text(), "in 2m5s");
+    advance(4.5f);
+    EXPECT_EQ(node("number").text(), "0");
+    EXPECT_EQ(node("time").text(), "in 2m");
+
+    EXPECT_EQ(CTimeCounterAction::durationText(86401, 2), "1d1s");
+    EXPECT_EQ(CTimeCounterAction::durationText(90061, 2), "1d1h");
+    EXPECT_EQ(CTimeCounterAction::durationText(0, 1), "0s");
+    EXPECT_EQ(CTimeCounterAction::durationText(5, 0), "");
+}
+
+TEST_F(WidgetTest, ABarWrapsOnceForEveryTurn)
+{
+    using Bar = C9ScaleSpritePorgress;
+    show("<bar size='206,24' _fillName='fill'/>");
+    auto* fill = node("fill").as<engine::Scale9Sprite>();
+    node("fill").setProgress(0.1f).setProgress(0.5f);
+    EXPECT_EQ(fill->getContentSize().width, 100);
+    EXPECT_FALSE(node("fill").setProgress(NAN).isVisible());
+
+    node("fill").setProgress(1);
+    const engine::Ref<Bar> bar = Bar::create(fill);
+    bar->progressToPercentage(1, 0.3f, Bar::EAnimType::RiseWithWraps, 2, 0.8f);
+    advance(0.7f);
+    EXPECT_NEAR(bar->getCurrentPercentage(), 0.5f, 0.03f);
+    advance(0.7f);
+    EXPECT_NEAR(bar->getCurrentPercentage(), 0.2f, 0.03f);
+    settle();
+    EXPECT_FLOAT_EQ(fill->getContentSize().width, 60);
+    EXPECT_EQ(bar->referenceCount(), 1);
+
+    bar->progressToPercentage(1, 0.3f, Bar::EAnimType::FallWithWraps, 2);
+    settle();
+    EXPECT_EQ(bar->getCurrentPercentage(), 0.3f);
+    bar->progressToPercentage(1, 0.5f, Bar::EAnimType::FallWithWraps, 1);
+    settle();
+    EXPECT_NEAR(bar->getCurrentPercentage(), 0.8f, 0.03f);
+}
+
+} // namespace
