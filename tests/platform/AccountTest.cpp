@@ -7,6 +7,7 @@
 #include "platform/account/AccountReplies.h"
 #include "platform/account/AuthManager.h"
 #include "platform/account/CMD5.h"
+#include "player/Player.h"
 #include "support/FakeJava.h"
 #include "support/FakeWebService.h"
 #include "support/Paths.h"
@@ -124,6 +125,30 @@ TEST_F(AccountService, AGuestLoginEndsAfterThreeFailuresOrOneUnparsableReply)
     logInAsGuest();
     EXPECT_EQ(m_web.requests().size(), 4u);
     EXPECT_EQ(m_logins, 0);
+}
+
+TEST_F(AccountService, StoredCredentialsNeedOnlyTheBindCheck)
+{
+    GetMainPlayer()->SetUserId(42);
+    m_auth.SetAccessKey("k");
+    logInAsGuest();
+
+    EXPECT_EQ(m_logins, 1);
+    ASSERT_EQ(m_web.requests().size(), 1u);
+    EXPECT_THAT(m_web.requests().front().parameters, UnorderedElementsAre(Pair("m_id", "42"), Pair("m_game_id", "77")));
+}
+
+TEST_F(AccountService, AnExternalLoginReplacesTheAccountWithoutCallingBack)
+{
+    m_auth.RequestQUVIDByThird([this] { ++m_logins; });
+    m_web.reply(R"({"result": {"quvid": "8", "access_key": "other"}})");
+    m_auth.ThirdLogin(m_web.host() + "/third");
+    m_web.exchange();
+
+    EXPECT_EQ(m_logins, 0);
+    EXPECT_EQ(GetMainPlayer()->GetUserId(), 8);
+    EXPECT_STREQ(m_auth.GetAccessKey(), "other");
+    EXPECT_TRUE(m_auth.IsBound());
 }
 
 TEST_F(AccountService, OneBindRunsAtATimeAndOnlyTheAnswerOneBinds)
