@@ -21,8 +21,8 @@ enum class DamageTpye
 class CDamageFactory : public ChaSingleton<CDamageFactory>
 {
 public:
-    // With a skill level it is that skill's hit. Normal and Area are null without an owner, the others without a
-    // level.
+    // With a skill level it is that skill's hit. Null for Normal or Area without an owner, and for the other types
+    // without a level.
     std::unique_ptr<CDamage> creatDamage(DamageTpye type, CToy* owner, CToy* wound, const skillLvConfing* level) const;
 
     // Null unless both units are given.

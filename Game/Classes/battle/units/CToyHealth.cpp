@@ -47,8 +47,7 @@ void CToy::addHP(int delta)
     _fireHpEvents();
 }
 
-// Every living copy takes a share of the loss, but only one share is taken off the hero's: recorded battles depend on
-// it.
+// Every living copy takes a share of the loss, but only one share comes off the hero's: replays depend on that.
 int CToy::_shareWithMirrors(int delta)
 {
     const skillLvConfing* skill = getSkillLvConfig();

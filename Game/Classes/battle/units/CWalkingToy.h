@@ -1,5 +1,4 @@
-// What soldiers and heroes share: they can be knocked back, and on guard they answer an enemy who comes near their
-// post.
+// What soldiers and heroes share: they can be knocked back, and on guard they answer enemies near their post.
 #pragma once
 
 #include "battle/units/CToy.h"
