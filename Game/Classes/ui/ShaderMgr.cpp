@@ -54,8 +54,3 @@ void ShaderMgr::setGray(engine::TexturedNode* node, bool gray) const
     else
         setDefaultShader(node);
 }
-
-bool ShaderMgr::isGray(const engine::TexturedNode* node) const
-{
-    return node && (node->getShaderProgram() == m_grayProgram || node->getShaderProgram() == m_grayEtcProgram);
-}

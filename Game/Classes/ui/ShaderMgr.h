@@ -23,7 +23,6 @@ public:
     void setGrayShader(engine::TexturedNode* node) const;
     void setDefaultShader(engine::TexturedNode* node) const;
     void setGray(engine::TexturedNode* node, bool gray) const;
-    bool isGray(const engine::TexturedNode* node) const;
 
 private:
     engine::Ref<engine::ShaderProgram> m_grayEtcProgram = engine::makeRef<engine::ShaderProgram>();
