@@ -66,6 +66,7 @@ public:
     int GetFindBattleMoney() const;
 
     CSelfCityManager* GetCityManager();
+    // Null before the city exists.
     CCityBuildManager* GetBuildManager();
     // The city that runs while no battle does; not owned, and may be null.
     void setCityRunner(IContinualRunner* runner) { m_cityRunner = runner; }

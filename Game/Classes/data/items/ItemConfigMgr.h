@@ -9,6 +9,16 @@
 
 struct ItemConfig
 {
+    // The values of `type`.
+    enum Type
+    {
+        SoldierShard = 0,
+        HeroExp = 1,
+        Box = 2,
+        SkillExp = 3,
+        HeroShard = 4,
+    };
+
     int id = 0;
     int showType = 0; // the bag's tab
     int type = 0;

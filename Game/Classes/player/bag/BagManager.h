@@ -55,6 +55,8 @@ private:
 
     struct Group
     {
+        void add(const ClientItemInfo& item);
+
         ItemMap items;
         std::vector<int> ids;
     };

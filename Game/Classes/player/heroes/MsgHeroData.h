@@ -11,6 +11,7 @@ struct MsgHeroData
 {
     static constexpr size_t kWireSize = 88;
     static constexpr size_t kMaxSoldiers = 16;
+    static constexpr uint16_t kNoBuilding = 0;
 
     struct Soldier
     {
@@ -20,6 +21,8 @@ struct MsgHeroData
     };
 
     static MsgHeroData read(const MessageReader& record);
+    // The run of 8-bit and the run of 16-bit fields, which messages place at different offsets.
+    void readAttributes(const MessageReader& bytes, const MessageReader& words);
 
     uint8_t heroId = 0;
     uint8_t star = 0;
@@ -34,7 +37,7 @@ struct MsgHeroData
     uint16_t perksSkillId = 0; // The talent: a row of CPassivityConfig.
     uint16_t newPerksSkillId = 0;
     uint16_t skillExp = 0;
-    uint16_t buildingId = 0;
+    uint16_t buildingId = kNoBuilding;
     int32_t exp = 0;
     std::vector<Soldier> soldiers;
 };

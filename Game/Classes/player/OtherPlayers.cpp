@@ -1,0 +1,27 @@
+#include "player/OtherPlayers.h"
+
+#include "scene/SceneManager.h"
+
+ChoosePlayer* GetChoosePlayer()
+{
+    static auto* player = new ChoosePlayer();
+    return player;
+}
+
+DungePlayer* GetDungePlayer()
+{
+    static auto* player = new DungePlayer();
+    return player;
+}
+
+void ChoosePlayer::ResetAll()
+{
+    SceneManager::GetInstance()->ResetBattleScene();
+    PlayerBase::ResetAll();
+}
+
+void DungePlayer::ResetAll()
+{
+    SceneManager::GetInstance()->DeleteBattleScene();
+    PlayerBase::ResetAll();
+}
