@@ -1,5 +1,6 @@
 #include "player/OtherPlayers.h"
 
+#include "scene/BattleScene.h"
 #include "scene/SceneManager.h"
 
 ChoosePlayer* GetChoosePlayer()
@@ -16,7 +17,8 @@ DungePlayer* GetDungePlayer()
 
 void ChoosePlayer::ResetAll()
 {
-    SceneManager::GetInstance()->ResetBattleScene();
+    if (BattleScene* scene = SceneManager::GetInstance()->GetBattleScene())
+        scene->ResetAll();
     PlayerBase::ResetAll();
 }
 

@@ -6,10 +6,10 @@
 #include "data/items/GiftConfigManager.h"
 #include "data/items/ItemConfigMgr.h"
 #include "data/items/UICommonIconConfig.h"
-#include "data/text/TextConfigManager.h"
 #include "net/MessageWriter.h"
 #include "player/heroes/HeroDataManager.h"
 #include "ui/TipUIMgr.h"
+#include "ui/text/Localised.h"
 
 #include <optional>
 
@@ -32,11 +32,6 @@ const std::vector<AccuGiftConfig>& tiers()
 int now()
 {
     return static_cast<int>(SSTimer::getTimeCountSEC());
-}
-
-SSString textOf(const std::string& key)
-{
-    return TextConfigManager::singleton()->getConfig(key)->m_sText;
 }
 
 TextInfo heroTip(const HeroConfig& hero, int count)

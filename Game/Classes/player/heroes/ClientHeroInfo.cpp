@@ -8,9 +8,9 @@
 #include "data/hero/HeroConfigManager.h"
 #include "data/hero/HeroExConfigMgr.h"
 #include "data/hero/SoldierConfigManager.h"
-#include "data/text/TextConfigManager.h"
 #include "player/bag/BagManager.h"
 #include "player/heroes/HeroDataManager.h"
+#include "ui/text/Localised.h"
 
 #include <algorithm>
 #include <utility>
@@ -154,7 +154,7 @@ int ClientHeroInfo::getHeroType() const
 
 std::string ClientHeroInfo::getHeroName() const
 {
-    return m_config ? TextConfigManager::singleton()->getConfig(m_config->nameId)->m_sText.str() : "";
+    return m_config ? textOf(m_config->nameId).str() : "";
 }
 
 std::string ClientHeroInfo::getHeroIconPath_S() const

@@ -11,9 +11,9 @@
 #include "data/hero/HeroConfigManager.h"
 #include "data/hero/SoldierConfigManager.h"
 #include "data/settings/CGlobalConfig.h"
-#include "data/text/TextConfigManager.h"
 #include "player/Player.h"
 #include "ui/TipUIMgr.h"
+#include "ui/text/Localised.h"
 
 #include <algorithm>
 #include <tuple>

@@ -3,8 +3,8 @@
 #include "core/Log.h"
 #include "core/SSTimer.h"
 #include "data/hero/SoldierConfigManager.h"
-#include "data/text/TextConfigManager.h"
 #include "player/bag/BagManager.h"
+#include "ui/text/Localised.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ bool SoldierInfo::_initialize(int id, int level, bool isUnlocked)
 
 std::string SoldierInfo::getSoldierName() const
 {
-    return m_config ? TextConfigManager::singleton()->getConfig(m_config->nameId)->m_sText.str() : "";
+    return m_config ? textOf(m_config->nameId).str() : "";
 }
 
 std::string SoldierInfo::getSoldierIcon_R() const

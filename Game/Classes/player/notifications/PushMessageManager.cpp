@@ -7,8 +7,8 @@
 #include "core/app/LocalFiles.h"
 #include "data/city/BuildConfigManager.h"
 #include "data/settings/CGlobalConfig.h"
-#include "data/text/TextConfigManager.h"
 #include "player/Player.h"
+#include "ui/text/Localised.h"
 
 #include <algorithm>
 
@@ -16,11 +16,6 @@ namespace
 {
 constexpr const char* sc_ForceNotifyTID = "message_11";
 constexpr const char* sc_BuildNotifyTID = "message_12";
-
-SSString textOf(const std::string& key)
-{
-    return TextConfigManager::singleton()->getConfig(key)->m_sText;
-}
 
 bool fallsInQuietHours(int64_t time)
 {

@@ -7,4 +7,5 @@ class MainUI : public UIDialog<MainUI>
 {
 public:
     static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/main.ccbi";
+    void setBanneretTipNum();
 };

@@ -22,6 +22,12 @@ TextInfo localised(const std::string& key, const Arguments&... arguments)
         return *TextConfigManager::singleton()->getConfig(key);
 }
 
+// Only the words of a key, such as a name that goes into another text.
+inline SSString textOf(const std::string& key)
+{
+    return TextConfigManager::singleton()->getConfig(key)->m_sText;
+}
+
 // A text that is not from the table. The label that shows it keeps its own style.
 inline TextInfo plainText(const SSString& text)
 {

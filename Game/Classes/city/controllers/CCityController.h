@@ -1,0 +1,10 @@
+// One building of a city.
+#pragma once
+
+struct BuildConfigLV;
+
+class CCityController
+{
+public:
+    const BuildConfigLV* getLevelConfig() const;
+};

@@ -1,0 +1,12 @@
+#include "core/NotBuilt.h"
+#include "screens/rewards/BanneretUI.h"
+
+void BanneretUI::setPlayerBanneretData()
+{
+    NOT_BUILT();
+}
+
+void BanneretUI::refreshRewardBtnState()
+{
+    NOT_BUILT();
+}

@@ -1,0 +1,12 @@
+// The line-up before a battle.
+#pragma once
+
+#include "ui/dialog/UIDialog.h"
+
+class SquadUI : public UIDialog<SquadUI>
+{
+public:
+    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/squad.ccbi";
+
+    void setTextInfo();
+};
