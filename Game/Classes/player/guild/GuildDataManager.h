@@ -1,0 +1,21 @@
+// The player's own guild.
+#pragma once
+
+#include "player/DataManager.h"
+
+struct MySelfGuildInfo
+{
+    int funds = 0;
+    int ownWealth = 0;
+};
+
+class GuildDataManager : public DataManager<GuildDataManager>
+{
+public:
+    void init();
+
+    const MySelfGuildInfo* getPlayerGuildInfo() const { return &m_ownGuild; }
+
+private:
+    MySelfGuildInfo m_ownGuild;
+};
