@@ -10,8 +10,6 @@
 #include "net/MessageReader.h"
 #include "player/guild/GuildDataManager.h"
 #include "player/notifications/PushMessageManager.h"
-#include "ui/frames/DefensiveBattleRewardFrame.h"
-#include "ui/frames/GameFrame.h"
 #include "ui/frames/ShopFrame.h"
 
 #include <algorithm>
@@ -72,10 +70,9 @@ SSString clockText(unsigned seconds)
     return text;
 }
 
-template <class Frame>
-void updateIfShown(float seconds)
+void updateIfShown(FormBase* frame, float seconds)
 {
-    if (Frame* frame = Frame::existing(); frame && frame->IsShow())
+    if (frame && frame->IsShow())
         frame->Update(seconds);
 }
 } // namespace
@@ -114,8 +111,8 @@ void Player::Update(float seconds)
 {
     _buildingUpdate(seconds);
     _countShieldDown(seconds);
-    updateIfShown<GameFrame>(seconds);
-    updateIfShown<DefensiveBattleRewardFrame>(seconds);
+    updateIfShown(g_pGameFrame, seconds);
+    updateIfShown(g_pDefensiveBattleRewardFrame, seconds);
 }
 
 void Player::_countShieldDown(float seconds)

@@ -4,7 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "player/Player.h"
 #include "screens/rewards/BanneretUI.h"
-#include "ui/frames/GameFrame.h"
+#include "ui/frames/FormBase.h"
 
 #include <cstring>
 #include <utility>
@@ -119,8 +119,8 @@ void PlayerBase::SetProtectEndTime(unsigned seconds)
 {
     const unsigned before = GetProtectEndTime();
     m_shieldSeconds = static_cast<float>(seconds);
-    if (GameFrame* frame = GameFrame::existing(); frame && frame->IsShow())
-        frame->Update(0);
+    if (g_pGameFrame && g_pGameFrame->IsShow())
+        g_pGameFrame->Update(0);
     UpdatePlayerData(E_UpdatePlayerType::Shield, static_cast<int>(before), static_cast<int>(seconds));
 }
 

@@ -8,10 +8,13 @@ public:
 
     virtual void Show();
     virtual void Close();
+    virtual void Update(float seconds);
+    bool IsShow() const;
 };
 
 // Each is null unless such a frame has been made.
 inline FormBase* g_pGameFrame = nullptr;
 inline FormBase* g_pPropRoomFrame = nullptr;
 inline FormBase* g_pShadeFrame = nullptr;
+inline FormBase* g_pDefensiveBattleRewardFrame = nullptr;
 inline FormBase* g_pDefendsiveBattleWatchFrame = nullptr;

@@ -3,10 +3,10 @@
 
 #include "core/ChaSingleton.h"
 #include "player/PlayerTypes.h"
+#include "ui/frames/FormBase.h"
 
-class ShopFrame : public ChaSingleton<ShopFrame>
+class ShopFrame : public FormBase, public ChaSingleton<ShopFrame>
 {
 public:
-    bool IsShow() const;
     void UpdatePlayerInfoData(E_UpdatePlayerType type, bool animated);
 };

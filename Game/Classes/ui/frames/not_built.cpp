@@ -1,10 +1,8 @@
 #include "core/NotBuilt.h"
-#include "ui/frames/DefensiveBattleRewardFrame.h"
 #include "ui/frames/FormBase.h"
-#include "ui/frames/GameFrame.h"
-#include "ui/frames/ShopFrame.h"
 #include "ui/frames/MsgInfoFrame.h"
 #include "ui/frames/SettingFrame.h"
+#include "ui/frames/ShopFrame.h"
 
 void MsgInfoFrame::ShowMsg(const char*)
 {
@@ -26,32 +24,15 @@ void FormBase::Close()
     NOT_BUILT();
 }
 
-bool DefensiveBattleRewardFrame::IsShow() const
+bool FormBase::IsShow() const
 {
     NOT_BUILT();
     return false;
 }
 
-void DefensiveBattleRewardFrame::Update(float)
+void FormBase::Update(float)
 {
     NOT_BUILT();
-}
-
-bool GameFrame::IsShow() const
-{
-    NOT_BUILT();
-    return false;
-}
-
-void GameFrame::Update(float)
-{
-    NOT_BUILT();
-}
-
-bool ShopFrame::IsShow() const
-{
-    NOT_BUILT();
-    return false;
 }
 
 void ShopFrame::UpdatePlayerInfoData(E_UpdatePlayerType, bool)

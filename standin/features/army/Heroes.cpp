@@ -1,0 +1,165 @@
+#include "standin/features/army/Heroes.h"
+
+#include "data/hero/HeroConfigManager.h"
+#include "data/hero/HeroExConfigMgr.h"
+#include "data/hero/SoldierConfigManager.h"
+#include "data/settings/CGlobalConfig.h"
+
+#include <cstdlib>
+
+namespace standin
+{
+namespace
+{
+constexpr size_t kRecordSize = 88;
+constexpr size_t kListHeadSize = 24;
+constexpr size_t kHeroesPerFrame = 11;
+constexpr uint8_t kFullForce = 100;
+
+struct Veteran
+{
+    int id;
+    uint8_t star;
+    uint8_t quality;
+    uint8_t level;
+    uint8_t skillLevel;
+    uint8_t soldierLevel;
+};
+
+constexpr Veteran kVeterans[] = {
+    {.id = 1, .star = 2, .quality = 2, .level = 12, .skillLevel = 3, .soldierLevel = 3},
+    {.id = 2, .star = 2, .quality = 1, .level = 11, .skillLevel = 2, .soldierLevel = 2},
+    {.id = 3, .star = 1, .quality = 1, .level = 10, .skillLevel = 2, .soldierLevel = 2},
+    {.id = 4, .star = 1, .quality = 1, .level = 9, .skillLevel = 1, .soldierLevel = 2},
+    {.id = 5, .star = 1, .quality = 0, .level = 7, .skillLevel = 1, .soldierLevel = 1},
+    {.id = 6, .star = 0, .quality = 0, .level = 4, .skillLevel = 1, .soldierLevel = 1},
+};
+
+// A whole record and the attribute message hold the same run of 8-bit fields and of 16-bit ones, at other offsets.
+void writeAttributes(MessageWriter& message, size_t bytes, size_t words, const Hero& hero)
+{
+    message.u8(bytes, hero.id).u8(bytes + 1, hero.star).u8(bytes + 2, hero.quality).u8(bytes + 3, hero.skillLevel);
+    message.u8(bytes + 4, hero.level).u8(bytes + 5, hero.soldierId).u8(bytes + 6, hero.force);
+    message.u16(words, hero.leadSkillId).u16(words + 4, hero.talentId).u16(words + 10, hero.buildingId);
+}
+
+void writeRecord(MessageWriter& message, size_t start, const Hero& hero)
+{
+    writeAttributes(message, start, start + 10, hero);
+    message.u8(start + 9, static_cast<uint8_t>(hero.troops.size())).i32(start + 24, hero.exp);
+    size_t entry = start + 40;
+    for (const auto& [soldierId, troop] : hero.troops)
+    {
+        message.u8(entry, soldierId).u8(entry + 1, troop.level).u8(entry + 2, troop.count);
+        entry += 3;
+    }
+}
+
+// Named to sort before the city, whose scenario puts the heroes into their camps.
+const Feature::Registration<Heroes> registration("army");
+} // namespace
+
+uint8_t Hero::fullTroopSize() const
+{
+    const int expType = HeroConfigManager::singleton()->GetConfig(id)->expType;
+    return static_cast<uint8_t>(SoldierConfigManager::singleton()->getSoldierMaxSoldier(soldierId, troop().level) +
+                                HeroExConfigMgr::singleton()->getHeroMaxSoldier(expType, level, soldierId));
+}
+
+void Heroes::install()
+{
+    server().atLogin(LoginPhase::Features, [this] { pushList(); });
+}
+
+void Heroes::loadScenario(Scenario scenario)
+{
+    if (scenario == Scenario::Veteran)
+    {
+        addVeterans();
+    }
+    else
+    {
+        for (const std::string& id : HeroExConfigMgr::singleton()->getInitHero())
+            add(std::atoi(id.c_str()));
+    }
+    for (auto& [id, hero] : m_heroes)
+        hero.troop().count = hero.fullTroopSize();
+}
+
+void Heroes::addVeterans()
+{
+    for (const Veteran& veteran : kVeterans)
+    {
+        Hero* hero = add(veteran.id);
+        if (!hero)
+            continue;
+        hero->star = veteran.star;
+        hero->quality = veteran.quality;
+        hero->level = veteran.level;
+        hero->skillLevel = veteran.skillLevel;
+        hero->troop().level = veteran.soldierLevel;
+    }
+}
+
+Hero* Heroes::add(int id)
+{
+    const HeroConfig* config = HeroConfigManager::singleton()->GetConfig(id);
+    if (!config)
+        return nullptr;
+    Hero& hero = m_heroes[id];
+    hero.id = static_cast<uint8_t>(id);
+    hero.force = kFullForce;
+    hero.leadSkillId = static_cast<uint16_t>(config->strategy);
+    hero.talentId = static_cast<uint16_t>(config->talent);
+    hero.soldierId = static_cast<uint8_t>(config->baseSoldier.first);
+    hero.troop().level = static_cast<uint8_t>(config->baseSoldier.second);
+    return &hero;
+}
+
+Hero* Heroes::find(int id)
+{
+    const auto found = m_heroes.find(id);
+    return found == m_heroes.end() ? nullptr : &found->second;
+}
+
+void Heroes::pushList()
+{
+    const GlobalDefaultValue& rules = *CGlobalConfig::singleton()->geDefaultValue();
+    auto next = m_heroes.begin();
+    for (size_t left = m_heroes.size(); left > 0;)
+    {
+        const size_t count = std::min(left, kHeroesPerFrame);
+        MessageWriter message(MsgId::HeroList, kListHeadSize + count * kRecordSize);
+        message.u8(4, static_cast<uint8_t>(rules.strategyFree)).u8(5, static_cast<uint8_t>(rules.talentFree));
+        message.u8(6, static_cast<uint8_t>(count));
+        for (size_t index = 0; index < count; ++index, ++next)
+            writeRecord(message, kListHeadSize + index * kRecordSize, next->second);
+        server().push(message);
+        left -= count;
+    }
+}
+
+void Heroes::pushHero(const Hero& hero)
+{
+    MessageWriter message(MsgId::HeroInfo, 8 + kRecordSize);
+    writeRecord(message, 8, hero);
+    server().push(message);
+}
+
+void Heroes::pushAttributes(const Hero& hero)
+{
+    MessageWriter message(MsgId::HeroAttributes, 28);
+    writeAttributes(message, 4, 12, hero);
+    server().push(message.i32(24, hero.exp));
+}
+
+void Heroes::pushTroop(const Hero& hero)
+{
+    const Troop& troop = hero.troop();
+    server().push(MessageWriter(MsgId::HeroSoldier, 8)
+                      .u8(4, hero.id)
+                      .u8(5, hero.soldierId)
+                      .u8(6, troop.level)
+                      .u8(7, troop.count));
+}
+} // namespace standin

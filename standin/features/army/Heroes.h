@@ -1,0 +1,62 @@
+// The heroes that the account owns, each with its soldiers. Other features change a hero in place, then push it.
+#pragma once
+
+#include "standin/Server.h"
+
+#include <vector>
+
+namespace standin
+{
+struct Troop
+{
+    uint8_t level = 1;
+    uint8_t count = 0;
+};
+
+struct Hero
+{
+    // The troop that it leads.
+    Troop& troop() { return troops[soldierId]; }
+    const Troop& troop() const { return troops.at(soldierId); }
+    uint8_t fullTroopSize() const;
+
+    uint8_t id = 0;
+    uint8_t star = 0;
+    uint8_t quality = 0;
+    uint8_t skillLevel = 1;
+    uint8_t level = 1;
+    uint8_t force = 0;
+    uint16_t leadSkillId = 0;
+    uint16_t talentId = 0;
+    uint16_t buildingId = 0; // The index of its camp; 0 for none.
+    int exp = 0;
+    uint8_t soldierId = 0;
+    std::map<uint8_t, Troop> troops; // Of the unlocked soldiers, by id.
+};
+
+class Heroes : public Feature
+{
+public:
+    void install() override;
+    void loadScenario(Scenario scenario) override;
+
+    std::map<int, Hero>& all() { return m_heroes; }
+    // Null when the account does not own it.
+    Hero* find(int id);
+
+    // Everything about it; the client forgets a running training.
+    void pushHero(const Hero& hero);
+    // All but its troops.
+    void pushAttributes(const Hero& hero);
+    // The level and the count of the troop that it leads.
+    void pushTroop(const Hero& hero);
+
+private:
+    // As it is when just summoned; null when the table lacks it.
+    Hero* add(int id);
+    void addVeterans();
+    void pushList();
+
+    std::map<int, Hero> m_heroes;
+};
+} // namespace standin

@@ -1,0 +1,17 @@
+// The one upgrade that the strategic house, or the trap workshop, runs at a time.
+#pragma once
+
+#include "Engine/base/Clock.h"
+
+#include <algorithm>
+
+namespace standin
+{
+struct Research
+{
+    int secondsLeft() const { return static_cast<int>(std::max<std::time_t>(end - engine::Clock::wallSeconds(), 0)); }
+
+    int id = 0; // 0 for none.
+    std::time_t end = 0;
+};
+} // namespace standin

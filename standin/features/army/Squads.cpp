@@ -1,0 +1,67 @@
+#include "standin/features/army/Squads.h"
+
+#include "data/battle/BattleTeamCfg.h"
+#include "standin/features/army/Heroes.h"
+
+#include <algorithm>
+
+namespace standin
+{
+namespace
+{
+constexpr size_t kTeamSize = 5;
+constexpr int kRaidTeam = 1;
+constexpr int kArenaTeam = 2;
+
+const Feature::Registration<Squads> registration("squads");
+} // namespace
+
+void Squads::install()
+{
+    server().atLogin(LoginPhase::Features, [this] {
+        for (const auto& [team, heroes] : m_teams)
+            pushTeam(team);
+    });
+    server().onRequest(MsgId::GetTeamInfo, [this](const MessageReader& request) { pushTeam(request.i32(8)); });
+    server().onRequest(MsgId::AddTeamMember, std::bind_front(&Squads::addMember, this));
+    server().onRequest(MsgId::RemoveTeamMember, std::bind_front(&Squads::removeMember, this));
+}
+
+void Squads::loadScenario(Scenario scenario)
+{
+    // A team has a place for each hero camp of the city.
+    if (scenario == Scenario::Veteran)
+        m_teams = {{kRaidTeam, {1, 2, 3}}, {kArenaTeam, {1, 2, 4}}};
+    else
+        m_teams = {{kRaidTeam, {1}}, {kArenaTeam, {1}}};
+}
+
+const std::vector<int>& Squads::teamFor(int battleType)
+{
+    return m_teams[BattleTeamCfg::singleton()->getTeamID(battleType)];
+}
+
+void Squads::pushTeam(int team)
+{
+    MessageWriter message(MsgId::TeamInfo, 8 + 4 * kTeamSize);
+    message.i32(4, team);
+    const std::vector<int>& heroes = m_teams[team];
+    for (size_t place = 0; place < heroes.size(); ++place)
+        message.i32(8 + 4 * place, heroes[place]);
+    server().push(message);
+}
+
+void Squads::addMember(const MessageReader& request)
+{
+    std::vector<int>& heroes = m_teams[request.i32(8)];
+    const int heroId = request.i32(12);
+    const bool isOwned = server().feature<Heroes>()->find(heroId) != nullptr;
+    if (isOwned && heroes.size() < kTeamSize && std::ranges::count(heroes, heroId) == 0)
+        heroes.push_back(heroId);
+}
+
+void Squads::removeMember(const MessageReader& request)
+{
+    std::erase(m_teams[request.i32(8)], request.i32(12));
+}
+} // namespace standin

@@ -1,0 +1,26 @@
+// The account's teams of heroes. The client edits its own copy and expects no answer.
+#pragma once
+
+#include "standin/Server.h"
+
+#include <vector>
+
+namespace standin
+{
+class Squads : public Feature
+{
+public:
+    void install() override;
+    void loadScenario(Scenario scenario) override;
+
+    // The ids of the heroes that fight a battle of that type, in the order of their places.
+    const std::vector<int>& teamFor(int battleType);
+
+private:
+    void pushTeam(int team);
+    void addMember(const MessageReader& request);
+    void removeMember(const MessageReader& request);
+
+    std::map<int, std::vector<int>> m_teams;
+};
+} // namespace standin

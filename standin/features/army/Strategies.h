@@ -1,0 +1,40 @@
+// The account's strategy skills, the bar of those taken into battle, and the upgrade that is running.
+#pragma once
+
+#include "standin/Server.h"
+#include "standin/features/army/Research.h"
+
+namespace standin
+{
+struct StrategySkill
+{
+    static constexpr size_t kRecordSize = 12;
+    static constexpr int8_t kIntact = 100;
+
+    // The record of the strategic house's messages and of those of a battle.
+    void write(MessageWriter& message, size_t offset) const;
+
+    int id = 0;
+    int8_t level = 0;
+    int8_t durability = kIntact;
+};
+
+class Strategies : public Feature
+{
+public:
+    void install() override;
+    void loadScenario(Scenario scenario) override;
+
+    // Those of the bar, without its empty slots.
+    std::vector<StrategySkill*> equipped();
+    void pushSkill(const StrategySkill& skill);
+
+private:
+    void learn(int id, int8_t level);
+    void pushHouse();
+
+    std::map<int, StrategySkill> m_skills;
+    std::array<int, 5> m_bar{};
+    Research m_upgrade;
+};
+} // namespace standin
