@@ -25,5 +25,6 @@ public:
     void PlaySendSoldierEffect(int x, int y);
 
 private:
+    void _zoomFromCentre(float fromScale, float toScale, float seconds);
     engine::Point _cameraTargetToward(int cellX, int cellY) const;
 };

@@ -35,6 +35,5 @@ public:
 private:
     void _pickUpBuilding(INode* node);
 
-    int m_mapCount = 0;
     int m_loadedCount = 0;
 };

@@ -6,6 +6,8 @@
 #include "core/ChaSingleton.h"
 #include "scene/map/DefenseView.h"
 
+struct AreaInfo;
+
 class MapAreaManager : public ChaSingleton<MapAreaManager>
 {
 public:
@@ -16,7 +18,7 @@ public:
     DefenseView* getDefenderArea();
     // The grid's width and height are in cells.
     void showDefenderArea(eSceneType scene, int width, int height);
-    void CreateDefenseView(DefenseView* view, int width, int height, int cellWidth, int cellHeight) const;
+    void CreateDefenseView(DefenseView* view, int width, int height, const AreaInfo& area) const;
     void releaseArea();
 
 private:
