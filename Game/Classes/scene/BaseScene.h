@@ -77,6 +77,7 @@ protected:
 private:
     void _fillPlaceArea(const CellList& cells, float seconds);
     void _fadePlaceArea(float seconds);
+    void _deselect();
 
     std::map<unsigned, engine::Ref<ISceneEffect>> m_groundEffects;
     std::vector<std::unique_ptr<EffectManager>> m_sceneEffects;

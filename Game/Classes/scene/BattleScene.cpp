@@ -2,6 +2,7 @@
 
 #include "core/CellPos.h"
 #include "data/settings/ClientGlobalManager.h"
+#include "scene/EffectPlayer.h"
 #include "scene/nodes/INode.h"
 #include "scene/nodes/NodeManager.h"
 #include "session/raid/CBattleManager.h"
@@ -85,6 +86,6 @@ void BattleScene::PlaySendSoldierEffect(int x, int y)
     if (INode* node = NodeManager::GetInstance()->GetNode(kSendSoldierNodeId, 1))
     {
         node->setPosition(x, y + 1);
-        _playOnce(node);
+        EffectPlayer::PlayOnce(*node, *m_map->GetContainer(eMapContentLevel::Effect));
     }
 }

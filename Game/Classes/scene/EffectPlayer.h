@@ -15,10 +15,13 @@ class EffectPlayer : public engine::Object
 public:
     // Moves the node round squares that shrink by the factor `decay`, in place of an earlier shake.
     static void Shake(engine::Node* node, int amplitude, float decay);
+    // Shows the node until it has played its first state.
+    static void PlayOnce(INode& node, engine::Node& parent);
 
     static EffectPlayer* GetInstance();
 
-    void Play(int id);
+    // No kind of effect makes use of the node.
+    void Play(INode* node, int id);
     // Plays a node, drawn for a screen of that size, once over the whole window.
     void PlayFullSceneNode(int nodeId, float width, float height);
     // Fades out the border that Play showed for the id.
@@ -42,11 +45,17 @@ private:
         Parameters parameters{};
     };
 
+    struct Border
+    {
+        engine::Ref<engine::Node> node;
+        float fadeSeconds = 0;
+    };
+
     EffectPlayer() { InitEffect(); }
 
     void InitEffect();
     void ShowSceneNode(int id, const Parameters& parameters);
 
     std::map<int, Effect> m_effects;
-    std::map<int, engine::Ref<engine::Node>> m_shownNodes;
+    std::map<int, Border> m_borders;
 };

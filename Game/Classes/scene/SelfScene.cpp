@@ -44,7 +44,7 @@ void SelfScene::ResetAll()
 void SelfScene::MapTouched(int /*area*/, int /*x*/, int /*y*/, INode* node)
 {
     SetSelectedStatus(nullptr, false);
-    if (node && node->GetData() && node->GetData()->kind == NodeData::kBuilding)
+    if (node && node->GetData() && node->GetData()->type == NodeData::kBuilding)
     {
         _pickUpBuilding(node);
         SetSelectedStatus(node, true);

@@ -13,10 +13,7 @@ constexpr float kSpringBackSeconds = 0.5f;
 void IScrollView::setZoomScale(float scale)
 {
     ScrollView::setZoomScale(scale);
-
-    // Their transforms depend on the zoom, and setting a scale makes a node compute its transform anew.
-    for (CIgnoreScaleNode* node : g_allIgnoreScaleNodes)
-        node->setScaleX(node->getScaleX());
+    CIgnoreScaleNode::refreshAll();
 }
 
 void IScrollView::SotpScroll()

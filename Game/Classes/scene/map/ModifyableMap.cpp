@@ -2,7 +2,6 @@
 
 #include "Engine/base/Director.h"
 #include "city/CCityBuildManager.h"
-#include "city/CSelfCityManager.h"
 #include "city/controllers/CCityController.h"
 #include "player/Player.h"
 #include "scene/map/GroundBases.h"
@@ -55,7 +54,7 @@ void notify(engine::Node* receiver, void (engine::TouchDelegate::*callback)(Touc
 } // namespace
 
 ModifyableMap::ModifyableMap()
-    : m_buildManager(GetMainPlayer()->GetCityManager()->getBuildManager()), m_dragThreshold(dragThreshold()),
+    : m_buildManager(GetMainPlayer()->GetBuildManager()), m_dragThreshold(dragThreshold()),
       m_nodeBase(engine::makeRef<NodeBase>())
 {
 }

@@ -201,14 +201,33 @@ float NormalMap::GetZoomScale() const
 
 void NormalMap::CameraMoveTo(int x, int y, float duration)
 {
-    const Point offset = _clampOffset(m_viewSize.centre() - Point(x, y) * GetZoomScale());
+    m_cameraMove.reset();
     if (duration <= 0)
     {
-        m_scrollView->setContentOffset(offset);
+        m_scrollView->setContentOffset(_offsetToCentre(Point(x, y)));
         return;
     }
-    m_scrollView->setContentOffsetInDuration(offset, duration);
-    m_cameraMoving = true;
+    m_scrollView->SotpScroll();
+    m_cameraMove = {.from = _toMapPoint(m_viewSize.centre()), .to = Point(x, y), .duration = duration};
+}
+
+void NormalMap::_moveCamera(float seconds)
+{
+    if (!m_cameraMove)
+        return;
+
+    m_cameraMove->elapsed += seconds;
+    const float progress = std::min(m_cameraMove->elapsed / m_cameraMove->duration, 1.0f);
+    const Point offset = lerp(_offsetToCentre(m_cameraMove->from), _offsetToCentre(m_cameraMove->to), progress);
+    if (progress == 1)
+        m_cameraMove.reset();
+    m_scrollView->setContentOffset(offset);
+}
+
+// As near to the middle of the view as the edges of the map allow.
+Point NormalMap::_offsetToCentre(const Point& mapPoint) const
+{
+    return _clampOffset(m_viewSize.centre() - mapPoint * GetZoomScale());
 }
 
 void NormalMap::SetOffsetStatus(bool locked)
@@ -245,7 +264,6 @@ void NormalMap::_cullGround()
 
 void NormalMap::scrollViewDidScroll(engine::ScrollView* view)
 {
-    m_cameraMoving = false;
     const Point offset = view->getContentOffset();
     const Point allowed = m_lock ? m_lock->offset : _clampOffset(offset);
     // Setting the offset reports again.
@@ -372,6 +390,7 @@ void NormalMap::onExit()
 void NormalMap::update(float seconds)
 {
     _repeatHeldTap(seconds);
+    _moveCamera(seconds);
     if (m_areaBaseNode)
         m_areaBaseNode->update(seconds);
     _raise(m_frameEvent, seconds);
@@ -386,9 +405,7 @@ void NormalMap::didAccelerate(double x, double y, double /*z*/)
 
 bool NormalMap::onTouchBegan(engine::Touch* touch)
 {
-    if (m_cameraMoving)
-        GetContentNode()->stopAllActions();
-
+    m_cameraMove.reset();
     m_touchStart = touch->getLocation();
     m_holdPoint = m_touchStart;
     m_hold.press();

@@ -121,6 +121,15 @@ private:
         float zoom = 1;
     };
 
+    // Between map points and not offsets, so that it arrives even when the zoom changes on the way.
+    struct CameraMove
+    {
+        engine::Point from;
+        engine::Point to;
+        float duration = 0;
+        float elapsed = 0;
+    };
+
     template <class Event, class... Args>
     void _raise(const Event& event, Args... args) const
     {
@@ -132,6 +141,8 @@ private:
     void _showScreenMask(int maskId);
     void _updateMinOffset();
     engine::Point _clampOffset(const engine::Point& offset) const;
+    engine::Point _offsetToCentre(const engine::Point& mapPoint) const;
+    void _moveCamera(float seconds);
     void _cullGround();
 
     bool _isWithinTap(const engine::Point& location) const;
@@ -160,7 +171,7 @@ private:
     engine::Size m_viewSize;
     engine::Point m_minOffset;
     std::optional<ViewLock> m_lock;
-    bool m_cameraMoving = false;
+    std::optional<CameraMove> m_cameraMove;
 
     float m_tapThreshold = 0;
     HoldRepeater m_hold;
