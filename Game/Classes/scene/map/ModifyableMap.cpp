@@ -38,10 +38,29 @@ Point toPoint(const CellPos& cell)
     return Point(cell.x, cell.y);
 }
 
-// The building's model, when it is the building of that index.
-CBuildModel* modelOf(const CCityController* building, int index)
+// Null until the player has been set up.
+CCityBuildManager* city()
 {
-    return building && index != 0 && building->getIndexID() == index ? building->getModel() : nullptr;
+    return GetMainPlayer()->GetBuildManager();
+}
+
+CCityController* selectedBuilding()
+{
+    return city() ? city()->getSelectedBuild() : nullptr;
+}
+
+bool isSelected(int index)
+{
+    return selectedBuilding() && selectedBuilding()->getIndexID() == index;
+}
+
+// The selected building is asked first, since one that is being placed is not among the city's buildings yet.
+CBuildModel* modelOf(int index)
+{
+    if (index == 0)
+        return nullptr;
+    const CCityController* building = isSelected(index) ? selectedBuilding() : city()->getBuilding(index);
+    return building ? building->getModel() : nullptr;
 }
 
 void notify(engine::Node* receiver, void (engine::TouchDelegate::*callback)(Touch*), Touch* touch)
@@ -53,11 +72,7 @@ void notify(engine::Node* receiver, void (engine::TouchDelegate::*callback)(Touc
 
 } // namespace
 
-ModifyableMap::ModifyableMap()
-    : m_buildManager(GetMainPlayer()->GetBuildManager()), m_dragThreshold(dragThreshold()),
-      m_nodeBase(engine::makeRef<NodeBase>())
-{
-}
+ModifyableMap::ModifyableMap() : m_dragThreshold(dragThreshold()), m_nodeBase(engine::makeRef<NodeBase>()) {}
 
 ModifyableMap::~ModifyableMap() = default;
 
@@ -125,7 +140,7 @@ bool ModifyableMap::onTouchBegan(Touch* touch)
 
     m_gesture.touch = touch;
     m_touchStart = touch->getLocation();
-    const bool onlyTaps = m_clickEvent || m_moveStatus;
+    const bool onlyTaps = m_clickEvent || m_moveStatus || !city();
     SetMoveNodeStatus(_offerToOverlays(touch) ||
                       (!onlyTaps && (_offerToBuildings(touch) || _grabSelected(m_touchStart))));
     return true;
@@ -148,12 +163,11 @@ bool ModifyableMap::_offerToOverlays(Touch* touch)
 
 bool ModifyableMap::_offerToBuildings(Touch* touch)
 {
-    if (_offerToBuilding(m_buildManager->getSelectedBuild(), touch))
+    if (_offerToBuilding(selectedBuilding(), touch))
         return true;
 
     bool taken = false;
-    m_buildManager->forEachBuildForEvent(
-        [&](CCityController* building) { taken |= _offerToBuilding(building, touch); });
+    city()->forEachBuildForEvent([&](CCityController* building) { taken |= _offerToBuilding(building, touch); });
     return taken;
 }
 
@@ -167,7 +181,7 @@ bool ModifyableMap::_offerToBuilding(CCityController* building, Touch* touch)
 
 bool ModifyableMap::_grabSelected(const Point& location)
 {
-    CCityController* selected = m_buildManager->getSelectedBuild();
+    CCityController* selected = selectedBuilding();
     const Point point = _toMapPoint(location);
     if (!selected || !selected->isTouched(point))
         return false;
@@ -182,10 +196,10 @@ void ModifyableMap::onTouchMoved(Touch* touch)
     if (m_gesture.receiver)
         return notify(*m_gesture.receiver, &TouchDelegate::onTouchMoved, touch);
 
-    CCityController* selected = m_buildManager->getSelectedBuild();
-    if (CBuildModel* model = modelOf(selected, m_gesture.building))
+    if (CBuildModel* model = modelOf(m_gesture.building); model && isSelected(m_gesture.building))
         return model->onTouchMoved(touch);
 
+    CCityController* selected = selectedBuilding();
     m_gesture.pastThreshold |= touch->getLocation().distanceTo(m_touchStart) * getScale() > m_dragThreshold;
     if (m_gesture.pastThreshold && m_gesture.grabOffset && selected)
         _dragSelected(*selected, touch->getLocation());
@@ -205,23 +219,21 @@ void ModifyableMap::onTouchEnded(Touch* touch)
     if (gesture.receiver)
         return notify(*gesture.receiver, &TouchDelegate::onTouchEnded, touch);
 
-    CCityController* selected = m_buildManager->getSelectedBuild();
-    if (CBuildModel* selectedModel = modelOf(selected, gesture.building))
+    if (CBuildModel* model = modelOf(gesture.building))
     {
-        selectedModel->onTouchEnded(touch);
+        // Only the selected building has followed the finger, and can judge for itself where it was lifted.
+        if (isSelected(gesture.building) || !gesture.pastThreshold)
+            model->onTouchEnded(touch);
+        else
+            model->onTouchCancelled(touch);
     }
-    else if (gesture.pastThreshold)
+    else if (gesture.pastThreshold && gesture.grabOffset && selectedBuilding())
     {
-        if (gesture.grabOffset && selected)
-            selected->applyNewPos();
+        selectedBuilding()->applyNewPos();
     }
-    else if (gesture.building == 0)
+    else if (!gesture.pastThreshold && gesture.building == 0)
     {
         _tapCell(_cellAt(_toMapPoint(touch->getLocation())));
-    }
-    else if (CBuildModel* model = modelOf(m_buildManager->getBuilding(gesture.building), gesture.building))
-    {
-        model->onTouchEnded(touch);
     }
 }
 
@@ -230,20 +242,23 @@ void ModifyableMap::_tapCell(const Point& cell)
     if (m_clickEvent)
         return std::exchange(m_clickEvent, nullptr)(cell.x, cell.y);
 
-    CCityController* selected = m_buildManager->getSelectedBuild();
-    if (selected && !selected->canUnselect())
+    CCityController* selected = selectedBuilding();
+    if (!city() || (selected && !selected->canUnselect()))
         return;
     const CellPos tapped = wholeCell(cell);
-    const int index = m_buildManager->findBuildingID(tapped.x, tapped.y);
-    m_buildManager->setSelectedBuild(selected && selected->getIndexID() == index ? 0 : index);
+    const int index = city()->findBuildingID(tapped.x, tapped.y);
+    city()->setSelectedBuild(isSelected(index) ? 0 : index);
 }
 
 void ModifyableMap::onTouchCancelled(Touch* touch)
 {
     if (touch != m_gesture.touch)
         return;
-    if (const Gesture gesture = _endGesture(); gesture.receiver)
+    const Gesture gesture = _endGesture();
+    if (gesture.receiver)
         notify(*gesture.receiver, &TouchDelegate::onTouchCancelled, touch);
+    else if (CBuildModel* model = modelOf(gesture.building))
+        model->onTouchCancelled(touch);
 }
 
 ModifyableMap::Gesture ModifyableMap::_endGesture()

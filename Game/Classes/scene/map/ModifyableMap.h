@@ -6,7 +6,6 @@
 #include "core/CellPos.h"
 #include "scene/map/NormalMap.h"
 
-class CCityBuildManager;
 class CCityController;
 class MoveArrowTip;
 class NodeBase;
@@ -54,7 +53,6 @@ private:
     Gesture _endGesture();
     void _MoveNodeEnd();
 
-    CCityBuildManager* m_buildManager;
     float m_dragThreshold;
     Gesture m_gesture;
     bool m_moveStatus = false;
