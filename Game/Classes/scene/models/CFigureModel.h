@@ -59,3 +59,6 @@ private:
     bool m_autoHide = false;
     engine::WeakRef<ISceneEffect> m_trackEffect;
 };
+
+// Prints "<second>, <first>" to the standard output, if there are both.
+void showError(const char* first, const char* second);

@@ -16,6 +16,7 @@ class Texture;
 
 class BaseScene;
 class NormalMap;
+enum class eMapContentLevel;
 
 class CModel : public IModel
 {
@@ -79,14 +80,22 @@ protected:
     // What info nodes and menu bars are scaled by on the screen.
     static constexpr float kInfoScale = 0.4f;
 
+    static bool hidesItself(eModelHPBarStyle style)
+    {
+        return (static_cast<int>(style) & static_cast<int>(eModelHPBarStyle::AutoHide)) != 0;
+    }
+
     // Reads the model's file into the members and the timeline. The autoreleased root, or null.
     engine::Node* readLayout();
     void addRootNodeToMyScene();
+    // These give null, or the origin, without a map.
     NormalMap* getMap() const;
+    engine::Node* getLayer(eMapContentLevel level) const;
+    engine::Point cellToMap(float x, float y) const;
     // The height of the "cover" node on the map; empty without one, or off the map.
     std::optional<float> getCoverHeight() const;
     // Lets a batched sprite be drawn with all others of its texture, on a content level of the map.
-    void bindToBatch(engine::Node* node, int level) const;
+    void bindToBatch(engine::Node* node, eMapContentLevel level) const;
 
     std::string m_modelFile;
     eSceneType m_scene = eSceneType::Current;
