@@ -74,6 +74,14 @@ std::vector<std::pair<int, TableRow>> TableRow::childrenByKey(const char* key, c
     return rows;
 }
 
+std::vector<std::string> TableRow::attributeValues() const
+{
+    std::vector<std::string> values;
+    for (const TiXmlAttribute* each = m_element ? m_element->FirstAttribute() : nullptr; each; each = each->Next())
+        values.emplace_back(each->Value());
+    return values;
+}
+
 int TableRow::integer(const char* attribute, int absent) const
 {
     const char* value = _find(attribute);

@@ -32,6 +32,8 @@ public:
     std::vector<std::pair<int, TableRow>> childrenByKey(const char* key, const char* name = nullptr) const;
 
     bool has(const char* attribute) const { return _find(attribute) != nullptr; }
+    // The texts of all attributes, in the order of the file.
+    std::vector<std::string> attributeValues() const;
 
     // The plain reading: an absent attribute gives `absent` or nothing, and a text that is no number gives 0.
     int integer(const char* attribute, int absent = 0) const;

@@ -1,6 +1,9 @@
 // What a scene attaches to a node: the record of the thing that the node shows.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 class INode;
 
 struct NodeData
@@ -10,4 +13,5 @@ struct NodeData
     INode* node = nullptr; // Kept by INode::SetData.
     int type = 0;
     int value = 0;
+    std::array<std::uint16_t, 2> ids{};
 };

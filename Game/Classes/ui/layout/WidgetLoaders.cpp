@@ -86,8 +86,12 @@ void CUIButtonLoader::onFrame(const Property& property, engine::SpriteFrame* fra
 
 Node* CUISpriteLoader::createNode()
 {
-    m_blendIsFixed = false;
     return CUISprite::create();
+}
+
+void CUISpriteLoader::finishNode(Node*)
+{
+    m_blendIsFixed = false;
 }
 
 void CUISpriteLoader::onInt(const Property& property, int value)
@@ -97,7 +101,7 @@ void CUISpriteLoader::onInt(const Property& property, int value)
         SpriteLoader::onInt(property, value);
         return;
     }
-    property.as<CUISprite>().setBlendFunc({blendFactorOfDigit(value / 10), blendFactorOfDigit(value % 10)});
+    property.as<engine::Sprite>().setBlendFunc({blendFactorOfDigit(value / 10), blendFactorOfDigit(value % 10)});
     m_blendIsFixed = true;
 }
 

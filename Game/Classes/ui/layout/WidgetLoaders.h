@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Engine/layout/StandardLoaders.h"
+#include "ui/widgets/CUILayerColor.h"
 #include "ui/widgets/CUIMenu.h"
 #include "ui/widgets/CUIParticleSystemQuad2.h"
-#include "ui/widgets/CUILayerColor.h"
 #include "ui/widgets/CUIScale9Sprite.h"
 
 using CUIScale9SpriteLoader = engine::LoaderOf<CUIScale9Sprite, engine::Scale9SpriteLoader>;
@@ -50,6 +50,7 @@ class CUISpriteLoader : public engine::SpriteLoader
 {
 public:
     engine::Node* createNode() override;
+    void finishNode(engine::Node* node) override;
     void onInt(const engine::Property& property, int value) override;
     void onBlend(const engine::Property& property, const engine::BlendFunc& value) override;
 

@@ -1,0 +1,12 @@
+// Steps the frame animations of the data-driven scene nodes.
+#pragma once
+
+class INode;
+
+class ActionManager
+{
+public:
+    static ActionManager* GetInstance();
+
+    void UpdateNodeFrame(INode* node, float seconds);
+};
