@@ -1,0 +1,121 @@
+// Data-driven nodes on the cells of a map.
+
+#include "scene/map/GroundBases.h"
+#include "scene/nodes/INode.h"
+#include "support/MapTest.h"
+
+#include <set>
+
+using engine::Point;
+
+namespace
+{
+
+class MapNodes : public MapTest
+{
+protected:
+    // Two cells wide, with a road of one cell around.
+    MapNodes()
+    {
+        info.width = info.height = 2;
+        info.roadX = info.roadY = 1;
+        info.fullWidth = info.fullHeight = 4;
+    }
+
+    engine::Ref<INode> makeNode()
+    {
+        auto node = engine::makeRef<INode>();
+        node->SetNode(&info);
+        return node;
+    }
+
+    const engine::Node::Children& patches() const { return map->GetAreaInfo(0)->areaBase->GetNode()->getChildren(); }
+
+    NodeInfo info;
+    NormalMap* map = showMap(kBattleMap);
+};
+
+TEST_F(MapNodes, AFootprintKeepsClearOfTheEdgesAndOfOthers)
+{
+    const auto first = makeNode();
+    const auto second = makeNode();
+    NodeData data;
+    EXPECT_FALSE(map->AddNodeToCell(0, 2, 6, first, &data));
+    EXPECT_FALSE(map->AddNodeToCell(0, 81, 6, first, &data));
+    EXPECT_EQ(data.node, nullptr);
+
+    EXPECT_TRUE(map->AddNodeToCell(0, 3, 6, first, &data));
+    EXPECT_EQ(map->GetNodeByCell(8 * 84 + 5), first);
+    EXPECT_FALSE(map->IsOccupied(0, 6, 8));
+    EXPECT_FALSE(map->AddNodeToCell(0, 6, 9, second, nullptr));
+    EXPECT_TRUE(map->AddNodeToCell(0, 8, 9, second, nullptr));
+    EXPECT_GT(first->placement.mapZOrder, second->placement.mapZOrder);
+
+    EXPECT_TRUE(map->ReplaceNodeByData(&data, 4, 6)) << "onto its own cells";
+    EXPECT_FALSE(map->IsOccupied(0, 2, 5));
+    EXPECT_FALSE(map->ReplaceNode(first, 8, 10));
+    EXPECT_FALSE(map->IsOccupied(0, 4, 6)) << "a refused node claims nothing";
+    EXPECT_TRUE(map->NodesIsOverlapped(first, second));
+}
+
+TEST_F(MapNodes, ATapFindsTheNodeOnItsCell)
+{
+    const auto node = makeNode();
+    map->AddNodeToCell(0, 40, 40, node, nullptr);
+    map->CameraMoveToCentre();
+    std::vector<INode*> found;
+    map->SetTarge(this);
+    map->SetTouchEvent([&](int, int, int, INode* tapped) { found.push_back(tapped); });
+
+    tap(screenPointOf(*map, 42, 39));
+    tap(screenPointOf(*map, 43, 39));
+    EXPECT_EQ(found, (std::vector<INode*>{node, nullptr}));
+}
+
+TEST_F(MapNodes, ThePatchOfEarthFitsTheFootprintAndMovesWithIt)
+{
+    const auto node = makeNode();
+    const auto patchRect = [this] { return static_cast<engine::Sprite*>(patches().back().get())->getTextureRect(); };
+    map->AddNodeToCell(0, 42, 42, node, nullptr);
+    EXPECT_EQ(patchRect(), engine::Rect(0, 48, 128, 96));
+
+    info.id = 101;
+    map->ReplaceNode(node, 44, 42);
+    ASSERT_EQ(patches().size(), 1u);
+    EXPECT_EQ(patchRect(), engine::Rect(128, 48, 128, 96));
+    EXPECT_EQ(patches().back()->getPosition(), Point(32, 48));
+}
+
+TEST_F(MapNodes, RandomCellsCoverTheRoadAndNothingElse)
+{
+    const auto node = makeNode();
+    map->AddNodeToCell(0, 11, 21, node, nullptr);
+    std::set<std::pair<float, float>> cells;
+    for (int draw = 0; draw < 500; ++draw)
+    {
+        const Point cell = map->GetRandomCellByNode(node);
+        EXPECT_TRUE(cell.x == 10 || cell.x == 13 || cell.y == 20 || cell.y == 23);
+        cells.emplace(cell.x, cell.y);
+    }
+    EXPECT_EQ(cells.size(), 12u);
+
+    info.roadX = 0;
+    EXPECT_EQ(map->GetRandomCellByNode(node), Point(10, 20));
+}
+
+TEST_F(MapNodes, ThePlacementKindGivesTheOrder)
+{
+    const auto node = makeNode();
+    node->setPosition(100, 50);
+    const auto orderOf = [&](int kind) {
+        map->AddNode(node, nullptr, kind, 30);
+        return node->placement.mapZOrder;
+    };
+    EXPECT_EQ(orderOf(5), -99);
+    EXPECT_EQ(orderOf(IMap::kPlaceByPosition), (2496 - 50) * 3328 + 100);
+    EXPECT_EQ(orderOf(IMap::kPlaceOnTop), 2496 * 3328 + 100);
+    EXPECT_EQ(orderOf(IMap::kKeepOrder), 2496 * 3328 + 100);
+    EXPECT_EQ(node->move->speed, 30);
+}
+
+} // namespace
