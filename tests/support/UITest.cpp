@@ -27,7 +27,7 @@ UITest::UITest()
     engine::Files::setSearchPaths({"resource/", ""});
     ShaderMgr::singleton()->init();
     D_UI::Instance()->Init(&*m_scene);
-    TouchDispatcher::shared().addDelegate(&m_map, /*priority*/ 0, /*swallows*/ true);
+    TouchDispatcher::shared().addDelegate(&m_map, /*priority*/ 0, /*swallows*/ false);
 }
 
 void UITest::advance(float seconds)

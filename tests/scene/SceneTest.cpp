@@ -1,0 +1,309 @@
+// The three scenes, on the sample maps.
+
+#include "Engine/nodes/sprites/Sprite.h"
+#include "battle/world/CMapManager.h"
+#include "scene/ArenaScene.h"
+#include "scene/BattleScene.h"
+#include "scene/EffectPlayer.h"
+#include "scene/SceneManager.h"
+#include "scene/SelfScene.h"
+#include "scene/map/MapAreaManager.h"
+#include "scene/nodes/INode.h"
+#include "support/MapTest.h"
+
+using engine::Node;
+using engine::Point;
+
+namespace
+{
+
+class Scenes : public MapTest
+{
+protected:
+    static constexpr int kEndlessEffect = 7;
+    static constexpr int kShortEffect = 1;
+
+    ~Scenes() override { scenes->Clear(); }
+
+    template <class Scene>
+    Scene* show(Scene* scene)
+    {
+        map = m_scene.add(scene->GetMapLayer());
+        return scene;
+    }
+
+    SelfScene* showHome()
+    {
+        SelfScene* home = scenes->GetSelfScene();
+        home->Init();
+        for (int progress = 0; !home->LoadMap(&progress);)
+            advance();
+        return show(home);
+    }
+
+    BattleScene* showBattle() { return show(scenes->InitBattleScene(kBattleMap)); }
+
+    const Node::Children& level(eMapContentLevel which) const { return map->GetContainer(which)->getChildren(); }
+
+    Point cellAtCentre() const
+    {
+        const Point centre = map->GetVisibleRect().centre();
+        return map->GetCellPosition(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    }
+
+    SceneManager* scenes = SceneManager::GetInstance();
+    NormalMap* map = nullptr;
+};
+
+TEST_F(Scenes, TheHomeGroundLoadsInStepsAndOutlastsAReset)
+{
+    SelfScene* home = scenes->GetSelfScene();
+    EXPECT_EQ(home->Init(), 169);
+    map = home->GetMapLayer();
+    int progress = 0;
+    EXPECT_FALSE(home->LoadMap(&progress));
+    EXPECT_EQ(progress, 5);
+
+    showHome();
+    EXPECT_EQ(home->GetMapLayer(), map);
+    EXPECT_NEAR(map->GetZoomScale() * map->GetMapWidth(), 2.2f * 1024, 1);
+
+    const std::size_t groundPieces = groundOf(*map).size();
+    home->PlayGroundEffect(kEndlessEffect, 40, 40);
+    map->CameraMoveTo(0, 0, 0);
+    home->ResetAll();
+    EXPECT_TRUE(level(eMapContentLevel::Model).empty());
+    EXPECT_EQ(groundOf(*map).size(), groundPieces);
+    EXPECT_TRUE(isNear(cellAtCentre(), {42, 42}, 0.1f));
+}
+
+TEST_F(Scenes, TheGroundFillsEveryPixelOutToTheCorners)
+{
+    showHome();
+    for (const float zoom : {0.1f, 0.677f, 1.37f})
+    {
+        for (const int corner : {0, 9999})
+        {
+            map->SetZoomScale(zoom, 0);
+            map->CameraMoveTo(corner, corner, 0);
+            const engine::Image picture = screenshot(zoom < 0.2f ? "map_whole" : "");
+            for (int step = 0; step < 1024; ++step)
+            {
+                const int y = step * 768 / 1024;
+                for (const Point pixel :
+                     {Point(step, y), Point(step, 0), Point(step, 767), Point(0, y), Point(1023, y)})
+                    ASSERT_FALSE(pixelIs(picture, pixel.x, pixel.y, {0, 0, 0})) << pixel.x << ", " << pixel.y;
+            }
+        }
+    }
+}
+
+TEST_F(Scenes, ABattleSceneLeavesNothingBehind)
+{
+    const int nodesBefore = Node::liveCount();
+    BattleScene* battle = showBattle();
+    EXPECT_EQ(scenes->InitBattleScene(kArenaMap), battle);
+    EXPECT_EQ(scenes->GetSpecifyMap(eSceneType::Battle)->GetSceneType(), eSceneType::Battle);
+    battle->PlayGroundEffect(kEndlessEffect, 40, 40);
+    battle->ShowDefenseView(0);
+    advance();
+
+    scenes->DeleteBattleScene();
+    MapAreaManager::singleton()->releaseArea();
+    advance();
+    EXPECT_EQ(scenes->GetSpecifyScene(eSceneType::Battle), nullptr);
+    EXPECT_EQ(Node::liveCount(), nodesBefore);
+}
+
+TEST_F(Scenes, ABattleOpensByZoomingTowardTheAttackersSide)
+{
+    BattleScene* battle = showBattle();
+    const std::pair<Point, Point> sides[] = {
+        {{0, 30}, {30, 42}}, {{80, 50}, {54, 42}}, {{30, 0}, {42, 30}}, {{50, 80}, {42, 54}}};
+    for (const auto& [attackers, framed] : sides)
+    {
+        battle->runCameraAndZoom(attackers.x, attackers.y);
+        EXPECT_EQ(battle->getCurZoomScale(), 0.5f);
+        EXPECT_TRUE(isNear(cellAtCentre(), {42, 42}, 0.1f));
+        advance(1.2f);
+        EXPECT_FLOAT_EQ(battle->getCurZoomScale(), 0.8f);
+        EXPECT_TRUE(isNear(cellAtCentre(), framed, 0.2f));
+    }
+}
+
+TEST_F(Scenes, TheZoneOverlayPicksItsPiecesByTheMissingNeighbours)
+{
+    showBattle();
+    const auto piecesOf = [](const Rangle& zone) {
+        CMapManager::singleton()->setPushArena(zone);
+        std::vector<int> pieces;
+        for (Node* piece : MapAreaManager::singleton()->getDefenderArea()->getChildren())
+            pieces.push_back(static_cast<int>(static_cast<engine::Sprite*>(piece)->getTextureRect().minY() + 2) / 58);
+        return pieces;
+    };
+    EXPECT_EQ(piecesOf({10, 10, 2, 2}), (std::vector{5}));
+    EXPECT_EQ(piecesOf({10, 10, 4, 2}), (std::vector{7, 5}));
+    EXPECT_EQ(piecesOf({-4, 78, 10, 20}), (std::vector{6, 4, 7, 3, 0, 1, 8, 2, 5}));
+}
+
+TEST_F(Scenes, TheZoneOverlayPulsesOrFadesAsOne)
+{
+    BattleScene* battle = showBattle();
+    CMapManager::singleton()->setPushArena({2, 26, 12, 32});
+    battle->runCameraAndZoom(0, 42);
+    advance(1.2f);
+    battle->ShowDefenseView(0);
+    screenshot("map_battle");
+
+    auto* zone = static_cast<DefenseView*>(level(eMapContentLevel::Model).front().get());
+    advance(1.5f);
+    EXPECT_NEAR(static_cast<engine::Sprite*>(zone->getChildren().back().get())->getOpacity(), 112, 4);
+
+    battle->ShowDefenseView(1);
+    EXPECT_EQ(zone->getOpacity(), 255);
+    advance(2);
+    EXPECT_EQ(zone->getOpacity(), 0);
+}
+
+TEST_F(Scenes, ThePlaceOutlinePulsesAndFadesAway)
+{
+    SelfScene* home = showHome();
+    home->showPlaceArea(nullptr, 0);
+    BaseScene::CellList cells;
+    for (int block = 0; block < 36; ++block)
+        cells.emplace_back(36 + block % 6 * 2, 36 + block / 6 * 2);
+    home->showPlaceArea(&cells, 500);
+    home->showPlaceArea(&cells, 500);
+    advance(0.5f);
+    screenshot("map_home");
+
+    const Node* outline = level(eMapContentLevel::PlaceOutline).front();
+    ASSERT_EQ(outline->getChildrenCount(), 36);
+    EXPECT_TRUE(isNear(outline->getChildren().front()->worldBoundingBox().centre(),
+                       midpoint(screenPointOf(*map, 36, 36), screenPointOf(*map, 37, 37))));
+
+    home->showPlaceArea(nullptr, 500);
+    advance(0.6f);
+    EXPECT_EQ(outline->getChildrenCount(), 0);
+}
+
+TEST_F(Scenes, GroundEffectsLastUntilTheyFinishOrAreStopped)
+{
+    BattleScene* battle = showBattle();
+    EXPECT_EQ(battle->PlayGroundEffect(987654, 1, 1), 0u);
+    const unsigned brief = battle->PlayGroundEffect(kShortEffect, 1, 1);
+    const unsigned endless = battle->PlayGroundEffect(kEndlessEffect, 42, 42);
+    advance(3);
+    EXPECT_FALSE(battle->StopGroundEffect(brief));
+    ASSERT_EQ(level(eMapContentLevel::Model).size(), 1u);
+    EXPECT_EQ(level(eMapContentLevel::Model).front()->getPosition(), Point(1664, 1236));
+
+    EXPECT_TRUE(battle->StopGroundEffect(endless));
+    EXPECT_FALSE(battle->IsGroundEffectAlive(endless));
+    EXPECT_TRUE(level(eMapContentLevel::Model).empty());
+}
+
+TEST_F(Scenes, SceneEffectsReplayAfterTheirDelayAtARandomPlace)
+{
+    const std::string file = " File=\"" + addLayout("bird", R"(<CCNode><CCNode id="bird"/></CCNode>
+        <timeline name="fly" autoplay="true"><track node="bird" move="0:0,0; 1:100,0"/></timeline>)") +
+                             '"';
+    extendMap("home", R"(<SceneEffect><Effect Occurrence="99" DelayRange="2,2" PosRange="10,20,4")" + file +
+                          R"(/><Effect Occurrence="-1")" + file + "/><Effect/></SceneEffect>");
+    SelfScene* home = showHome();
+    ASSERT_EQ(level(eMapContentLevel::Effect).size(), 1u);
+    const Node* root = level(eMapContentLevel::Effect).front();
+
+    advance(2.9f);
+    EXPECT_EQ(root->getChildren().front()->getPositionX(), 100);
+    const Point cell = map->GetCellPosition(root->getPositionX(), root->getPositionY());
+    EXPECT_NEAR(cell.x, 12, 2.1);
+    EXPECT_NEAR(cell.y, 20, 0.1);
+    advance(0.6f);
+    EXPECT_NEAR(root->getChildren().front()->getPositionX(), 50, 15);
+
+    // The replay that is pending by then must go with the effect.
+    advance(1);
+    home->ResetAll();
+    advance(5);
+    EXPECT_EQ(level(eMapContentLevel::Effect).size(), 1u);
+}
+
+TEST_F(Scenes, TheArenaMarksItsBasesUntilTheFightStarts)
+{
+    ArenaScene* arena = show(scenes->GetArenaScene());
+    advance();
+    screenshot("map_arena");
+    EXPECT_EQ(level(eMapContentLevel::Model).size(), 10u);
+    arena->onStart();
+    EXPECT_TRUE(level(eMapContentLevel::Model).empty());
+
+    const auto baseAt = [&](int x, int y) {
+        const Point point = map->GetMapPositionByCell(0, x, y, false);
+        return arena->GetCellTypeInfo(point.x, point.y);
+    };
+    const CellTypeInfo* base = arena->GetCellTypeInfoByCamp(1, 2);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(baseAt(base->x1, base->y1), base);
+    EXPECT_EQ(baseAt(base->x2 - 1, base->y2 - 1), base);
+    EXPECT_EQ(baseAt(base->x2, base->y1), nullptr);
+    EXPECT_EQ(baseAt(base->x1, base->y1 - 1), nullptr);
+}
+
+TEST_F(Scenes, ADeselectedNodeIsPutBack)
+{
+    SelfScene* home = showHome();
+    INode* node = m_scene.add(engine::make<INode>());
+    const float scale = node->getScale();
+    node->setPosition(200, 100);
+    home->SetSelectedStatus(node, true);
+    advance(0.15f);
+    EXPECT_GT(node->getPositionY(), 120);
+    EXPECT_GT(node->getScale(), scale);
+
+    home->MapTouched(0, 0, 0, nullptr);
+    advance();
+    EXPECT_EQ(node->getPosition(), Point(200, 100));
+    EXPECT_EQ(node->getScale(), scale);
+}
+
+TEST_F(Scenes, AShakeDiesDownWhereItBegan)
+{
+    struct Case
+    {
+        int amplitude;
+        float decay;
+        float seconds;
+    };
+    Node* node = m_scene.add(Node::create());
+    for (const auto [amplitude, decay, seconds] : {Case{8, 2, 0.72f}, Case{8, 0, 0.24f}, Case{8, 1, 0.24f}})
+    {
+        EffectPlayer::Shake(node, 50, 1.1f);
+        EffectPlayer::Shake(node, amplitude, decay);
+        advance(seconds - 0.05f);
+        EXPECT_NE(node->getPosition(), Point());
+        advance(0.1f);
+        EXPECT_EQ(node->numberOfRunningActions(), 0);
+        EXPECT_TRUE(isNear(node->getPosition(), {}, 0.001f));
+    }
+}
+
+TEST_F(Scenes, ABorderEffectFadesInAndOut)
+{
+    m_content.write("resource/animation/4/1.png.pvr.ccz", *engine::Files::read("scene/s_coords_white_line.png"));
+    m_content.write(
+        "resource/xml/act/effect.xml",
+        R"(<Effects><E a="9" b="2" c="4" d="256" e="0" f="1" g="1" h="200" i="200" j="0" k="1"/></Effects>)");
+    showHome();
+    EffectPlayer::GetInstance()->Play(nullptr, 9);
+    advance(1.1f);
+    const Node* border = map->getChildren().back();
+    ASSERT_EQ(border->getChildrenCount(), 14);
+    EXPECT_EQ(static_cast<engine::Sprite*>(border->getChildren().front().get())->getOpacity(), 200);
+
+    EffectPlayer::GetInstance()->RemoveEffect(9);
+    advance(1.1f);
+    EXPECT_EQ(map->getChildrenCount(), 1);
+}
+
+} // namespace
