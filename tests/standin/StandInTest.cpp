@@ -1,14 +1,10 @@
-#include "Engine/io/Files.h"
 #include "Engine/io/HttpClient.h"
-#include "core/Langh.h"
+#include "core/Tinyxml_loader.h"
 #include "core/UrlFormat.h"
 #include "data/settings/ServiceConfig.h"
-#include "net/CNetClient.h"
 #include "platform/account/CMD5.h"
 #include "standin/Server.h"
-#include "support/Paths.h"
-#include "support/ScratchFolder.h"
-#include "support/TestClock.h"
+#include "support/BareClientTest.h"
 
 #include <gmock/gmock.h>
 #include <tinyxml.h>
@@ -21,21 +17,9 @@ using testing::IsSupersetOf;
 
 namespace
 {
-constexpr int64_t kUserId = 100001;
-constexpr const char* kAccessKey = "standin-key-100001";
-
-// The stand-in, and a bare client that speaks to it without the game's handlers.
-class StandInTest : public testing::Test
+class StandInTest : public BareClientTest
 {
 protected:
-    void start(standin::Scenario scenario = standin::Scenario::Veteran)
-    {
-        engine::Files::setContentRoots({sampleContentFolder()});
-        standIn = standin::StandIn::start(scenario, m_settings.path());
-        ASSERT_NE(standIn, nullptr);
-        engine::Files::setContentRoots({m_settings.path(), sampleContentFolder()});
-    }
-
     static std::string configuredUrl(const char* attribute)
     {
         const auto document = Tinyxml_loader::LoadTiXmlCodument("resource/xml/url.xml");
@@ -50,66 +34,6 @@ protected:
         engine::HttpClient::shared().deliverResponses();
         return result;
     }
-
-    void connect(uint16_t port)
-    {
-        m_client.SetHost("127.0.0.1", port);
-        ASSERT_TRUE(m_client.Connect());
-    }
-
-    // The ids of the frames that come back; last() reads them.
-    std::vector<int> exchange(const MessageWriter& request)
-    {
-        std::string frame = request.frame();
-        if (!MsgHead::isSentPlain(MessageReader(frame).id()))
-            Langh::Instance()->encipher(&frame[4], frame.size() - 4);
-        m_client.SendMsg(frame);
-        return receive();
-    }
-
-    std::vector<int> receive()
-    {
-        standIn->settle();
-        std::vector<int> ids;
-        while (const auto message = m_client.PickMsg())
-        {
-            const MessageReader frame(message->data());
-            ids.push_back(static_cast<int>(frame.id()));
-            m_lastFrames[ids.back()] = frame.bytes();
-        }
-        return ids;
-    }
-
-    MessageReader last(int id) { return MessageReader(m_lastFrames[id]); }
-
-    std::vector<int> askLoginServer(const char* accessKey = kAccessKey)
-    {
-        connect(standIn->ports().login);
-        return exchange(MessageWriter(MsgId{502}, 152).i64(8, kUserId).text(16, 128, accessKey));
-    }
-
-    std::vector<int> askGameServer(const std::string& ticket)
-    {
-        connect(standIn->ports().game);
-        return exchange(MessageWriter(MsgId{503}, 192).i64(8, kUserId).text(16, 25, ticket));
-    }
-
-    std::vector<int> logIn()
-    {
-        askLoginServer();
-        askGameServer(last(504).text(48, 25));
-        return exchange(MessageWriter(MsgId{1005}, 16).i64(8, kUserId));
-    }
-
-    void order(const standin::Words& words) { ASSERT_EQ(standIn->order(words), ""); }
-
-    TestClock clock;
-    std::unique_ptr<standin::StandIn> standIn;
-
-private:
-    ScratchFolder m_settings;
-    CNetClient m_client;
-    std::map<int, std::string> m_lastFrames;
 };
 } // namespace
 
