@@ -17,34 +17,35 @@ public:
     {
         server().atLogin(LoginPhase::Features, [this] {
             m_hasPlayed = true;
+            runClock();
             pushCoolDown();
         });
     }
 
     void update() override
     {
-        if (!m_hasPlayed)
-            return;
-        const GlobalDefaultValue& rules = *CGlobalConfig::singleton()->geDefaultValue();
-        const std::time_t now = engine::Clock::wallSeconds();
-        const int missing = rules.forceMax - server().balance(Balance::Force);
-        if (missing <= 0)
-        {
-            m_nextRefill.reset();
-        }
-        else if (!m_nextRefill)
-        {
-            m_nextRefill = now + rules.normalReplySec;
+        if (m_hasPlayed && runClock())
             pushCoolDown();
-        }
-        else if (now >= *m_nextRefill)
-        {
-            m_nextRefill.reset();
-            server().earn(Balance::Force, std::min(missing, rules.normalReplyForce));
-        }
     }
 
 private:
+    // Whether a new cool-down has begun.
+    bool runClock()
+    {
+        const GlobalDefaultValue& rules = *CGlobalConfig::singleton()->geDefaultValue();
+        const auto missing = [&] { return rules.forceMax - server().balance(Balance::Force); };
+        const std::time_t now = engine::Clock::wallSeconds();
+
+        if (missing() > 0 && m_nextRefill)
+        {
+            if (now < *m_nextRefill)
+                return false;
+            server().earn(Balance::Force, std::min(missing(), rules.normalReplyForce));
+        }
+        m_nextRefill = missing() > 0 ? std::optional(now + rules.normalReplySec) : std::nullopt;
+        return m_nextRefill.has_value();
+    }
+
     void pushCoolDown()
     {
         if (!m_nextRefill)

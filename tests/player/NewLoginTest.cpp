@@ -128,7 +128,6 @@ TEST_F(NewLoginTest, ForceComesBackWithTime)
 {
     start();
     enterGame();
-    receive();
     EXPECT_EQ(last(1052).i32(4), 60);
     const int force = standIn->server().balance(standin::Balance::Force);
 
