@@ -115,7 +115,7 @@ private:
     };
 
     void Init();
-    bool _openLacolFile();
+    void _openLacolFile();
     void _showOwnCity();
 
     void _finishRequestQUVID();

@@ -13,6 +13,7 @@ enum class E_Game_State
     Pve = 8,
     PveReplay = 9,
     Arena = 10,
+    ArenaWatch = 11,
     ArenaReplay = 12,
     WatchDefence = 16,
     WorldMap = 17,

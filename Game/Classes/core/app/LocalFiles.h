@@ -1,6 +1,10 @@
 // The client's own small files in the writable folder.
 #pragma once
 
+#include <string>
+
+class TiXmlDocument;
+
 // The last server list that led to a login.
 inline constexpr const char* LOGIN_CONFIG_FILE_NAME = "loginData.tmp";
 
@@ -10,3 +14,6 @@ void SaveLocalFile();
 // Appends one line, formatted as by printf and ended by CR LF, to the file of that name.
 [[gnu::format(printf, 2, 3)]] void saveLocalFile(const char* name, const char* format, ...);
 void deleteLocalFile(const char* name);
+
+// The text under which a document is stored.
+std::string printXml(const TiXmlDocument& document);

@@ -2,15 +2,9 @@
 // lets the login go on; the back key does not close it.
 #pragma once
 
+#include "screens/notices/AnnounceType.h"
+#include "screens/notices/WebArea.h"
 #include "ui/dialog/UIDialog.h"
-
-enum class eAnnounceType
-{
-    None = 0,
-    Maintenance = 1,
-    OptionalUpdate = 2,
-    ForcedUpdate = 3
-};
 
 class CAnnounceUI : public UIDialog<CAnnounceUI>
 {
@@ -26,10 +20,10 @@ private:
     void bindController(UIMembers& members) override;
     void initControls() override;
     void initData() override;
-    void onClose() override;
+    void onClose() override { m_page.close(); }
 
     void onNoUpdateCliecked();
 
     eAnnounceType m_eAnnounceType = eAnnounceType::None;
-    engine::WeakRef<engine::Node> m_pWebView;
+    WebArea m_page;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/app/CPopWindowManager.h"
+#include "screens/notices/WebArea.h"
 #include "ui/dialog/CUIDialogManager.h"
 
 class WebNoticeUI : public CUIDialogManager, public IPopWindow
@@ -18,11 +19,11 @@ private:
 
     void bindController(UIMembers& members) override;
     void initControls() override;
-    void onClose() override;
+    void onClose() override { m_page.close(); }
 
     void onCloseCliecked();
 
-    engine::WeakRef<engine::Node> m_pWebView;
+    WebArea m_page;
 };
 
 class CWebAnnounceUI : public WebNoticeUI, public ChaSingleton<CWebAnnounceUI>

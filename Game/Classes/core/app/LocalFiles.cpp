@@ -1,0 +1,132 @@
+#include "core/app/LocalFiles.h"
+
+#include "Engine/io/Files.h"
+#include "core/Tinyxml_loader.h"
+#include "core/app/GameLogic.h"
+#include "core/app/Language.h"
+#include "core/app/VersionManager.h"
+#include "platform/account/AuthManager.h"
+#include "player/Player.h"
+#include "screens/activity/LinkExtensionUI.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <tinyxml.h>
+
+namespace
+{
+constexpr const char* kAccountFile = "user.tmp";
+constexpr const char* kPromotionFile = "data.tmp";
+
+std::string pathOf(const char* name)
+{
+    return engine::Files::writablePath() + name;
+}
+
+// These files are one element, "List", whose attributes hold the values.
+void writeList(const char* name, std::initializer_list<std::pair<const char*, std::string>> values,
+               engine::Files::Access access)
+{
+    TiXmlElement list("List");
+    for (const auto& [attribute, value] : values)
+        list.SetAttribute(attribute, value.c_str());
+
+    TiXmlDocument document;
+    document.InsertEndChild(TiXmlDeclaration("1.0", "UTF-8", "yes"));
+    document.InsertEndChild(list);
+    engine::Files::write(pathOf(name), printXml(document), access);
+}
+
+// Without attributes when the file is missing or damaged: half an account id would be someone else's.
+TiXmlElement readList(const char* name)
+{
+    const Tinyxml_loader::Document document = Tinyxml_loader::LoadTiXmlCodument(pathOf(name).c_str());
+    const bool isWhole = document && !document->Error() && document->RootElement();
+    return isWhole ? *document->RootElement() : TiXmlElement("List");
+}
+
+void readCredentials(const TiXmlElement& list)
+{
+    if (const char* id = list.Attribute("UserID"))
+        GetMainPlayer()->SetUserId(std::atoll(id));
+    if (const char* key = list.Attribute("Access"))
+        AuthManager::singleton()->SetAccessKey(key);
+    if (const char* bound = list.Attribute("Bind"))
+        AuthManager::singleton()->SetBound(std::atoi(bound) > 0);
+}
+} // namespace
+
+std::string printXml(const TiXmlDocument& document)
+{
+    TiXmlPrinter printer;
+    document.Accept(&printer);
+    return printer.CStr();
+}
+
+void SaveLocalFile()
+{
+    const Player* player = GetMainPlayer();
+    if (player->GetUserId() == 0)
+        return;
+
+    const AuthManager* account = AuthManager::singleton();
+    writeList(kAccountFile,
+              {{"Version", VersionManager::singleton()->GetVersion()},
+               {"GameCenterID", account->GetGameCenterId()},
+               {"UserType", std::to_string(player->GetUserType())},
+               {"UserName", player->GetUserName()},
+               {"UserID", std::to_string(player->GetUserId())},
+               {"Access", account->GetAccessKey()},
+               {"Bind", account->IsBound() ? "1" : "0"}},
+              engine::Files::Access::OwnerOnly);
+}
+
+void GameLogic::_openLacolFile()
+{
+    const TiXmlElement list = readList(kAccountFile);
+    if (const char* id = list.Attribute("GameCenterID"))
+        AuthManager::singleton()->SetGameCenterId(id);
+    if (const char* type = list.Attribute("UserType"))
+        GetMainPlayer()->SetUserType(std::atoi(type));
+    if (const char* name = list.Attribute("UserName"))
+        GetMainPlayer()->SetUserName(name);
+    if (g_Lang != kLangThirdPartyAccounts)
+        readCredentials(list);
+}
+
+void GameLogic::saveDataLocalFile()
+{
+    const LinkExtensionUI* promotion = LinkExtensionUI::singleton();
+    writeList(kPromotionFile,
+              {{"SoftwearExtensionDate", promotion->getShowTimes()},
+               {"SoftwearExtensionWasShowed", std::to_string(promotion->getTodayShowTimes())}},
+              engine::Files::Access::Everyone);
+}
+
+void GameLogic::openDataLocalFile()
+{
+    const TiXmlElement list = readList(kPromotionFile);
+    if (const char* date = list.Attribute("SoftwearExtensionDate"))
+        LinkExtensionUI::singleton()->setShowTimes(date);
+    if (const char* count = list.Attribute("SoftwearExtensionWasShowed"))
+        LinkExtensionUI::singleton()->setTodayShowTimes(std::atoi(count));
+}
+
+void saveLocalFile(const char* name, const char* format, ...)
+{
+    std::FILE* file = std::fopen(pathOf(name).c_str(), "a");
+    if (!file)
+        return;
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(file, format, arguments);
+    va_end(arguments);
+    std::fputs("\r\n", file);
+    std::fclose(file);
+}
+
+void deleteLocalFile(const char* name)
+{
+    std::remove(pathOf(name).c_str());
+}
