@@ -108,7 +108,6 @@ void GameLogic::ReloadGame()
     SceneManager::GetInstance()->GetSelfScene()->ResetAll();
     SceneManager::GetInstance()->DeleteBattleScene();
     GetMainPlayer()->Init();
-    FrameManager::singleton()->CloseAllFrame();
     resetOpponents();
     _initLoad();
     AuthManager::singleton()->SetAccountOp(E_AccountOp::None);
@@ -164,7 +163,6 @@ void GameLogic::LangChange(char language)
     g_Lang = language;
     g_FontFixed = static_cast<char>(info->fontFixed);
     StaticDB::singleton()->LoadTextInfo();
-    FrameManager::singleton()->LangChange();
 }
 
 void GameLogic::Update()

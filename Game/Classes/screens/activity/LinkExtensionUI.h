@@ -11,4 +11,17 @@ public:
     // Answers of the Java side.
     void setDeviceInfo(const std::string& first, const std::string& second, const std::string& third);
     void checkApkExist(bool exists);
+
+    // Decides whether to show it; null when the own city is entered.
+    void onRespViewLink(const char* frame);
+
+    // The date of its last showing, and how often it was shown that day. "data.tmp" keeps both.
+    void setShowTimes(const char* date) { m_showDate = date; }
+    const std::string& getShowTimes() const { return m_showDate; }
+    void setTodayShowTimes(int count) { m_showCount = count; }
+    int getTodayShowTimes() const { return m_showCount; }
+
+private:
+    std::string m_showDate;
+    int m_showCount = 0;
 };

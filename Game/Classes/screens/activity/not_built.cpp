@@ -10,3 +10,8 @@ void LinkExtensionUI::checkApkExist(bool)
 {
     NOT_BUILT();
 }
+
+void LinkExtensionUI::onRespViewLink(const char*)
+{
+    NOT_BUILT();
+}

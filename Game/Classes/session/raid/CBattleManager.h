@@ -7,6 +7,8 @@
 class CBattleManager : public ChaSingleton<CBattleManager>
 {
 public:
+    bool isVolid() const;
+    void run();
     bool isBattleEnd() const;
 
     // Each is offered the fractional cell of a tap, and tells whether it took it.

@@ -58,7 +58,6 @@ void switchScreens(E_Game_State state)
         LoginUI::singleton()->showUI(false);
         break;
     case E_Game_State::Loading:
-        FrameManager::singleton()->CloseAllFrame();
         enterLoading();
         break;
     case E_Game_State::OwnCity:

@@ -21,10 +21,6 @@ public:
     void SetGameState(E_Game_State state);
     void onGameStateChange() const { notifyListeners(&IFrameListener::onGameStateChange); }
 
-    // For the older frames.
-    void CloseAllFrame();
-    void LangChange();
-
     // One step of loading a frame, from step 0. True at the last.
     bool LoadGameUI(int& step) const;
 };

@@ -1,0 +1,10 @@
+// The chat.
+#pragma once
+
+#include "ui/dialog/UIDialog.h"
+
+class ChatUI : public UIDialog<ChatUI>
+{
+public:
+    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/chat.ccbi";
+};

@@ -1,0 +1,13 @@
+#include "core/NotBuilt.h"
+#include "session/legacy/GameBattlePlayer.h"
+#include "session/legacy/VideoFileManager.h"
+
+void GameBattlePlayer::Reset()
+{
+    NOT_BUILT();
+}
+
+void VideoFileManager::RequestReupload()
+{
+    NOT_BUILT();
+}
