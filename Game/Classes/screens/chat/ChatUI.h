@@ -6,5 +6,5 @@
 class ChatUI : public UIDialog<ChatUI>
 {
 public:
-    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/chat.ccbi";
+    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/guild_chat.ccbi";
 };
