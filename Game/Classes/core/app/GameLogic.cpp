@@ -29,11 +29,10 @@
 
 namespace
 {
-// A map that leaves the stage is only paused: the city's animations go on when it comes back.
 void putOnStage(const BaseScene* scene)
 {
     Stage* stage = Stage::singleton();
-    stage->removeAllChildrenWithCleanup(false);
+    stage->removeAllChildren();
     if (scene && scene->GetMapLayer())
         stage->addChild(scene->GetMapLayer());
 }
