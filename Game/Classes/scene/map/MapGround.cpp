@@ -85,8 +85,8 @@ public:
 private:
     void drawPiece(int index) override
     {
-        if (index == 0)
-            loadSheets();
+        // For every piece, because the cache's sweep drops the frames that are still waiting between two load steps.
+        loadSheets();
 
         const int row = index / m_columns;
         const int column = index % m_columns;
