@@ -9,22 +9,14 @@
 #include "data/settings/ClientGlobalManager.h"
 #include "net/MessageWriter.h"
 #include "player/Player.h"
-#include "player/arena/CArenaDataManager.h"
 #include "player/bag/BagManager.h"
-#include "player/friends/FriendManager.h"
 #include "player/gifts/BanneretManager.h"
 #include "player/gifts/GiftManager.h"
 #include "player/guild/GuildDataManager.h"
 #include "player/heroes/HeroDataManager.h"
-#include "player/mail/EmailDataManager.h"
-#include "player/recruit/RecruitDataManager.h"
 #include "player/squads/SquadMgr.h"
 #include "player/strategy/StrategicHousMgr.h"
-#include "player/tasks/ActivityManager.h"
-#include "player/tokens/TokenShopManager.h"
 #include "player/traps/TrapScienceManager.h"
-#include "player/worldmap/OrbitMapManager.h"
-#include "player/worldmap/SharkManager.h"
 #include "scene/SceneManager.h"
 #include "scene/SelfScene.h"
 #include "scene/nodes/GameAIManager.h"
@@ -63,20 +55,13 @@ void createFeatureManagers()
 {
     HeroDataManager::singleton();
     BagManager::singleton();
-    RecruitDataManager::singleton();
-    EmailDataManager::singleton();
     BanneretManager::singleton();
-    ActivityManager::singleton();
     TrapScienceManager::singleton();
     StrategicHousMgr::singleton();
     SquadMgr::singleton();
-    FriendManager::singleton();
     ChatUI::singleton();
     GuildDataManager::singleton();
-    OrbitMapManager::singleton();
-    TokenShopManager::singleton();
     ActivityUI::singleton();
-    SharkManager::singleton();
     MarqueeUI::singleton();
     GoogleAccountUI::singleton();
 }
@@ -91,7 +76,6 @@ bool loadConfig(int& /*counter*/)
 bool loadLogic(int& /*counter*/)
 {
     CBattleManager::singleton();
-    CArenaDataManager::singleton();
     BattleReusltData::singleton();
     return true;
 }
@@ -105,7 +89,6 @@ void askForFeatureData()
 {
     MessageWriter(MsgId::LoadFinished).send();
     MessageWriter(MsgId::GetGiftState).send();
-    CArenaDataManager::singleton()->reqArenaLastRank();
 }
 
 void showNotices()

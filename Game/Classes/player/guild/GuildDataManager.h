@@ -12,6 +12,8 @@ struct MySelfGuildInfo
 class GuildDataManager : public DataManager<GuildDataManager>
 {
 public:
+    void onSetConsortiaBufNum(int buffId, int count);
+    void onSetSelfWealth(int wealth);
     void init();
 
     const MySelfGuildInfo* getPlayerGuildInfo() const { return &m_ownGuild; }
