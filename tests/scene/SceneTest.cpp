@@ -119,7 +119,7 @@ TEST_F(Scenes, ABattleOpensByZoomingTowardTheAttackersSide)
 {
     BattleScene* battle = showBattle();
     const std::pair<Point, Point> sides[] = {
-        {{0, 30}, {30, 42}}, {{80, 50}, {54, 42}}, {{30, 0}, {42, 30}}, {{50, 80}, {42, 54}}};
+        {{0, 30}, {21, 42}}, {{80, 50}, {63, 42}}, {{30, 0}, {42, 21}}, {{50, 80}, {42, 63}}};
     for (const auto& [attackers, framed] : sides)
     {
         battle->runCameraAndZoom(attackers.x, attackers.y);
@@ -149,7 +149,7 @@ TEST_F(Scenes, TheZoneOverlayPicksItsPiecesByTheMissingNeighbours)
 TEST_F(Scenes, TheZoneOverlayPulsesOrFadesAsOne)
 {
     BattleScene* battle = showBattle();
-    CMapManager::singleton()->setPushArena({2, 26, 12, 32});
+    CMapManager::singleton()->setPushArena({2, 2, 8, 80});
     battle->runCameraAndZoom(0, 42);
     advance(1.2f);
     battle->ShowDefenseView(0);
