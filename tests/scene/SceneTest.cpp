@@ -2,6 +2,7 @@
 
 #include "Engine/nodes/sprites/Sprite.h"
 #include "battle/world/CMapManager.h"
+#include "core/app/GameLogic.h"
 #include "scene/ArenaScene.h"
 #include "scene/BattleScene.h"
 #include "scene/EffectPlayer.h"
@@ -95,6 +96,20 @@ TEST_F(Scenes, TheGroundFillsEveryPixelOutToTheCorners)
                     ASSERT_FALSE(pixelIs(picture, pixel.x, pixel.y, {0, 0, 0})) << pixel.x << ", " << pixel.y;
             }
         }
+    }
+}
+
+TEST_F(Scenes, TheGameStateChoosesTheCurrentScene)
+{
+    const BaseScene* battle = scenes->InitBattleScene(kBattleMap);
+    const BaseScene* arena = scenes->GetArenaScene();
+    const BaseScene* home = scenes->GetSelfScene();
+    const std::pair<int, const BaseScene*> cases[] = {{5, battle}, {9, battle}, {10, arena},
+                                                      {11, home},  {12, arena}, {16, home}};
+    for (const auto& [state, scene] : cases)
+    {
+        GameLogic::singleton()->SetGameState(static_cast<E_Game_State>(state));
+        EXPECT_EQ(scenes->GetSpecifyScene(eSceneType::Current), scene) << "state " << state;
     }
 }
 
