@@ -3,6 +3,7 @@
 #include "core/app/GameLogic.h"
 #include "scene/ArenaScene.h"
 #include "scene/BattleScene.h"
+#include "scene/SceneBattleFeedback.h"
 #include "scene/SelfScene.h"
 
 namespace
@@ -21,7 +22,11 @@ void takeOffStage(const BaseScene* scene)
 
 } // namespace
 
-SceneManager::SceneManager() = default;
+SceneManager::SceneManager()
+{
+    SceneBattleFeedback::install();
+}
+
 SceneManager::~SceneManager() = default;
 
 SceneManager* SceneManager::GetInstance()

@@ -1,0 +1,230 @@
+#include "ModelTest.h"
+
+#include "Engine/nodes/sprites/RenderBatchNode.h"
+#include "data/city/BuildConfigManager.h"
+#include "scene/models/CBuildFocusCircle.h"
+#include "scene/models/CBuildMenuBar.h"
+#include "scene/models/CSceneLine.h"
+#include "scene/models/ModelHelpers.h"
+#include "ui/actions/CTimeCounterAction.h"
+
+using engine::Node;
+using engine::Point;
+using engine::toRadians;
+
+namespace
+{
+
+constexpr const char* kIcon = "ui/symbol/gold.png";
+
+class BuildModel : public ModelTest
+{
+protected:
+    // As the home map passes it on. False when nothing of the model takes the touch.
+    bool tapModel(const Widget& widget) const
+    {
+        const auto touch = engine::makeRef<engine::Touch>(0, centreOf(widget));
+        const bool taken = m_tower->onTouchBegan(touch);
+        m_tower->onTouchEnded(touch);
+        return taken;
+    }
+
+    Widget info(const std::string& name) const { return named(m_tower->getInfoNode(), name); }
+
+    std::unique_ptr<CBuildModel> m_tower = place<CBuildModel>("building/b_cannon.ccbi");
+};
+
+} // namespace
+
+TEST_F(BuildModel, TurnsBySectorsAndTheShorterWayRound)
+{
+    m_tower->changeFace("attack_1", 0);
+    for (const auto& [degrees, direction] : {std::pair{0.0f, 0}, {45, 1}, {-45, 7}, {-22, 0}, {360, 0}, {200, 4}})
+    {
+        m_tower->setDirection(toRadians(degrees));
+        EXPECT_EQ(m_tower->getFaceDirection(), direction) << degrees;
+    }
+    EXPECT_EQ(playing(m_tower->getRootNode()->getChildren().front()), "attack_5");
+
+    m_tower->setDirection(toRadians(270));
+    m_tower->changeDirection(toRadians(90 + 720), toRadians(90), false);
+    advance(0.8f);
+    EXPECT_EQ(m_tower->getFaceDirection(), 0);
+    m_tower->changeDirection(0, 1, /*stopOnly*/ true);
+    advance(2);
+    EXPECT_EQ(m_tower->getFaceDirection(), 0);
+
+    m_tower->changeDirection(toRadians(180), 0, false);
+    advance();
+    EXPECT_EQ(m_tower->getFaceDirection(), 4) << "without a speed it turns at once";
+    m_tower->changeFace("die", IModel::kKeepDirection);
+    EXPECT_EQ(m_tower->getFaceDirection(), 0);
+}
+
+TEST_F(BuildModel, SelectionSwellsPulsesAndLeavesNoTrace)
+{
+    Node* body = m_tower->getMember("body");
+    const engine::Sprite* picture = nullptr;
+    CUIWalkForNodes<engine::Sprite>(body, [&](const engine::Sprite* sprite) { picture = sprite; });
+    const Widget arrow = m_tower->getMember("movearrow_3");
+
+    m_tower->doJump(0.2f, 1.2f);
+    m_tower->doTint(true);
+    m_tower->showMoveArrow(true);
+    advance(0.1f);
+    EXPECT_NEAR(body->getScale(), 1.2f, 0.001f);
+    m_tower->showMoveArrow(false);
+    m_tower->showMoveArrow(true);
+    advance(0.925f);
+    EXPECT_EQ(picture->getColor().g, 127);
+    EXPECT_TRUE(arrow.isVisible());
+
+    m_tower->doTint(false);
+    m_tower->showMoveArrow(false);
+    advance(0.2f);
+    EXPECT_EQ(picture->getColor(), engine::kWhite);
+    EXPECT_EQ(body->getScale(), 1);
+    EXPECT_FALSE(arrow.isVisible());
+}
+
+TEST_F(BuildModel, AMovedBuildingFloatsOnOneOverlay)
+{
+    const std::string green = "building/ground_green_2.ccbi";
+    auto* ground = dynamic_cast<engine::BatchedSprite*>(m_tower->getMember("ground"));
+    m_tower->setFloat(true);
+    m_tower->showGround(CBuildModel::eGroundType::Overlay, &green);
+    m_tower->showGround(CBuildModel::eGroundType::Overlay, &green);
+    EXPECT_EQ(m_tower->getRootNode()->getParent(), &layer(eMapContentLevel::MovingModel));
+    EXPECT_EQ(ground->getRenderBatch()->getParent(), &layer(eMapContentLevel::MovingBatch));
+    EXPECT_EQ(ground->getChildrenCount(), 1);
+    EXPECT_EQ(ground->getOpacity(), 0);
+
+    m_tower->setFloat(false);
+    m_tower->showGround(CBuildModel::eGroundType::Normal);
+    EXPECT_EQ(m_tower->getRootNode()->getParent(), &layer(eMapContentLevel::Model));
+    EXPECT_EQ(ground->getChildrenCount(), 0);
+    EXPECT_EQ(ground->getOpacity(), 255);
+
+    const Point centre = m_tower->getMember("cover")->convertToWorldSpace({});
+    EXPECT_TRUE(m_tower->isTouchInside(centre));
+    EXPECT_FALSE(m_tower->isTouchInside(centre + Point(100, 0)));
+}
+
+TEST_F(BuildModel, ReloadingBringsTheTimersBackAsFarAsTheyHaveCome)
+{
+    m_tower->runProgress(0.1f, 1, 90);
+    m_tower->showTimeCounter(90);
+    m_tower->showNotice(kIcon, nullptr);
+    m_tower->showConstruct(true);
+    m_tower->showFooterIcon("building/ground_red_1.ccbi");
+    m_tower->showTitle("Cannon");
+    const Point position = m_tower->getRootNode()->getPosition();
+
+    m_tower->unload();
+    m_tower->updateHP(1, IModel::kRed);
+    m_tower->showMoveArrow(true);
+    m_tower->doJump(1, 2);
+    EXPECT_FALSE(m_tower->isTouchInside({512, 384}));
+    m_clock.frame(std::chrono::seconds(30));
+    m_tower->reload();
+
+    EXPECT_EQ(m_tower->getRootNode()->getPosition(), position);
+    EXPECT_NEAR(info("m_pHPBar").node()->getScaleX(), 0.4f, 0.001f);
+    EXPECT_EQ(info("m_pTextBuildingCDTime").text(), CTimeCounterAction::durationText(60, 3));
+    EXPECT_TRUE(m_tower->getNoticeVisible());
+    EXPECT_TRUE(m_tower->getMember("fence")->isVisible());
+    EXPECT_EQ(m_tower->getRootNode()->getChildrenCount(), 2) << "the layout and the footer";
+    EXPECT_EQ(m_tower->getInfoNode()->getChildrenCount(), 2) << "the bubble and the bar, but no title";
+}
+
+TEST_F(BuildModel, TheBubbleNeedsContentAndBothSwitchesAndTakesATap)
+{
+    int taps = 0;
+    m_tower->setNoticeEvent([&] { ++taps; });
+    m_tower->showNotice(kIcon, nullptr);
+    m_tower->showNotice(kIcon, nullptr, "building/building_bubblet_2.ccbi");
+    EXPECT_EQ(m_tower->getInfoNode()->getChildrenCount(), 1);
+    EXPECT_TRUE(tapModel(info("m_pIcon")));
+    EXPECT_EQ(taps, 1);
+
+    m_tower->showNotice(nullptr, nullptr);
+    m_tower->setNoticeVisible(true);
+    EXPECT_FALSE(tapModel(info("m_pIcon")));
+
+    EXPECT_TRUE(CBuildModel::setAllNoticeVisible(false));
+    m_tower->showNotice(kIcon, nullptr);
+    EXPECT_FALSE(m_tower->getNoticeVisible());
+}
+
+TEST_F(BuildModel, TheMenuFollowsTheBuildingRoutesTapsAndRemovesItself)
+{
+    int taps = 0;
+    const auto closeMenu = [&] {
+        ++taps;
+        m_tower->hideMenuBar();
+    };
+    m_tower->showMenuBar({{kIcon, "b_name_town_hall", "", "", false, nullptr},
+                          {kIcon, "b_name_town_hall", kIcon, "500", true, closeMenu}},
+                         4, 0);
+    advance(0.5f);
+    const engine::WeakRef<CBuildMenuBar> bar = m_tower->getMenuBar();
+    EXPECT_FALSE(bar->getMenuItem(2));
+    EXPECT_FALSE(named(bar->getMenuItem(0), "m_pTextBoostCost").isVisible());
+    EXPECT_EQ(named(bar->getMenuItem(1), "m_pTextBoostCost").as<engine::Tintable>()->getColor(),
+              (engine::Color3{238, 120, 73}));
+
+    m_tower->setLogicPosition(40, 44);
+    EXPECT_EQ(m_tower->getMenuBarNode()->getPosition(), m_map->GetMapPositionByCell(0, 44, 44, false));
+
+    const Widget button = bar->getMenuItem(1)->getRoot();
+    EXPECT_TRUE(tapModel(bar->getMenuItem(0)->getRoot()));
+    EXPECT_TRUE(tapModel(button));
+    EXPECT_FALSE(tapModel(button)) << "a closing menu takes no touches";
+    EXPECT_EQ(taps, 1);
+    advance(0.5f);
+    EXPECT_FALSE(bar);
+
+    m_tower->showMenuBar(std::vector<tMenuBarInfo>(11), 0, 0);
+    m_tower->hideMenuBar();
+    advance();
+    EXPECT_EQ(m_tower->getMenuBarNode()->getChildrenCount(), 0) << "a menu without a layout goes too";
+}
+
+TEST_F(BuildModel, ThePictureForDialogsShowsTheBuildingAlone)
+{
+    BuildConfig building;
+    building.modelShowScale = 0.5f;
+    BuildConfigLV level;
+    level.building = &building;
+    level.modelFile = "building/b_cannon.ccbi";
+
+    Node* picture = CBuildModel::createNodeFromConfig(&level);
+    EXPECT_EQ(picture->getScale(), 0.5f);
+    for (const char* hidden : {"ground", "fence", "movearrow_1", "movearrow_4"})
+        EXPECT_FALSE(named(picture, hidden).isVisible()) << hidden;
+    EXPECT_FALSE(named(picture, "shadow").as<engine::BatchedSprite>());
+}
+
+TEST_F(BuildModel, RangeCirclesAndLinesAreSizedByCells)
+{
+    const Node& circles = layer(eMapContentLevel::FocusCircle);
+    const int before = circles.getChildrenCount();
+    {
+        CBuildFocusCircle range;
+        range.init(eSceneType::Battle);
+        range.show(40, 40, 0, 0);
+        EXPECT_EQ(circles.getChildrenCount(), before);
+        range.show(40, 40, 12, 3);
+        EXPECT_EQ(circles.getChildren().back()->getScale(), 0.5f);
+        range.show(40, 40, 0, 3);
+        EXPECT_FALSE(range.isVisible());
+    }
+    EXPECT_EQ(circles.getChildrenCount(), before);
+
+    CSceneLine line;
+    line.init("ui/kit/white.png", eSceneType::Battle);
+    line.show(0, 0, 2, 2);
+    const Node& sprite = *layer(eMapContentLevel::Effect).getChildren().back();
+    EXPECT_NEAR(sprite.getRotation(), -90, 0.01f);
+    EXPECT_NEAR(sprite.boundingBox().size.height, 48, 0.01f);
+}

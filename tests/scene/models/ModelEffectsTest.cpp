@@ -1,0 +1,170 @@
+#include "ModelTest.h"
+
+#include "data/battle/EffectConfigManager.h"
+#include "scene/effects/CNormalSceneEffect.h"
+#include "scene/effects/CSceneEffectManager.h"
+#include "scene/models/CBulletAction.h"
+
+using engine::Node;
+using engine::Point;
+
+namespace
+{
+
+constexpr const char* kTower = "building/b_cannon.ccbi";
+
+class ModelEffects : public ModelTest
+{
+protected:
+    // Runs the effect on the stage, and counts its finishes.
+    ISceneEffectPtr play(const ISceneEffectPtr& effect)
+    {
+        effect->getCallBack() = [this](ISceneEffect*) { ++m_finishes; };
+        return m_scene.add(effect.get());
+    }
+
+    int m_finishes = 0;
+};
+
+} // namespace
+
+TEST_F(ModelEffects, AnEffectEndsWithTheLastTimelineOfItsChain)
+{
+    struct Case
+    {
+        const char* timelines;
+        bool ends;
+    };
+    int number = 0;
+    for (
+        const Case& each : {
+            Case{R"(<timeline name="a" duration="0.2" next="b" autoplay="true"/><timeline name="b" duration="0.2"/>)",
+                 true},
+            {R"(<timeline name="a" duration="9"/><timeline name="b" duration="0.4"/>)", true},
+            {R"(<timeline name="a" duration="0.1" next="b" autoplay="true"/><timeline name="b" duration="0.1" next="c"/>
+                 <timeline name="c" duration="0.1" next="b"/>)",
+             false},
+        })
+    {
+        EffectConfig config;
+        config.file = addLayout(numbered("effect", ++number), std::string("<CCNode/>") + each.timelines);
+        const ISceneEffectPtr effect = play(engine::makeRef<CNormalSceneEffect>(config));
+        m_finishes = 0;
+        effect->start();
+        advance(0.3f);
+        EXPECT_EQ(m_finishes, 0) << number;
+        advance(0.3f);
+        EXPECT_EQ(m_finishes, each.ends) << number;
+
+        effect->removeFromParent();
+        EXPECT_EQ(m_finishes, 1) << "leaving the scene finishes it, once";
+    }
+}
+
+TEST_F(ModelEffects, AParticleEffectEndsWithItsParticlesOrWhenStopped)
+{
+    CSceneEffectManager* effects = CSceneEffectManager::sharedManager();
+    EXPECT_FALSE(effects->GetEffectByID(999));
+    const ISceneEffectPtr stopped = play(effects->GetEffectByID(kSparkle));
+    const ISceneEffectPtr left = play(effects->GetEffectByID(kSparkle));
+    EXPECT_EQ(left->getID(), stopped->getID() + 1);
+
+    stopped->stop();
+    EXPECT_EQ(m_finishes, 1);
+    advance(2);
+    EXPECT_EQ(m_finishes, 2);
+    EXPECT_FALSE(left->getParent());
+}
+
+TEST_F(ModelEffects, AModelPlaysSixOfAKindAtTheMost)
+{
+    const auto tower = place<CBuildModel>(kTower);
+    unsigned last = 0;
+    for (int count = 0; count < 6; ++count)
+        last = tower->playEffect(kLoopingAura, eEffectType::Buff);
+    EXPECT_EQ(tower->playEffect(kLoopingAura, eEffectType::Buff), 0u);
+    EXPECT_NE(tower->playEffect(kHit, eEffectType::HitRandom), 0u);
+
+    EXPECT_TRUE(tower->stopEffect(last));
+    EXPECT_FALSE(tower->stopEffect(last));
+    EXPECT_NE(tower->playEffect(kLoopingAura, eEffectType::Buff), 0u);
+    EXPECT_TRUE(tower->stopEffect(tower->playGroundEffect(kLoopingAura, 40, 40)));
+
+    tower->setFloat(true);
+    EXPECT_EQ(tower->getMember("buff")->getChildrenCount(), 0) << "effects that left the scene do not come back";
+}
+
+TEST_F(ModelEffects, ABulletFliesAParabolaAndTurnsAlongIt)
+{
+    const engine::Ref<Node> bullet = m_scene.add(Node::create());
+    bullet->runAction(engine::make<CBulletAction>(Point(0, 0), Point(100, 0), 1.0f, 200.0f, bullet));
+    EXPECT_NEAR(bullet->getRotation(), -45, 0.1f);
+    advance(0.5f);
+    EXPECT_NEAR(bullet->getPosition().distanceTo({50, 25}), 0, 0.01f);
+    advance(0.6f);
+    EXPECT_NEAR(bullet->getPosition().distanceTo({100, 0}), 0, 0.01f);
+    EXPECT_NEAR(bullet->getRotation(), 45, 2);
+
+    EXPECT_EQ(CBulletAction::flightRotation({-100, 0}), -180);
+    EXPECT_EQ(CBulletAction::flightRotation({0, 5}), -90);
+    EXPECT_EQ(CBulletAction::flightRotation({0, -5}), 90);
+}
+
+TEST_F(ModelEffects, AProjectileLandsThoughItsShooterHasGone)
+{
+    for (const int flightTimeMs : {500, 0})
+    {
+        auto tower = place<CBuildModel>(kTower);
+        ProjectileModelParam shot{.toX = 30, .toY = 50, .flightTimeMs = flightTimeMs, .landingEffectId = kBlast};
+        const unsigned arrow = tower->setProjectileEffect(kArrow, shot, nullptr);
+        tower.reset();
+        advance(static_cast<float>(flightTimeMs) / 1000 + 0.05f);
+
+        const ISceneEffectPtr blast = SceneManager::GetInstance()->GetBattleScene()->GetSceneEffect(arrow + 1);
+        ASSERT_TRUE(blast);
+        EXPECT_LT(blast->getPosition().distanceTo(m_map->GetMapPositionByCell(0, 30, 50, true)), 2);
+        EXPECT_EQ(layer(eMapContentLevel::Effect).getChildrenCount(), 0);
+    }
+}
+
+TEST_F(ModelEffects, ABeamReachesItsTarget)
+{
+    const auto tower = place<CBuildModel>(kTower);
+    const auto target = place<CBuildModel>(kTower, 30, 50);
+    ProjectileModelParam shot{.fromNode = eEffectType::Fire, .toNode = eEffectType::Buff};
+    EXPECT_EQ(tower->setProjectileEffect(kBeam, shot, nullptr), 0u);
+    const unsigned handle = tower->setProjectileEffect(kBeam, shot, target.get());
+
+    const Node& beam = *layer(eMapContentLevel::Effect).getChildren().back();
+    const Point tip = beam.convertToWorldSpaceAR({beam.getContentSize().width, 0});
+    EXPECT_LT(tip.distanceTo(target->getMember("buff")->convertToWorldSpace({})), 0.1f);
+    EXPECT_TRUE(tower->stopEffect(handle));
+}
+
+TEST_F(ModelEffects, RaisedTextsRemoveThemselvesEvenWithoutALayout)
+{
+    const auto tower = place<CBuildModel>(kTower);
+    const Node& texts = layer(eMapContentLevel::Info);
+    const int before = texts.getChildrenCount();
+    tower->raiseText("-12", nullptr);
+    tower->raiseTextWithEffect("no_such.ccbi", "-12", nullptr);
+    EXPECT_EQ(texts.getChildrenCount(), before + 2);
+    advance(2);
+    EXPECT_EQ(texts.getChildrenCount(), before);
+}
+
+TEST_F(ModelEffects, AnEffectFliesToAControlOfAnOpenDialog)
+{
+    const auto tower = place<CBuildModel>(kTower);
+    tower->doUIMoveEffect(kRage, eEffectType::Buff, "hud", "m_pRage");
+
+    static auto* hud =
+        new PlainDialog(addLayout("hud", R"(<group><CCNode name="m_pRage" pos="100,60" size="40,20"/></group>)"));
+    hud->showUI(true);
+    tower->doUIMoveEffect(kRage, eEffectType::Buff, "hud", "m_pRage");
+    const engine::Ref<Node> orb = hud->getRootNode()->getChildren().back();
+    advance(0.85f);
+    EXPECT_LT(orb->getPosition().distanceTo({120, 70}), 0.1f);
+    advance(0.2f);
+    EXPECT_FALSE(orb->getParent());
+}
