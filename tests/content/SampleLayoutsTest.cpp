@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <regex>
+#include <set>
 
 using namespace engine;
 
@@ -34,5 +36,20 @@ TEST(SampleLayoutsTest, EveryLayoutReadsWithoutAComplaintAndFindsItsPictures)
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_THAT(MissingContent::take(), testing::IsEmpty());
         drainAutoreleasePool();
+    }
+}
+
+// Frames are looked up by name alone, so of two with one name the sheet that is loaded first would win.
+TEST(SampleLayoutsTest, NoTwoSheetsShareAFrameName)
+{
+    const std::regex frameName("<frame name=\"([^\"]*)\"");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sampleContentFolder()))
+    {
+        if (entry.path().extension() != ".plist")
+            continue;
+        const std::string sheet = Files::read(entry.path()).value_or("");
+        for (std::sregex_iterator frame(sheet.begin(), sheet.end(), frameName), end; frame != end; ++frame)
+            EXPECT_TRUE(names.insert(frame->str(1)).second) << frame->str(1) << " again in " << entry.path();
     }
 }

@@ -144,6 +144,11 @@ TEST_F(SampleModels, ATownShowsItsBarsBubblesMenusAndEffects)
         ProjectileModelParam shot{.flightTimeMs = 500, .fromNode = eEffectType::Fire};
         hero.setProjectileEffect(kArrow + quality % 4, shot, &soldier);
     }
+    for (const float step : {0, 1, 2, 3})
+    {
+        stand<CBuildModel>("building/b_wall.ccbi", 100 + step * 32, 260 + step * 24);
+        stand<CBuildModel>("building/b_wall.ccbi", 228 + step * 32, 356 - step * 24);
+    }
     advance(0.225f);
     screenshot("town");
 }
