@@ -31,6 +31,10 @@ enum class MsgId : uint16_t
     ErrorTip = 1028,
     ForceCoolDown = 1052,
 
+    // The token shops
+    TokenShelf = 1071,
+    TokenGoodBought = 1075,
+
     // Squads
     GetTeamInfo = 1090,
     TeamInfo = 1091,
@@ -44,9 +48,23 @@ enum class MsgId : uint16_t
     Settings = 1121,
     ServerMessage = 1160,
 
+    // Elite copies
+    GetEliteCopies = 1140,
+    EliteCopies = 1141,
+    EliteCopy = 1143,
+    ExtortCount = 1144,
+    ExtortReward = 1147,
+    ExtortCoolDowns = 1151,
+
     // Recharge gifts
     FirstChargeState = 1171,
     MonthCardState = 1173,
+
+    // Friends
+    ChangeFriend = 1200,
+    FriendList = 1205,
+    GetFriendStatus = 1208,
+    FriendStatus = 1209,
 
     // The city
     CollectResource = 1319,
@@ -62,6 +80,24 @@ enum class MsgId : uint16_t
     GiftGranted = 1834,
     DailyExchangeState = 1840,
 
+    // Quests
+    QuestList = 1930,
+    QuestChanged = 1931,
+    QuestRemoved = 1932,
+    ClaimQuestReward = 1934,
+    QuestRewardGranted = 1935,
+
+    // Guilds
+    OwnGuild = 2202,
+    GetGuildFlagOnSale = 2211,
+    GuildFlagOnSale = 2212,
+    GuildCreated = 2216,
+    JoinGuildResult = 2220,
+    EditGuild = 2223,
+    EditGuildResult = 2224,
+    BuyGuildFlagResult = 2230,
+    GuildBroadcast = 2235,
+
     // The peerage
     PeerageRewardResult = 2391,
     PeerageRewardFlag = 2392,
@@ -69,6 +105,10 @@ enum class MsgId : uint16_t
     // The bag
     ItemList = 2401,
     ItemCount = 2402,
+
+    // Recruiting
+    RecruitState = 2500,
+    FreeRecruitDone = 2503,
 
     // Trap science
     TrapScienceList = 2520,
@@ -104,8 +144,66 @@ enum class MsgId : uint16_t
     HeroFreeResets = 2606,
 
     // The arena
+    GetArenaInfo = 2700,
+    ArenaInfo = 2701,
+    RenewArenaOpponents = 2703,
+    ArenaOpponents = 2704,
+    GetClaimedLeagues = 2706,
+    ClaimLeagueReward = 2707,
+    ClaimedLeagues = 2708,
+    GetArenaRanking = 2709,
+    ArenaRankingPage = 2710,
+    ArenaOwnRank = 2711,
+    ArenaRankingEnd = 2712,
+    GetArenaChallenges = 2713,
+    ArenaChallenges = 2714,
+    ReadArenaMails = 2715,
+    UnreadArenaMails = 2716,
+    ArenaMails = 2717,
+    ArenaRankChanged = 2723,
+    BuyArenaChallenges = 2724,
+    ArenaChallengesBought = 2725,
     GetArenaLastRank = 2726,
     ArenaLastRank = 2727,
+
+    // The world map
+    GetWorldMap = 2750,
+    MapAreaUnlocked = 2753,
+    UnlockedAreas = 2754,
+    VenueHeld = 2755,
+    VenueOccupied = 2759,
+    OccupiedVenues = 2760,
+    PveVenue = 2761,
+    PveVenues = 2762,
+    UnlockMapArea = 2763,
+    MapIncomeCollected = 2764,
+    CollectMapIncome = 2765,
+    ResetVenue = 2766,
+    ClearMapMails = 2772,
+    UnreadMapMails = 2773,
+    GetMapIncome = 2774,
+    MapIncome = 2775,
+    GetMapMails = 2778,
+    MapMails = 2779,
+    NewMapMail = 2780,
+    WorldMapComplete = 2781,
+    HeldVenueCount = 2784,
+
+    // Mail
+    GetBattleMails = 2830,
+    BattleMails = 2831,
+    UnreadBattleMails = 2832,
+    NewBattleMail = 2833,
+    BattleMailDeleted = 2834,
+    ReadBattleMails = 2835,
+    GetRewardMails = 2930,
+    RewardMail = 2931,
+    UnreadRewardMails = 2932,
+    NewRewardMail = 2933,
+    RewardMailDeleted = 2934,
+    SetRewardMailState = 2935,
+    ClaimMailReward = 2936,
+    ClaimMailRewardResult = 2937,
 
     // Version update
     CheckVersion = 3000,

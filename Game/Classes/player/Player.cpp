@@ -152,9 +152,9 @@ int Player::getPlayerResourceByType(int type) const
     case E_Pay_Honour:
         return GetHonorPoint();
     case E_Pay_GuildWealth:
-        return GuildDataManager::singleton()->getPlayerGuildInfo()->ownWealth;
+        return GuildDataManager::singleton()->getPlayerGuildInfo().ownWealth;
     case E_Pay_GuildFunds:
-        return GuildDataManager::singleton()->getPlayerGuildInfo()->funds;
+        return GuildDataManager::singleton()->getPlayerGuildInfo().funds;
     case E_Pay_OrbitTokens:
         return getOrbitTokens();
     case E_Pay_ArenaTokens:

@@ -9,14 +9,22 @@
 #include "data/settings/ClientGlobalManager.h"
 #include "net/MessageWriter.h"
 #include "player/Player.h"
+#include "player/arena/CArenaDataManager.h"
 #include "player/bag/BagManager.h"
+#include "player/friends/FriendManager.h"
 #include "player/gifts/BanneretManager.h"
 #include "player/gifts/GiftManager.h"
 #include "player/guild/GuildDataManager.h"
 #include "player/heroes/HeroDataManager.h"
+#include "player/mail/EmailDataManager.h"
+#include "player/recruit/RecruitDataManager.h"
 #include "player/squads/SquadMgr.h"
 #include "player/strategy/StrategicHousMgr.h"
+#include "player/tasks/ActivityManager.h"
+#include "player/tokens/TokenShopManager.h"
 #include "player/traps/TrapScienceManager.h"
+#include "player/worldmap/OrbitMapManager.h"
+#include "player/worldmap/SharkManager.h"
 #include "scene/SceneManager.h"
 #include "scene/SelfScene.h"
 #include "scene/nodes/GameAIManager.h"
@@ -55,13 +63,20 @@ void createFeatureManagers()
 {
     HeroDataManager::singleton();
     BagManager::singleton();
+    RecruitDataManager::singleton();
+    EmailDataManager::singleton();
     BanneretManager::singleton();
+    ActivityManager::singleton();
     TrapScienceManager::singleton();
     StrategicHousMgr::singleton();
     SquadMgr::singleton();
+    FriendManager::singleton();
     ChatUI::singleton();
     GuildDataManager::singleton();
+    OrbitMapManager::singleton();
+    TokenShopManager::singleton();
     ActivityUI::singleton();
+    SharkManager::singleton();
     MarqueeUI::singleton();
     GoogleAccountUI::singleton();
 }
@@ -76,6 +91,7 @@ bool loadConfig(int& /*counter*/)
 bool loadLogic(int& /*counter*/)
 {
     CBattleManager::singleton();
+    CArenaDataManager::singleton();
     BattleReusltData::singleton();
     return true;
 }

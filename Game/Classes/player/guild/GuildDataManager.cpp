@@ -4,7 +4,7 @@
 #include "net/MessageWriter.h"
 #include "player/Player.h"
 #include "ui/TipUIMgr.h"
-#include "ui/layout/Widget.h"
+#include "ui/text/Localised.h"
 
 #include <algorithm>
 

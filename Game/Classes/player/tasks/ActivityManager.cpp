@@ -15,7 +15,7 @@
 #include "screens/activity/LinkExtensionUI.h"
 #include "screens/hud/MainUI.h"
 #include "ui/TipUIMgr.h"
-#include "ui/layout/Widget.h"
+#include "ui/text/Localised.h"
 
 #include <algorithm>
 
@@ -82,12 +82,12 @@ bool announce(const RewardTriple& reward)
     {
         const AttributeData* resource = UICommonIconConfig::singleton()->getUIIconByID(reward.id);
         if (resource)
-            tips->showSystemTip(localised("h_itemuse_cue5", localised(resource->tid).m_sText, reward.count));
+            tips->showSystemTip(localised("h_itemuse_cue5", textOf(resource->tid), reward.count));
         return resource != nullptr;
     }
     const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(reward.id);
     if (item)
-        tips->showSystemTip(localised("h_itemuse_cue6", reward.count, localised(item->nameId).m_sText));
+        tips->showSystemTip(localised("h_itemuse_cue6", reward.count, textOf(item->nameId)));
     return item != nullptr;
 }
 

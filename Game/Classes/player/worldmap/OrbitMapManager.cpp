@@ -17,6 +17,7 @@
 #include "ui/TipUIMgr.h"
 #include "ui/layout/CUIExtensionLibrary.h"
 #include "ui/layout/SimpleCCBReader.h"
+#include "ui/text/Localised.h"
 #include "ui/widgets/CUIButton.h"
 
 #include <algorithm>

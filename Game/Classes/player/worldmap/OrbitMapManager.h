@@ -9,6 +9,7 @@
 #include "player/worldmap/OrbitRecords.h"
 #include "session/SessionListeners.h"
 
+#include <optional>
 #include <set>
 
 class OrbitMapManager : public DataManager<OrbitMapManager>,

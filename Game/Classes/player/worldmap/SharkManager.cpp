@@ -9,6 +9,7 @@
 #include "player/heroes/HeroDataManager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {

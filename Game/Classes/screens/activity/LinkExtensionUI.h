@@ -21,6 +21,8 @@ public:
     void setTodayShowTimes(int count) { m_showCount = count; }
     int getTodayShowTimes() const { return m_showCount; }
 
+    bool IsOfferCompleted() const;
+
 private:
     std::string m_showDate;
     int m_showCount = 0;

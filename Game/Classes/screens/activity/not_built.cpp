@@ -1,4 +1,6 @@
 #include "core/NotBuilt.h"
+#include "screens/activity/AchievementUI.h"
+#include "screens/activity/ActivityUI.h"
 #include "screens/activity/LinkExtensionUI.h"
 
 void LinkExtensionUI::setDeviceInfo(const std::string&, const std::string&, const std::string&)
@@ -12,6 +14,28 @@ void LinkExtensionUI::checkApkExist(bool)
 }
 
 void LinkExtensionUI::onRespViewLink(const char*)
+{
+    NOT_BUILT();
+}
+
+bool LinkExtensionUI::IsOfferCompleted() const
+{
+    NOT_BUILT();
+    return false;
+}
+
+void ActivityUI::refresh()
+{
+    NOT_BUILT();
+}
+
+bool ActivityUI::isSignedToday() const
+{
+    NOT_BUILT();
+    return false;
+}
+
+void AchievementUI::refresh()
 {
     NOT_BUILT();
 }

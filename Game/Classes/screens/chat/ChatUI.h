@@ -7,4 +7,6 @@ class ChatUI : public UIDialog<ChatUI>
 {
 public:
     static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/guild_chat.ccbi";
+
+    void refreshFriend();
 };

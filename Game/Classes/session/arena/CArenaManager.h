@@ -2,10 +2,17 @@
 #pragma once
 
 #include "core/ChaSingleton.h"
+#include "core/VectorRegister.h"
+#include "session/BattleType.h"
+#include "session/SessionListeners.h"
 
-class CArenaManager : public ChaSingleton<CArenaManager>
+#include <cstdint>
+
+class CArenaManager : public ChaSingleton<CArenaManager>, public VectorRegister<IArenaListener>
 {
 public:
     bool isVolid() const;
     void run();
+
+    void requestBattle(BATTLE_TYPE type, int64_t target);
 };

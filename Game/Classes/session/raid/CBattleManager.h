@@ -3,8 +3,13 @@
 
 #include "Engine/base/Geometry.h"
 #include "core/ChaSingleton.h"
+#include "core/VectorRegister.h"
+#include "session/BattleType.h"
+#include "session/SessionListeners.h"
 
-class CBattleManager : public ChaSingleton<CBattleManager>
+#include <cstdint>
+
+class CBattleManager : public ChaSingleton<CBattleManager>, public VectorRegister<IBattleListener>
 {
 public:
     bool isVolid() const;
@@ -15,4 +20,7 @@ public:
     bool pushHero(const engine::Point& cell);
     bool pushStragySkill(const engine::Point& cell);
     bool pushConsortiaFlag(const engine::Point& cell);
+
+    void applyForBattle(BATTLE_TYPE type, int64_t target, int extra);
+    void requestBattle(BATTLE_TYPE type, int64_t target, int extra);
 };

@@ -1,0 +1,13 @@
+// The rankings.
+#pragma once
+
+#include "ui/dialog/UIDialog.h"
+
+class RankUI : public UIDialog<RankUI>
+{
+public:
+    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/rank.ccbi";
+
+    void refreshArenaRank();
+    void refreshSelfArenaRank(int seasonSecondsLeft);
+};

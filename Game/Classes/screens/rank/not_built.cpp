@@ -1,0 +1,12 @@
+#include "core/NotBuilt.h"
+#include "screens/rank/RankUI.h"
+
+void RankUI::refreshArenaRank()
+{
+    NOT_BUILT();
+}
+
+void RankUI::refreshSelfArenaRank(int)
+{
+    NOT_BUILT();
+}
