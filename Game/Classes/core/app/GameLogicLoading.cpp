@@ -105,6 +105,7 @@ void askForFeatureData()
 {
     MessageWriter(MsgId::LoadFinished).send();
     MessageWriter(MsgId::GetGiftState).send();
+    CArenaDataManager::singleton()->reqArenaLastRank();
 }
 
 void showNotices()
