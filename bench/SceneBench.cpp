@@ -56,6 +56,8 @@ void addEmitters(const NormalMap& map, const ScratchContent& content)
                              "<key>startParticleSize</key><real>20</real></dict></plist>";
     const std::string file = "resource/effect/fountain.plist";
     content.write(file, list);
+    // A list's picture is looked for beside it.
+    content.write("resource/effect/sparkle.png", engine::Files::read("effect/sparkle.png").value_or(""));
     for (int index = 0; index < kEmitters; ++index)
     {
         auto* emitter = AnimationParticleQuadSystem::create(file, /*selfRender*/ true);
@@ -101,6 +103,8 @@ void busyScene(benchmark::State& state)
     }
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
 
+    if (engine::Renderer::shared().getQuadCount() < kBuildings + kFigures + kEmitters * kParticlesPerEmitter)
+        state.SkipWithError("not all of the scene was drawn");
     reportFigure(state, "scene_frame_cpu", elapsed.count() / state.iterations(), "ms");
     reportFigure(state, "scene_draw_calls", engine::Renderer::shared().getDrawCallCount(), "calls");
     reportFigure(state, "scene_quads", engine::Renderer::shared().getQuadCount(), "quads");
