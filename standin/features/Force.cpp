@@ -1,4 +1,4 @@
-// Gives force back as time passes, and tells the client how long it is to the next refill.
+// Gives force back as time passes or for gems, and tells the client how long it is to the next refill.
 #include "Engine/base/Clock.h"
 #include "data/settings/CGlobalConfig.h"
 #include "standin/Server.h"
@@ -20,6 +20,7 @@ public:
             runClock();
             pushCoolDown();
         });
+        server().onRequest(MsgId::BuyForce, [this](const MessageReader&) { sellForce(); });
     }
 
     void update() override
@@ -29,6 +30,14 @@ public:
     }
 
 private:
+    // Bought force may exceed the maximum.
+    void sellForce()
+    {
+        const GlobalDefaultValue& rules = *CGlobalConfig::singleton()->geDefaultValue();
+        if (server().spend(Balance::Gems, rules.replyForceGem))
+            server().earn(Balance::Force, rules.gemReplyForce);
+    }
+
     // Whether a new cool-down has begun.
     bool runClock()
     {

@@ -29,6 +29,7 @@ enum class MsgId : uint16_t
     BattlePlayerResult = 1018,
     FinishBattleResult = 1020,
     ErrorTip = 1028,
+    BuyForce = 1050,
     ForceCoolDown = 1052,
 
     // The token shops
@@ -69,6 +70,7 @@ enum class MsgId : uint16_t
     // The city
     CollectResource = 1319,
     CollectResourceResult = 1320,
+    AddBuildingQueue = 1328,
     AddBuildingQueueResult = 1329,
     BuyShieldResult = 1332,
     UpgradeWallResult = 1334,

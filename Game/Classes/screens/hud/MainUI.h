@@ -4,6 +4,7 @@
 
 #include "player/PlayerTypes.h"
 #include "ui/dialog/CUIDialogManager.h"
+#include "ui/text/LabelBMFontPair.h"
 
 class C9ScaleSpritePorgress;
 
@@ -84,4 +85,6 @@ private:
 
     engine::Ref<C9ScaleSpritePorgress> m_goldBar;
     engine::Ref<C9ScaleSpritePorgress> m_elixirBar;
+    LabelBMFontPair m_shopCount;
+    LabelBMFontPair m_giftCount;
 };
