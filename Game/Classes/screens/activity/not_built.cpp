@@ -39,3 +39,13 @@ void AchievementUI::refresh()
 {
     NOT_BUILT();
 }
+
+void ActivityUI::showUI(bool)
+{
+    NOT_BUILT();
+}
+
+void AchievementUI::showUI(bool)
+{
+    NOT_BUILT();
+}

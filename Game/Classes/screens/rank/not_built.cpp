@@ -10,3 +10,8 @@ void RankUI::refreshSelfArenaRank(int)
 {
     NOT_BUILT();
 }
+
+void RankUI::showUI(bool)
+{
+    NOT_BUILT();
+}

@@ -1,5 +1,6 @@
 #include "core/NotBuilt.h"
 #include "screens/rewards/BanneretUI.h"
+#include "screens/rewards/GiftUI.h"
 
 void BanneretUI::setPlayerBanneretData()
 {
@@ -7,6 +8,16 @@ void BanneretUI::setPlayerBanneretData()
 }
 
 void BanneretUI::refreshRewardBtnState()
+{
+    NOT_BUILT();
+}
+
+void GiftUI::showUI(bool)
+{
+    NOT_BUILT();
+}
+
+void BanneretUI::showUI(bool)
 {
     NOT_BUILT();
 }

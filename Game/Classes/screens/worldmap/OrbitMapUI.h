@@ -2,12 +2,18 @@
 #pragma once
 
 #include "ui/dialog/UIDialog.h"
+#include "ui/frames/FrameManager.h"
 
-class OrbitMapUI : public UIDialog<OrbitMapUI>
+class OrbitMapUI : public UIDialog<OrbitMapUI>, public IFrameListener
 {
 public:
-    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/bossdom.ccbi";
+    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/orbit_main.ccbi";
 
+    OrbitMapUI();
+
+    void onGameStateChange() override;
+    // The unread mail that onRecMail last reported.
+    int getMailNum() const;
     void exit();
     void endLoading();
     void movetoHome();

@@ -1,4 +1,6 @@
+#include "core/CContinualRunner.h"
 #include "core/NotBuilt.h"
+#include "core/app/GameLogic.h"
 #include "screens/worldmap/OrbitCells.h"
 #include "screens/worldmap/OrbitConfirmUI.h"
 #include "screens/worldmap/OrbitMapUI.h"
@@ -71,4 +73,24 @@ OrbitVenueCell* OrbitVenueCell::createCell(engine::Node*, OrbitVenue*)
 void OrbitVenueCell::refreshVenue()
 {
     NOT_BUILT();
+}
+
+OrbitMapUI::OrbitMapUI()
+{
+    FrameManager::singleton()->RegListener(this);
+}
+
+// With no map to show, the player would be left on an empty stage, so the game goes back to the city.
+void OrbitMapUI::onGameStateChange()
+{
+    if (GameLogic::singleton()->GetState() != E_Game_State::WorldMap)
+        return;
+    NOT_BUILT();
+    CContinualRunner::PostUserEvent([] { GameLogic::singleton()->SetGameState(E_Game_State::OwnCity); });
+}
+
+int OrbitMapUI::getMailNum() const
+{
+    NOT_BUILT();
+    return 0;
 }
