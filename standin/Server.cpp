@@ -32,11 +32,10 @@ bool Server::start(const std::string& settingsFolder, Ports ports)
     }
     keepRequestsLocal();
     for (const auto& [name, create] : Feature::Registry::GetRegisterMap())
-    {
-        Feature& feature = *m_features.emplace_back(create());
-        feature.m_server = this;
-        feature.install();
-    }
+        m_features.emplace_back(create())->m_server = this;
+    // Only now, so that one feature can register with another.
+    for (const auto& feature : m_features)
+        feature->install();
     return m_settings.save(settingsFolder);
 }
 

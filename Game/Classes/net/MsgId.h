@@ -68,13 +68,30 @@ enum class MsgId : uint16_t
     FriendStatus = 1209,
 
     // The city
+    Build = 1300,
+    BuildStarted = 1301,
+    BuildingList = 1303,
+    BuildFinished = 1304,
+    CancelBuild = 1305,
+    CancelBuildResult = 1306,
+    SpeedUpBuild = 1311,
+    MoveBuilding = 1313,
     CollectResource = 1319,
     CollectResourceResult = 1320,
     AddBuildingQueue = 1328,
+    AdvanceBuilding = 1321,
+    BuyResource = 1323,
+    RemoveBuilding = 1325,
+    RemovalStarted = 1326,
+    RemovalFinished = 1327,
     AddBuildingQueueResult = 1329,
+    RepairFinished = 1330,
     BuyShieldResult = 1332,
     UpgradeWallResult = 1334,
+    BuildingAdded = 1341,
     CashAward = 1343,
+    TimeLimitedBuildings = 1344,
+    TimeLimitedBuildingGone = 1345,
 
     // Accumulated recharge and the daily exchange
     TotalChargeState = 1830,
@@ -99,6 +116,8 @@ enum class MsgId : uint16_t
     EditGuildResult = 2224,
     BuyGuildFlagResult = 2230,
     GuildBroadcast = 2235,
+    // Guilds
+    GetGuildList = 2207,
 
     // The peerage
     PeerageRewardResult = 2391,
@@ -144,6 +163,15 @@ enum class MsgId : uint16_t
     HeroTraining = 2604,
     HeroList = 2605,
     HeroFreeResets = 2606,
+
+    // Battles and visits
+    RequestBattle = 2650,
+    BattleReply = 2651,
+    TargetPlayerInfo = 2653,
+    DefenderHeroes = 2655,
+    DefenderBuildings = 2658,
+    BattleDataReady = 2659,
+    HeroesInBases = 2683,
 
     // The arena
     GetArenaInfo = 2700,

@@ -5,6 +5,7 @@
 #include "core/CContinualRunner.h"
 #include "core/Saturate.h"
 #include "core/TextSources.h"
+#include "data/GemPrices.h"
 #include "data/legacy/StaticDB.h"
 #include "data/settings/CGlobalConfig.h"
 #include "net/MessageReader.h"
@@ -26,41 +27,9 @@ constexpr int kGoldStoreSubType = 10;
 constexpr int kElixirStoreSubType = 11;
 constexpr int kMaxBuilders = 5;
 
-// The server charges by the same formulas, so each step of a price keeps its precision.
-constexpr float kGemsPerHour = 10;
-constexpr float kGemsAtHalfDiscount = 500;
-constexpr double kMaxTimerDiscount = 0.5;
-constexpr double kMaxTrainingDiscount = 0.3;
-
-constexpr float kResourceLot = 2000;
-constexpr double kGemsPerLot = 1.5;
-constexpr float kFullStoreDiscount = 0.4f;
-constexpr float kFullStorePrice = 0.6f;
-
 constexpr unsigned kSearchBaseGold = 50;
 constexpr unsigned kPowerPerSearchGold = 100;
 constexpr unsigned kMaxSearchGold = 500;
-
-// The longer the time, the nearer the discount comes to its maximum.
-int priceOfTime(int seconds, double maxDiscount)
-{
-    const float fullPrice = static_cast<float>(seconds) / kSecondsPerHour * kGemsPerHour;
-    const float discountShare = fullPrice / (fullPrice + kGemsAtHalfDiscount);
-    return saturate<int>(fullPrice * (1.0 - maxDiscount * discountShare) + 1.0);
-}
-
-// Cheaper by the lot as the amount nears a full store, and dearer beyond it.
-int priceOfResource(int amount, int capacity)
-{
-    if (amount == 0)
-        return 0;
-    const float lots = static_cast<float>(amount) / kResourceLot;
-    const float stores = capacity == 0 ? 1 : static_cast<float>(amount) / static_cast<float>(capacity);
-    if (stores <= 1)
-        return saturate<int>(lots * (1 - kFullStoreDiscount * stores) * kGemsPerLot + 1.0);
-    const int discounted = saturate<int>(lots * kFullStorePrice * kGemsPerLot);
-    return saturate<int>(static_cast<float>(discounted) * stores + 1);
-}
 
 SSString clockText(unsigned seconds)
 {
@@ -237,19 +206,19 @@ unsigned Player::getReplaceAllForceTime() const
 
 int Player::TimeExchange(int seconds)
 {
-    return priceOfTime(seconds, kMaxTimerDiscount);
+    return gem_price::ofTimer(seconds);
 }
 
 int Player::SoldierTimeExchange(int seconds)
 {
-    return priceOfTime(seconds, kMaxTrainingDiscount);
+    return gem_price::ofTraining(seconds);
 }
 
 int Player::ProduceExchange(int amount, int payType) const
 {
     if (payType != E_Pay_Gold && payType != E_Pay_Elixir)
         return 0;
-    return priceOfResource(amount, payType == E_Pay_Gold ? GetMaxMoney() : GetMaxCrystal());
+    return gem_price::ofResource(amount, payType == E_Pay_Gold ? GetMaxMoney() : GetMaxCrystal());
 }
 
 int Player::GetAddQueueCredit() const

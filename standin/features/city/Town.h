@@ -1,0 +1,30 @@
+// The towns of other players, which the account can visit and raid. They are made anew each time, so they never change.
+#pragma once
+
+#include "battle/units/MSG_BATTLE_HERO_INFO.h"
+#include "standin/features/city/Building.h"
+
+namespace standin
+{
+struct Town
+{
+    // A lightly held hamlet, which the veteran's heroes overrun, and a fortress.
+    static Town hamlet();
+    static Town fortress();
+    // Every player has a town: the hamlet for an odd id, the fortress for an even one.
+    static Town ofPlayer(int64_t playerId);
+
+    // Its owner, heroes, buildings and the heroes' camps, as a visit and a raid both begin.
+    void push(Server& server) const;
+
+    int64_t ownerId = 0;
+    std::string ownerName;
+    int battlePower = 0;
+    int homeAreaId = 0;
+    std::vector<Building> buildings;
+    // Each stands in one of the hero camps, in their order.
+    std::vector<MSG_BATTLE_HERO_INFO> heroes;
+};
+
+void writeBattleHero(MessageWriter& message, size_t offset, const MSG_BATTLE_HERO_INFO& hero);
+} // namespace standin
