@@ -1,0 +1,131 @@
+#include "session/setup/DefenderCity.h"
+
+#include "battle/units/BuildingTypeIds.h"
+#include "battle/units/CBattleToyFactory.h"
+#include "battle/units/buildings/CBuilding.h"
+#include "battle/world/CMapManager.h"
+#include "battle/world/CToyManager.h"
+#include "data/TableLookup.h"
+#include "net/MessageReader.h"
+#include "session/setup/BattleHeroes.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kMaxTowerRecords = 40;
+constexpr size_t kMaxHeroesInTower = 3;
+constexpr int kTowerSlotCodeBase = 9;
+constexpr int kMaxTrapTypes = 10;
+constexpr int kHeroBaseCellModulus = 100; // The server keeps other data in the hundreds of a base's coordinates.
+
+PitEffectData readTrapEffects(const MessageReader& record)
+{
+    PitEffectData data;
+    for (size_t i = 0; i < data.effects.size(); ++i)
+        data.effects[i] = record.i32(4 * i);
+    data.maintain = record.i32(28);
+    return data;
+}
+} // namespace
+
+void DefenderCity::onMsgEnterHeroBase(const MessageReader& msg)
+{
+    const auto bases = msg.records(/*first*/ 32, /*size*/ 4, std::min(msg.i32(4), kMaxBattleHeroes));
+    for (size_t i = 0; i < bases.size(); ++i)
+        m_heroByBase.emplace(bases[i].i32(0), msg.u8(24 + i));
+}
+
+void DefenderCity::onMsgEnterFireTower(const MessageReader& msg)
+{
+    for (const MessageReader& entry : msg.records(/*first*/ 24, /*size*/ 12, std::min(msg.i32(4), kMaxTowerRecords)))
+    {
+        std::vector<TowerHero>& heroes = m_towerHeroes[entry.i32(0)];
+        if (heroes.size() < kMaxHeroesInTower)
+            heroes.push_back({.slot = entry.i32(4) - kTowerSlotCodeBase, .power = entry.i32(8)});
+    }
+}
+
+void DefenderCity::onMsgPitInfo(const MessageReader& msg)
+{
+    const auto effects = msg.records(/*first*/ 64, /*size*/ 32, std::min(msg.i32(4), kMaxTrapTypes));
+    for (size_t i = 0; i < effects.size(); ++i)
+        m_trapEffects.emplace(msg.i32(24 + 4 * i), readTrapEffects(effects[i]));
+}
+
+void DefenderCity::onMsgBuildInfo(const MessageReader& msg)
+{
+    for (const MessageReader& record : msg.records(/*first*/ 24, /*size*/ 16, /*count*/ msg.i16(6)))
+        _addBuilding(record);
+}
+
+void DefenderCity::_addBuilding(const MessageReader& record)
+{
+    const bool underConstruction = record.i32(0) > 0;
+    const int typeId = record.u8(14);
+    const int level = record.u8(15);
+    CBattleToyFactory* factory = CBattleToyFactory::singleton();
+    auto building = factory->createToy(E_TOY_TYPE::Building, typeId, level, CAMP_TYPE::Defender, underConstruction,
+                                       /*arena*/ false, /*skillLevel*/ 0);
+    if (!building || !building->init(typeId, level, CAMP_TYPE::Defender, /*quality*/ 0, /*star*/ 0))
+        return;
+    building->setIndexId(record.u16(12));
+    factory->bindModel(building.get(), E_TOY_TYPE::Building, eModelFlag::FollowBattleSpeed);
+
+    CellPos cell{record.u16(8), record.u16(10)};
+    if (typeId == building_type::kHeroBase)
+    {
+        cell = {cell.x % kHeroBaseCellModulus, cell.y % kHeroBaseCellModulus};
+        _stationHero(*building, cell);
+    }
+    else
+    {
+        building->setStorage(record.i32(4));
+    }
+    _upgradeDefence(*building);
+
+    CToyManager* world = CToyManager::singleton();
+    if (!building->isNonNormalBuilding() && typeId != building_type::kWall)
+        world->setDefenderAliveCount(world->getDefenderAliveCount() + 1);
+    world->joinToy(cell.x, cell.y, std::move(building));
+}
+
+void DefenderCity::_stationHero(const CToy& base, const CellPos& cell)
+{
+    const auto hero = m_heroByBase.find(base.getIndexId());
+    if (hero == m_heroByBase.end())
+        return;
+    const CellPos middle = CBuilding::getFocusPoint(base.getTypeID(), base.getLevel());
+    m_defendCells.emplace(hero->second, CellPos{cell.x + middle.x, cell.y + middle.y});
+}
+
+void DefenderCity::_upgradeDefence(CToy& building) const
+{
+    if (building.isTrap())
+    {
+        if (const PitEffectData* effects = findRecord(m_trapEffects, building.getTypeID()))
+            building.setBaseInfo(effects);
+    }
+    else if (const auto* heroes = findRecord(m_towerHeroes, building.getIndexId()); heroes && building.isTower())
+    {
+        for (const TowerHero& hero : *heroes)
+            building.addPassiveByHero(hero.slot, hero.power);
+    }
+}
+
+void DefenderCity::onMsgDefenderHero(const MessageReader& msg)
+{
+    for (const MSG_BATTLE_HERO_INFO& info : readBattleHeroes(msg))
+    {
+        const CellPos* post = findRecord(m_defendCells, info.heroId);
+        auto hero = post ? createBattleHero(info, CAMP_TYPE::Defender, /*arena*/ false) : nullptr;
+        if (!hero)
+            continue;
+        hero->setDefendPos(post->x, post->y);
+        CBattleToyFactory::singleton()->bindModel(hero.get(), E_TOY_TYPE::Hero, eModelFlag::FollowBattleSpeed);
+
+        CellPos cell = *post;
+        CMapManager::singleton()->getLayPos(cell);
+        CToyManager::singleton()->joinToy(cell.x, cell.y, std::move(hero));
+    }
+}

@@ -1,0 +1,38 @@
+// Builds the defender's side of a raid in the battle world, message by message. Order matters: the stationed heroes and
+// the trap upgrades reach only the buildings that come after them, and a defending hero needs its base to stand.
+#pragma once
+
+#include "core/CellPos.h"
+#include "data/city/PitConfigMgr.h"
+
+#include <map>
+#include <vector>
+
+class CToy;
+class MessageReader;
+
+class DefenderCity
+{
+public:
+    void onMsgEnterHeroBase(const MessageReader& msg);
+    void onMsgEnterFireTower(const MessageReader& msg);
+    void onMsgPitInfo(const MessageReader& msg);
+    void onMsgBuildInfo(const MessageReader& msg);
+    void onMsgDefenderHero(const MessageReader& msg);
+
+private:
+    struct TowerHero
+    {
+        int slot;
+        int power;
+    };
+
+    void _addBuilding(const MessageReader& record);
+    void _stationHero(const CToy& base, const CellPos& cell);
+    void _upgradeDefence(CToy& building) const;
+
+    std::map<int, int> m_heroByBase;                     // Hero type ids, by building index.
+    std::map<int, std::vector<TowerHero>> m_towerHeroes; // By building index.
+    std::map<int, PitEffectData> m_trapEffects;          // By building type id.
+    std::map<int, CellPos> m_defendCells;                // By hero type id.
+};
