@@ -129,12 +129,12 @@ std::unique_ptr<CToy> CBattleToyFactory::createToy(E_TOY_TYPE kind, int configId
     return toy;
 }
 
-void CBattleToyFactory::bindModel(CToy* toy, E_TOY_TYPE kind) const
+void CBattleToyFactory::bindModel(CToy* toy, E_TOY_TYPE kind, eModelFlag flags) const
 {
     if (!toy)
         return;
     const eSceneType scene = toy->isArenaToy() ? eSceneType::Arena : eSceneType::Battle;
-    ModelPtr model = createModel(kind, toy->getModelFile(), scene, eModelFlag::None);
+    ModelPtr model = createModel(kind, toy->getModelFile(), scene, flags);
     if (!model)
         return;
     if (toy->isDoBuilding())

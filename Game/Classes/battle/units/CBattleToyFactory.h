@@ -36,7 +36,7 @@ public:
     // Null only for an unknown kind. The caller goes on with the unit's init(), which tells whether the id is known.
     std::unique_ptr<CToy> createToy(E_TOY_TYPE kind, int configId, int level, CAMP_TYPE camp, bool underConstruction,
                                     bool arena, int skillLevel);
-    void bindModel(CToy* toy, E_TOY_TYPE kind) const;
+    void bindModel(CToy* toy, E_TOY_TYPE kind, eModelFlag flags = eModelFlag::None) const;
 
 private:
     CToyManager* m_world = nullptr;

@@ -46,12 +46,12 @@ struct SetupMessage
 };
 
 constexpr SetupMessage kSetupMessages[] = {
-    {MsgId::BattleOpponent, eBATTLE_EVENT::PlayerInfo},
+    {MsgId::TargetPlayerInfo, eBATTLE_EVENT::PlayerInfo},
     {MsgId::BattlePveLevel, eBATTLE_EVENT::PlayerInfo},
-    {MsgId::BattleBaseHeroes, std::nullopt},
+    {MsgId::HeroesInBases, std::nullopt},
     {MsgId::BattleTrapEffects, std::nullopt},
-    {MsgId::BattleTowerHeroes, std::nullopt},
-    {MsgId::BattleBuildings, eBATTLE_EVENT::BuildingsPlaced},
+    {MsgId::HeroesInTowers, std::nullopt},
+    {MsgId::DefenderBuildings, eBATTLE_EVENT::BuildingsPlaced},
     {MsgId::DefenderHeroes, std::nullopt},
     {MsgId::BattleFlags, eBATTLE_EVENT::FlagsReady},
     {MsgId::BattleSpells, std::nullopt},
@@ -178,7 +178,7 @@ void CBattleManager::_onSetupMessage(const char* frame)
         return;
     const MessageReader msg(frame);
     m_setup.read(msg.id(), msg);
-    if (msg.id() == MsgId::BattleOpponent)
+    if (msg.id() == MsgId::TargetPlayerInfo)
         onMsgPlayerInfo(msg);
     if (msg.id() == MsgId::AttackerHeroes)
     {

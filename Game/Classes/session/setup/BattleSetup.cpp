@@ -34,13 +34,13 @@ void BattleSetup::read(MsgId id, const MessageReader& msg)
 {
     switch (id)
     {
-    case MsgId::BattleBaseHeroes:
+    case MsgId::HeroesInBases:
         return m_city.onMsgEnterHeroBase(msg);
-    case MsgId::BattleTowerHeroes:
+    case MsgId::HeroesInTowers:
         return m_city.onMsgEnterFireTower(msg);
     case MsgId::BattleTrapEffects:
         return m_city.onMsgPitInfo(msg);
-    case MsgId::BattleBuildings:
+    case MsgId::DefenderBuildings:
         return m_city.onMsgBuildInfo(msg);
     case MsgId::DefenderHeroes:
         return m_city.onMsgDefenderHero(msg);

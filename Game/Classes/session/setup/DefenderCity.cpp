@@ -5,6 +5,7 @@
 #include "battle/units/buildings/CBuilding.h"
 #include "battle/world/CMapManager.h"
 #include "battle/world/CToyManager.h"
+#include "city/MSG_RESP_BUILDINFO_TEMP.h"
 #include "data/TableLookup.h"
 #include "net/MessageReader.h"
 #include "session/setup/BattleHeroes.h"
@@ -17,7 +18,6 @@ constexpr int kMaxTowerRecords = 40;
 constexpr size_t kMaxHeroesInTower = 3;
 constexpr int kTowerSlotCodeBase = 9;
 constexpr int kMaxTrapTypes = 10;
-constexpr int kHeroBaseCellModulus = 100; // The server keeps other data in the hundreds of a base's coordinates.
 
 PitEffectData readTrapEffects(const MessageReader& record)
 {
@@ -55,37 +55,36 @@ void DefenderCity::onMsgPitInfo(const MessageReader& msg)
 
 void DefenderCity::onMsgBuildInfo(const MessageReader& msg)
 {
-    for (const MessageReader& record : msg.records(/*first*/ 24, /*size*/ 16, /*count*/ msg.i16(6)))
-        _addBuilding(record);
+    for (const MessageReader& record : msg.records(/*first*/ 24, MSG_RESP_BUILDINFO_TEMP::kWireSize, msg.i16(6)))
+        _addBuilding(MSG_RESP_BUILDINFO_TEMP::read(record));
 }
 
-void DefenderCity::_addBuilding(const MessageReader& record)
+void DefenderCity::_addBuilding(const MSG_RESP_BUILDINFO_TEMP& info)
 {
-    const bool underConstruction = record.i32(0) > 0;
-    const int typeId = record.u8(14);
-    const int level = record.u8(15);
+    const bool underConstruction = info.busySeconds > 0;
     CBattleToyFactory* factory = CBattleToyFactory::singleton();
-    auto building = factory->createToy(E_TOY_TYPE::Building, typeId, level, CAMP_TYPE::Defender, underConstruction,
-                                       /*arena*/ false, /*skillLevel*/ 0);
-    if (!building || !building->init(typeId, level, CAMP_TYPE::Defender, /*quality*/ 0, /*star*/ 0))
+    auto building =
+        factory->createToy(E_TOY_TYPE::Building, info.type, info.level, CAMP_TYPE::Defender, underConstruction,
+                           /*arena*/ false, /*skillLevel*/ 0);
+    if (!building || !building->init(info.type, info.level, CAMP_TYPE::Defender, /*quality*/ 0, /*star*/ 0))
         return;
-    building->setIndexId(record.u16(12));
+    building->setIndexId(static_cast<std::uint16_t>(info.index));
     factory->bindModel(building.get(), E_TOY_TYPE::Building, eModelFlag::FollowBattleSpeed);
 
-    CellPos cell{record.u16(8), record.u16(10)};
-    if (typeId == building_type::kHeroBase)
+    CellPos cell{info.position.x, info.position.y};
+    if (info.type == building_type::kHeroBase)
     {
-        cell = {cell.x % kHeroBaseCellModulus, cell.y % kHeroBaseCellModulus};
+        cell = info.position.cell();
         _stationHero(*building, cell);
     }
     else
     {
-        building->setStorage(record.i32(4));
+        building->setStorage(info.storage);
     }
     _upgradeDefence(*building);
 
     CToyManager* world = CToyManager::singleton();
-    if (!building->isNonNormalBuilding() && typeId != building_type::kWall)
+    if (!building->isNonNormalBuilding() && info.type != building_type::kWall)
         world->setDefenderAliveCount(world->getDefenderAliveCount() + 1);
     world->joinToy(cell.x, cell.y, std::move(building));
 }

@@ -10,6 +10,7 @@
 
 class CToy;
 class MessageReader;
+struct MSG_RESP_BUILDINFO_TEMP;
 
 class DefenderCity
 {
@@ -27,7 +28,7 @@ private:
         int power;
     };
 
-    void _addBuilding(const MessageReader& record);
+    void _addBuilding(const MSG_RESP_BUILDINFO_TEMP& info);
     void _stationHero(const CToy& base, const CellPos& cell);
     void _upgradeDefence(CToy& building) const;
 
