@@ -97,9 +97,9 @@ TEST_F(WorldMapDataTest, IncomeFillsTheStoreUntilItIsCollected)
 
 TEST_F(WorldMapDataTest, EliteCopiesAreOrderedByShardAndCoolDownsGoNegative)
 {
-    give(
-        "shark",
-        R"(<Shark><MajorPVE><Venue ID="3" Chip="1"/><Venue ID="5" Chip="2"/><Venue ID="7" Chip="1"/></MajorPVE></Shark>)");
+    give("shark",
+         R"(<Shark><BlackmailRenew/><PVEBuyTime/><HeroSword/>
+        <MajorPVE><Venue ID="3" Chip="1"/><Venue ID="5" Chip="2"/><Venue ID="7" Chip="1"/></MajorPVE></Shark>)");
     give("item", R"(<Items><Item Id="1" Order="1"/><Item Id="2" Order="9"/></Items>)");
     std::vector<int> changed;
     sharks.onRegisterVenueInfoChanged(this, [&](const std::vector<int>& venues) { changed = venues; });
