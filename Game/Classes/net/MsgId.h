@@ -165,14 +165,6 @@ enum class MsgId : uint16_t
     HeroFreeResets = 2606,
 
     // Battles and visits
-    RequestBattle = 2650,
-    BattleReply = 2651,
-    TargetPlayerInfo = 2653,
-    DefenderHeroes = 2655,
-    DefenderBuildings = 2658,
-    BattleDataReady = 2659,
-    HeroesInBases = 2683,
-    // Battles
     BuyFightSoldiers = 2627,
     RequestBattle = 2650,
     BattleReply = 2651,
