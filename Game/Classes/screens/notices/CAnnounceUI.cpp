@@ -74,9 +74,6 @@ void CAnnounceUI::bindController(UIMembers& members)
     members.onTap("m_pBtnLiveChat", onChatCliecked);
     members.localise({"m_pTextBtnUpdate", "m_pTextBtnDoNotUpdate", "m_pTextBtnUpdateForce", "m_pTextBtnFB",
                       "m_pTextBtnForum", "m_pTextCloseMaintain", "m_pTextCloseUpdate", "m_pTextClose_Update"});
-    // A layout that leaves all explaining to the web page has none of these.
-    for (const char* label : {"m_pTextWhyMaintain", "m_pTextWhyUpdate", "m_pTextWhyForce", "m_pTextBtnLiveChat"})
-        Widget(members.probe(label)).localise();
 }
 
 void CAnnounceUI::initControls()
