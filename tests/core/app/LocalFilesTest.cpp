@@ -1,0 +1,79 @@
+#include "core/app/LocalFiles.h"
+#include "core/app/GameLogic.h"
+#include "core/app/Language.h"
+#include "platform/account/AuthManager.h"
+#include "player/Player.h"
+#include "screens/activity/LinkExtensionUI.h"
+#include "support/LaunchedGame.h"
+
+#include <filesystem>
+
+namespace
+{
+using LocalFiles = LaunchedGame;
+
+constexpr const char* kAccount = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>
+<List Version="1.2.3" GameCenterID="G:1" UserType="2" UserName="a&amp;b" UserID="9000000001" Access="key" Bind="1" />
+)";
+
+TEST_F(LocalFiles, TheAccountIsWrittenAsItWasReadAndForItsOwnerOnly)
+{
+    m_data.write("user.tmp", kAccount);
+    launch();
+    deleteLocalFile("user.tmp");
+    SaveLocalFile();
+
+    EXPECT_EQ(dataFile("user.tmp"), kAccount);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(m_data.path() + "user.tmp").permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+TEST_F(LocalFiles, HalfAnAccountIsNoneAndNoneIsNotSaved)
+{
+    m_data.write("user.tmp", R"(<List Access="key" UserID="9000000001" Bi)");
+    launch();
+    EXPECT_EQ(GetMainPlayer()->GetUserId(), 0);
+    EXPECT_STREQ(AuthManager::singleton()->GetAccessKey(), "");
+
+    deleteLocalFile("user.tmp");
+    GameLogic::singleton()->Exit();
+    EXPECT_EQ(dataFile("user.tmp"), "");
+}
+
+TEST_F(LocalFiles, AnEditionWithOutsideAccountsIgnoresTheStoredCredentials)
+{
+    g_Lang = kLangThirdPartyAccounts;
+    m_data.write("user.tmp", kAccount);
+    launch();
+
+    EXPECT_STREQ(GetMainPlayer()->GetUserName(), "a&b");
+    EXPECT_EQ(GetMainPlayer()->GetUserId(), 0);
+    EXPECT_STREQ(AuthManager::singleton()->GetAccessKey(), "");
+}
+
+TEST_F(LocalFiles, ThePromotionsShowCountComesBack)
+{
+    LinkExtensionUI* promotion = LinkExtensionUI::singleton();
+    promotion->setShowTimes("2024-01-01");
+    promotion->setTodayShowTimes(2);
+    GameLogic::singleton()->saveDataLocalFile();
+    EXPECT_THAT(dataFile("data.tmp"),
+                testing::HasSubstr(R"(<List SoftwearExtensionDate="2024-01-01" SoftwearExtensionWasShowed="2" />)"));
+
+    promotion->setShowTimes("");
+    promotion->setTodayShowTimes(0);
+    GameLogic::singleton()->openDataLocalFile();
+    EXPECT_EQ(promotion->getShowTimes(), "2024-01-01");
+    EXPECT_EQ(promotion->getTodayShowTimes(), 2);
+}
+
+TEST_F(LocalFiles, LinesOfAnyLengthAreAppended)
+{
+    const std::string longText(5000, 'x');
+    saveLocalFile("lines.txt", "%d,%s", 1, "a");
+    saveLocalFile("lines.txt", "%s", longText.c_str());
+
+    EXPECT_EQ(dataFile("lines.txt"), "1,a\r\n" + longText + "\r\n");
+}
+} // namespace
