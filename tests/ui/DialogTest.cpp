@@ -167,6 +167,7 @@ TEST_F(DialogTest, AMaskIsAShadeUnlessBackgroundsAreConfigured)
     dialog.setMasking(eCOLOR_MASKING::Shade);
     ASSERT_EQ(dialog.getRootNode()->getChildrenCount(), 2);
     EXPECT_EQ(dynamic_cast<engine::Tintable&>(*dialog.getRootNode()->getChildren().front()).getOpacity(), 150);
+    EXPECT_EQ(dialog.getRootNode()->getChildren().front()->getContentSize(), engine::Size(1024, 768));
 
     ClientGlobalManager::singleton()->dialogBackgrounds = {addLayout("backdrop", "<CCNode tag='7'/>")};
     dialog.showUI(true);

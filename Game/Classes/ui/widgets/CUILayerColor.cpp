@@ -2,7 +2,7 @@
 
 CUILayerColor* CUILayerColor::create(const engine::Color4& color)
 {
-    auto* layer = engine::make<CUILayerColor>();
+    auto* layer = engine::create<CUILayerColor>();
     layer->setColorAndOpacity(color);
     return layer;
 }
