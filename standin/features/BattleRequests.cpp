@@ -1,10 +1,17 @@
 #include "standin/features/BattleRequests.h"
 
+#include "Engine/base/Clock.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace standin
 {
 namespace
 {
 constexpr int kUnknownKind = 1;
+constexpr int kCastSpellAction = 4;
+constexpr int kEndAction = 6;
 
 const Feature::Registration<BattleRequests> registration("battle-requests");
 } // namespace
@@ -13,6 +20,18 @@ void BattleRequests::install()
 {
     server().onRequest(MsgId::RequestBattle, std::bind_front(&BattleRequests::dispatch, this));
     server().onRefusal(MsgId::RequestBattle, std::bind_front(&BattleRequests::refuse, this));
+    server().onRequest(MsgId::BattleActions, std::bind_front(&BattleRequests::readActions, this));
+    server().onRequest(MsgId::FinishBattle, std::bind_front(&BattleRequests::finish, this));
+}
+
+int64_t BattleRequests::accept(int battleType, int stageId)
+{
+    // The client keeps downloaded replays by this id, so a later run must not use it again.
+    m_lastBattleId = std::max<int64_t>(m_lastBattleId + 1, engine::Clock::wallSeconds());
+    m_hasEnded = false;
+    m_spellsCast.clear();
+    server().push(MessageWriter(MsgId::BattleReply, 32).i32(4, battleType).i64(16, m_lastBattleId).i32(24, stageId));
+    return m_lastBattleId;
 }
 
 void BattleRequests::refuse(const MessageReader& request, int code)
@@ -26,5 +45,22 @@ void BattleRequests::dispatch(const MessageReader& request)
         handler->second(request);
     else
         refuse(request, kUnknownKind);
+}
+
+void BattleRequests::readActions(const MessageReader& log)
+{
+    for (const MessageReader& action : log.records(/*first*/ 28, /*size*/ 24, /*count*/ log.i32(24)))
+    {
+        if (action.i32(0) == kCastSpellAction)
+            m_spellsCast.push_back(action.i32(20));
+        m_hasEnded |= action.i32(0) == kEndAction;
+    }
+}
+
+void BattleRequests::finish(const MessageReader& request)
+{
+    const auto handler = m_finishHandlers.find(request.i32(8));
+    if (std::exchange(m_hasEnded, false) && handler != m_finishHandlers.end())
+        handler->second(request);
 }
 } // namespace standin

@@ -1,4 +1,5 @@
-// One request starts every kind of battle, and the visit too. This hands it to the feature that serves its kind.
+// One request starts every kind of battle, and the visit too, and another finishes it. This hands each to the feature
+// that serves its kind.
 #pragma once
 
 #include "standin/Server.h"
@@ -12,11 +13,25 @@ public:
 
     // A kind that nobody serves is refused.
     void onKind(int battleType, Server::RequestHandler handler) { m_handlers[battleType] = std::move(handler); }
+    // Only for a battle whose action log has reached its end: a player who just leaves gets no result.
+    void onFinish(int battleType, Server::RequestHandler handler) { m_finishHandlers[battleType] = std::move(handler); }
+
+    // Grants a battle, and returns its id. The stage is that of a PvE battle.
+    int64_t accept(int battleType, int stageId = 0);
     void refuse(const MessageReader& request, int code);
+
+    // The strategy ids of the spells cast in the latest battle, once for each cast.
+    const std::vector<int>& spellsCast() const { return m_spellsCast; }
 
 private:
     void dispatch(const MessageReader& request);
+    void readActions(const MessageReader& log);
+    void finish(const MessageReader& request);
 
     std::map<int, Server::RequestHandler> m_handlers;
+    std::map<int, Server::RequestHandler> m_finishHandlers;
+    int64_t m_lastBattleId = 0;
+    bool m_hasEnded = false;
+    std::vector<int> m_spellsCast;
 };
 } // namespace standin

@@ -122,6 +122,20 @@ Hero* Heroes::find(int id)
     return found == m_heroes.end() ? nullptr : &found->second;
 }
 
+void Heroes::gainExperience(Hero& hero, int exp)
+{
+    const HeroExConfigMgr* growth = HeroExConfigMgr::singleton();
+    const int levelType = HeroConfigManager::singleton()->GetConfig(hero.id)->lvType;
+    const HeroStarLV* star = growth->getHeroStarLV(levelType, hero.star);
+    const auto needed = [&] { return growth->getHeroUpgradeExp(levelType, hero.level); };
+
+    hero.exp += exp;
+    for (; star && hero.level < star->maxLvl && hero.exp >= needed(); ++hero.level)
+        hero.exp -= needed();
+    hero.exp = std::min(hero.exp, needed());
+    pushAttributes(hero);
+}
+
 void Heroes::pushList()
 {
     const GlobalDefaultValue& rules = *CGlobalConfig::singleton()->geDefaultValue();

@@ -44,6 +44,9 @@ public:
     // Null when the account does not own it.
     Hero* find(int id);
 
+    // With as many levels as its star allows. The client is told.
+    void gainExperience(Hero& hero, int exp);
+
     // Everything about it; the client forgets a running training.
     void pushHero(const Hero& hero);
     // All but its troops.

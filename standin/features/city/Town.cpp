@@ -1,16 +1,17 @@
 #include "standin/features/city/Town.h"
 
 #include "city/CityTypes.h"
+#include "data/city/PitConfigMgr.h"
 #include "standin/features/city/TownPlan.h"
+#include "standin/features/raid/BattleHeroes.h"
 
 namespace standin
 {
 namespace
 {
 constexpr size_t kNameSize = 44;
-constexpr size_t kFirstHero = 24;
-constexpr size_t kHeroSize = 20;
 constexpr size_t kMaxStations = 8;
+constexpr int kFirstTowerSlotCode = 10;
 
 MSG_BATTLE_HERO_INFO defender(uint8_t heroId, uint8_t level, uint8_t soldierId, uint8_t soldierCount)
 {
@@ -20,14 +21,6 @@ MSG_BATTLE_HERO_INFO defender(uint8_t heroId, uint8_t level, uint8_t soldierId, 
             .soldierId = soldierId,
             .soldierLevel = 1,
             .soldierCount = soldierCount};
-}
-
-MessageWriter heroList(const std::vector<MSG_BATTLE_HERO_INFO>& heroes)
-{
-    MessageWriter message(MsgId::DefenderHeroes, kFirstHero + heroes.size() * kHeroSize);
-    for (size_t hero = 0; hero < heroes.size(); ++hero)
-        writeBattleHero(message, kFirstHero + hero * kHeroSize, heroes[hero]);
-    return message.i32(4, static_cast<int>(heroes.size()));
 }
 
 MessageWriter stationList(const Town& town)
@@ -42,6 +35,44 @@ MessageWriter stationList(const Town& town)
         ++count;
     }
     return message.i32(4, static_cast<int>(count));
+}
+
+MessageWriter trapEffectList(int scienceLevel)
+{
+    const PitConfigMgr* sciences = PitConfigMgr::singleton();
+    std::map<int, PitEffectData> effectsByTrap;
+    for (const int id : sciences->getPitSkillIDList())
+    {
+        if (const int trap = sciences->getPitConfig(id)->pitId; trap != PitConfig::EveryBuilding)
+            sciences->getPitEffectData(id, scienceLevel, effectsByTrap[trap]);
+    }
+
+    MessageWriter message(MsgId::BattleTrapEffects, 64 + 32 * effectsByTrap.size());
+    size_t count = 0;
+    for (const auto& [trap, data] : effectsByTrap)
+    {
+        message.i32(24 + 4 * count, trap);
+        for (size_t kind = 0; kind < data.effects.size(); ++kind)
+            message.i32(64 + 32 * count + 4 * kind, data.effects[kind]);
+        ++count;
+    }
+    return message.i32(4, static_cast<int>(count));
+}
+
+MessageWriter garrisonList(const Town& town)
+{
+    std::vector<int> towers;
+    for (const Building& building : town.buildings)
+    {
+        const bool isTower = building.type >= building_type::kFirstTower && building.type <= building_type::kLastTower;
+        if (isTower && town.garrisonPower > 0)
+            towers.push_back(building.index);
+    }
+
+    MessageWriter message(MsgId::HeroesInTowers, 24 + 12 * towers.size());
+    for (size_t i = 0; i < towers.size(); ++i)
+        message.i32(24 + 12 * i, towers[i]).i32(28 + 12 * i, kFirstTowerSlotCode).i32(32 + 12 * i, town.garrisonPower);
+    return message.i32(4, static_cast<int>(towers.size()));
 }
 } // namespace
 
@@ -62,7 +93,9 @@ Town Town::fortress()
             .battlePower = 6100,
             .homeAreaId = 2,
             .buildings = kFortressPlan.layOut(),
-            .heroes = {defender(1, 8, 1, 5), defender(8, 8, 5, 2)}};
+            .heroes = {defender(1, 8, 1, 5), defender(8, 8, 5, 2)},
+            .trapScienceLevel = 1,
+            .garrisonPower = 150};
 }
 
 Town Town::ofPlayer(int64_t playerId)
@@ -74,21 +107,27 @@ Town Town::ofPlayer(int64_t playerId)
 
 void Town::push(Server& server) const
 {
+    pushOwner(server);
+    server.push(heroList(MsgId::DefenderHeroes, heroes));
+    server.push(stationList(*this));
+    pushBuildingList(server, MsgId::DefenderBuildings, ownerId, buildings);
+}
+
+void Town::pushOwner(Server& server) const
+{
     server.push(MessageWriter(MsgId::TargetPlayerInfo, 116)
                     .text(4, kNameSize, ownerName)
                     .i64(48, ownerId)
                     .i32(68, battlePower)
                     .i32(108, homeAreaId));
-    server.push(heroList(heroes));
-    server.push(stationList(*this));
-    pushBuildingList(server, MsgId::DefenderBuildings, ownerId, buildings);
 }
 
-void writeBattleHero(MessageWriter& message, size_t offset, const MSG_BATTLE_HERO_INFO& hero)
+void Town::pushDefences(Server& server) const
 {
-    message.u8(offset, hero.heroId).u8(offset + 1, hero.level).u8(offset + 2, hero.star).u8(offset + 3, hero.quality);
-    message.u8(offset + 4, hero.skillLevel).u16(offset + 6, hero.tacticSkillId).u16(offset + 8, hero.passiveSkillId);
-    message.u8(offset + 11, hero.soldierId).u8(offset + 12, hero.soldierLevel).u8(offset + 13, hero.soldierCount);
-    message.i32(offset + 16, hero.positionCode);
+    server.push(stationList(*this));
+    server.push(trapEffectList(trapScienceLevel));
+    server.push(garrisonList(*this));
+    pushBuildingList(server, MsgId::DefenderBuildings, ownerId, buildings);
+    server.push(heroList(MsgId::DefenderHeroes, heroes));
 }
 } // namespace standin

@@ -14,8 +14,11 @@ struct Town
     // Every player has a town: the hamlet for an odd id, the fortress for an even one.
     static Town ofPlayer(int64_t playerId);
 
-    // Its owner, heroes, buildings and the heroes' camps, as a visit and a raid both begin.
+    // Its owner, heroes, buildings and the heroes' camps, as a visit has them.
     void push(Server& server) const;
+    void pushOwner(Server& server) const;
+    // All that fights a raider. Each message builds on those before it.
+    void pushDefences(Server& server) const;
 
     int64_t ownerId = 0;
     std::string ownerName;
@@ -24,7 +27,7 @@ struct Town
     std::vector<Building> buildings;
     // Each stands in one of the hero camps, in their order.
     std::vector<MSG_BATTLE_HERO_INFO> heroes;
+    int trapScienceLevel = 0;
+    int garrisonPower = 0; // Of the hero in each tower; 0 for none.
 };
-
-void writeBattleHero(MessageWriter& message, size_t offset, const MSG_BATTLE_HERO_INFO& hero);
 } // namespace standin

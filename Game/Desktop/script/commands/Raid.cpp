@@ -1,0 +1,87 @@
+// The raid or PvE battle that is under way, and what the stand-in has heard of it.
+
+#include "Desktop/script/Script.h"
+#include "battle/units/CToy.h"
+#include "battle/world/CToyManager.h"
+#include "session/raid/CBattleManager.h"
+#include "standin/StandIn.h"
+
+#include <algorithm>
+
+namespace desktop
+{
+namespace
+{
+// In the order of eBATTLE_TYPE.
+constexpr const char* kStateNames[] = {"idle", "entered", "scouting", "fighting", "ended"};
+
+CToyManager& world()
+{
+    return *CToyManager::singleton();
+}
+
+template <class Predicate>
+int countToys(const ToyList& toys, Predicate predicate)
+{
+    return static_cast<int>(std::ranges::count_if(toys, predicate));
+}
+
+int destroyedWalls()
+{
+    const ToyList* walls = world().getToysByClass(CAMP_TYPE::Defender, TOY_CLASS_TYPE::Wall);
+    return walls ? countToys(*walls, &CToy::isDead) : 0;
+}
+
+int spellsCoolingDown()
+{
+    const auto coolsDown = [](const CLIENT_STRATEGY_DATA& spell) { return spell.castTime != 0; };
+    return static_cast<int>(std::ranges::count_if(CBattleManager::singleton()->getStragyInfo(), coolsDown));
+}
+
+const std::map<std::string, int (*)()> kFigures = {
+    {"time", [] { return world().getBattleTime(); }},
+    {"percent", [] { return world().getDestroyPercent(); }},
+    {"stars", [] { return world().getRaidCalculate().getStars(); }},
+    {"gold", [] { return world().getLostTotal(E_RESOURCE_TYPE::Gold); }},
+    {"elixir", [] { return world().getLostTotal(E_RESOURCE_TYPE::Elixir); }},
+    {"attackers", [] { return countToys(world().getToyList(CAMP_TYPE::Attacker), &CToy::isLiving); }},
+    {"breaches", destroyedWalls},
+    {"rage", [] { return world().getRageSkillManager().getCurRage(); }},
+    {"cooling", spellsCoolingDown},
+};
+
+Finding figureIs(Script&, Arguments& arguments)
+{
+    const std::string name = arguments.word("a figure of the battle");
+    const auto figure = kFigures.find(name);
+    if (figure == kFigures.end())
+        throw ScriptFailure("a battle has no figure " + name);
+    const bool above = arguments.take("above");
+    const bool below = !above && arguments.take("below");
+    const long long wanted = arguments.integer("a number");
+
+    const int value = figure->second();
+    return {above ? value > wanted : below ? value < wanted : value == wanted, name + " is " + std::to_string(value)};
+}
+
+Finding stateIs(Script&, Arguments& arguments)
+{
+    const std::string state = kStateNames[static_cast<int>(CBattleManager::singleton()->getCurBattleState())];
+    return {state == arguments.word("a state of the raid"), "the raid is " + state};
+}
+
+// The actions of one log are all of a kind, so the first tells.
+Finding wasLogged(Script& script, Arguments& arguments)
+{
+    constexpr int kAnyCount = -1;
+    const int wanted = arguments.takeClosing("times", kAnyCount);
+    const std::string action = std::to_string(arguments.count("the number of an action"));
+    const int count = script.standIn().countReceived({"2661", "i32@28=" + action});
+    return {wanted == kAnyCount ? count > 0 : count == wanted, std::to_string(count) + " logs begin with it"};
+}
+
+const ScriptCondition kFigure("battle", figureIs);
+const ScriptCondition kState("raid", stateIs);
+const ScriptCondition kAction("action", wasLogged);
+} // namespace
+} // namespace desktop

@@ -1,0 +1,229 @@
+#include "standin/features/raid/Raids.h"
+
+#include "battle/units/BuildingTypeIds.h"
+#include "data/settings/CGlobalConfig.h"
+#include "data/world/PveLevelConfigMgr.h"
+#include "standin/features/Bag.h"
+#include "standin/features/BattleRequests.h"
+#include "standin/features/army/Heroes.h"
+#include "standin/features/city/City.h"
+#include "standin/features/raid/RaidParty.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace standin
+{
+namespace
+{
+enum Kind
+{
+    kRaid = 2,
+    kMapLevel = 3,
+    kVenueRaid = 5,
+    kPve = 6,
+    kAreaPve = 9,
+    kTutorialRaid = 10,
+};
+
+// The codes of the texts "f_i_raid_N" and "f_i_pve_N".
+enum Refusal
+{
+    kNoSuchBattle = 1,
+    kNoForce = 2,
+    kNoGems = 3,
+};
+
+constexpr int64_t kAnyOpponent = -1;
+constexpr int kHonourPerStar = 10;
+constexpr int kHonourForDefeat = -8;
+constexpr int kHeroExpPerPercent = 6;
+constexpr size_t kMaxDrops = 5;
+
+// As the client counts them during the fight.
+int starsFor(int percent, bool townHallFell)
+{
+    if (percent >= 100)
+        return 3;
+    if (percent < 50)
+        return 0;
+    return townHallFell || percent >= 90 ? 2 : 1;
+}
+
+void scoreRaid(RaidReport& raid)
+{
+    raid.honour = raid.stars > 0 ? raid.stars * kHonourPerStar : kHonourForDefeat;
+    raid.heroExp = raid.percent * kHeroExpPerPercent;
+}
+
+// A level pays its own prize for a win, whatever its stores held.
+void scoreLevel(RaidReport& raid)
+{
+    const SubLevelConfig prize = raid.stars > 0 ? *raid.stage : SubLevelConfig{};
+    raid.gold = prize.gold;
+    raid.elixir = prize.crystal;
+    raid.honour = prize.honor;
+    raid.heroExp = prize.exp;
+}
+
+std::vector<NumberValue> dropsOf(const RaidReport& raid)
+{
+    std::vector<NumberValue> drops = raid.stage && raid.stars > 0 ? raid.stage->items : std::vector<NumberValue>{};
+    drops.resize(std::min(drops.size(), kMaxDrops));
+    return drops;
+}
+
+MessageWriter resultOf(const RaidReport& raid)
+{
+    MessageWriter message(MsgId::BattleResult, 112);
+    message.i32(4, raid.battleType).u8(8, static_cast<uint8_t>(raid.stars)).u8(9, static_cast<uint8_t>(raid.percent));
+    message.i32(12, raid.gold).i32(16, raid.elixir).i32(28, raid.heroExp).i16(32, static_cast<int16_t>(raid.honour));
+    const std::vector<NumberValue> drops = dropsOf(raid);
+    for (size_t i = 0; i < drops.size(); ++i)
+        message.i32(48 + 12 * i, drops[i].first).i32(52 + 12 * i, drops[i].second);
+    return message.u8(42, static_cast<uint8_t>(drops.size()));
+}
+
+const Feature::Registration<Raids> registration("raids");
+} // namespace
+
+void Raids::install()
+{
+    BattleRequests* requests = server().feature<BattleRequests>();
+    for (const Kind kind : {kRaid, kVenueRaid, kMapLevel, kPve, kAreaPve, kTutorialRaid})
+    {
+        const bool isOnPlayer = kind == kRaid || kind == kVenueRaid;
+        requests->onKind(kind, std::bind_front(isOnPlayer ? &Raids::requestRaid : &Raids::requestLevel, this));
+        requests->onFinish(kind, std::bind_front(&Raids::finish, this));
+    }
+    server().onRequest(MsgId::NextOpponent, std::bind_front(&Raids::requestNextOpponent, this));
+    server().onRefusal(MsgId::NextOpponent, std::bind_front(&BattleRequests::refuse, requests));
+    server().onRequest(MsgId::StartFight, std::bind_front(&Raids::startFight, this));
+    server().onRequest(MsgId::ReportAttackers, std::bind_front(buryFallenSoldiers, std::ref(server())));
+    server().onRequest(MsgId::ReportLoot, std::bind_front(&Raids::countLoot, this));
+}
+
+void Raids::loadScenario(Scenario scenario)
+{
+    const bool isVeteran = scenario == Scenario::Veteran;
+    m_nextOpponentId = (isVeteran ? Town::fortress() : Town::hamlet()).ownerId;
+    if (isVeteran)
+        account().guildBuffs[0] = {.id = 2, .count = 1};
+}
+
+void Raids::requestRaid(const MessageReader& request)
+{
+    const int battleType = request.i32(8);
+    const int64_t target = request.i64(16);
+    if (target == kAnyOpponent)
+        return requestNextOpponent(request);
+    if (!hasForceFor(request))
+        return;
+    // Only "attack again" names its opponent in a plain raid.
+    if (battleType == kRaid && !server().spend(Balance::Gems, CGlobalConfig::singleton()->getAgainCost()))
+        return server().feature<BattleRequests>()->refuse(request, kNoGems);
+    begin(battleType, Town::ofPlayer(target), nullptr);
+}
+
+void Raids::requestNextOpponent(const MessageReader& request)
+{
+    if (hasForceFor(request))
+        begin(request.i32(8), Town::ofPlayer(m_nextOpponentId++), nullptr);
+}
+
+void Raids::requestLevel(const MessageReader& request)
+{
+    const PveLevelConfigMgr* levels = PveLevelConfigMgr::singleton();
+    const int battleType = request.i32(8);
+    // The other kinds name an area, or nothing, and are fought on the first stage.
+    const bool namesStage = battleType == kMapLevel || battleType == kPve;
+    const int stageId = namesStage ? request.i32(16) : levels->getSubLevelIdByIndex(levels->getLevelIdByIndex(0), 0);
+    const SubLevelConfig* stage = levels->getSubLevelConfig(stageId);
+    if (!stage)
+        server().feature<BattleRequests>()->refuse(request, kNoSuchBattle);
+    else if (hasForceFor(request))
+        begin(battleType, stage->bossCopy ? Town::fortress() : Town::hamlet(), stage);
+}
+
+// Refuses the request when the answer is no.
+bool Raids::hasForceFor(const MessageReader& request)
+{
+    if (server().balance(Balance::Force) >= CGlobalConfig::singleton()->getBattleForce(request.i32(8)))
+        return true;
+    server().feature<BattleRequests>()->refuse(request, kNoForce);
+    return false;
+}
+
+void Raids::begin(int battleType, Town town, const SubLevelConfig* stage)
+{
+    const int64_t battleId = server().feature<BattleRequests>()->accept(battleType, stage ? stage->id : 0);
+    m_raid = {.battleId = battleId, .battleType = battleType, .town = std::move(town), .stage = stage};
+    if (stage)
+        server().push(MessageWriter(MsgId::BattlePveLevel, MsgHead::kServerSize));
+    else
+        m_raid->town.pushOwner(server());
+    m_raid->town.pushDefences(server());
+    m_raid->attackers = pushRaidParty(server(), battleType);
+    server().push(MessageWriter(MsgId::BattleDataReady, 20).i32(16, battleType));
+}
+
+// Scouting is free.
+void Raids::startFight(const MessageReader& request)
+{
+    if (const int force = CGlobalConfig::singleton()->getBattleForce(request.i32(8)); force > 0)
+        server().spend(Balance::Force, force);
+}
+
+void Raids::countLoot(const MessageReader& report)
+{
+    if (!m_raid)
+        return;
+    const std::vector<Building>& buildings = m_raid->town.buildings;
+    for (const MessageReader& entry : report.records(/*first*/ 36, /*size*/ 8, /*count*/ report.i32(32)))
+    {
+        const auto building = std::ranges::find(buildings, entry.u16(0), &Building::index);
+        if (building == buildings.end())
+            continue;
+        const bool isGold = building_type::isOneOf(building_type::kGoldHolders, building->type);
+        (isGold ? m_raid->gold : m_raid->elixir) += std::clamp(entry.i32(4), 0, building->stock());
+    }
+}
+
+void Raids::finish(const MessageReader& request)
+{
+    std::optional<RaidReport> raid = std::exchange(m_raid, std::nullopt);
+    if (!raid)
+        return;
+    raid->percent = request.i32(24);
+    raid->stars = starsFor(raid->percent, /*townHallFell*/ request.u8(28) != 0);
+    if (raid->stage)
+        scoreLevel(*raid);
+    else
+        scoreRaid(*raid);
+
+    // The result screen reads the heroes' new experience as it opens.
+    pay(*raid);
+    server().push(resultOf(*raid));
+    if (raid->stage)
+        return;
+    for (const Listener& listener : m_listeners)
+        listener(*raid);
+}
+
+void Raids::pay(const RaidReport& raid)
+{
+    City* city = server().feature<City>();
+    city->store(Balance::Gold, raid.gold);
+    city->store(Balance::Elixir, raid.elixir);
+    server().setBalance(Balance::Honour, std::max(server().balance(Balance::Honour) + raid.honour, 0));
+    for (const auto& [itemId, count] : dropsOf(raid))
+        server().feature<Bag>()->add(itemId, count);
+    if (raid.battleType == kAreaPve && raid.stars > 0)
+        city->unlockNextArea();
+
+    Heroes* heroes = server().feature<Heroes>();
+    for (const MSG_BATTLE_HERO_INFO& attacker : raid.attackers)
+        heroes->gainExperience(*heroes->find(attacker.heroId), raid.heroExp);
+    wearSpells(server(), server().feature<BattleRequests>()->spellsCast());
+}
+} // namespace standin

@@ -1,0 +1,55 @@
+// Raids on other players' towns and PvE levels: it sets each battle up, believes the client's report, and pays out.
+#pragma once
+
+#include "standin/features/city/Town.h"
+
+#include <optional>
+
+struct SubLevelConfig;
+
+namespace standin
+{
+struct RaidReport
+{
+    int64_t battleId = 0;
+    int battleType = 0;
+    Town town;
+    const SubLevelConfig* stage = nullptr; // Of a PvE battle.
+    std::vector<MSG_BATTLE_HERO_INFO> attackers{};
+
+    int percent = 0;
+    int stars = 0;
+    int gold = 0;
+    int elixir = 0;
+    int honour = 0;
+    int heroExp = 0;
+};
+
+class Raids : public Feature
+{
+public:
+    using Listener = std::function<void(const RaidReport&)>;
+
+    void install() override;
+    void loadScenario(Scenario scenario) override;
+
+    // Told of each raid on a player that was fought to its end, after the result has gone out.
+    void onRaidFinished(Listener listener) { m_listeners.push_back(std::move(listener)); }
+
+private:
+    void requestRaid(const MessageReader& request);
+    void requestNextOpponent(const MessageReader& request);
+    void requestLevel(const MessageReader& request);
+    bool hasForceFor(const MessageReader& request);
+    void begin(int battleType, Town town, const SubLevelConfig* stage);
+
+    void startFight(const MessageReader& request);
+    void countLoot(const MessageReader& report);
+    void finish(const MessageReader& request);
+    void pay(const RaidReport& raid);
+
+    int64_t m_nextOpponentId = 0;
+    std::optional<RaidReport> m_raid;
+    std::vector<Listener> m_listeners;
+};
+} // namespace standin
