@@ -46,7 +46,7 @@ const std::map<std::string, int (*)()> kFigures = {
     {"elixir", [] { return world().getLostTotal(E_RESOURCE_TYPE::Elixir); }},
     {"attackers", [] { return countToys(world().getToyList(CAMP_TYPE::Attacker), &CToy::isLiving); }},
     {"breaches", destroyedWalls},
-    {"rage", [] { return world().getRageSkillManager().getCurRage(); }},
+    {"rage", [] { return world().getRageSkillManager().getRage(); }},
     {"cooling", spellsCoolingDown},
 };
 
