@@ -1,0 +1,305 @@
+#include "Engine/base/MissingContent.h"
+#include "Engine/io/Files.h"
+#include "Engine/nodes/Control.h"
+#include "player/Player.h"
+#include "player/gifts/BanneretManager.h"
+#include "player/gifts/GiftManager.h"
+#include "screens/hud/MainUI.h"
+#include "screens/hud/VisitUI.h"
+#include "support/FakeServer.h"
+#include "support/UITest.h"
+#include "ui/notices/CFloatTipUI.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace
+{
+
+class HudTest : public UITest
+{
+protected:
+    HudTest()
+    {
+        engine::Files::setWritablePath(m_content.path());
+        player.Init();
+        player.SetName("Rowan");
+        player.SetBuildingQueueMax(3);
+        player.SetMaxMoney(1000);
+        player.SetMoney(250);
+        player.setPlayerMaxForce(100);
+        player.setForce(100);
+    }
+
+    ~HudTest() override { EXPECT_THAT(engine::MissingContent::take(), IsEmpty()); }
+
+    FakeServer server;
+    Player& player = *GetMainPlayer();
+};
+
+class CityHudTest : public HudTest
+{
+protected:
+    CityHudTest() { hud->showUI(true); }
+
+    std::string text(const char* label) const { return hud->member(label).text(); }
+    bool shows(const char* name) const { return hud->member(name).isVisible(); }
+
+    float goldFill() const
+    {
+        constexpr float kFullWidth = 184;
+        const Widget fill = hud->member("m_pProgress_gold");
+        return fill.isVisible() ? fill.node()->getContentSize().width / kFullWidth : 0;
+    }
+
+    // Empty while no bubble stands.
+    static std::string tipText()
+    {
+        const CFloatTipUI& tip = *CFloatTipUI::singleton();
+        return tip.getRootNode() && tip.getRootNode()->getParent() ? tip.member("m_pTextInfo").text() : "";
+    }
+
+    MainUI* hud = MainUI::singleton();
+};
+
+TEST_F(CityHudTest, BarOpensFilledAndSweepsToEachChange)
+{
+    EXPECT_NEAR(goldFill(), 0.25f, 0.01f);
+
+    player.SetMoney(750);
+    EXPECT_EQ(text("m_pText_gold_num"), "750");
+    advance(0.125f);
+    EXPECT_NEAR(goldFill(), 0.5f, 0.06f);
+    advance(0.2f);
+    EXPECT_NEAR(goldFill(), 0.75f, 0.01f);
+
+    for (const auto& [capacity, fill] : {std::pair{500, 1.0f}, {0, 0.0f}})
+    {
+        player.SetMaxMoney(capacity);
+        advance(1);
+        EXPECT_EQ(text("m_pText_max_gold_num"), "Max " + std::to_string(capacity));
+        EXPECT_NEAR(goldFill(), fill, 0.01f);
+    }
+}
+
+TEST_F(CityHudTest, EachValueGoesToItsOwnLabel)
+{
+    using enum E_UpdatePlayerType;
+    const struct
+    {
+        E_UpdatePlayerType type;
+        int value;
+        const char* label;
+        const char* text;
+    } cases[] = {
+        {Elixir, 1234567, "m_pText_elixir_num", "1234567"},
+        {MaxElixir, 9, "m_pText_max_elixir_num", "Max 9"},
+        {Gems, 5, "m_pText_gem_value", "5"},
+        {BattlePower, 6, "m_pTextFightNum", "6"},
+        {Honour, 10, "m_pTextHonernum", "10"},
+        {BuildingQueue, 9, "m_pText_worker_value", "3/3"},
+        {Name, 0, "m_pTextPlayerName", "Rowan"},
+        {Shield, 1, "m_pText_shield_value", "1h"},
+        {Shield, 3601, "m_pText_shield_value", "2h"},
+        {Shield, 90000, "m_pText_shield_value", "1d 1h"},
+        {Shield, 0, "m_pText_shield_value", "None"},
+        {ForceCoolDown, 125, "m_pText_pvp_point_cd", "+1 in 02:05"},
+        {ForceCoolDown, 6000, "m_pText_pvp_point_cd", "+1 in 100:00"},
+        {StorageGold, 7, "m_pText_gold_num", "250"},
+    };
+    for (const auto& [type, value, label, expected] : cases)
+    {
+        player.UpdatePlayerData(type, 0, value);
+        EXPECT_EQ(text(label), expected) << label;
+    }
+}
+
+TEST_F(CityHudTest, ForceCountsDownOnlyBelowItsMaximum)
+{
+    EXPECT_FALSE(shows("m_pText_pvp_point_cd"));
+    player.setPlayerMaxForce(120);
+    player.setForceCDTime(30);
+    EXPECT_EQ(text("m_pText_pvp_point_value"), "100/120");
+    EXPECT_TRUE(shows("m_pText_pvp_point_cd"));
+}
+
+TEST_F(CityHudTest, TheLastBuilderDisablesTheAddButton)
+{
+    const auto canAdd = [this] { return hud->member("m_pAddWorker").as<engine::Control>()->isEnabled(); };
+    server.deliver(serverFrame(1329, 5).u8(4, 4));
+    EXPECT_TRUE(canAdd());
+    server.deliver(serverFrame(1329, 5).u8(4, 5));
+    EXPECT_FALSE(canAdd());
+    hud->showUI(true);
+    EXPECT_FALSE(canAdd());
+}
+
+TEST_F(CityHudTest, CountsShowTheirBubblesOnlyAboveZero)
+{
+    const struct
+    {
+        void (MainUI::*set)(int);
+        const char* label;
+        std::vector<const char*> whileWaiting;
+        const char* otherwise = nullptr;
+    } badges[] = {
+        {&MainUI::setMailTipNum,
+         "m_pTextMailTipNum",
+         {"m_pImgMailBoxBubble", "m_pImgMailBoxIcon_2"},
+         "m_pImgMailBoxIcon_1"},
+        {&MainUI::setChatTipNum, "m_pTextChatTipNum", {"m_pImgChatBubble", "m_pTextChatTipNum"}},
+        {&MainUI::setOrbitTipNum, "m_pTextBossdomNum", {"m_pImgBossdomBubble", "m_pTextBossdomNum"}},
+        {&MainUI::setActivityTipNum,
+         "m_pTextActivitiesTipNum",
+         {"m_pImgActivitiesBubble", "m_pImgActivitiesIcon_2"},
+         "m_pImgActivitiesIcon_1"},
+        {&MainUI::setAchievementTipNum, "m_pTextAchievementTipNum", {"m_pImgAchievementBubble"}},
+    };
+    for (const auto& [set, label, whileWaiting, otherwise] : badges)
+    {
+        for (const int count : {4, 0, -3})
+        {
+            SCOPED_TRACE(numbered(label, count));
+            (hud->*set)(count);
+            EXPECT_EQ(text(label), std::to_string(count));
+            for (const char* name : whileWaiting)
+                EXPECT_EQ(shows(name), count > 0) << name;
+            EXPECT_TRUE(!otherwise || shows(otherwise) == (count <= 0));
+        }
+    }
+}
+
+TEST_F(CityHudTest, RewardBadgesFollowTheServer)
+{
+    GiftManager::singleton()->init();
+    BanneretManager::singleton()->init();
+    EXPECT_TRUE(shows("m_pNodeEffect"));
+    EXPECT_FALSE(shows("m_pImgGiftBubble"));
+    EXPECT_FALSE(shows("m_pImgMeritBubble"));
+
+    server.deliver(serverFrame(1171, 5).u8(4, static_cast<uint8_t>(FirstChargeState::Claimable)));
+    server.deliver(serverFrame(2392, 5).u8(4, 1));
+    EXPECT_TRUE(shows("m_pImgGiftBubble"));
+    EXPECT_EQ(text("m_pTextGiftNum"), std::to_string(GiftManager::singleton()->getAvailableCount()));
+    EXPECT_TRUE(shows("m_pImgMeritBubble"));
+}
+
+TEST_F(CityHudTest, CatchesUpAfterBeingHiddenButForTheChat)
+{
+    hud->setChatTipNum(2);
+    hud->hideUI();
+    player.SetMoney(1000);
+    hud->setMailTipNum(3);
+    EXPECT_EQ(text("m_pText_gold_num"), "250");
+    EXPECT_FALSE(shows("m_pImgMailBoxBubble"));
+
+    hud->showUI(true);
+    EXPECT_EQ(text("m_pText_gold_num"), "1000");
+    EXPECT_NEAR(goldFill(), 1, 0.01f);
+    EXPECT_FALSE(shows("m_pImgChatBubble"));
+}
+
+TEST_F(CityHudTest, StaysOpenAndLetsTouchesThroughToTheMap)
+{
+    EXPECT_FALSE(CUIDialogManager::closeTopLevelDialog());
+    hud->OnGameReloaded();
+    settle();
+    EXPECT_TRUE(hud->isVisible());
+
+    tap("main", "m_pBtnHoveringGold");
+    EXPECT_EQ(touchesOnMap(), 0);
+    tap({512, 384});
+    EXPECT_EQ(touchesOnMap(), 1);
+}
+
+TEST_F(CityHudTest, EachTipFitsTheScreenAndGivesWayToTheNextTouch)
+{
+    const std::pair<std::string, const char*> tips[] = {
+        {"Worker", "o_hovering_worker"}, {"Gold", "o_hovering_gold"},       {"Elixir", "o_hovering_elixir"},
+        {"Gem", "o_hovering_gem"},       {"Shield", "o_hovering_shield"},   {"Merit", "o_hovering_merit"},
+        {"Honer", "o_hovering_honour"},  {"PvpPoint", "o_force_note_empty"}};
+    const engine::Rect screen = hud->getRootNode()->boundingBox();
+    for (const auto& [value, key] : tips)
+    {
+        SCOPED_TRACE(value);
+        tap("main", "m_pBtnHovering" + value);
+        EXPECT_EQ(tipText(), textOf(key).str());
+
+        const engine::Node& frame = *CFloatTipUI::singleton()->member("m_spFrame").node();
+        const engine::Size size = frame.getContentSize();
+        EXPECT_TRUE(screen.contains(frame.convertToWorldSpace({0, 0})));
+        EXPECT_TRUE(screen.contains(frame.convertToWorldSpace({size.width, size.height})));
+    }
+
+    tap("main", "m_pAddPvePoint");
+    settle();
+    EXPECT_EQ(tipText(), "");
+    EXPECT_TRUE(isOpen("message_box_1"));
+}
+
+TEST_F(CityHudTest, HearsNothingOnceDestroyed)
+{
+    GiftManager::singleton()->init();
+    player.SetMoney(900);
+    MainUI::destory();
+    MainUI::destory();
+
+    player.SetMoney(10);
+    server.deliver(serverFrame(1171, 5).u8(4, 1));
+    settle();
+    EXPECT_FALSE(CUIDialogManager::getUIByName("main"));
+    EXPECT_FALSE(MainUI::singleton()->getRootNode());
+}
+
+class VisitHudTest : public HudTest
+{
+protected:
+    VisitHudTest() { hud.showUI(); }
+
+    void arrive(std::string_view name)
+    {
+        hud.initPlayerInfo(MessageReader(serverFrame(2653, 116).text(4, 44, name).i64(48, 77).i32(68, 8000).data()));
+    }
+
+    VisitUI& hud = *VisitUI::singleton();
+};
+
+TEST_F(VisitHudTest, ShowsBothPlayersAndTheStores)
+{
+    player.SetBattlePower(5200);
+    arrive("");
+    EXPECT_EQ(hud.member("m_pTextmain_otherplayer_name").text(), textOf("i_player_nemo").str());
+    arrive("Maren");
+    hud.initPlayerInfo(MessageReader(nullptr));
+    hud.initStorageInfo(300, 1200, 40, 0);
+
+    for (const auto& [label, text] : {std::pair{"m_pTextmain_otherplayer_name", "Maren"},
+                                      {"m_pTextFightNumPlayer", "8000"},
+                                      {"m_pTextPlayerName", "Rowan"},
+                                      {"m_pTextFightNum", "5200"},
+                                      {"m_pTextGoldNum", "300"},
+                                      {"m_pTextMaxGoldNum", "1200"},
+                                      {"m_pTextElixirNum", "40"},
+                                      {"m_pTextMaxElixirNum", "0"}})
+        EXPECT_EQ(hud.member(label).text(), text);
+    EXPECT_EQ(hud.member("m_pProgress_gold").node()->getScaleX(), 0.25f);
+    EXPECT_EQ(hud.member("m_pProgress_elixir").node()->getScaleX(), 0);
+    hud.setVenueID(1);
+    screenshot("visit");
+}
+
+TEST_F(VisitHudTest, OffersARaidOnlyFromAVenue)
+{
+    EXPECT_FALSE(hud.member("m_pBtnAttack").isVisible());
+    hud.setVenueID(0);
+    EXPECT_FALSE(hud.member("m_pBtnAttack").isVisible());
+
+    hud.setVenueID(0x1'0000'0009);
+    arrive("Maren");
+    tap("visit", "m_pBtnAttack");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(StartsWith("2650")));
+    EXPECT_FALSE(hud.isShown());
+}
+
+} // namespace
