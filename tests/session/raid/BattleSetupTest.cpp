@@ -1,0 +1,85 @@
+#include "RaidTest.h"
+
+using namespace testing;
+
+namespace
+{
+using BattleSetupTest = RaidTest;
+
+// Pairs of hero type and building index.
+MessageWriter stations(const std::vector<std::pair<int, int>>& list)
+{
+    MessageWriter frame = serverFrame(2683, 64).i32(4, list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        frame.u8(24 + i, list[i].first).i32(32 + 4 * i, list[i].second);
+    return frame;
+}
+} // namespace
+
+TEST_F(BattleSetupTest, OnlyRealBuildingsHaveToFall)
+{
+    begin(2, {buildings({{1, kTownHall, {20, 20}}, {2, kWall, {30, 30}}, {3, kUnknownId, {40, 40}}}),
+              buildings({{4, kSpikePit, {34, 34}}, {5, kBush, {50, 50}}, {6, kBallista, {60, 60}, 0, /*busy*/ 9}})});
+    EXPECT_EQ(world().getDefenderAliveCount(), 2);
+    EXPECT_EQ(findDefender(3), nullptr);
+    EXPECT_TRUE(findDefender(6)->isDoBuilding());
+}
+
+TEST_F(BattleSetupTest, ADefenderNeedsACampThatWasKnownWhenItWasBuilt)
+{
+    begin(2, {stations({{1, 11}, {1, 12}, {kUnknownId, 13}}),
+              buildings({{11, kHeroCamp, {123, 220}},
+                         {12, kHeroCamp, {40, 40}},
+                         {13, kHeroCamp, {50, 50}},
+                         {14, kHeroCamp, {60, 60}}}),
+              stations({{2, 14}}), heroes(2655, {1, 2, 3, kUnknownId})});
+    EXPECT_EQ(findDefender(11)->getPos(), (CellPos{23, 20}));
+    ASSERT_THAT(world().getHeros(), SizeIs(1));
+    EXPECT_EQ(world().getHeros()[0]->getTypeID(), 1);
+    EXPECT_EQ(world().getHeros()[0]->getDefendPos(), (CellPos{26, 23}));
+}
+
+TEST_F(BattleSetupTest, TrapSciencesAndGarrisonsStrengthenTheirBuildings)
+{
+    const MessageWriter defences = buildings({{1, kSpikePit, {20, 20}}, {2, kBallista, {30, 30}}});
+    const auto damageOf = [](int index) { return findDefender(index)->getDamage(ATTR_COUNT::Battle); };
+    begin(2, {defences});
+    const int trapDamage = damageOf(1);
+    const int towerDamage = damageOf(2);
+
+    const MessageWriter sciences =
+        serverFrame(2680, 128).i32(4, 2).i32(24, kSpikePit).i32(28, kSpikePit).i32(64, 40).i32(96, 999);
+    const MessageWriter garrison = serverFrame(2684, 36).i32(4, 1).i32(24, 2).i32(28, /*slot 1*/ 10).i32(32, 500);
+    begin(2, {sciences, garrison, defences});
+    EXPECT_EQ(damageOf(1), trapDamage + 40);
+    EXPECT_GT(damageOf(2), towerDamage);
+
+    begin(2, {defences});
+    EXPECT_EQ(damageOf(1), trapDamage) << "nothing is left of the last battle";
+}
+
+TEST_F(BattleSetupTest, AttackersAreTheKnownOnesOfTheFirstFive)
+{
+    begin(2, {heroes(2656, {1, kUnknownId, 2, 3, 4, 5, 6})});
+    EXPECT_THAT(session->getAttackerInfo(), SizeIs(4));
+    EXPECT_EQ(world().getAttackerAliveCount(), 4 * (1 + kTroopSize));
+    EXPECT_THAT(world().getHeros(), IsEmpty());
+}
+
+TEST_F(BattleSetupTest, CountsAreCutToWhatTheFrameHolds)
+{
+    std::vector<MessageWriter> setup;
+    for (const int id : {2653, 2655, 2656, 2658, 2668, 2678, 2680, 2683, 2684, 2686})
+    {
+        for (const int count : {0x7fff7fff, -1})
+        {
+            for (const size_t length : {4, 8, 27, 45, 100})
+                setup.push_back(serverFrame(id, length).i32(4, count));
+        }
+    }
+    begin(2, setup);
+    step(5);
+    EXPECT_THAT(session->getAttackerInfo(), IsEmpty());
+    EXPECT_EQ(session->getConsortiaFlag(0), nullptr);
+    EXPECT_EQ(world().getDefenderAliveCount(), 0);
+}
