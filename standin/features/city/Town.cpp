@@ -9,6 +9,7 @@ namespace standin
 {
 namespace
 {
+constexpr int64_t kCroftOwnerId = 200000;
 constexpr size_t kNameSize = 44;
 constexpr size_t kMaxStations = 8;
 constexpr int kFirstTowerSlotCode = 10;
@@ -76,6 +77,14 @@ MessageWriter garrisonList(const Town& town)
 }
 } // namespace
 
+Town Town::croft()
+{
+    TownPlan plan = kNewPlayerPlan;
+    plan.stockPercent = 50;
+    return {
+        .ownerId = kCroftOwnerId, .ownerName = "Tilda", .battlePower = 400, .buildings = plan.layOut(), .heroes = {}};
+}
+
 Town Town::hamlet()
 {
     return {.ownerId = 200001,
@@ -100,6 +109,8 @@ Town Town::fortress()
 
 Town Town::ofPlayer(int64_t playerId)
 {
+    if (playerId == kCroftOwnerId)
+        return croft();
     Town town = playerId % 2 != 0 ? hamlet() : fortress();
     town.ownerId = playerId;
     return town;

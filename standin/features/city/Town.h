@@ -8,10 +8,11 @@ namespace standin
 {
 struct Town
 {
-    // A lightly held hamlet, which the veteran's heroes overrun, and a fortress.
+    // A croft that a new player can take, a lightly held hamlet, which the veteran's heroes overrun, and a fortress.
+    static Town croft();
     static Town hamlet();
     static Town fortress();
-    // Every player has a town: the hamlet for an odd id, the fortress for an even one.
+    // Every other player has a town too: the hamlet for an odd id, the fortress for an even one.
     static Town ofPlayer(int64_t playerId);
 
     // Its owner, heroes, buildings and the heroes' camps, as a visit has them.

@@ -148,8 +148,7 @@ const TownPlan kHamletPlan{
 };
 
 const TownPlan kFortressPlan{
-    .level = 2,
-    .levelsByType = {{kTownHall, 3}},
+    .levelsByType = {{kTownHall, 3}, {kGoldStore, 2}, {kElixirStore, 2}, {kWall, 2}},
     .stockPercent = 40,
     .rows = {
         ". . . . . . w w . . . . . . . . . . d d . . . . . .",

@@ -50,6 +50,13 @@ int starsFor(int percent, bool townHallFell)
     return townHallFell || percent >= 90 ? 2 : 1;
 }
 
+Town townOf(int battleType, const SubLevelConfig& stage)
+{
+    if (battleType == kTutorialRaid)
+        return Town::croft();
+    return stage.bossCopy ? Town::fortress() : Town::hamlet();
+}
+
 void scoreRaid(RaidReport& raid)
 {
     raid.honour = raid.stars > 0 ? raid.stars * kHonourPerStar : kHonourForDefeat;
@@ -106,7 +113,7 @@ void Raids::install()
 void Raids::loadScenario(Scenario scenario)
 {
     const bool isVeteran = scenario == Scenario::Veteran;
-    m_nextOpponentId = (isVeteran ? Town::fortress() : Town::hamlet()).ownerId;
+    m_nextOpponentId = (isVeteran ? Town::fortress() : Town::croft()).ownerId;
     if (isVeteran)
         account().guildBuffs[0] = {.id = 2, .count = 1};
 }
@@ -142,7 +149,7 @@ void Raids::requestLevel(const MessageReader& request)
     if (!stage)
         server().feature<BattleRequests>()->refuse(request, kNoSuchBattle);
     else if (hasForceFor(request))
-        begin(battleType, stage->bossCopy ? Town::fortress() : Town::hamlet(), stage);
+        begin(battleType, townOf(battleType, *stage), stage);
 }
 
 // Refuses the request when the answer is no.

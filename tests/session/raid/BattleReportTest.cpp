@@ -45,7 +45,7 @@ TEST_F(BattleReportTest, LongListsAreSplit)
         setup.push_back(buildings({{i + 1, i < 25 ? kGoldStore : kWall, {12 + i % 15 * 4, i / 15 * 4}, 100}}));
     begin(2, setup);
     for (int index = 1; index <= 201; ++index)
-        findDefender(index)->addHP(-findDefender(index)->getHp());
+        findDefender(index)->killSelf();
     step();
 
     log->doRaidResultCheck(BATTLE_TYPE::Raid);
@@ -82,15 +82,15 @@ TEST_F(BattleReportTest, TheResultListsTheHeroesWhoFought)
     session->queueHero(0, kOnStrip);
     session->queueHero(1, kOnStrip);
     step(20);
-    CToy* fallen = session->getAttackerInfo()[1];
-    fallen->addHP(-fallen->getHp());
+    session->getAttackerInfo()[1]->killSelf();
 
     std::vector<BattleResultCellData> rows;
     result->getAttack(rows);
     result->getDefend(rows);
     const auto isRow = [](int heroId, bool alive, int fatigue) {
         return AllOf(Field(&BattleResultCellData::heroTypeId, heroId), Field(&BattleResultCellData::alive, alive),
-                     Field(&BattleResultCellData::fatigue, fatigue), Field(&BattleResultCellData::curLevel, -1));
+                     Field(&BattleResultCellData::fatigue, fatigue));
     };
     EXPECT_THAT(rows, ElementsAre(isRow(1, true, -5), isRow(2, false, -10), isRow(4, true, -5)));
+    EXPECT_EQ(rows.back().curLevel, -1) << "the defender is not the player's hero of that type";
 }

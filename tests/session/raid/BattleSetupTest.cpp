@@ -36,7 +36,7 @@ TEST_F(BattleSetupTest, ADefenderNeedsACampThatWasKnownWhenItWasBuilt)
     EXPECT_EQ(findDefender(11)->getPos(), (CellPos{23, 20}));
     ASSERT_THAT(world().getHeros(), SizeIs(1));
     EXPECT_EQ(world().getHeros()[0]->getTypeID(), 1);
-    EXPECT_EQ(world().getHeros()[0]->getDefendPos(), (CellPos{26, 23}));
+    EXPECT_EQ(world().getHeros()[0]->getDefendPos(), (CellPos{24, 21}));
 }
 
 TEST_F(BattleSetupTest, TrapSciencesAndGarrisonsStrengthenTheirBuildings)

@@ -9,8 +9,9 @@
 namespace
 {
 constexpr int kFightMs = 180'000;
-constexpr int64_t kHamletOwner = 1;
-constexpr int64_t kFortressOwner = 2;
+constexpr int64_t kCroftOwner = 200000;
+constexpr int64_t kHamletOwner = 200001;
+constexpr int64_t kFortressOwner = 200002;
 
 class SampleRaidTest : public BareClientTest
 {
@@ -68,9 +69,9 @@ TEST_F(SampleRaidTest, TheVeteranBeatsTheFortressAtAPrice)
     EXPECT_EQ(raid(kHamletOwner, 36).stars, 3);
 }
 
-TEST_F(SampleRaidTest, ANewPlayerCanWinAStarFromTheHamlet)
+TEST_F(SampleRaidTest, ANewPlayerBeatsTheCroft)
 {
     start(standin::Scenario::New);
     logIn();
-    EXPECT_GE(raid(kHamletOwner, 36).stars, 1);
+    EXPECT_EQ(raid(kCroftOwner, 36).stars, 3);
 }
