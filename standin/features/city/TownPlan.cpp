@@ -148,7 +148,7 @@ const TownPlan kHamletPlan{
 };
 
 const TownPlan kFortressPlan{
-    .levelsByType = {{kTownHall, 3}, {kGoldStore, 2}, {kElixirStore, 2}, {kWall, 2}},
+    .levelsByType = {{kTownHall, 3}, {kGoldStore, 2}, {kElixirStore, 2}},
     .stockPercent = 40,
     .rows = {
         ". . . . . . w w . . . . . . . . . . d d . . . . . .",

@@ -46,8 +46,6 @@ protected:
         }
         const Outcome outcome{world.getRaidCalculate().getStars(), world.getBattleTime() / 1000,
                               attackers - world.getAttackerAliveCount()};
-        printf("town %d row %d: %d%% %d stars %d s lost %d/%d\n", (int)owner, row, world.getDestroyPercent(),
-               outcome.stars, outcome.seconds, outcome.losses, attackers);
         setup.reset();
         return outcome;
     }
@@ -62,9 +60,9 @@ TEST_F(SampleRaidTest, TheVeteranBeatsTheFortressAtAPrice)
     {
         SCOPED_TRACE(row);
         const Outcome outcome = raid(kFortressOwner, row);
-        EXPECT_GE(outcome.stars, 1);
+        EXPECT_GE(outcome.stars, 2);
         EXPECT_GE(outcome.losses, 5);
-        EXPECT_THAT(outcome.seconds, testing::AllOf(testing::Gt(45), testing::Lt(150)));
+        EXPECT_THAT(outcome.seconds, testing::AllOf(testing::Gt(45), testing::Lt(180)));
     }
     EXPECT_EQ(raid(kHamletOwner, 36).stars, 3);
 }
