@@ -99,6 +99,23 @@ std::string Server::webAddress() const
     return std::string("http://") + kLoopback + ":" + std::to_string(m_web.port());
 }
 
+void Server::push(const MessageWriter& message)
+{
+    if (m_captured)
+        m_captured->push_back(message);
+    else
+        m_gamePort.send(message.frame());
+}
+
+std::vector<MessageWriter> Server::capture(const std::function<void()>& pushAll)
+{
+    std::vector<MessageWriter> frames;
+    m_captured = &frames;
+    pushAll();
+    m_captured = nullptr;
+    return frames;
+}
+
 void Server::runLoginPhase(LoginPhase phase)
 {
     for (auto [entry, end] = m_loginPushes.equal_range(phase); entry != end; ++entry)
@@ -122,8 +139,7 @@ bool Server::spend(Balance kind, int amount)
 // What the client fetches by itself gets a 404 from here unless a feature serves it, and never leaves the machine.
 void Server::keepRequestsLocal()
 {
-    for (const char* attribute : {"CashShopUrl", "GameVideoPushUrl", "GameVideoPullUrl"})
-        publishUrl(attribute, "/unserved");
+    publishUrl("CashShopUrl", "/unserved");
     m_settings.setService("PayHost", webAddress());
 }
 

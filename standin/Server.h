@@ -60,7 +60,9 @@ public:
     ClientSettings& settings() { return m_settings; }
 
     // Sends a frame from the game server; nothing happens while no client is there.
-    void push(const MessageWriter& message) { m_gamePort.send(message.frame()); }
+    void push(const MessageWriter& message);
+    // Gives the frames that the function pushes, and sends none of them.
+    std::vector<MessageWriter> capture(const std::function<void()>& pushAll);
     void runLoginPhase(LoginPhase phase);
 
     Account& account() { return m_account; }
@@ -127,6 +129,7 @@ private:
     std::multimap<LoginPhase, std::function<void()>> m_loginPushes;
     std::map<std::string, WebHandler> m_webHandlers;
     std::map<std::string, Order> m_orders;
+    std::vector<MessageWriter>* m_captured = nullptr;
 
     TcpPort m_loginPort;
     TcpPort m_gamePort;

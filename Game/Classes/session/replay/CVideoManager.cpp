@@ -5,7 +5,7 @@
 #include "data/settings/UrlConfig.h"
 #include "net/CurlClient.h"
 #include "net/MsgHead.h"
-#include "session/replay/ReplayFile.h"
+#include "net/ReplayFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "session/replay/ReplayFile.h"
+#include "net/ReplayFile.h"
 
 #include "net/MessageReader.h"
 

@@ -1,0 +1,204 @@
+#include "standin/features/mail/Mail.h"
+
+#include "Engine/base/Clock.h"
+#include "standin/features/Bag.h"
+#include "standin/features/city/City.h"
+#include "standin/features/mail/PastRaid.h"
+#include "standin/features/mail/ReplayStore.h"
+#include "standin/features/raid/Raids.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace standin
+{
+namespace
+{
+constexpr std::time_t kMinute = 60;
+constexpr std::time_t kHour = 60 * kMinute;
+constexpr size_t kBattleReportsPerFrame = 7;
+constexpr size_t kArenaReportsShown = 15; // As many as one frame holds.
+
+// The mails that a request to fetch or to mark battle reports lists.
+std::set<int64_t> listedIds(const MessageReader& request)
+{
+    std::set<int64_t> ids;
+    for (const MessageReader& entry : request.records(/*first*/ 16, /*size*/ 8, /*count*/ request.i32(8)))
+        ids.insert(entry.i64(0));
+    return ids;
+}
+
+template <class Letter>
+MessageWriter listOf(MsgId id, size_t first, std::span<const Letter> letters)
+{
+    MessageWriter message(id, first + Letter::kRecordSize * letters.size());
+    for (size_t i = 0; i < letters.size(); ++i)
+        letters[i].write(message, first + Letter::kRecordSize * i);
+    return message;
+}
+
+template <class Letter>
+int countUnread(const std::vector<Letter>& box)
+{
+    return static_cast<int>(std::ranges::count(box, false, &Letter::isRead));
+}
+
+const Feature::Registration<Mail> registration("mail");
+} // namespace
+
+void Mail::install()
+{
+    server().atLogin(LoginPhase::Features, [this] {
+        pushCounts();
+        pushArenaReports();
+    });
+    server().onRequest(MsgId::GetBattleMails, std::bind_front(&Mail::pushBattleReports, this));
+    server().onRequest(MsgId::ReadBattleMails, std::bind_front(&Mail::markBattleReportsRead, this));
+    server().onRequest(MsgId::ReadArenaMails, [this](const MessageReader&) {
+        m_unreadArenas = 0;
+        pushArenaReports();
+    });
+    server().onRequest(MsgId::GetRewardMails, std::bind_front(&Mail::pushRewards, this));
+    server().onRequest(MsgId::SetRewardMailState, std::bind_front(&Mail::markRewardRead, this));
+    server().onRequest(MsgId::ClaimMailReward, std::bind_front(&Mail::claim, this));
+    server().feature<Raids>()->onRaidFinished(std::bind_front(&Mail::reportRaid, this));
+}
+
+template <class Letter>
+int64_t Mail::file(std::vector<Letter>& box, Letter letter, std::time_t age)
+{
+    letter.id = ++m_lastId;
+    letter.time = engine::Clock::wallSeconds() - age;
+    box.push_back(std::move(letter));
+    return m_lastId;
+}
+
+// Only the veteran's rewards are unread.
+void Mail::loadScenario(Scenario scenario)
+{
+    if (scenario != Scenario::Veteran)
+        return;
+    server().feature<ReplayStore>()->store(pastRaidReport().replayId, recordPastRaid(server()));
+    file(m_battles, pastRaidReport(), 5 * kHour + 12 * kMinute);
+
+    file(m_arenas, {.opponent = "Osric", .opponentPower = 6100, .won = false, .cups = -9}, 27 * kHour);
+    file(m_arenas, {.opponent = "Maren", .opponentPower = 2400, .won = true, .cups = 14, .gold = 600, .elixir = 400},
+         42 * kMinute);
+
+    file(m_rewards,
+         {.titleKey = "mail_season_title",
+          .content = "mail_season_text,42,17",
+          .resources = {{Balance::Gems, 50}, {Balance::Gold, 2000}, {Balance::Elixir, 2000}},
+          .items = {{2, 1}, {101, 5}}},
+         30 * kHour);
+    file(m_rewards,
+         {.titleKey = "mail_welcome_title",
+          .content = "mail_welcome_text",
+          .resources = {{Balance::Gold, 500}},
+          .items = {{1, 3}}},
+         kHour);
+}
+
+void Mail::addBattleReport(BattleReport report)
+{
+    server().push(MessageWriter(MsgId::NewBattleMail, 16).i64(8, file(m_battles, std::move(report))));
+}
+
+void Mail::addArenaReport(ArenaReport report)
+{
+    file(m_arenas, std::move(report));
+    server().push(MessageWriter(MsgId::UnreadArenaMails, 8).i32(4, ++m_unreadArenas));
+}
+
+// The report waits for the upload, so that its button always has something to play.
+void Mail::reportRaid(const RaidReport& raid)
+{
+    const BattleReport report{.opponent = raid.town.ownerName,
+                              .opponentPower = raid.town.battlePower,
+                              .stars = raid.stars,
+                              .percent = raid.percent,
+                              .gold = raid.gold,
+                              .elixir = raid.elixir,
+                              .replayId = raid.battleId};
+    server().feature<ReplayStore>()->whenStored(raid.battleId, [this, report] { addBattleReport(report); });
+}
+
+void Mail::pushCounts()
+{
+    server().push(MessageWriter(MsgId::UnreadBattleMails, 8).i32(4, countUnread(m_battles)));
+    server().push(MessageWriter(MsgId::UnreadRewardMails, 8).i32(4, countUnread(m_rewards)));
+    server().push(MessageWriter(MsgId::UnreadArenaMails, 8).i32(4, m_unreadArenas));
+}
+
+// A request that lists no mail asks for all.
+void Mail::pushBattleReports(const MessageReader& request)
+{
+    const std::set<int64_t> ids = listedIds(request);
+    std::vector<BattleReport> wanted = m_battles;
+    std::erase_if(wanted, [&](const BattleReport& report) { return !ids.empty() && !ids.contains(report.id); });
+
+    std::span<const BattleReport> rest = wanted;
+    do
+    {
+        const auto part = rest.first(std::min(rest.size(), kBattleReportsPerFrame));
+        rest = rest.subspan(part.size());
+        server().push(listOf(MsgId::BattleMails, 16, part).u8(4, rest.empty()).i32(8, static_cast<int>(part.size())));
+    } while (!rest.empty());
+}
+
+void Mail::markBattleReportsRead(const MessageReader& request)
+{
+    const std::set<int64_t> ids = listedIds(request);
+    for (BattleReport& report : m_battles)
+        report.isRead |= ids.contains(report.id);
+}
+
+void Mail::pushArenaReports()
+{
+    const auto latest = std::span<const ArenaReport>(m_arenas).last(std::min(m_arenas.size(), kArenaReportsShown));
+    server().push(listOf(MsgId::ArenaMails, 8, latest).u8(4, static_cast<uint8_t>(latest.size())));
+}
+
+// One frame for each letter, and an empty one that closes the answer. Id 0 asks for all.
+void Mail::pushRewards(const MessageReader& request)
+{
+    const int64_t id = request.i64(8);
+    for (const RewardLetter& letter : m_rewards)
+    {
+        if (id == 0 || id == letter.id)
+            server().push(listOf(MsgId::RewardMail, 8, std::span(&letter, 1)));
+    }
+    server().push(MessageWriter(MsgId::RewardMail, 8 + RewardLetter::kRecordSize).u8(4, /*last*/ true));
+}
+
+RewardLetter* Mail::findReward(int64_t id)
+{
+    const auto found = std::ranges::find(m_rewards, id, &RewardLetter::id);
+    return found != m_rewards.end() ? &*found : nullptr;
+}
+
+void Mail::markRewardRead(const MessageReader& request)
+{
+    if (RewardLetter* letter = findReward(request.i64(8)))
+        letter->isRead = true;
+}
+
+void Mail::claim(const MessageReader& request)
+{
+    RewardLetter* letter = findReward(request.i64(8));
+    if (letter && !std::exchange(letter->isClaimed, true))
+    {
+        for (const auto& [kind, amount] : letter->resources)
+        {
+            if (kind == Balance::Gold || kind == Balance::Elixir)
+                server().feature<City>()->store(kind, amount);
+            else
+                server().earn(kind, amount);
+        }
+        for (const auto& [itemId, count] : letter->items)
+            server().feature<Bag>()->add(itemId, count);
+    }
+    server().push(MessageWriter(MsgId::ClaimMailRewardResult, 24).i64(8, request.i64(8)).u8(16, letter != nullptr));
+}
+} // namespace standin

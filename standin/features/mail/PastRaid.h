@@ -1,0 +1,12 @@
+// A small raid that the veteran's city beat off before the first login.
+#pragma once
+
+#include "standin/features/mail/Letters.h"
+
+namespace standin
+{
+BattleReport pastRaidReport();
+
+// The plain replay that the raider's client would have recorded. The account's city must be loaded.
+std::string recordPastRaid(Server& server);
+} // namespace standin

@@ -1,0 +1,93 @@
+#include "standin/features/mail/ReplayStore.h"
+
+#include "net/ReplayFile.h"
+
+#include <sstream>
+
+namespace standin
+{
+namespace
+{
+constexpr size_t kVersionOffset = 4; // The first field of the first record.
+
+std::string fileNameOf(int64_t battleId)
+{
+    return std::to_string(battleId) + replay_file::kPackedSuffix;
+}
+
+std::string converted(const std::string& bytes, bool (*convert)(std::istream&, std::ostream&))
+{
+    std::istringstream in(bytes);
+    std::ostringstream out;
+    convert(in, out);
+    return out.str();
+}
+
+std::string withOtherVersion(const std::string& file)
+{
+    std::string records = converted(file, replay_file::unpack);
+    if (records.size() > kVersionOffset)
+        ++records[kVersionOffset];
+    return converted(records, replay_file::pack);
+}
+
+const Feature::Registration<ReplayStore> registration("replay store");
+} // namespace
+
+void ReplayStore::install()
+{
+    server().publishUrl("GameVideoPushUrl", "/replay/push");
+    server().publishUrl("GameVideoPullUrl", "/replay/pull");
+    server().onWeb("/replay/push", std::bind_front(&ReplayStore::upload, this));
+    server().onWeb("/replay/pull", std::bind_front(&ReplayStore::download, this));
+    server().onOrder("replays", "missing|cut|outdated|intact", std::bind_front(&ReplayStore::orderDamage, this));
+}
+
+void ReplayStore::store(int64_t battleId, const std::string& records)
+{
+    m_files[fileNameOf(battleId)] = converted(records, replay_file::pack);
+}
+
+void ReplayStore::whenStored(int64_t battleId, std::function<void()> then)
+{
+    if (m_files.contains(fileNameOf(battleId)))
+        then();
+    else
+        m_awaited[fileNameOf(battleId)] = std::move(then);
+}
+
+WebReply ReplayStore::upload(const WebRequest& request)
+{
+    const auto name = request.fileNames.find("video");
+    if (name == request.fileNames.end())
+        return {.status = WebReply::kForbidden};
+    m_files[name->second] = request.parameter("video");
+    if (const auto awaited = m_awaited.extract(name->second))
+        awaited.mapped()();
+    return {"ok"};
+}
+
+WebReply ReplayStore::download(const WebRequest& request) const
+{
+    const auto found = m_files.find(request.parameter("video"));
+    if (found == m_files.end() || m_damage == Damage::Missing)
+        return {.status = WebReply::kNotFound};
+    const std::string& file = found->second;
+    if (m_damage == Damage::Cut)
+        return {file.substr(0, file.size() / 2)};
+    return {m_damage == Damage::Outdated ? withOtherVersion(file) : file};
+}
+
+bool ReplayStore::orderDamage(const Words& arguments)
+{
+    static const std::map<Words, Damage> kDamages = {{{"intact"}, Damage::None},
+                                                     {{"missing"}, Damage::Missing},
+                                                     {{"cut"}, Damage::Cut},
+                                                     {{"outdated"}, Damage::Outdated}};
+    const auto damage = kDamages.find(arguments);
+    if (damage == kDamages.end())
+        return false;
+    m_damage = damage->second;
+    return true;
+}
+} // namespace standin

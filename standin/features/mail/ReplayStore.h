@@ -1,0 +1,36 @@
+// The replay storage: it keeps the files that the client uploads, and serves them back, damaged if a script says so.
+#pragma once
+
+#include "standin/Server.h"
+
+namespace standin
+{
+class ReplayStore : public Feature
+{
+public:
+    void install() override;
+
+    // Takes a replay in its plain form.
+    void store(int64_t battleId, const std::string& records);
+    // At once, or when the upload arrives.
+    void whenStored(int64_t battleId, std::function<void()> then);
+
+private:
+    enum class Damage
+    {
+        None,
+        Missing,
+        Cut,
+        Outdated,
+    };
+
+    WebReply upload(const WebRequest& request);
+    WebReply download(const WebRequest& request) const;
+    bool orderDamage(const Words& arguments);
+
+    // Both by file name.
+    std::map<std::string, std::string> m_files;
+    std::map<std::string, std::function<void()>> m_awaited;
+    Damage m_damage = Damage::None;
+};
+} // namespace standin
