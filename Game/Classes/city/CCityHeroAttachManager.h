@@ -34,6 +34,8 @@ public:
     void initMsg();
     // Asks the server for a change. kNoHero empties the place.
     static void requestAttachHero(int heroId, int buildIndex, int placeCode);
+    // Asks it to empty the place in the own city where the hero stands, if any.
+    void requestRemoveHero(int heroId) const;
 
     // The former holder of the place leaves. A hero that stands elsewhere must be removed first.
     void attachHero(int buildIndex, int place, int heroId);
