@@ -15,6 +15,7 @@ public:
 
     // The ids of the heroes that fight a battle of that type, in the order of their places.
     const std::vector<int>& teamFor(int battleType);
+    const std::vector<int>& team(int id) { return m_teams[id]; }
 
 private:
     void pushTeam(int team);

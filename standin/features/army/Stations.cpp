@@ -1,0 +1,117 @@
+// Stations the account's heroes in its camps and towers.
+#include "city/CCityHeroAttachManager.h"
+#include "city/CityTypes.h"
+#include "data/hero/CHeroEnterBuildingCfg.h"
+#include "standin/features/army/Heroes.h"
+#include "standin/features/city/City.h"
+
+namespace standin
+{
+namespace
+{
+constexpr int kNoHero = CCityHeroAttachManager::kNoHero;
+constexpr int kCampCode = CCityHeroAttachManager::campPlaceCode(0);
+constexpr int kFirstTowerCode = CCityHeroAttachManager::towerPlaceCode(0);
+
+class Stations : public Feature
+{
+public:
+    void install() override
+    {
+        server().atLogin(LoginPhase::Features, [this] { pushList(); });
+        server().onRequest(MsgId::StationHero, std::bind_front(&Stations::change, this));
+        server().onRefusal(MsgId::StationHero, [this](const MessageReader& request, int) { answer(request, false); });
+    }
+
+    // The veteran's third camp is left for the player to fill.
+    void loadScenario(Scenario scenario) override
+    {
+        constexpr int kBallista = 32;
+        startIn(building_type::kHeroCamp, 0, /*heroId*/ 1, kCampCode);
+        if (scenario != Scenario::Veteran)
+            return;
+        startIn(building_type::kHeroCamp, 1, /*heroId*/ 2, kCampCode);
+        startIn(kBallista, 0, /*heroId*/ 5, kFirstTowerCode);
+    }
+
+private:
+    Heroes& heroes() const { return *server().feature<Heroes>(); }
+
+    void startIn(int buildingType, size_t ordinal, int heroId, int code)
+    {
+        const std::vector<int> buildings = server().feature<City>()->indexesOf(buildingType);
+        Hero* hero = heroes().find(heroId);
+        if (hero && ordinal < buildings.size())
+            put(*hero, buildings[ordinal], code);
+    }
+
+    void put(Hero& hero, int buildingIndex, int code)
+    {
+        hero.buildingId = static_cast<uint16_t>(buildingIndex);
+        m_codesByHero[hero.id] = code;
+    }
+
+    bool isPlace(int buildingIndex, int code) const
+    {
+        const Building* building = server().feature<City>()->find(buildingIndex);
+        if (!building)
+            return false;
+        if (building->type == building_type::kHeroCamp)
+            return code == kCampCode;
+        const int slots = CHeroEnterBuildingCfg::singleton()->getMaxHero(building->type);
+        return code >= kFirstTowerCode && code < kFirstTowerCode + slots;
+    }
+
+    void change(const MessageReader& request)
+    {
+        const int heroId = request.i32(8);
+        const int buildingIndex = request.i32(12);
+        const int code = request.i32(16);
+        Hero* entering = heroes().find(heroId);
+        const bool accepted = (entering || heroId == kNoHero) && isPlace(buildingIndex, code);
+        answer(request, accepted);
+        if (!accepted)
+            return;
+
+        for (auto& [id, hero] : heroes().all())
+        {
+            if (hero.buildingId == buildingIndex && m_codesByHero[id] == code)
+            {
+                hero.buildingId = 0;
+                heroes().pushAttributes(hero);
+            }
+        }
+        if (entering)
+        {
+            put(*entering, buildingIndex, code);
+            heroes().pushAttributes(*entering);
+        }
+    }
+
+    void answer(const MessageReader& request, bool accepted)
+    {
+        server().push(MessageWriter(MsgId::StationHeroResult, 20).u8(4, accepted).bytes(8, request.bytes(8, 12)));
+    }
+
+    void pushList()
+    {
+        constexpr size_t kEntrySize = 12;
+        MessageWriter message(MsgId::StationedHeroes, 8 + kEntrySize * heroes().all().size());
+        uint32_t count = 0;
+        for (const auto& [id, hero] : heroes().all())
+        {
+            if (hero.buildingId == 0)
+                continue;
+            const size_t entry = 8 + kEntrySize * count++;
+            message.i32(entry, id).i32(entry + 4, hero.buildingId).i32(entry + 8, m_codesByHero[id]);
+        }
+        server().push(message.u32(4, count));
+    }
+
+    std::map<int, int> m_codesByHero;
+};
+
+// Named to sort after the heroes and the city, which its scenario needs.
+const Feature::Registration<Stations> registration("stations");
+} // namespace
+} // namespace standin
