@@ -23,6 +23,12 @@ inline constexpr int kFirstTrophy = 167;
 inline constexpr int kLastTrophy = 170;
 inline constexpr int kFirstWeed = 201;
 inline constexpr int kLastWeed = 249;
+
+// The towers that take heroes.
+constexpr bool isAdvancedTower(int type)
+{
+    return type > kFirstTower && type <= kLastAdvancedTower;
+}
 } // namespace building_type
 
 // On CEventCenter.

@@ -165,7 +165,13 @@ enum class MsgId : uint16_t
     HeroFreeResets = 2606,
 
     // Battles and visits
+    TrainSoldiers = 2618,
+    RestoreHeroForce = 2619,
+    FinishTraining = 2625,
     BuyFightSoldiers = 2627,
+    RestoreAllHeroForce = 2628,
+    RefillAllSoldiers = 2629,
+    RefillTeamSoldiers = 2630,
     RequestBattle = 2650,
     BattleReply = 2651,
     NextOpponent = 2652,
@@ -252,6 +258,9 @@ enum class MsgId : uint16_t
     SetRewardMailState = 2935,
     ClaimMailReward = 2936,
     ClaimMailRewardResult = 2937,
+    StationedHeroes = 2980,
+    StationHero = 2981,
+    StationHeroResult = 2982,
 
     // Version update
     CheckVersion = 3000,

@@ -1,6 +1,5 @@
 // Stations the account's heroes in its camps and towers.
-#include "city/CCityHeroAttachManager.h"
-#include "city/CityTypes.h"
+#include "battle/units/BuildingTypeIds.h"
 #include "data/hero/CHeroEnterBuildingCfg.h"
 #include "standin/features/army/Heroes.h"
 #include "standin/features/city/City.h"
@@ -9,9 +8,9 @@ namespace standin
 {
 namespace
 {
-constexpr int kNoHero = CCityHeroAttachManager::kNoHero;
-constexpr int kCampCode = CCityHeroAttachManager::campPlaceCode(0);
-constexpr int kFirstTowerCode = CCityHeroAttachManager::towerPlaceCode(0);
+constexpr int kNoHero = -1;
+constexpr int kCampCode = 1;
+constexpr int kFirstTowerCode = 10;
 
 class Stations : public Feature
 {
@@ -27,10 +26,10 @@ public:
     void loadScenario(Scenario scenario) override
     {
         constexpr int kBallista = 32;
-        startIn(building_type::kHeroCamp, 0, /*heroId*/ 1, kCampCode);
+        startIn(building_type::kHeroBase, 0, /*heroId*/ 1, kCampCode);
         if (scenario != Scenario::Veteran)
             return;
-        startIn(building_type::kHeroCamp, 1, /*heroId*/ 2, kCampCode);
+        startIn(building_type::kHeroBase, 1, /*heroId*/ 2, kCampCode);
         startIn(kBallista, 0, /*heroId*/ 5, kFirstTowerCode);
     }
 
@@ -56,7 +55,7 @@ private:
         const Building* building = server().feature<City>()->find(buildingIndex);
         if (!building)
             return false;
-        if (building->type == building_type::kHeroCamp)
+        if (building->type == building_type::kHeroBase)
             return code == kCampCode;
         const int slots = CHeroEnterBuildingCfg::singleton()->getMaxHero(building->type);
         return code >= kFirstTowerCode && code < kFirstTowerCode + slots;

@@ -135,6 +135,8 @@ protected:
     void makeModel(eModelFlag flags);
     void playGroundEffect(int effectId);
     void hideMenu();
+    void showTextBubble(const char* textKey);
+    void hideBubble();
 
     int m_index = 0;
     const BuildConfigLV* m_level = nullptr;

@@ -8,5 +8,8 @@ class StrategicHouseUI : public UIDialog<StrategicHouseUI>
 public:
     static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/strategic_house.ccbi";
 
+    void show(int buildingIndex);
+    // The slot of the skill bar that the next equipped skill would take, or -1.
+    static int getSkillBarIdx(int buildingIndex);
     void refresh(bool keepOffset);
 };

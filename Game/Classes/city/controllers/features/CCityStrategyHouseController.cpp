@@ -29,7 +29,7 @@ void CCityStrategyHouseController::onDisplayMenuBar(MenuEntries& entries)
 
 void CCityStrategyHouseController::updateNotice()
 {
-    if (StrategicHouseUI::singleton()->getSkillBarIdx(m_index) >= 0)
+    if (StrategicHouseUI::getSkillBarIdx(m_index) >= 0)
         showTextBubble("b_bubble_zb");
     else
         hideBubble();

@@ -31,7 +31,7 @@ void CCityHeroPubController::onDisplayMenuBar(MenuEntries& entries)
 
 void CCityHeroPubController::refreshNotice(const RecruitInfo* info)
 {
-    if (info && info->freeLeft > 0 && info->coolDownAtReply <= 0)
+    if (info && info->freeLeft > 0 && info->coolDownLeft <= 0)
         showTextBubble("b_bubble_recruit");
     else
         hideBubble();
