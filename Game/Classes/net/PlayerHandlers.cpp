@@ -83,7 +83,8 @@ void RespUpdateMoney(const char* frame)
         player->SetProtectEndTime(static_cast<unsigned>(value));
         break;
     case PlayerValue::OpenedArea:
-        player->GetBuildManager()->updateAreaPlaceholder(value);
+        if (CCityBuildManager* city = player->GetBuildManager())
+            city->updateAreaPlaceholder(value);
         break;
     }
 }
