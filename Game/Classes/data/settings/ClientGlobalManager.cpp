@@ -2,7 +2,6 @@
 
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/layout/TimelinePlayer.h"
-#include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "data/TableLookup.h"
 #include "data/TableReader.h"
@@ -25,14 +24,9 @@ engine::Color3 readColor(const TableRow& row, const char* attribute)
 void showTypeIcon(engine::Node* node, const std::string& icon)
 {
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
-    {
         sprite->setTexture(engine::TextureCache::shared().addImage(icon));
-    }
-    else if (auto* frame = dynamic_cast<engine::Scale9Sprite*>(node))
-    {
-        if (const engine::Sprite* picture = engine::Sprite::create(icon))
-            frame->setSpriteFrame(picture->displayFrame());
-    }
+    else if (!icon.empty())
+        Widget(node).setPicture(icon); // A nine-slice keeps its size and its insets.
 }
 
 void showQualityEffect(engine::Node& container, const HeroQualityInfo& info)

@@ -165,7 +165,7 @@ void CUIDialogManager::closeUI(bool immediately)
     {
         m_rootLayer->setTouchEnabled(false);
         if (!immediately && m_rootLayer->isVisible())
-            _playCloseAnimation();
+            playCloseAnimation();
         else
             _postForThisTree([this] { doRemoveRootNode(); });
     }
@@ -173,7 +173,7 @@ void CUIDialogManager::closeUI(bool immediately)
     GameReloadManager::sharedManager()->Unregister(this);
 }
 
-void CUIDialogManager::_playCloseAnimation()
+void CUIDialogManager::playCloseAnimation()
 {
     m_rootLayer->cleanup();
     applyFadeOutTraverse(m_rootLayer, kFadeSeconds);

@@ -84,6 +84,8 @@ protected:
     virtual void onClose() {}
     virtual void onActualClosed() {}
     void onRootNodeRemoved() override;
+    // Animates the root layer away, and ends with doRemoveRootNode.
+    virtual void playCloseAnimation();
 
     // Makes the button close the dialog with its animation.
     Widget closeOnTap(std::string_view button);
@@ -97,7 +99,6 @@ private:
     void _applyLayoutMasking();
     bool _addRandomBackground();
     void _playOpenAnimation();
-    void _playCloseAnimation();
     void _postForThisTree(const std::function<void()>& step);
     void _leaveRegistry();
 
