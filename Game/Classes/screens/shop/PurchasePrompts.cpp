@@ -1,12 +1,12 @@
 // ShopUI's prompts: the boxes that ask for gems, and the price of what gems can buy.
 #include "core/Saturate.h"
 #include "data/city/BuildConfigManager.h"
-#include "data/settings/ClientGlobalManager.h"
 #include "net/MessageWriter.h"
 #include "player/Player.h"
 #include "screens/shop/ShopUI.h"
 #include "ui/TipUIMgr.h"
 #include "ui/boxes/CMessageBoxMgr.h"
+#include "ui/text/PriceCaption.h"
 
 namespace
 {
@@ -25,21 +25,6 @@ constexpr float kLeastPrice = 1;
 bool isStoredResource(int type)
 {
     return type == E_Pay_Gold || type == E_Pay_Elixir;
-}
-
-// The price, in the style of the key.
-TextInfo priceCaption(const std::string& key, int price)
-{
-    TextInfo caption = localised(key);
-    caption.m_sText = SSString::fromInteger64(price);
-    return caption;
-}
-
-void paintAsUnaffordable(TextInfo& caption)
-{
-    const engine::Color3 warning = *ClientGlobalManager::singleton()->getUIStyle();
-    caption.m_color = {warning.r, warning.g, warning.b, caption.m_color.a};
-    caption.m_bHasColor = true;
 }
 
 void offerMissingAmount(int type, int amount, const ShopUI::BuyCallback& callback)

@@ -30,7 +30,7 @@ private:
     void bindController(UIMembers& members) override;
     void initControls() override;
     void initData() override;
-    void onClose() override { m_isRecord = false; }
+    void onClose() override;
     void hideAllUI();
 
     CUITableView* _addTable(std::string_view holder, CUIScrollView::Direction direction);
@@ -41,6 +41,7 @@ private:
 
     void showWinOrLost();
     void showAttackAndDefend();
+    void _centreAttackers();
     void showFightAgain();
     void showAllItemGain(const BattleResultGain& gain);
     void playSound() const;

@@ -64,6 +64,7 @@ private:
     void bindController(UIMembers& members) override;
     void initControls() override;
     void initData() override;
+    void onClose() override;
     void _hideWhatTheBattleLacks();
 
     void _onScore(eBATTLE_EVENT event, const ToyParam& param);
@@ -91,6 +92,8 @@ private:
     void onPushHero();
     void autoSelectCell();
 
+    void _bindFlagButtons(UIMembers& members);
+    void _clearFlagSlots();
     void resetConsortiaFlag();
     void selectFlag(int slot);
     Widget _flagMember(std::string_view prefix, int slot) const { return member(numbered(prefix, slot + 1)); }

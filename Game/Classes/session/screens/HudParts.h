@@ -3,6 +3,8 @@
 
 #include "ui/layout/UIMembers.h"
 
+inline constexpr const char* kDefaultTimeline = "Default Timeline";
+
 // As "2m 15s", or as "15s" under a minute.
 void showTimeLeft(const Widget& label, int seconds);
 

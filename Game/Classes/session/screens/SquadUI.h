@@ -59,7 +59,6 @@ private:
     void _showForceCost();
 
     void onClickEnterBattle();
-    void _startBattle();
 
     BATTLE_TYPE m_battleType = BATTLE_TYPE::None;
     long long m_target = -1;

@@ -1,0 +1,154 @@
+#include "session/screens/SquadRefill.h"
+
+#include "data/battle/StrategyConfigMgr.h"
+#include "data/hero/SoldierConfigManager.h"
+#include "net/MessageWriter.h"
+#include "player/Player.h"
+#include "player/heroes/HeroDataManager.h"
+#include "player/squads/SquadMgr.h"
+#include "player/strategy/StrategicHousMgr.h"
+#include "screens/shop/ShopUI.h"
+#include "ui/TipUIMgr.h"
+#include "ui/boxes/CMessageBoxMgr.h"
+#include "ui/text/PriceCaption.h"
+
+#include <algorithm>
+
+namespace
+{
+
+const TextInfo* currencyOf(const RefillCost& cost)
+{
+    return TextConfigManager::singleton()->getCurrencyText(cost.payType);
+}
+
+int gemsFor(const RefillCost& cost)
+{
+    return ShopUI::exchangeResourceToGem(cost.payType, cost.shortfall());
+}
+
+void showPaidTip(const char* key, const RefillCost& cost)
+{
+    if (const TextInfo* currency = currencyOf(cost))
+        TipUIMgr::singleton()->showSystemTip(localised(key, cost.amount, currency->m_sText));
+}
+
+} // namespace
+
+SquadRefill::SquadRefill(int teamId) : m_teamId(teamId)
+{
+    _priceSoldiers();
+    _priceSkills();
+
+    const Player& player = *GetMainPlayer();
+    m_soldiers.available = player.getPlayerResourceByType(m_soldiers.payType);
+    m_skills.available = m_skills.payType == m_soldiers.payType ? std::max(m_soldiers.available - m_soldiers.amount, 0)
+                                                                : player.getPlayerResourceByType(m_skills.payType);
+}
+
+void SquadRefill::_priceSoldiers()
+{
+    for (const int heroId : SquadMgr::singleton()->getTeamInfo(m_teamId))
+    {
+        const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
+        const SoldierInfo* troop = hero ? hero->getActiveSoldier() : nullptr;
+        const SoldierConfigLV* level = troop ? troop->getCurrentLvSoldierConfig() : nullptr;
+        if (!level)
+            continue;
+        m_soldiers.payType = level->build.first;
+        const int missing = hero->getActiviteSoldierMaxCount() - troop->getSoldierCount();
+        if (missing > 0 && !troop->isTrain())
+            m_soldiers.amount += missing * level->build.second;
+    }
+}
+
+void SquadRefill::_priceSkills()
+{
+    constexpr int kIntact = MSG_STRATEGY_DATA::kIntact;
+    const StrategicHousMgr& house = *StrategicHousMgr::singleton();
+    for (const int id : house.getSkillBarList())
+    {
+        const MSG_STRATEGY_DATA* skill = id > 0 ? house.getStrategicSkillDataByID(id) : nullptr;
+        const StrategyUpgradeData* level =
+            skill ? StrategyConfigMgr::singleton()->getStrategyUpgradeData(id, skill->level) : nullptr;
+        if (!level)
+            continue;
+        m_skills.payType = level->fatigue.first;
+        if (skill->durability < kIntact)
+            m_skills.amount += level->fatigue.second * (kIntact - skill->durability) / kIntact;
+    }
+}
+
+void SquadRefill::refillThen(const std::function<void()>& start) const
+{
+    const SquadMgr& settings = *SquadMgr::singleton();
+    const Order wanted{.soldiers = m_soldiers.amount > 0 && settings.isAutoRecoverSoldier(),
+                       .skills = m_skills.amount > 0 && settings.isAutoRecoverSkill()};
+    const Order unpaid{.soldiers = wanted.soldiers && m_soldiers.shortfall() > 0,
+                       .skills = wanted.skills && m_skills.shortfall() > 0};
+
+    // Without an offer for the soldiers the player cannot go on, so the skills are not repaired either.
+    if (unpaid.soldiers && !_offerGems(unpaid, start))
+        return;
+    _send({.soldiers = wanted.soldiers && !unpaid.soldiers, .skills = wanted.skills && !unpaid.skills});
+    if (unpaid.soldiers)
+        return;
+
+    if (unpaid.skills)
+        _offerGems(unpaid, start);
+    else
+        start();
+}
+
+void SquadRefill::_send(Order order) const
+{
+    if (order.soldiers)
+    {
+        MessageWriter(MsgId::RefillTeamSoldiers, 16).i32(8, m_teamId).u8(12, 1).send();
+        showPaidTip("o_lineup_addsoldier_tip", m_soldiers);
+    }
+    if (order.skills)
+    {
+        MessageWriter(MsgId::RepairEquippedStrategies).send();
+        showPaidTip("o_lineup_addskillg_tip", m_skills);
+    }
+}
+
+// False when there is no offer, for want of a name for the missing currency.
+bool SquadRefill::_offerGems(Order order, const std::function<void()>& start) const
+{
+    const int price = (order.soldiers ? gemsFor(m_soldiers) : 0) + (order.skills ? gemsFor(m_skills) : 0);
+    twoButtonParam box{.confirm = priceCaption("b_box_buy_btn", price),
+                       .cancel = localised("o_lineup_btn_continue"),
+                       .icon = ShopUI::kGemIcon};
+    const RefillCost& cost = order.soldiers ? m_soldiers : m_skills;
+    if (order.soldiers && order.skills)
+    {
+        box.title = localised("message_9");
+        box.info = localised("o_auto_add_all", price);
+    }
+    else if (const TextInfo* currency = currencyOf(cost))
+    {
+        box.title = localised("b_box_buy_title", currency->m_sText);
+        box.info = localised("b_box_buy_text", cost.shortfall(), currency->m_sText);
+    }
+    else
+    {
+        return false;
+    }
+
+    const bool lacksGems = price > GetMainPlayer()->GetCredit();
+    if (lacksGems)
+        paintAsUnaffordable(box.confirm);
+    CMessageBoxMgr::singleton()->showTwoButton(box, [*this, order, lacksGems, start](eMessageBoxEvent event) {
+        if (event == eMessageBoxEvent::Close)
+            return;
+        if (event == eMessageBoxEvent::Confirm && lacksGems)
+            return ShopUI::showSubShop(ShopConfig::GemPage, false);
+        // The other button reads "continue": the player fights without the refill.
+        if (event == eMessageBoxEvent::Confirm)
+            _send(order);
+        start();
+    });
+    return true;
+}

@@ -1,0 +1,26 @@
+#include "ui/text/PriceCaption.h"
+
+#include "data/settings/ClientGlobalManager.h"
+#include "ui/layout/Widget.h"
+
+TextInfo priceCaption(const std::string& key, int price)
+{
+    TextInfo caption = localised(key);
+    caption.m_sText = SSString::fromInteger64(price);
+    return caption;
+}
+
+void paintAsUnaffordable(TextInfo& caption)
+{
+    const engine::Color3 warning = *ClientGlobalManager::singleton()->getUIStyle();
+    caption.m_color = {warning.r, warning.g, warning.b, caption.m_color.a};
+    caption.m_bHasColor = true;
+}
+
+void showResourcePrice(const Widget& label, int price, bool canPay)
+{
+    constexpr engine::Color3 kShortOfResource{220, 82, 32};
+    label.format(price).warnIf(false);
+    if (!canPay)
+        label.setColor(kShortOfResource);
+}

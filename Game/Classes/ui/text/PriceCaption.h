@@ -1,0 +1,13 @@
+// Prices on buttons and labels, and how they look when the player cannot pay them.
+#pragma once
+
+#include "ui/text/Localised.h"
+
+class Widget;
+
+// The price, in the style of the key.
+TextInfo priceCaption(const std::string& key, int price);
+// For a price in gems.
+void paintAsUnaffordable(TextInfo& caption);
+// For a price in gold, elixir or force: fills the label's own key with it.
+void showResourcePrice(const Widget& label, int price, bool canPay);
