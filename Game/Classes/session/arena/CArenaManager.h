@@ -15,4 +15,7 @@ public:
     void run();
 
     void requestBattle(BATTLE_TYPE type, int64_t target);
+    void requestFinish();
+    void backHome();
+    const char* getDefenderName() const;
 };

@@ -249,17 +249,17 @@ void CBattleReusltUIMgr::_showPanelOfBattleType(const BattleResultGain& gain)
     case BATTLE_TYPE::Raid:
     case BATTLE_TYPE::TutorialRaid:
         return showRaidUI(gain);
-    case BATTLE_TYPE::OrbitPve:
+    case BATTLE_TYPE::MapLevel:
     case BATTLE_TYPE::Pve:
         showPercent("m_pPercentText");
         return showOrbitUI(gain);
     case BATTLE_TYPE::Arena:
         return showRaceUI(gain);
-    case BATTLE_TYPE::OrbitRaid:
+    case BATTLE_TYPE::VenueRaid:
         showPercent("m_pPercentTxt");
         showStars();
         return showOrbitUI(gain);
-    case BATTLE_TYPE::OrbitArena:
+    case BATTLE_TYPE::VenueOccupation:
         return showOrbitUI(gain);
     case BATTLE_TYPE::AreaArena:
     case BATTLE_TYPE::AreaPve:
@@ -350,7 +350,7 @@ void CBattleReusltUIMgr::attackAgainDelay()
     raid->requestBattle(BATTLE_TYPE::Raid, raid->getTargetUerId(), 0);
     raid->reset();
     closeBattleScene();
-    GameLogic::Instance()->SetGameState(E_Game_State::AttackAgain);
+    GameLogic::singleton()->SetGameState(E_Game_State::AttackAgain);
 }
 
 void CBattleReusltUIMgr::_enableLoserButtons(bool enabled)

@@ -1,8 +1,8 @@
 #include "session/screens/CBattleCell.h"
 
 #include "battle/units/CToy.h"
+#include "data/battle/CSkillConfingMgr.h"
 #include "data/battle/StrategyConfigMgr.h"
-#include "data/hero/SkillConfig.h"
 #include "data/settings/CGlobalConfig.h"
 #include "session/raid/CBattleManager.h"
 #include "session/screens/CBattleUI.h"

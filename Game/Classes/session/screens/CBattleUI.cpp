@@ -169,7 +169,7 @@ void CBattleUI::_hideWhatTheBattleLacks()
         members().hide({"m_pTextLootFail", "m_pTextLootHonerFail", "m_pImgLootHoner"});
     if (type == BATTLE_TYPE::AreaPve || type == BATTLE_TYPE::TutorialRaid)
         members().hide({"m_pLayerLoot", "m_pLayerHide"});
-    if (type == BATTLE_TYPE::OrbitRaid)
+    if (type == BATTLE_TYPE::VenueRaid)
         member("m_pLayerLoot").hide();
     member(kSpeedButton).setVisible(isSpeedUnlocked());
 }

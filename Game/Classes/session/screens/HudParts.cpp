@@ -1,5 +1,6 @@
 #include "session/screens/HudParts.h"
 
+#include "Engine/layout/TimelinePlayer.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "ui/layout/SimpleCCBReader.h"
 

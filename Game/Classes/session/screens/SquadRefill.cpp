@@ -1,10 +1,9 @@
 #include "session/screens/SquadRefill.h"
 
+#include "city/TroopRefill.h"
 #include "data/battle/StrategyConfigMgr.h"
-#include "data/hero/SoldierConfigManager.h"
 #include "net/MessageWriter.h"
 #include "player/Player.h"
-#include "player/heroes/HeroDataManager.h"
 #include "player/squads/SquadMgr.h"
 #include "player/strategy/StrategicHousMgr.h"
 #include "screens/shop/ShopUI.h"
@@ -50,15 +49,12 @@ void SquadRefill::_priceSoldiers()
 {
     for (const int heroId : SquadMgr::singleton()->getTeamInfo(m_teamId))
     {
-        const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
-        const SoldierInfo* troop = hero ? hero->getActiveSoldier() : nullptr;
-        const SoldierConfigLV* level = troop ? troop->getCurrentLvSoldierConfig() : nullptr;
-        if (!level)
+        const std::optional<TroopRefill> troop = TroopRefill::of(heroId);
+        if (!troop)
             continue;
-        m_soldiers.payType = level->build.first;
-        const int missing = hero->getActiviteSoldierMaxCount() - troop->getSoldierCount();
-        if (missing > 0 && !troop->isTrain())
-            m_soldiers.amount += missing * level->build.second;
+        m_soldiers.payType = troop->currency;
+        if (troop->isNeeded() && !troop->isTraining)
+            m_soldiers.amount += troop->price;
     }
 }
 
