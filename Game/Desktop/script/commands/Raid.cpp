@@ -4,6 +4,7 @@
 #include "battle/units/CToy.h"
 #include "battle/world/CToyManager.h"
 #include "session/raid/CBattleManager.h"
+#include "session/screens/CBattleUI.h"
 #include "standin/StandIn.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ const std::map<std::string, int (*)()> kFigures = {
     {"breaches", destroyedWalls},
     {"rage", [] { return world().getRageSkillManager().getRage(); }},
     {"cooling", spellsCoolingDown},
+    {"card", [] { return CBattleUI::singleton()->getCurSel(); }},
 };
 
 Finding figureIs(Script&, Arguments& arguments)
