@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 
+class BaseScene;
 class CCityAreaPlaceholderController;
 class CCityController;
 class CCityHeroAttachManager;
@@ -29,6 +30,8 @@ class CCityNPCManager;
 class CityRoutes;
 struct AreaBuildInfo;
 struct BuildConfig;
+struct BuildConfigLV;
+struct BuildPosition;
 struct MSG_BATTLE_HERO_INFO;
 struct MSG_RESP_BUILDINFO_TEMP;
 struct RCalc_Vector;
@@ -114,6 +117,7 @@ public:
     // Reserves the landing strip.
     void InitMap();
     void setMapAreaID(int id, int x, int y, int w, int h);
+    void moveCameraTo(CellPos cell, float seconds) const;
     // 0 where a figure can stand, else -1.
     int checkBlock(int x, int y);
     void getPath(int fromX, int fromY, float toX, float toY, SSList<RCalc_Vector>& out);
@@ -147,9 +151,13 @@ public:
     void onGameStateChange() override;
 
 private:
-    CCityController& _enter(std::unique_ptr<CCityController> building);
+    BaseScene* _getScene() const;
+    CCityController& _add(std::unique_ptr<CCityController> controller, int index, const BuildConfigLV& level,
+                          int seconds, CellPos cell);
+    CCityController& _addServerBuilding(int index, const BuildConfigLV& level, int seconds,
+                                        const BuildPosition& position);
+    int _numberCamp(int index);
     void _dropReplaced(int index);
-    void _destroy(int index);
     void _freeCells(const CCityController& building);
     void addBuildForStatistic(int type, int index) { m_indexesByType[type].push_back(index); }
     void removeBuildForStatistic(int type, int index);
@@ -159,13 +167,13 @@ private:
     CityRoutes& _currentRoutes();
 
     void _requestNewBuilding(bool finishesQueueHead);
-    void _moveCameraTo(CellPos cell) const;
     void _endPlacement();
     void _continueChain(const BuildConfig& building, CellPos placed);
     CellPos _nextChainCell(const BuildConfig& building, CellPos placed) const;
 
-    CCityAreaPlaceholderController* _addPlaceholder(int area, const AreaBuildInfo& block);
+    void _addPlaceholder(int area, const AreaBuildInfo& block);
     std::vector<CCityAreaPlaceholderController*> _placeholdersOf(int area) const;
+    void _markCurrentArea();
     void _demolishPlaceholder(CCityController& placeholder);
     void _updateAreaPlaceholder(int next);
 

@@ -4,12 +4,14 @@
 
 #include "battle/units/MSG_BATTLE_HERO_INFO.h"
 #include "core/GameReloadManager.h"
+#include "net/MsgId.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 
 class CCityBuildManager;
+class MessageReader;
 struct MSG_RESP_BUILDINFO_TEMP;
 
 class CVisitCityManager : public IGameReloaded
@@ -38,20 +40,22 @@ public:
 private:
     struct StoreTotal
     {
+        void add(const MSG_RESP_BUILDINFO_TEMP& store);
+
         int stored = 0;
         int capacity = 0;
     };
 
     CVisitCityManager();
 
-    void _countStore(const MSG_RESP_BUILDINFO_TEMP& record);
+    void _listenWhileArriving(MsgId id, void (CVisitCityManager::*handler)(const MessageReader&));
 
     void onMsgBattleResp(const char* frame);
-    void onMsgPlayerInfo(const char* frame);
-    void onMsgDefenderHero(const char* frame);
-    void onMsgBuildInfo(const char* frame);
-    void onMsgEnterHeroBase(const char* frame);
-    void onMsgDataReady(const char* frame);
+    void onMsgPlayerInfo(const MessageReader& msg);
+    void onMsgDefenderHero(const MessageReader& msg);
+    void onMsgBuildInfo(const MessageReader& msg);
+    void onMsgEnterHeroBase(const MessageReader& msg);
+    void onMsgDataReady(const MessageReader& msg);
 
     std::unique_ptr<CCityBuildManager> m_city;
     bool m_msgValid = false;

@@ -165,11 +165,12 @@ private:
     };
 
     void _placeModel();
-    bool _showGround(Ground ground);
+    void _showGround(Ground ground);
+    void _abandonDrag();
     void _endDrag();
     bool _standsFree() const { return canPlace(m_cell.x, m_cell.y); }
     void _startRepair(int seconds);
-    void _beBusyFor(int seconds);
+    bool _beBusyFor(int seconds);
     void _runProgress(int secondsLeft, int totalSeconds);
     void _hideTimers();
     void _levelUp(const BuildConfigLV& next);

@@ -182,10 +182,9 @@ bool ModifyableMap::_offerToBuilding(CCityController* building, Touch* touch)
 bool ModifyableMap::_grabSelected(const Point& location)
 {
     CCityController* selected = selectedBuilding();
-    const Point point = _toMapPoint(location);
-    if (!selected || !selected->isTouched(point))
+    if (!selected || !selected->isTouched(location))
         return false;
-    m_gesture.grabOffset = wholeCell(_cellAt(point) - toPoint(selected->getCell()));
+    m_gesture.grabOffset = wholeCell(_cellAt(_toMapPoint(location)) - toPoint(selected->getCell()));
     return true;
 }
 

@@ -90,6 +90,8 @@ public:
     void showNotice(const char* iconFile, const TextInfo* text, const char* layout = nullptr);
     // For a tap on the bubbles that are made from now on.
     void setNoticeEvent(const std::function<void()>& event) { m_noticeEvent = event; }
+    // Shows the bubble of the model that this one replaces, with its tap event.
+    void copyNoticeFrom(const CBuildModel& other);
     void setNoticeVisible(bool visible);
     bool getNoticeVisible() const { return m_bubble.isVisible(); }
     // Gives the old value. A bubble follows the switch at its next showNotice or setNoticeVisible.

@@ -229,6 +229,15 @@ void CBuildModel::showNotice(const char* iconFile, const TextInfo* text, const c
     _refreshBubble();
 }
 
+void CBuildModel::copyNoticeFrom(const CBuildModel& other)
+{
+    m_notice = other.m_notice;
+    m_noticeEvent = other.m_noticeEvent;
+    if (m_notice.hasContent)
+        _makeBubble();
+    _refreshBubble();
+}
+
 void CBuildModel::_makeBubble()
 {
     if (m_bubble)
