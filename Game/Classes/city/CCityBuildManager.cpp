@@ -463,6 +463,11 @@ CCityNPCBuilder& CCityBuildManager::addBuilder()
     return *builder;
 }
 
+size_t CCityBuildManager::getBuilderCount() const
+{
+    return std::ranges::count_if(m_builderIds, [this](int id) { return m_figures->GetNPC(id) != nullptr; });
+}
+
 void CCityBuildManager::removeBuilder(CCityNPCBuilder* builder)
 {
     if (!builder || !m_builderIds.contains(builder->getID()))

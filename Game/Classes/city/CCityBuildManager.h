@@ -125,6 +125,7 @@ public:
     // Builders
     // Makes a builder, who stays until he is handed back or the city is cleared.
     CCityNPCBuilder& addBuilder();
+    size_t getBuilderCount() const;
     // He goes in the next frame, so he may ask for it himself.
     void removeBuilder(CCityNPCBuilder* builder);
 

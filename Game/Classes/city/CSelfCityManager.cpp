@@ -246,7 +246,7 @@ void CSelfCityManager::_onTimeLimitedGone(const char* frame)
 
 void CSelfCityManager::onGameStateChange()
 {
-    const bool isAway = GameLogic::singleton()->GetGameState() != E_Game_State::OwnCity;
+    const bool isAway = GameLogic::singleton()->GetState() != E_Game_State::OwnCity;
     if (std::exchange(m_modelsUnloaded, isAway) == isAway)
         return;
 

@@ -11,14 +11,15 @@
 #include "player/Player.h"
 #include "scene/SceneManager.h"
 #include "screens/hud/VisitUI.h"
+#include "session/BattleType.h"
 #include "session/BattleView.h"
 #include "session/screens/CInterludeUI.h"
+#include "session/setup/BattleHeroes.h"
 
 namespace
 {
 
-// In place of a battle type.
-constexpr int kVisit = 1;
+constexpr int kVisit = static_cast<int>(BATTLE_TYPE::Visit);
 
 } // namespace
 

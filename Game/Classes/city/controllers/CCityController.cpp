@@ -401,7 +401,7 @@ void CCityController::_levelUp(const BuildConfigLV& next)
     m_model->copyNoticeFrom(*previous);
 
     playGroundEffect(getBuildConfig()->upEffect);
-    m_model->playEffect(getBuildConfig()->upEffect2, eEffectType{});
+    m_model->playEffect(getBuildConfig()->upEffect2, eEffectType::HitCentre);
     m_model->changeFace(kIdleFace, 0);
     if (m_selected)
         onSelect();

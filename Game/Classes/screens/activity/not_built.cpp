@@ -2,6 +2,7 @@
 #include "screens/activity/AchievementUI.h"
 #include "screens/activity/ActivityUI.h"
 #include "screens/activity/LinkExtensionUI.h"
+#include "screens/activity/SceneActivityUI.h"
 
 void LinkExtensionUI::setDeviceInfo(const std::string&, const std::string&, const std::string&)
 {
@@ -46,6 +47,11 @@ void ActivityUI::showUI(bool)
 }
 
 void AchievementUI::showUI(bool)
+{
+    NOT_BUILT();
+}
+
+void SceneActivityUI::showUI(IMap*)
 {
     NOT_BUILT();
 }

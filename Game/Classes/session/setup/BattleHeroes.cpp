@@ -7,25 +7,28 @@
 
 #include <algorithm>
 
+MSG_BATTLE_HERO_INFO readBattleHero(const MessageReader& entry)
+{
+    return {
+        .heroId = entry.u8(0),
+        .level = entry.u8(1),
+        .star = entry.u8(2),
+        .quality = entry.u8(3),
+        .skillLevel = entry.u8(4),
+        .tacticSkillId = entry.u16(6),
+        .passiveSkillId = entry.u16(8),
+        .soldierId = entry.u8(11),
+        .soldierLevel = entry.u8(12),
+        .soldierCount = entry.u8(13),
+        .positionCode = entry.i32(16),
+    };
+}
+
 std::vector<MSG_BATTLE_HERO_INFO> readBattleHeroes(const MessageReader& msg)
 {
     std::vector<MSG_BATTLE_HERO_INFO> heroes;
     for (const MessageReader& entry : msg.records(/*first*/ 24, /*size*/ 20, std::min(msg.i32(4), kMaxBattleHeroes)))
-    {
-        heroes.push_back({
-            .heroId = entry.u8(0),
-            .level = entry.u8(1),
-            .star = entry.u8(2),
-            .quality = entry.u8(3),
-            .skillLevel = entry.u8(4),
-            .tacticSkillId = entry.u16(6),
-            .passiveSkillId = entry.u16(8),
-            .soldierId = entry.u8(11),
-            .soldierLevel = entry.u8(12),
-            .soldierCount = entry.u8(13),
-            .positionCode = entry.i32(16),
-        });
-    }
+        heroes.push_back(readBattleHero(entry));
     return heroes;
 }
 

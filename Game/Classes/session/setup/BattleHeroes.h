@@ -11,6 +11,7 @@ class MessageReader;
 
 inline constexpr int kMaxBattleHeroes = 5;
 
+MSG_BATTLE_HERO_INFO readBattleHero(const MessageReader& entry);
 // The records of a DefenderHeroes or AttackerHeroes message.
 std::vector<MSG_BATTLE_HERO_INFO> readBattleHeroes(const MessageReader& msg);
 

@@ -1,0 +1,176 @@
+// The city that is shown, the own or a visited one: its buildings as targets, and what state they are in.
+
+#include "Desktop/script/Screen.h"
+#include "Desktop/script/Script.h"
+#include "city/CCityBuildManager.h"
+#include "city/CSelfCityManager.h"
+#include "city/CVisitCityManager.h"
+#include "city/controllers/CCityController.h"
+#include "core/app/GameLogic.h"
+#include "player/Player.h"
+#include "scene/SceneManager.h"
+#include "scene/map/NormalMap.h"
+#include "scene/models/CBuildModel.h"
+
+namespace desktop
+{
+namespace
+{
+constexpr const char* kNoBuilding = "the city has no such building";
+
+CCityBuildManager& shownCity()
+{
+    const bool isVisiting = GameLogic::singleton()->GetState() == E_Game_State::Visit;
+    return *(isVisiting ? CVisitCityManager::singleton()->getBuildManager()
+                        : GetMainPlayer()->GetCityManager()->getBuildManager());
+}
+
+// Oldest first, but for what only the client has.
+std::vector<CCityController*> buildingsOfType(int type)
+{
+    std::vector<CCityController*> buildings;
+    for (const auto& [index, building] : shownCity().getAllBuild())
+    {
+        if (building->getBuildType() == type)
+            buildings.insert(index < 0 ? buildings.begin() : buildings.end(), building.get());
+    }
+    return buildings;
+}
+
+// The words "TYPE [N]", or "ghost".
+CCityController* takeBuilding(Arguments& arguments)
+{
+    if (arguments.take("ghost"))
+    {
+        CCityController* selected = shownCity().getSelectedBuild();
+        return selected && !selected->canUnselect() ? selected : nullptr;
+    }
+    const std::vector<CCityController*> buildings = buildingsOfType(arguments.count("a building type"));
+    const int number = arguments.nextIsNumber() ? arguments.count("a building's number") : 1;
+    return number >= 1 && number <= std::ssize(buildings) ? buildings[number - 1] : nullptr;
+}
+
+CellPos takeCell(Arguments& arguments)
+{
+    return {arguments.count("a cell's x"), arguments.count("a cell's y")};
+}
+
+Spot findBuilding(Script&, Arguments& arguments)
+{
+    const CCityController* building = takeBuilding(arguments);
+    const NormalMap* map = SceneManager::GetInstance()->GetSpecifyMap(shownCity().getSceneType());
+    if (!building || !map)
+        return {{}, kNoBuilding};
+
+    // Half a cell in, since the centre itself is a corner of four cells.
+    const engine::Point cell = building->getCentre() - engine::Point{0.5f, 0.5f};
+    const engine::Point point = map->GetMapPositionByCell(0, cell.x, cell.y, false);
+    if (!map->GetVisibleRect().contains(point))
+        return {{}, "the building is off the screen"};
+    return {map->GetContentNode()->convertToWorldSpace(point)};
+}
+
+Nodes bubbleContents(const CCityController& building)
+{
+    const auto isContent = [](engine::Node& node) {
+        return node.getMemberName() == "m_pIcon" || node.getMemberName() == "m_pText";
+    };
+    engine::Node* info = building.getModel()->getInfoNode();
+    return info ? visibleNodes(info, isContent) : Nodes();
+}
+
+Spot findBubble(Script&, Arguments& arguments)
+{
+    const CCityController* building = takeBuilding(arguments);
+    return building ? touchSpot(bubbleContents(*building), "it shows no bubble") : Spot{{}, kNoBuilding};
+}
+
+void moveCamera(Script& script, Arguments& arguments)
+{
+    const CCityController* building = takeBuilding(arguments);
+    if (!building)
+        throw ScriptFailure(kNoBuilding);
+    const engine::Point centre = building->getCentre();
+    shownCity().moveCameraTo({static_cast<int>(centre.x), static_cast<int>(centre.y)}, 0);
+    script.runFrames(1);
+}
+
+std::string describe(const CCityController& building)
+{
+    return "it is at level " + std::to_string(building.getLevel()) + " on cell " +
+           std::to_string(building.getCell().x) + ' ' + std::to_string(building.getCell().y) +
+           (building.isBusy() ? ", busy" : "") + (building.isSelected() ? ", selected" : "");
+}
+
+using BuildingTest = std::function<bool(const CCityController&)>;
+
+BuildingTest takeState(Arguments& arguments)
+{
+    if (arguments.take("level"))
+        return [level = arguments.count("a level")](const auto& building) { return building.getLevel() == level; };
+    if (arguments.take("cell"))
+        return [cell = takeCell(arguments)](const auto& building) { return building.getCell() == cell; };
+    if (arguments.take("busy"))
+        return &CCityController::isBusy;
+    if (arguments.take("selected"))
+        return &CCityController::isSelected;
+    if (arguments.take("bubble"))
+        return [](const auto& building) { return !bubbleContents(building).empty(); };
+    if (arguments.take("fits"))
+        return [](const auto& building) { return building.canPlace(building.getCell().x, building.getCell().y); };
+    return [](const auto&) { return true; };
+}
+
+Finding buildingIs(Script&, Arguments& arguments)
+{
+    const CCityController* building = takeBuilding(arguments);
+    const BuildingTest test = takeState(arguments);
+    return building ? Finding{test(*building), describe(*building)} : Finding{false, kNoBuilding};
+}
+
+Finding countIs(Arguments& arguments, size_t count)
+{
+    return {static_cast<size_t>(arguments.count("a count")) == count, "there are " + std::to_string(count)};
+}
+
+Finding hasBuildings(Script&, Arguments& arguments)
+{
+    const size_t count = buildingsOfType(arguments.count("a building type")).size();
+    return countIs(arguments, count);
+}
+
+Finding hasQueue(Script&, Arguments& arguments)
+{
+    return countIs(arguments, shownCity().getBuildingQueue().size());
+}
+
+Finding hasBuilders(Script&, Arguments& arguments)
+{
+    return countIs(arguments, shownCity().getBuilderCount());
+}
+
+Finding cellIsFree(Script&, Arguments& arguments)
+{
+    const CellPos cell = takeCell(arguments);
+    const int index = shownCity().getBuildingID(cell.x, cell.y);
+    return {index == 0, "it belongs to " + std::to_string(index)};
+}
+
+void visit(Script& script, Arguments& arguments)
+{
+    const long long playerId = arguments.integer("a player's id");
+    script.runFrames(1);
+    CVisitCityManager::singleton()->reqVisit(playerId, /*venueId*/ 0);
+}
+
+const ScriptTarget kBuilding("building", findBuilding);
+const ScriptTarget kBubble("bubble", findBubble);
+const ScriptCommand kCamera("camera building", moveCamera);
+const ScriptCondition kBuildingIs("building", buildingIs);
+const ScriptCondition kBuildings("buildings", hasBuildings);
+const ScriptCondition kQueue("queue", hasQueue);
+const ScriptCondition kBuilders("builders", hasBuilders);
+const ScriptCondition kFreeCell("free cell", cellIsFree);
+const ScriptCommand kVisit("visit", visit);
+} // namespace
+} // namespace desktop
