@@ -1,5 +1,5 @@
 // Stations the account's heroes in its camps and towers.
-#include "battle/units/BuildingTypeIds.h"
+#include "data/city/BuildingTypeIds.h"
 #include "data/hero/CHeroEnterBuildingCfg.h"
 #include "standin/features/army/Heroes.h"
 #include "standin/features/city/City.h"

@@ -1,7 +1,7 @@
 #include "standin/features/city/Building.h"
 
 #include "Engine/base/Clock.h"
-#include "city/CityTypes.h"
+#include "data/city/BuildingTypeIds.h"
 
 #include <algorithm>
 

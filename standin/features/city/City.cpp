@@ -1,9 +1,9 @@
 #include "standin/features/city/City.h"
 
 #include "Engine/base/Clock.h"
-#include "city/CityTypes.h"
 #include "data/GemPrices.h"
 #include "data/city/AreaDivideConfigMgr.h"
+#include "data/city/BuildingTypeIds.h"
 #include "data/city/TimeBuildConfig.h"
 #include "standin/features/city/TownPlan.h"
 
@@ -163,7 +163,7 @@ bool City::construct(int type, CellPos cell, bool finishQueueHead)
 {
     const BuildConfigLV* first = findLevel(type, 1);
     const BuildConfigLV* site = first && first->upgradeTime > 0 ? findLevel(type, 0) : first;
-    if (!site || !fits(*site->building, cell, kNoBuildingIndex) || !payForWork(*first, finishQueueHead))
+    if (!site || !fits(*site->building, cell, /*ownIndex*/ 0) || !payForWork(*first, finishQueueHead))
         return false;
 
     Building& building = add(*site, cell);

@@ -1,6 +1,6 @@
 #include "standin/features/city/Town.h"
 
-#include "city/CityTypes.h"
+#include "data/city/BuildingTypeIds.h"
 #include "data/city/PitConfigMgr.h"
 #include "standin/features/city/TownPlan.h"
 #include "standin/features/raid/BattleHeroes.h"

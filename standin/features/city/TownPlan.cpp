@@ -1,6 +1,6 @@
 #include "standin/features/city/TownPlan.h"
 
-#include "city/CityTypes.h"
+#include "data/city/BuildingTypeIds.h"
 
 #include <algorithm>
 
@@ -65,7 +65,7 @@ std::vector<Building> TownPlan::layOut() const
 // clang-format off
 const TownPlan kVeteranPlan{
     .level = 2,
-    .levelsByType = {{kTownHall, 3}, {kGoldStore, 3}},
+    .levelsByType = {{kTownHall, 3}, {kGoldStore, 3}, {kWall, 3}},
     .stockPercent = 25,
     .rows = {
         ". . . o . . . . S S S . . . . . . W W W . . . . . . . .",

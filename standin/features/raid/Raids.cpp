@@ -1,6 +1,6 @@
 #include "standin/features/raid/Raids.h"
 
-#include "battle/units/BuildingTypeIds.h"
+#include "data/city/BuildingTypeIds.h"
 #include "data/settings/CGlobalConfig.h"
 #include "data/world/PveLevelConfigMgr.h"
 #include "standin/features/Bag.h"

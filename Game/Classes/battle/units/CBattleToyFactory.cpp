@@ -3,11 +3,11 @@
 #include "battle/ai/CAIBase.h"
 #include "battle/behaviours/BasicBehaviors.h"
 #include "battle/targeting/CArenaChoice.h"
-#include "battle/units/BuildingTypeIds.h"
 #include "battle/units/CToy.h"
 #include "core/SSAutoProduct.h"
 #include "data/TableLookup.h"
 #include "data/battle/CBattleAIConfig.h"
+#include "data/city/BuildingTypeIds.h"
 
 #include <optional>
 

@@ -7,11 +7,11 @@
 #include "battle/buffs/CBuff.h"
 #include "battle/damage/CDamage.h"
 #include "battle/skills/CPassiveSkill.h"
-#include "battle/units/BuildingTypeIds.h"
 #include "battle/units/CBattleToyFactory.h"
 #include "battle/world/CCell.h"
 #include "battle/world/CMapManager.h"
 #include "battle/world/CToyManager.h"
+#include "data/city/BuildingTypeIds.h"
 #include "data/settings/CGlobalConfig.h"
 #include "data/social/CPeeragesConfig.h"
 

@@ -4,13 +4,13 @@
 #include "battle/damage/CDamage.h"
 #include "battle/damage/RageGain.h"
 #include "battle/feedback/CDamageShow.h"
-#include "battle/units/BuildingTypeIds.h"
 #include "battle/units/CToy.h"
 #include "battle/world/CBattleTimer.h"
 #include "battle/world/CConsortiaFlag.h"
 #include "battle/world/CRaidRandom.h"
 #include "data/TableLookup.h"
 #include "data/battle/CSkillConfingMgr.h"
+#include "data/city/BuildingTypeIds.h"
 #include "data/settings/CGlobalConfig.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "player/heroes/HeroDataManager.h"
 
-#include "battle/units/BuildingTypeIds.h"
 #include "city/CCityBuildManager.h"
 #include "city/controllers/CCityController.h"
 #include "core/Log.h"
@@ -8,6 +7,7 @@
 #include "core/audio/AudioManager.h"
 #include "data/TableLookup.h"
 #include "data/city/BuildConfigManager.h"
+#include "data/city/BuildingTypeIds.h"
 #include "data/hero/HeroConfigManager.h"
 #include "data/hero/SoldierConfigManager.h"
 #include "data/settings/CGlobalConfig.h"

@@ -1,12 +1,12 @@
 #include "session/setup/DefenderCity.h"
 
-#include "battle/units/BuildingTypeIds.h"
 #include "battle/units/CBattleToyFactory.h"
 #include "battle/units/buildings/CBuilding.h"
 #include "battle/world/CMapManager.h"
 #include "battle/world/CToyManager.h"
 #include "city/MSG_RESP_BUILDINFO_TEMP.h"
 #include "data/TableLookup.h"
+#include "data/city/BuildingTypeIds.h"
 #include "net/MessageReader.h"
 #include "session/setup/BattleHeroes.h"
 

@@ -3,7 +3,6 @@
 #include "battle/ai/CAIBase.h"
 #include "battle/feedback/CAudioPlay.h"
 #include "battle/feedback/CDamageShow.h"
-#include "battle/units/BuildingTypeIds.h"
 #include "battle/units/CBattleToyFactory.h"
 #include "battle/units/CellWatch.h"
 #include "battle/world/CMapManager.h"
@@ -11,6 +10,7 @@
 #include "core/SSAutoProduct.h"
 #include "data/TableLookup.h"
 #include "data/city/BuildConfigManager.h"
+#include "data/city/BuildingTypeIds.h"
 #include "data/settings/ClientGlobalManager.h"
 
 #include <algorithm>

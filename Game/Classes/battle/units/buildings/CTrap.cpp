@@ -1,10 +1,10 @@
 #include "battle/units/buildings/CTrap.h"
 
 #include "battle/ai/CAIBase.h"
-#include "battle/units/BuildingTypeIds.h"
 #include "battle/units/CBattleToyFactory.h"
 #include "battle/world/CMapManager.h"
 #include "core/SSAutoProduct.h"
+#include "data/city/BuildingTypeIds.h"
 #include "data/city/PitConfigMgr.h"
 
 #include <algorithm>
