@@ -37,6 +37,12 @@ inline constexpr int kCityCenters[] = {kCityCenter, 98, 99};
 inline constexpr int kGoldHolders[] = {10, 12, 13, 14};
 inline constexpr int kElixirHolders[] = {11, 15, 16, 17};
 
+// The towers that take heroes.
+constexpr bool isAdvancedTower(int type)
+{
+    return type > kFirstTower && type <= kLastAdvancedTower;
+}
+
 constexpr bool isOneOf(std::span<const int> typeIds, int typeId)
 {
     return std::ranges::find(typeIds, typeId) != typeIds.end();
