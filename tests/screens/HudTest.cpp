@@ -12,7 +12,6 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::StartsWith;
 
 namespace
 {
@@ -285,8 +284,6 @@ TEST_F(VisitHudTest, ShowsBothPlayersAndTheStores)
         EXPECT_EQ(hud.member(label).text(), text);
     EXPECT_EQ(hud.member("m_pProgress_gold").node()->getScaleX(), 0.25f);
     EXPECT_EQ(hud.member("m_pProgress_elixir").node()->getScaleX(), 0);
-    hud.setVenueID(1);
-    screenshot("visit");
 }
 
 TEST_F(VisitHudTest, OffersARaidOnlyFromAVenue)
@@ -298,7 +295,7 @@ TEST_F(VisitHudTest, OffersARaidOnlyFromAVenue)
     hud.setVenueID(0x1'0000'0009);
     arrive("Maren");
     tap("visit", "m_pBtnAttack");
-    EXPECT_THAT(server.takeRequests(), ElementsAre(StartsWith("2650")));
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2650: 05000000 00000000 4d000000 00000000 09000000 00000000"));
     EXPECT_FALSE(hud.isShown());
 }
 

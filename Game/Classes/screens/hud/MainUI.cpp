@@ -5,7 +5,6 @@
 #include "core/CEventCenter.h"
 #include "core/app/GameLogic.h"
 #include "data/settings/CGlobalConfig.h"
-#include "net/MessageWriter.h"
 #include "player/Player.h"
 #include "player/gifts/GiftManager.h"
 #include "screens/activity/AchievementUI.h"
@@ -178,7 +177,7 @@ void MainUI::onAddPvePointButtonClicked()
 {
     ShopUI::showBuyGemUI(CGlobalConfig::singleton()->getReplyForceGem(), localised("o_force_buy_title"),
                          localised("o_force_buy_text"),
-                         ShopUI::whenConfirmed([] { MessageWriter(MsgId::BuyForce).send(); }));
+                         ShopUI::whenConfirmed([] { CBattleManager::singleton()->requestGemFightForce(); }));
 }
 
 void MainUI::onAchieveButtonClicked()

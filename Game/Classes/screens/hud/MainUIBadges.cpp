@@ -6,7 +6,7 @@
 #include "player/mail/EmailDataManager.h"
 #include "player/tasks/ActivityManager.h"
 #include "player/worldmap/OrbitMapManager.h"
-#include "screens/hud/HudHelpers.h"
+#include "screens/hud/PeerageMedal.h"
 #include "screens/hud/MainUI.h"
 #include "screens/shop/ShopUI.h"
 #include "screens/worldmap/OrbitMapUI.h"

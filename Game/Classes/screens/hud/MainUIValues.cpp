@@ -4,9 +4,10 @@
 #include "core/Helpers.h"
 #include "data/city/BuildConfigManager.h"
 #include "player/Player.h"
-#include "screens/hud/HudHelpers.h"
 #include "screens/hud/MainUI.h"
 #include "ui/actions/C9ScaleSpritePorgress.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -42,8 +43,9 @@ C9ScaleSpritePorgress* makeEmptyBar(const UIMembers& members, std::string_view f
 
 void sweepBar(C9ScaleSpritePorgress* bar, int amount, int capacity)
 {
+    const float fill = capacity > 0 ? static_cast<float>(amount) / static_cast<float>(capacity) : 0;
     if (bar)
-        bar->progressToPercentage(kFullSweepSeconds, storeFill(amount, capacity));
+        bar->progressToPercentage(kFullSweepSeconds, std::clamp(fill, 0.0f, 1.0f));
 }
 
 std::string twoDigits(int number)

@@ -3,19 +3,14 @@
 #include "city/CVisitCityManager.h"
 #include "net/MessageReader.h"
 #include "player/Player.h"
-#include "screens/hud/HudHelpers.h"
+#include "screens/hud/PeerageMedal.h"
 #include "session/raid/CBattleManager.h"
+#include "session/screens/HudParts.h"
 
 namespace
 {
 
 constexpr size_t kNameSize = 44;
-
-void scaleBar(const Widget& fill, int amount, int capacity)
-{
-    if (fill)
-        fill.node()->setScaleX(storeFill(amount, capacity));
-}
 
 } // namespace
 
