@@ -1,6 +1,7 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/io/Files.h"
 #include "Engine/nodes/Control.h"
+#include "city/CCityBuildManager.h"
 #include "player/Player.h"
 #include "player/gifts/BanneretManager.h"
 #include "player/gifts/GiftManager.h"
@@ -121,6 +122,14 @@ TEST_F(CityHudTest, ForceCountsDownOnlyBelowItsMaximum)
     player.setForceCDTime(30);
     EXPECT_EQ(text("m_pText_pvp_point_value"), "100/120");
     EXPECT_TRUE(shows("m_pText_pvp_point_cd"));
+}
+
+TEST_F(CityHudTest, BuildersAtWorkAreNotFree)
+{
+    player.GetBuildManager()->requestBuildingQueue(1, 60);
+    EXPECT_EQ(text("m_pText_worker_value"), "2/3");
+    player.GetBuildManager()->releaseBuildingQueue(1);
+    EXPECT_EQ(text("m_pText_worker_value"), "3/3");
 }
 
 TEST_F(CityHudTest, TheLastBuilderDisablesTheAddButton)
