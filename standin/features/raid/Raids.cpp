@@ -40,6 +40,12 @@ constexpr int kHonourForDefeat = -8;
 constexpr int kHeroExpPerPercent = 6;
 constexpr size_t kMaxDrops = 5;
 
+// In gold, as the HUD shows it.
+int nextOpponentPrice(int battlePower)
+{
+    return std::min(50 + battlePower / 100, 500);
+}
+
 // As the client counts them during the fight.
 int starsFor(int percent, bool townHallFell)
 {
@@ -122,10 +128,10 @@ void Raids::requestRaid(const MessageReader& request)
 {
     const int battleType = request.i32(8);
     const int64_t target = request.i64(16);
-    if (target == kAnyOpponent)
-        return requestNextOpponent(request);
     if (!hasForceFor(request))
         return;
+    if (target == kAnyOpponent)
+        return begin(battleType, Town::ofPlayer(m_nextOpponentId++), nullptr);
     // Only "attack again" names its opponent in a plain raid.
     if (battleType == kRaid && !server().spend(Balance::Gems, CGlobalConfig::singleton()->getAgainCost()))
         return server().feature<BattleRequests>()->refuse(request, kNoGems);
@@ -134,8 +140,10 @@ void Raids::requestRaid(const MessageReader& request)
 
 void Raids::requestNextOpponent(const MessageReader& request)
 {
-    if (hasForceFor(request))
-        begin(request.i32(8), Town::ofPlayer(m_nextOpponentId++), nullptr);
+    if (server().feature<City>()->spendOrBuy(Balance::Gold, nextOpponentPrice(server().balance(Balance::BattlePower))))
+        begin(kRaid, Town::ofPlayer(m_nextOpponentId++), nullptr);
+    else
+        server().feature<BattleRequests>()->refuse(request, kNoGems);
 }
 
 void Raids::requestLevel(const MessageReader& request)
@@ -174,11 +182,13 @@ void Raids::begin(int battleType, Town town, const SubLevelConfig* stage)
     server().push(MessageWriter(MsgId::BattleDataReady, 20).i32(16, battleType));
 }
 
-// Scouting is free.
+// Scouting costs neither force nor the shield.
 void Raids::startFight(const MessageReader& request)
 {
     if (const int force = CGlobalConfig::singleton()->getBattleForce(request.i32(8)); force > 0)
         server().spend(Balance::Force, force);
+    if (request.i32(8) == kRaid && std::exchange(account().shieldEnd, 0) != 0)
+        server().push(MessageWriter(MsgId::BuyShieldResult, 16));
 }
 
 void Raids::countLoot(const MessageReader& report)
