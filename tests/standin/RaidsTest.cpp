@@ -62,7 +62,7 @@ TEST_F(RaidsTest, AFightCostsForceAndSoldiers)
 
 TEST_F(RaidsTest, ALevelPaysItsPrizeOnlyForAWin)
 {
-    for (const int percent : {49, 100})
+    for (const int percent : {30, 100})
     {
         EXPECT_THAT(request(3, 102), AllOf(Contains(2687), Not(Contains(2653))));
         EXPECT_EQ(last(2651).i32(24), 102);

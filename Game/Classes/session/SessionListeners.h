@@ -38,6 +38,8 @@ public:
     virtual void onRageChange(int /*oldRage*/, const CToy*) {}
     virtual void onToyDead(const CToy*) {}
     virtual void onUpdateStrategy(eSTRATEGY_EVENT, unsigned /*spellIndex*/) {}
+    // The battle's units are about to be destroyed: forget them.
+    virtual void onBattleReset() {}
 
 protected:
     ~IBattleListener() = default;

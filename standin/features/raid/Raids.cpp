@@ -46,14 +46,19 @@ int nextOpponentPrice(int battlePower)
     return std::min(50 + battlePower / 100, 500);
 }
 
-// As the client counts them during the fight.
-int starsFor(int percent, bool townHallFell)
+// As the client counts them during the fight: its shares of the town are rounded down to whole weights.
+int starsFor(const Town& town, int percent, bool townHallFell)
 {
-    if (percent >= 100)
+    int total = 0;
+    for (const Building& building : town.buildings)
+        total += building.config().defenseWeight;
+    const auto reached = [&](int weight) { return total > 0 && percent >= weight * 100 / total; };
+
+    if (reached(total))
         return 3;
-    if (percent < 50)
+    if (!reached(total / 2))
         return 0;
-    return townHallFell || percent >= 90 ? 2 : 1;
+    return townHallFell || reached(total * 9 / 10) ? 2 : 1;
 }
 
 Town townOf(int battleType, const SubLevelConfig& stage)
@@ -212,7 +217,7 @@ void Raids::finish(const MessageReader& request)
     if (!raid)
         return;
     raid->percent = request.i32(24);
-    raid->stars = starsFor(raid->percent, /*townHallFell*/ request.u8(28) != 0);
+    raid->stars = starsFor(raid->town, raid->percent, /*townHallFell*/ request.u8(28) != 0);
     if (raid->stage)
         scoreLevel(*raid);
     else

@@ -330,6 +330,7 @@ void CBattleManager::exitBattle()
 
 void CBattleManager::reset()
 {
+    notifyListeners(&IBattleListener::onBattleReset);
     m_endRequested = false;
     m_worthRecording = false;
     m_fightStart = 0;

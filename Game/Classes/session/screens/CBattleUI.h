@@ -49,6 +49,7 @@ public:
     void onGameStateChange() override;
 
     void onBattle(eBATTLE_EVENT event, ToyParam* param) override;
+    void onBattleReset() override;
     void onHpChange(int oldHp, const CToy* toy) override;
     void onUpdateStrategy(eSTRATEGY_EVENT event, unsigned spellIndex) override;
 

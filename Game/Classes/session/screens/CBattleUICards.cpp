@@ -57,6 +57,16 @@ void CBattleUI::initHeroCell()
     selectHero(0);
 }
 
+// The HUD stays open from one opponent to the next, and the cards point at the heroes.
+void CBattleUI::onBattleReset()
+{
+    m_cardCount = 0;
+    m_heroCardCount = 0;
+    m_selectedCard = kNone;
+    if (m_strip)
+        m_strip->reloadData();
+}
+
 void CBattleUI::_makeStrip()
 {
     engine::Node* holder = members().find("m_pCClayerattview");
