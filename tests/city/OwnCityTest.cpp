@@ -1,0 +1,235 @@
+#include "OwnCity.h"
+
+#include "core/app/GameLogic.h"
+#include "scene/models/CBuildModel.h"
+#include "ui/TipUIMgr.h"
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+
+namespace
+{
+CCityController::MenuEntries menuOf(CCityController& building)
+{
+    CCityController::MenuEntries entries;
+    building.onDisplayMenuBar(entries);
+    return entries;
+}
+} // namespace
+
+TEST_F(OwnCity, TakesItsOwnListOnlyAndSkipsWhatTheTablesLack)
+{
+    m_server->deliver(list({{1, TownHall, 1, {40, 40}}}).i64(8, kUserId + 1));
+    EXPECT_EQ(city().getTownhall(), nullptr);
+
+    sendList({{0, Wall, 1, {20, 20}}, {2, 77, 1, {24, 24}}, {3, Mine, 9, {28, 28}}, {4, TownHall, 2, {340, 240}}});
+    EXPECT_EQ(city().getBuilding(-1)->getBuildType(), Wall);
+    EXPECT_EQ(city().getBuilding(2), nullptr);
+    EXPECT_EQ(city().getBuilding(3), nullptr);
+    EXPECT_EQ(city().getTownhall()->getCell(), (CellPos{40, 40}));
+    EXPECT_EQ(city().getBuilding(47, 47), city().getTownhall());
+}
+
+TEST_F(OwnCity, ABuildingSentAgainLeavesNothingOfItsOldSelf)
+{
+    sendList({{1, GoldStore, 1, {20, 20}, 30}, {2, Camp, 1, {50, 50}}});
+    city().setSelectedBuild(1);
+    EXPECT_EQ(city().checkBlock(22, 22), -1);
+
+    sendList({{1, GoldStore, 2, {30, 30}}, {2, Camp, 1, {50, 50}}});
+    EXPECT_EQ(GetMainPlayer()->GetMaxMoney(), 30000);
+    EXPECT_EQ(city().getBuildNumByID(GoldStore), 1);
+    EXPECT_EQ(city().getBuildingID(22, 22), 0);
+    EXPECT_EQ(city().checkBlock(22, 22), 0);
+    EXPECT_EQ(city().checkBlock(32, 32), -1);
+    EXPECT_THAT(city().getBuildingQueue(), IsEmpty());
+    EXPECT_THAT(upgrading(), IsEmpty());
+    EXPECT_EQ(city().getBuilderCount(), 0u);
+    EXPECT_EQ(city().getSelectedBuild(), nullptr);
+    EXPECT_EQ(city().getBuilding(2)->getStorage(), 1) << "the camp's number";
+}
+
+TEST_F(OwnCity, AReloadLeavesOnlyTheLandingStrip)
+{
+    sendList({{1, TownHall, 1, {40, 40}, 30}});
+    city().readyForBuild(Mine, 20, 20);
+    GameLogic::singleton()->ReloadGame();
+
+    EXPECT_THAT(city().getAllBuild(), IsEmpty());
+    EXPECT_THAT(upgrading(), IsEmpty());
+    EXPECT_EQ(city().getSelectedBuild(), nullptr);
+    EXPECT_EQ(city().getBuildingID(42, 42), 0);
+    EXPECT_EQ(city().checkBlock(42, 42), 0);
+    EXPECT_EQ(city().getBuildingID(4, 40), -1);
+}
+
+TEST_F(OwnCity, CountsAdvancedTowersWithTheFirstAndFindsTheNearestBuildingToATap)
+{
+    sendList({{1, 31, 1, {20, 22}}, {2, 33, 2, {22, 18}}, {3, 35, 1, {40, 40}}});
+    EXPECT_EQ(city().getBuildNumByID(31), 2);
+    EXPECT_EQ(city().getMaxBuildLV(33), 2);
+    EXPECT_EQ(city().findBuildingID(21, 21), 1);
+    EXPECT_EQ(city().findBuildingID(37, 40), 3);
+    EXPECT_EQ(city().findBuildingID(36, 40), 0);
+}
+
+TEST_F(OwnCity, QueuesWorkByItsEndWithTheNewestOfEqualsFirst)
+{
+    sendList({{1, Mine, 1, {20, 20}, 50}, {2, Mine, 1, {30, 30}, 20}, {3, Mine, 1, {40, 40}, -20}});
+    sendStarted(3, Mine, 50);
+    EXPECT_THAT(city().getBuildingQueue(), ElementsAre(2, 3, 1));
+    sendFinished(3);
+    EXPECT_THAT(city().getBuildingQueue(), ElementsAre(2, 1));
+    EXPECT_THAT(upgrading(), ElementsAre(Key(1), Key(2)));
+}
+
+TEST_F(OwnCity, ACancelRemovesASiteKeepsAnUpgradeAtItsLevelAndCanBeRefused)
+{
+    sendList({{1, Mine, 0, {20, 20}, 10}, {2, Mine, 2, {30, 30}, 100}});
+    m_server->deliver(serverFrame(1306, 9).i32(4, 2).u8(8, 1));
+    EXPECT_TRUE(city().getBuilding(2)->isBusy());
+    EXPECT_THAT(upgrading(), Contains(Key(2)));
+
+    for (const int index : {1, 2})
+        m_server->deliver(serverFrame(1306, 9).i32(4, index));
+    EXPECT_EQ(city().getBuilding(20, 20), nullptr);
+    EXPECT_EQ(city().getBuilding(2)->getLevel(), 2);
+    EXPECT_FALSE(city().getBuilding(2)->isBusy());
+    EXPECT_THAT(city().getBuildingQueue(), IsEmpty());
+    EXPECT_THAT(upgrading(), IsEmpty());
+}
+
+TEST_F(OwnCity, AnnouncesOnlyAnUpgradeThatEndsJustBeforeItsTime)
+{
+    sendList({{1, Mine, 1, {20, 20}, 12}, {2, Mine, 1, {30, 30}, 1}, {3, Mine, 1, {40, 40}, 5}});
+    run(2s);
+    sendFinished(1);
+    sendFinished(2);
+    EXPECT_THAT(TipUIMgr::singleton()->standingTips(), IsEmpty());
+    sendFinished(3);
+    EXPECT_THAT(TipUIMgr::singleton()->standingTips(), ElementsAre(HasSubstr("level 2")));
+
+    for (int time = 0; time < 2; ++time)
+        sendFinished(3);
+    EXPECT_EQ(city().getBuilding(3)->getLevel(), 3) << "the highest";
+}
+
+TEST_F(OwnCity, ALevelUpKeepsTheBubbleAndPutsADraggedBuildingBack)
+{
+    sendList({{1, TownHall, 1, {40, 40}, 60}});
+    CCityController& hall = *city().getTownhall();
+    hall.getModel()->showNotice("ui/icon/icon_currency_2.png", nullptr);
+    city().setSelectedBuild(1);
+    hall.tryMoveTo(20, 20);
+
+    sendFinished(1);
+    city().setSelectedBuild(0);
+    EXPECT_TRUE(hall.getModel()->getNoticeVisible());
+    engine::Point shownAt;
+    hall.getModel()->getLogicPosition(shownAt.x, shownAt.y);
+    EXPECT_EQ(shownAt, engine::Point(40, 40));
+}
+
+TEST_F(OwnCity, AMoveIsSentOnlyFromFreeEvenCellsInsideTheCity)
+{
+    sendList({{1, TownHall, 1, {40, 40}}, {2, Mine, 1, {20, 20}}});
+    CCityController& mine = *city().getBuilding(2);
+    city().setSelectedBuild(2);
+    for (const CellPos taken : {CellPos{38, 38}, {1, 30}})
+    {
+        mine.tryMoveTo(taken.x, taken.y);
+        mine.applyNewPos();
+    }
+    city().setSelectedBuild(0);
+    EXPECT_EQ(mine.getCell(), (CellPos{20, 20}));
+    EXPECT_THAT(requests(), IsEmpty());
+
+    mine.tryMoveTo(31, 83);
+    mine.applyNewPos();
+    EXPECT_THAT(requests(), ElementsAre("1313: 02000000 1e004e00"));
+    EXPECT_EQ(city().getBuildingID(20, 20), 0);
+    EXPECT_EQ(city().getBuildingID(33, 81), 2);
+}
+
+TEST_F(OwnCity, TheMenuPricesTheUpgradeOrOffersToEndTheWork)
+{
+    sendList({{1, Mine, 1, {20, 20}}, {2, Guild, 0, {30, 30}, 30}});
+    GetMainPlayer()->SetCrystal(599);
+    const tMenuBarInfo upgrade = menuOf(*city().getBuilding(1)).at(1);
+    EXPECT_EQ(upgrade.extraIconPath, "ui/icon/icon_currency_3.png");
+    EXPECT_EQ(upgrade.extraText, "600");
+    EXPECT_TRUE(upgrade.isWarning);
+
+    const auto captioned = [](const char* key) { return testing::Field(&tMenuBarInfo::textKey, key); };
+    EXPECT_THAT(menuOf(*city().getBuilding(2)),
+                ElementsAre(captioned("b_btn_info"), captioned("b_btn_cancel"), captioned("b_btn_speed")));
+}
+
+TEST_F(OwnCity, TheGuildButtonAsksForTheGuildListWithoutAGuild)
+{
+    GetMainPlayer()->SetName("Rowan");
+    sendList({{1, Guild, 1, {30, 30}}});
+    menuOf(*city().getBuilding(1)).back().onClick();
+    EXPECT_THAT(requests(), ElementsAre(testing::StartsWith("2207: 05040302 01000000 02000000 00000000")));
+}
+
+TEST_F(OwnCity, ClearsWeedsAndRepairsRuins)
+{
+    sendList({{1, Bush, 1, {20, 20}}, {2, Bush, 1, {24, 24}}, {3, Mine, 1, {30, 30}, -60}});
+    m_server->deliver(serverFrame(1326, 12).i32(4, 1));
+    m_server->deliver(serverFrame(1326, 12).i32(4, 2).i32(8, 10));
+    EXPECT_EQ(city().getBuilding(1), nullptr);
+    EXPECT_TRUE(city().getBuilding(2)->isBusy());
+    m_server->deliver(serverFrame(1327, 12).i32(4, 2).i32(8, 150));
+    EXPECT_EQ(city().getIdxListByTypeID(Bush), nullptr);
+
+    EXPECT_EQ(city().getBuilding(3)->getModel()->getFaceName(), "die");
+    m_server->deliver(serverFrame(1330, 8).i32(4, 3));
+    EXPECT_EQ(city().getBuilding(3)->getModel()->getFaceName(), "idle");
+}
+
+TEST_F(OwnCity, ABattleCarKeepsItsCellsWhenSomethingElseIsRemoved)
+{
+    sendList({{1, Bush, 1, {20, 20}}});
+    const CCityController* car = city().addBattleCar(/*campIndex*/ 2);
+    city().removeBuilding(1);
+    EXPECT_EQ(city().getBuilding(car->getCell().x, car->getCell().y), car);
+}
+
+TEST_F(OwnCity, TheOutpostsOfAreasWonFallAfterTheNextChangeOfState)
+{
+    sendList({{1, TownHall, 2, {40, 40}}});
+    city().updateAreaPlaceholder(2);
+    run(5s);
+    EXPECT_EQ(city().getCurrentAreaID(), 1);
+    const CCityController* outpost = city().getBuilding(72, 4);
+    const int index = outpost->getIndexID();
+
+    city().onGameStateChange();
+    run(600ms);
+    EXPECT_EQ(city().getCurrentAreaID(), 3);
+    EXPECT_EQ(city().getBuildingID(72, 72), 0);
+    EXPECT_EQ(outpost->getModel()->getFaceName(), "die");
+    run(3s);
+    EXPECT_EQ(city().getBuilding(index), nullptr);
+
+    city().setSelectedBuild(city().getBuildingID(14, 72));
+    EXPECT_EQ(city().getSelectedBuild(), nullptr);
+    EXPECT_THAT(TipUIMgr::singleton()->standingTips(), ElementsAre(HasSubstr("level 4")));
+}
+
+TEST_F(OwnCity, SurvivesShortAndSenselessReplies)
+{
+    sendList({{1, TownHall, 1, {40, 40}}});
+    for (const int id : {1301, 1303, 1304, 1306, 1320, 1326, 1327, 1330, 1341, 1344, 1345})
+    {
+        m_server->deliver(serverFrame(id));
+        m_server->deliver(serverFrame(id, 64).bytes(4, std::string(60, '\x7f')));
+    }
+    run(1s);
+    EXPECT_EQ(city().getTownhall()->getLevel(), 1);
+}
