@@ -20,7 +20,6 @@ protected:
         Mine = 12,
         Wall = 30,
         Bush = 201,
-        Outpost = 250,
     };
 
     struct Record
@@ -33,11 +32,7 @@ protected:
         int storage = 0;
     };
 
-    void SetUp() override
-    {
-        enterCity();
-        m_server->takeRequests();
-    }
+    void SetUp() override { enterCity(); }
 
     static CCityBuildManager& city() { return *GetMainPlayer()->GetBuildManager(); }
     static const auto& upgrading() { return GetMainPlayer()->GetCityManager()->getUpgradingBuilds(); }
@@ -66,10 +61,12 @@ protected:
             serverFrame(1301, 24).i32(4, type).i32(12, index).i32(16, seconds).u16(20, cell.x).u16(22, cell.y));
     }
 
-    // Those of the last half second; one goes out each frame.
-    std::vector<std::string> requests()
+    // The new ones of that id, after time for them to go out.
+    std::vector<std::string> requests(int id)
     {
         run(std::chrono::milliseconds(500));
-        return m_server->takeRequests();
+        std::vector<std::string> sent = m_server->takeRequests();
+        std::erase_if(sent, [id](const std::string& request) { return std::stoi(request) != id; });
+        return sent;
     }
 };

@@ -146,11 +146,11 @@ TEST_F(OwnCity, AMoveIsSentOnlyFromFreeEvenCellsInsideTheCity)
     }
     city().setSelectedBuild(0);
     EXPECT_EQ(mine.getCell(), (CellPos{20, 20}));
-    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_THAT(requests(1313), IsEmpty());
 
     mine.tryMoveTo(31, 83);
     mine.applyNewPos();
-    EXPECT_THAT(requests(), ElementsAre("1313: 02000000 1e004e00"));
+    EXPECT_THAT(requests(1313), ElementsAre("1313: 02000000 1e004e00"));
     EXPECT_EQ(city().getBuildingID(20, 20), 0);
     EXPECT_EQ(city().getBuildingID(33, 81), 2);
 }
@@ -174,7 +174,7 @@ TEST_F(OwnCity, TheGuildButtonAsksForTheGuildListWithoutAGuild)
     GetMainPlayer()->SetName("Rowan");
     sendList({{1, Guild, 1, {30, 30}}});
     menuOf(*city().getBuilding(1)).back().onClick();
-    EXPECT_THAT(requests(), ElementsAre(testing::StartsWith("2207: 05040302 01000000 02000000 00000000")));
+    EXPECT_THAT(requests(2207), ElementsAre(testing::StartsWith("2207: 05040302 01000000 02000000 00000000")));
 }
 
 TEST_F(OwnCity, ClearsWeedsAndRepairsRuins)

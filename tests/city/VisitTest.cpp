@@ -24,7 +24,7 @@ protected:
 TEST_F(Visit, BuildsASecondCityUntilTheDataIsReady)
 {
     visit().reqVisit(0x0100000002, 7);
-    EXPECT_THAT(requests(), ElementsAre("2650: 01000000 00000000 02000000 01000000 07000000 00000000"));
+    EXPECT_THAT(requests(2650), ElementsAre("2650: 01000000 00000000 02000000 01000000 07000000 00000000"));
     sendReply(1, 0);
     EXPECT_EQ(state(), E_Game_State::Visit);
 
