@@ -1,0 +1,175 @@
+#include "session/screens/CBattleUI.h"
+#include "player/Player.h"
+#include "session/raid/RaidTest.h"
+#include "session/screens/CBattleCell.h"
+#include "session/screens/CInterludeUI.h"
+#include "ui/widgets/CUISprite.h"
+
+using namespace testing;
+
+namespace
+{
+
+class CBattleUITest : public RaidTest
+{
+protected:
+    static constexpr int kFirstSpellCard = 3;
+
+    static CBattleUI& hud() { return *CBattleUI::singleton(); }
+    static Widget onCard(int card, const char* name) { return hud().getCellByIndex(card)->member(name); }
+    static bool isGray(const Widget& picture) { return picture.as<CUISprite>()->isGray(); }
+
+    void scout(int type = 2)
+    {
+        begin(type);
+        advance(1);
+    }
+
+    CToy& deployFirstHero()
+    {
+        session->queueHero(0, kOnStrip);
+        step(30);
+        takeLogs();
+        return *session->getAttackerInfo()[0];
+    }
+};
+
+TEST_F(CBattleUITest, LootRollsIntoTheStockAsFarAsThereIsRoom)
+{
+    GetMainPlayer()->SetMaxMoney(1000);
+    GetMainPlayer()->SetMoney(950);
+    scout();
+    ToyParam looted{static_cast<int>(E_RESOURCE_TYPE::Gold), 5000};
+    hud().onBattle(eBATTLE_EVENT::ResourceLooted, &looted);
+    advance(1);
+    EXPECT_EQ(hud().member("m_pTextLootGold").text(), "0");
+    EXPECT_EQ(hud().member("m_pTextGoldNum").text(), "1000");
+    EXPECT_FLOAT_EQ(hud().member("m_pProgress_gold").node()->getScaleX(), 1);
+}
+
+TEST_F(CBattleUITest, TheNextTargetIsAskedForOnceOrElseOfferedForGems)
+{
+    GetMainPlayer()->SetBattlePower(200000);
+    GetMainPlayer()->SetMoney(500);
+    scout();
+    tap("attack_battle", "m_pBtn_next");
+    tap("attack_battle", "m_pBtn_next");
+    EXPECT_THAT(takeRequestIds(), ElementsAre(2652));
+
+    GetMainPlayer()->SetMoney(499);
+    for (const int gems : {0, 100})
+    {
+        GetMainPlayer()->SetCredit(gems);
+        scout();
+        tap("attack_battle", "m_pBtn_next");
+        settle();
+        tap("message_box_1", "m_pBtnCose");
+        settle();
+        EXPECT_THAT(takeRequestIds(), SizeIs(gems > 0 ? 1 : 0));
+        EXPECT_EQ(lastTip(), textOf("r_f_gem_lack").str());
+    }
+}
+
+TEST_F(CBattleUITest, EachKindOfBattleShowsOnlyWhatItHas)
+{
+    const struct
+    {
+        int type;
+        bool next;
+        bool loot;
+        bool stock;
+    } cases[] = {{2, true, true, true}, {3, false, true, true}, {5, false, false, true}, {10, false, false, false}};
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.type);
+        scout(each.type);
+        EXPECT_EQ(hud().member("m_pBtn_next").isVisible(), each.next);
+        EXPECT_EQ(hud().member("m_pLayerLoot").isVisible(), each.loot);
+        EXPECT_EQ(hud().member("m_pLayerHide").isVisible(), each.stock);
+    }
+}
+
+TEST_F(CBattleUITest, ASkillNeedsItsRageAndNoCoolDown)
+{
+    scout();
+    const CToy& hero = deployFirstHero();
+    const Widget icon = onCard(0, "m_pImgAotuSkillIcon");
+    hud().onRageUpdate(hero.getSkillRage() - 1);
+    EXPECT_TRUE(isGray(icon));
+    hud().onRageUpdate(hero.getSkillRage());
+    EXPECT_FALSE(isGray(icon));
+
+    hud().onCoolDownLeftNotice(hero.getID(), 25);
+    EXPECT_EQ(onCard(0, "m_pTextAotuSkillCd").text(), "1");
+    hud().onCoolDownLeftNotice(hero.getID(), 24);
+    EXPECT_FALSE(onCard(0, "m_pTextAotuSkillCd").isVisible());
+    tap(icon);
+    EXPECT_FALSE(hero.isProcessSkill());
+
+    hud().onSkillCoolDownOver(hero.getID());
+    tap(icon);
+    EXPECT_TRUE(hero.isProcessSkill());
+}
+
+TEST_F(CBattleUITest, ACardFilledWhileItsHeroWasDeadCastsAfterTheRevival)
+{
+    scout();
+    CToy& hero = deployFirstHero();
+    hud().onRageUpdate(hero.getSkillRage());
+    hero.setHp(0);
+    hud().getCellByIndex(0)->initInfo(&hero, true);
+    EXPECT_TRUE(isGray(onCard(0, "m_pImgAotuSkillHeroIcon")));
+
+    hero.setHp(1);
+    hud().onHpChange(0, &hero);
+    EXPECT_FALSE(isGray(onCard(0, "m_pImgAotuSkillHeroIcon")));
+    tap(onCard(0, "m_pImgAotuSkillIcon"));
+    EXPECT_TRUE(hero.isProcessSkill());
+}
+
+TEST_F(CBattleUITest, ASpellCardCountsItsCoolDownAndItsUses)
+{
+    scout();
+    deployFirstHero();
+    const Widget icon = onCard(kFirstSpellCard, "m_pImgLeadSkill");
+    const Widget uses = onCard(kFirstSpellCard, "m_pTextLeadSkillTime");
+    session->queueSpell(0, kOnStrip);
+    step(2);
+    EXPECT_EQ(onCard(kFirstSpellCard, "m_pTextSkillCd").text(), "3");
+    EXPECT_TRUE(isGray(icon));
+
+    step(100);
+    EXPECT_FALSE(isGray(icon));
+    EXPECT_EQ(uses.text(), "x1");
+    session->queueSpell(0, kOnStrip);
+    step(100);
+    EXPECT_TRUE(isGray(icon));
+    EXPECT_EQ(uses.text(), "x0");
+}
+
+TEST_F(CBattleUITest, AHiddenCardShowsAgainWhenItIsRecycled)
+{
+    scout();
+    CBattleCell& card = *hud().getCellByIndex(0);
+    card.initInfo(CLIENT_STRATEGY_DATA{});
+    EXPECT_FALSE(card.getRootNode()->isVisible());
+    card.initInfo(session->getAttackerInfo()[0], false);
+    EXPECT_TRUE(card.getRootNode()->isVisible());
+}
+
+TEST_F(CBattleUITest, TheCoversBackButtonAbandonsOnlyABattle)
+{
+    CInterludeUI::singleton()->playStart();
+    CInterludeUI::singleton()->playStart();
+    tap("loading", "m_pBtnBack");
+    advance(1);
+    EXPECT_FALSE(isOpen("loading"));
+    EXPECT_THAT(takeRequestIds(), IsEmpty());
+
+    server.deliver(reply(2));
+    tap("loading", "m_pBtnBack");
+    EXPECT_THAT(takeRequestIds(), ElementsAre(2666));
+    EXPECT_FALSE(session->isVolid());
+}
+
+} // namespace

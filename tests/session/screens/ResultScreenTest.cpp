@@ -1,0 +1,139 @@
+#include "player/Player.h"
+#include "session/raid/RaidTest.h"
+#include "session/result/BattleReusltCell.h"
+#include "session/result/BattleReusltData.h"
+#include "session/result/CBattleReusltUIMgr.h"
+
+using namespace testing;
+
+namespace
+{
+
+class ResultScreenTest : public RaidTest
+{
+protected:
+    ResultScreenTest() { BattleReusltData::singleton(); }
+
+    static MessageWriter result(int type, int stars) { return serverFrame(2667, 112).i32(4, type).u8(8, stars); }
+
+    void show(const MessageWriter& message)
+    {
+        server.deliver(message);
+        settle();
+    }
+
+    static std::vector<std::string> visibleOf(std::initializer_list<std::string> names)
+    {
+        std::vector<std::string> visible;
+        std::ranges::copy_if(names, std::back_inserter(visible),
+                             [](const std::string& name) { return member("count", name).isVisible(); });
+        return visible;
+    }
+};
+
+TEST_F(ResultScreenTest, EachKindOfBattleHasItsPanel)
+{
+    const struct
+    {
+        int type;
+        int stars;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {2, 2, {"m_pMoneysNode", "m_pPercentTxt"}},
+        {2, 0, {"m_pMoneysNode", "m_pPercentTxt", "m_pBtnAgain"}},
+        {10, 0, {"m_pMoneysNode", "m_pPercentTxt"}},
+        {3, 1, {"m_pBossdomNode", "m_pPercentText"}},
+        {6, 0, {"m_pPercentText"}},
+        {5, 3, {"m_pBossdomNode", "m_pPercentTxt"}},
+        {7, 1, {"m_pBossdomNode"}},
+        {4, 1, {"m_pArenaNode", "m_pArenaWinTxt"}},
+        {4, 0, {"m_pArenaNode"}},
+        {9, 1, {"m_pLockNode"}},
+        {11, 1, {}},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.type);
+        show(result(each.type, each.stars));
+        screenshot("result_" + std::to_string(each.type) + "_" + std::to_string(each.stars));
+        EXPECT_EQ(visibleOf({"m_pMoneysNode", "m_pBossdomNode", "m_pArenaNode", "m_pLockNode", "m_pArenaWinTxt",
+                             "m_pPercentTxt", "m_pPercentText", "m_pBtnAgain"}),
+                  each.parts);
+    }
+}
+
+TEST_F(ResultScreenTest, DropsFillTheSlotsFromTheMiddleAndSkipUnknownItems)
+{
+    MessageWriter message = result(3, 1).u8(42, /*more than it holds*/ 9);
+    for (int drop = 0; const int itemId : {1, 101, 9999, 201, 4})
+    {
+        message.i32(48 + 12 * drop, itemId).i32(52 + 12 * drop, 10 + drop);
+        ++drop;
+    }
+    show(message);
+    screenshot("result_drops");
+    EXPECT_EQ(member("count", "m_pTextNum_3").text(), "x10");
+    EXPECT_EQ(member("count", "m_pTextNum_2").text(), "x11");
+    EXPECT_FALSE(member("count", "m_pLayerBossdomItem_4").isVisible());
+    EXPECT_EQ(member("count", "m_pTextNum_1").text(), "x13");
+    EXPECT_EQ(member("count", "m_pTextNum_5").text(), "x14");
+}
+
+TEST_F(ResultScreenTest, AttackingAgainNeedsForceAndGemsAndSurvivesARefusal)
+{
+    begin();
+    advance(1);
+    show(result(2, 0));
+    tap("count", "m_pBtnAgain");
+    settle();
+    tap("message_box_2", "m_pBtnCancel");
+    settle();
+
+    GetMainPlayer()->setPlayerMaxForce(100);
+    GetMainPlayer()->setForce(100);
+    tap("count", "m_pBtnAgain");
+    EXPECT_EQ(lastTip(), textOf("f_r_one_stone_note").str());
+
+    GetMainPlayer()->SetCredit(100);
+    tap("count", "m_pBtnAgain");
+    tap("count", "m_pButtonLoseExit");
+    advance(1);
+    EXPECT_THAT(takeRequestIds(), ElementsAre(2650));
+    EXPECT_TRUE(isOpen("count"));
+
+    server.deliver(reply(2, /*error*/ 1));
+    tap("count", "m_pButtonLoseExit");
+    advance();
+    EXPECT_FALSE(CBattleReusltUIMgr::singleton()->isShown());
+}
+
+TEST_F(ResultScreenTest, TheBarFillsOnceForEveryLevelGained)
+{
+    auto* cell = engine::make<BattleReusltCell>("ui/count_cell_l.ccbi");
+    m_scene.add(cell);
+    BattleResultCellData row;
+    row.heroIcon = "ui/icon/hero_wren.png";
+    row.level = 4;
+    row.curLevel = 6;
+    row.battleExp = 50;
+    row.battleMaxExp = 100;
+    row.curExp = 250;
+    cell->setData(row);
+    const engine::Node& bar = *cell->member("m_pProExp").node();
+    EXPECT_FLOAT_EQ(bar.getScaleX(), 0.5f);
+    EXPECT_EQ(cell->member("m_pTxtHeroLv").text(), "Lv 4 > 6");
+
+    advance(2.9f);
+    EXPECT_FALSE(cell->member("m_pLayerEffectExp").isVisible());
+    advance(1.6f);
+    EXPECT_TRUE(cell->member("m_pLayerEffectExp").isVisible());
+    EXPECT_NEAR(bar.getScaleX(), 0.5f, 0.05f);
+    advance(5);
+    EXPECT_FLOAT_EQ(bar.getScaleX(), 0.99f);
+
+    cell->setData({.level = 3, .heroIcon = row.heroIcon, .soldierIcon = {}});
+    EXPECT_FLOAT_EQ(bar.getScaleX(), 1);
+    EXPECT_FALSE(cell->member("m_pLayerEffectExp").isVisible());
+}
+
+} // namespace
