@@ -17,7 +17,13 @@ protected:
 
     static CBattleUI& hud() { return *CBattleUI::singleton(); }
     static Widget onCard(int card, const char* name) { return hud().getCellByIndex(card)->member(name); }
-    static bool isGray(const Widget& picture) { return picture.as<CUISprite>()->isGray(); }
+
+    static bool isGray(const Widget& picture)
+    {
+        auto* gray = engine::make<CUISprite>();
+        gray->setGray(true);
+        return picture.as<CUISprite>()->getShaderProgram() == gray->getShaderProgram();
+    }
 
     void scout(int type = 2)
     {
@@ -60,7 +66,8 @@ TEST_F(CBattleUITest, TheNextTargetIsAskedForOnceOrElseOfferedForGems)
     for (const int gems : {0, 100})
     {
         GetMainPlayer()->SetCredit(gems);
-        scout();
+        begin(2, {serverFrame(2653, 113)});
+        advance(1);
         tap("attack_battle", "m_pBtn_next");
         settle();
         tap("message_box_1", "m_pBtnCose");
