@@ -5,7 +5,7 @@
 #include "city/CCityBuildManager.h"
 #include "city/CSelfCityManager.h"
 #include "city/CVisitCityManager.h"
-#include "city/controllers/CCityController.h"
+#include "city/controllers/troops/CCityHeroCampController.h"
 #include "core/app/GameLogic.h"
 #include "player/Player.h"
 #include "scene/SceneManager.h"
@@ -95,11 +95,18 @@ void moveCamera(Script& script, Arguments& arguments)
     script.runFrames(1);
 }
 
+int patrolSize(const CCityController& building)
+{
+    const auto* camp = dynamic_cast<const CCityHeroCampController*>(&building);
+    return camp ? static_cast<int>(camp->getPatrol().size()) : 0;
+}
+
 std::string describe(const CCityController& building)
 {
     return "it is at level " + std::to_string(building.getLevel()) + " on cell " +
            std::to_string(building.getCell().x) + ' ' + std::to_string(building.getCell().y) +
-           (building.isBusy() ? ", busy" : "") + (building.isSelected() ? ", selected" : "");
+           (building.isBusy() ? ", busy" : "") + (building.isSelected() ? ", selected" : "") + ", with a patrol of " +
+           std::to_string(patrolSize(building));
 }
 
 using BuildingTest = std::function<bool(const CCityController&)>;
@@ -110,6 +117,8 @@ BuildingTest takeState(Arguments& arguments)
         return [level = arguments.count("a level")](const auto& building) { return building.getLevel() == level; };
     if (arguments.take("cell"))
         return [cell = takeCell(arguments)](const auto& building) { return building.getCell() == cell; };
+    if (arguments.take("patrol"))
+        return [size = arguments.count("a count")](const auto& building) { return patrolSize(building) == size; };
     if (arguments.take("busy"))
         return &CCityController::isBusy;
     if (arguments.take("selected"))

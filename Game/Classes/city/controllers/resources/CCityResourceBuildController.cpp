@@ -100,7 +100,7 @@ void CCityResourceBuildController::run()
 void CCityResourceBuildController::onSelect()
 {
     int bonus = 0;
-    if (_isWorthCollecting() && getStorageNum(bonus) != 0 && m_model->getNoticeVisible())
+    if (!m_selected && _isWorthCollecting() && getStorageNum(bonus) != 0 && m_model->getNoticeVisible())
     {
         doCollect();
         m_manager->setSelectedBuild(0);
