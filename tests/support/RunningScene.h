@@ -25,7 +25,7 @@ public:
 
     // Runs whole frames, at least one. Each drains the autorelease pool.
     void advance(float seconds = kFrameSeconds);
-    void tap(engine::Point location);
+    static void tap(engine::Point location);
 
 private:
     engine::Ref<engine::Scene> m_scene;

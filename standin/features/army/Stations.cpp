@@ -17,7 +17,8 @@ class Stations : public Feature
 public:
     void install() override
     {
-        server().atLogin(LoginPhase::Features, [this] { pushList(); });
+        // Ahead of the heroes themselves, so that the camps do not start out as empty.
+        server().atLogin(LoginPhase::City, [this] { pushList(); });
         server().onRequest(MsgId::StationHero, std::bind_front(&Stations::change, this));
         server().onRefusal(MsgId::StationHero, [this](const MessageReader& request, int) { answer(request, false); });
     }

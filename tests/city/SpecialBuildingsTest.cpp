@@ -1,0 +1,95 @@
+#include "city/CustomInfoRow.h"
+#include "city/controllers/scenery/CCityOrnamentController.h"
+#include "city/controllers/scenery/CCityWeedController.h"
+#include "player/Player.h"
+#include "scene/models/CBuildModel.h"
+#include "support/CityTest.h"
+#include "ui/text/LabelBMFontPair.h"
+
+using namespace testing;
+
+namespace
+{
+struct SpecialBuildings : CityTest
+{
+    static std::vector<std::string> infoValuesOf(CCityController& building)
+    {
+        CCityController::InfoRows rows;
+        building.onDisplayInfoUI(rows);
+        std::vector<std::string> values;
+        for (const auto& [caption, value] : rows)
+            values.push_back(value);
+        return values;
+    }
+};
+
+TEST_F(SpecialBuildings, EachKindHasItsOwnMenu)
+{
+    const std::pair<Record, std::vector<std::string>> cases[] = {
+        {{.type = 2, .level = 3}, {"b_btn_info", "b_btn_draw", "b_btn_enter"}},
+        {{.type = 4, .level = 3}, {"b_btn_info", "b_btn_enter"}},
+        {{.type = 4, .level = 0}, {"b_btn_info", "b_btn_up 1500!"}},
+        {{.type = 6, .level = 3}, {"b_btn_info", "b_btn_strategic"}},
+        {{.type = 7, .level = 3}, {"b_btn_info", "b_btn_pit"}},
+        {{.type = 15, .level = 3, .storage = 0}, {"b_btn_info"}},
+        {{.type = 15, .level = 3, .storage = 1}, {"b_btn_info", "b_btn_collect"}},
+        {{.type = 31, .level = 1}, {"b_btn_info", "b_btn_up 1000!"}},
+        {{.type = 31, .level = 3}, {"b_btn_info", "b_btn_evo"}},
+        {{.type = 33, .level = 3}, {"b_btn_info", "b_btn_defend"}},
+        {{.type = 35, .level = 3}, {"b_btn_info"}},
+        {{.type = 101}, {"b_btn_sell"}},
+        {{.type = 167}, {"b_btn_info"}},
+        {{.type = 201}, {"b_btn_remove 100!"}},
+        {{.type = 202}, {"b_btn_remove 200"}},
+    };
+    GetMainPlayer()->SetCrystal(200);
+    for (const auto& [record, menu] : cases)
+        EXPECT_EQ(menuOf(addBuilding(record)), menu) << record.type << " at level " << record.level;
+
+    CCityController& weed = addBuilding({.type = 201});
+    weed.doRemoving(10);
+    EXPECT_THAT(menuOf(weed), IsEmpty());
+}
+
+TEST(SceneryTypes, TheRangesExcludeTheirBounds)
+{
+    for (const int type : {100, 101, 199, 200, 201, 249, 250})
+    {
+        EXPECT_EQ(CCityOrnamentController::create(type) != nullptr, type == 101 || type == 199) << type;
+        EXPECT_EQ(CCityWeedController::create(type) != nullptr, type == 201 || type == 249) << type;
+    }
+}
+
+TEST_F(SpecialBuildings, TheyListTheirOwnValues)
+{
+    EXPECT_THAT(infoValuesOf(addBuilding({.type = 31})), ElementsAre("1000", "10", "40", "12"));
+    EXPECT_THAT(infoValuesOf(addBuilding({.type = 34})), ElementsAre("900", "10", "55", "18", "6"));
+    EXPECT_THAT(infoValuesOf(addBuilding({.type = 12, .storage = -5})), ElementsAre("0/2000", "3600", "700", "10"));
+    EXPECT_THAT(infoValuesOf(addBuilding({.type = 41})), ElementsAre("50%", "4", "5s", "3"));
+    EXPECT_THAT(infoValuesOf(addBuilding({.type = 43})), ElementsAre("0", "3", "200", "3"));
+}
+
+TEST_F(SpecialBuildings, ATrophysRowIsSafeToFillAfterItHasGone)
+{
+    CCityController& trophy = addBuilding({.type = 167, .storage = 3600});
+    CCityController::InfoRows rows;
+    trophy.onDisplayInfoUI(rows);
+    city().removeBuilding(trophy.getIndexID());
+
+    LabelBMFontPair label;
+    EXPECT_FALSE(CustomInfoRow::fill(rows.front(), label, label));
+    EXPECT_TRUE(CustomInfoRow::fill(rows.back(), label, label));
+}
+
+TEST_F(SpecialBuildings, AnAreasGuardianAppearsOnceTheTownHallIsHighEnough)
+{
+    city().syncAreaPlaceholder(0, true);
+    CCityController& outpost = *city().getBuilding(72, 4);
+    EXPECT_EQ(bubbleOf(outpost), "icon");
+    EXPECT_EQ(outpost.getModel()->getFaceName(), "lock");
+
+    finishWork(*city().getTownhall());
+    EXPECT_EQ(outpost.getModel()->getFaceName(), "open");
+    EXPECT_FALSE(outpost.canSelect());
+}
+} // namespace
