@@ -115,7 +115,10 @@ TEST_F(Figures, AVillagerGoesHomeAfterItsVisits)
     EXPECT_TRUE(villager.getModel()->isVisible());
 
     for (int second = 0; second < 120 && !villager.isIdle(); ++second)
+    {
+        m_server->deliver(serverFrame(/*heartbeat*/ 1004, 16));
         frame(1s);
+    }
     EXPECT_TRUE(villager.isIdle());
     EXPECT_EQ(villager.getPos(), (RCalc_Vector{64, 61}));
     EXPECT_FALSE(villager.getModel()->isVisible());

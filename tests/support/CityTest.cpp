@@ -30,6 +30,9 @@ void CityTest::SetUp()
     enterCity();
     m_server->deliver(serverFrame(1303, 24).i16(4, 1).i64(8, kUserId));
     addBuilding({.type = 1, .cell = kTownHallCell});
+    // Past the requests that follow a login.
+    frame(3s);
+    frame();
     m_server->takeRequests();
 }
 
