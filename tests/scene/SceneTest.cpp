@@ -249,7 +249,7 @@ TEST_F(Scenes, TheArenaMarksItsBasesUntilTheFightStarts)
     ArenaScene* arena = show(scenes->GetArenaScene());
     advance();
     screenshot("map_arena");
-    EXPECT_EQ(level(eMapContentLevel::Model).size(), 10u);
+    EXPECT_EQ(level(eMapContentLevel::Model).size(), 12u);
     arena->onStart();
     EXPECT_TRUE(level(eMapContentLevel::Model).empty());
 

@@ -5,4 +5,5 @@
 
 Outputs convertArt(const Task& task);
 Outputs convertFonts(const Task& task);
+Outputs convertMask(const Task& task);
 Outputs convertSounds(const Task& task);

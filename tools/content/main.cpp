@@ -51,6 +51,8 @@ Outputs convert(const Task& task)
         return convertArt(task);
     if (kind == ".fonts")
         return convertFonts(task);
+    if (kind == ".mask")
+        return convertMask(task);
     if (kind == ".sounds")
         return convertSounds(task);
     return kind == ".d" ? mergeFragments(task) : copyFile(task);

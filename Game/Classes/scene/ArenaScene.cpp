@@ -2,7 +2,7 @@
 
 #include "Engine/base/Director.h"
 #include "data/TableReader.h"
-#include "session/screens/CArenaBattleUI.h"
+#include "session/arena/CArenaBattleUI.h"
 
 #include <algorithm>
 

@@ -59,6 +59,18 @@ void writeRecord(MessageWriter& message, size_t start, const Hero& hero)
 const Feature::Registration<Heroes> registration("army");
 } // namespace
 
+Hero Hero::summoned(const HeroConfig& config)
+{
+    Hero hero;
+    hero.id = static_cast<uint8_t>(config.id);
+    hero.force = kFullForce;
+    hero.leadSkillId = static_cast<uint16_t>(config.strategy);
+    hero.talentId = static_cast<uint16_t>(config.talent);
+    hero.soldierId = static_cast<uint8_t>(config.baseSoldier.first);
+    hero.troop().level = static_cast<uint8_t>(config.baseSoldier.second);
+    return hero;
+}
+
 uint8_t Hero::fullTroopSize() const
 {
     const int expType = HeroConfigManager::singleton()->GetConfig(id)->expType;
@@ -104,16 +116,7 @@ void Heroes::addVeterans()
 Hero* Heroes::add(int id)
 {
     const HeroConfig* config = HeroConfigManager::singleton()->GetConfig(id);
-    if (!config)
-        return nullptr;
-    Hero& hero = m_heroes[id];
-    hero.id = static_cast<uint8_t>(id);
-    hero.force = kFullForce;
-    hero.leadSkillId = static_cast<uint16_t>(config->strategy);
-    hero.talentId = static_cast<uint16_t>(config->talent);
-    hero.soldierId = static_cast<uint8_t>(config->baseSoldier.first);
-    hero.troop().level = static_cast<uint8_t>(config->baseSoldier.second);
-    return &hero;
+    return config ? &(m_heroes[id] = Hero::summoned(*config)) : nullptr;
 }
 
 Hero* Heroes::find(int id)

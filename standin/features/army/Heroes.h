@@ -5,6 +5,8 @@
 
 #include <vector>
 
+struct HeroConfig;
+
 namespace standin
 {
 struct Troop
@@ -15,6 +17,8 @@ struct Troop
 
 struct Hero
 {
+    static Hero summoned(const HeroConfig& config);
+
     // The troop that it leads.
     Troop& troop() { return troops[soldierId]; }
     const Troop& troop() const { return troops.at(soldierId); }

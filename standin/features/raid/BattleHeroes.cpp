@@ -30,6 +30,14 @@ MSG_BATTLE_HERO_INFO toBattleHero(const Hero& hero)
             .soldierCount = hero.troop().count};
 }
 
+MSG_BATTLE_HERO_INFO toArenaHero(const Hero& hero, int positionCode)
+{
+    MSG_BATTLE_HERO_INFO info = toBattleHero(hero);
+    info.soldierCount = hero.fullTroopSize();
+    info.positionCode = positionCode;
+    return info;
+}
+
 MessageWriter heroList(MsgId id, const std::vector<MSG_BATTLE_HERO_INFO>& heroes)
 {
     MessageWriter message(id, kFirstHero + heroes.size() * kHeroSize);

@@ -1,13 +1,22 @@
-// The rewards of the arena's leagues.
+// The arena's leagues: the cups that reach each, what it pays, and a button to claim its one-time reward.
 #pragma once
 
 #include "ui/dialog/UIDialog.h"
+#include "ui/lists/UIList.h"
 
 class CArenaRewardUI : public UIDialog<CArenaRewardUI>
 {
 public:
     static constexpr const char* SC_CCB_FILE_PATH = "ui/arena_league.ccbi";
 
+    // CArenaDataManager calls these, which do nothing while the dialog is closed.
     void updateInfoUI();
     void reloadCell();
+
+private:
+    void bindController(UIMembers& members) override;
+    void initControls() override;
+    void initData() override;
+
+    UIList m_leagues;
 };

@@ -15,3 +15,8 @@ void RankUI::showUI(bool)
 {
     NOT_BUILT();
 }
+
+void RankUI::clkTab(int)
+{
+    NOT_BUILT();
+}

@@ -1,6 +1,7 @@
 #include "core/NotBuilt.h"
 #include "screens/rewards/BanneretUI.h"
 #include "screens/rewards/GiftUI.h"
+#include "screens/rewards/TokenShopUI.h"
 
 void BanneretUI::setPlayerBanneretData()
 {
@@ -18,6 +19,11 @@ void GiftUI::showUI(bool)
 }
 
 void BanneretUI::showUI(bool)
+{
+    NOT_BUILT();
+}
+
+void TokenShopUI::show(int)
 {
     NOT_BUILT();
 }

@@ -1,0 +1,222 @@
+#include "standin/features/arena/Arena.h"
+
+#include "Engine/base/Clock.h"
+#include "data/settings/CGlobalConfig.h"
+#include "data/social/CArenaConfigMgr.h"
+#include "standin/features/mail/Mail.h"
+
+#include <algorithm>
+
+namespace standin
+{
+namespace
+{
+constexpr size_t kOpponentCount = 4;
+constexpr size_t kOpponentSlots = 5;
+constexpr size_t kOpponentSize = 56;
+constexpr size_t kRankRowSize = 96;
+constexpr size_t kNameSize = 32;
+constexpr int kHeroCodeUnit = 100;
+constexpr int kSeasonSecondsLeft = 3 * 24 * 60 * 60;
+
+const ArenaBase& rules()
+{
+    return *CArenaConfigMgr::singleton()->getArenaBase();
+}
+
+// A win against a better player brings more, and a defeat by one costs less.
+int cupsAtStake(int winnerCups, int loserCups)
+{
+    const ArenaArithmetic& rule = *CArenaConfigMgr::singleton()->getArenaArithmetic();
+    const int handicap = (loserCups - winnerCups) * rule.parameter / std::max(rule.interval, 1);
+    return std::max(rule.minScore, std::min(rule.basicScore + handicap, rule.maxScore));
+}
+
+void writeRankRow(MessageWriter& message, size_t at, int rank, const Rival& player)
+{
+    message.i32(at + 8, rank).i32(at + 12, rank).i32(at + 16, player.cups);
+    message.i64(at + 24, player.id).text(at + 32, kNameSize, player.name);
+}
+
+const Feature::Registration<Arena> registration("arena");
+} // namespace
+
+void Arena::install()
+{
+    const auto answer = [this](MsgId id, void (Arena::*handler)()) {
+        server().onRequest(id, [this, handler](const MessageReader&) { (this->*handler)(); });
+    };
+    answer(MsgId::GetArenaInfo, &Arena::pushInfo);
+    answer(MsgId::GetArenaChallenges, &Arena::pushChallenges);
+    answer(MsgId::GetClaimedLeagues, &Arena::pushClaimedLeagues);
+    answer(MsgId::GetArenaRanking, &Arena::pushRanking);
+    answer(MsgId::RenewArenaOpponents, &Arena::renewOpponents);
+    answer(MsgId::BuyArenaChallenges, &Arena::sellChallenges);
+    server().onRequest(MsgId::ClaimLeagueReward, std::bind_front(&Arena::claimLeague, this));
+    server().onRequest(MsgId::GetArenaLastRank, [this](const MessageReader&) {
+        server().push(MessageWriter(MsgId::ArenaLastRank, 8).i32(4, m_lastSeasonRank));
+    });
+}
+
+void Arena::loadScenario(Scenario scenario)
+{
+    m_challenges = rules().challengeMax;
+    m_firstOpponent = Rival::all().size() - kOpponentCount;
+    if (scenario != Scenario::Veteran)
+        return;
+    m_cups = 680;
+    m_streak = 2;
+    m_wins = 31;
+    m_losses = 12;
+    m_lastSeasonRank = 42;
+    m_claimedLeagues = {1};
+    m_firstOpponent = 3;
+}
+
+// The client asks when it expects one.
+void Arena::update()
+{
+    if (m_nextChallenge == 0 || m_challenges >= rules().challengeMax || engine::Clock::wallSeconds() < m_nextChallenge)
+        return;
+    ++m_challenges;
+    m_nextChallenge += rules().chaResTime;
+}
+
+bool Arena::useChallenge()
+{
+    if (m_challenges <= 0)
+        return false;
+    if (m_challenges-- == rules().challengeMax)
+        m_nextChallenge = engine::Clock::wallSeconds() + rules().chaResTime;
+    pushChallenges();
+    return true;
+}
+
+int Arena::secondsToNextChallenge() const
+{
+    if (m_challenges >= rules().challengeMax)
+        return 0;
+    return std::max(static_cast<int>(m_nextChallenge - engine::Clock::wallSeconds()), 1);
+}
+
+int Arena::rank() const
+{
+    return 1 +
+           static_cast<int>(std::ranges::count_if(Rival::all(), [this](auto& rival) { return rival.cups > m_cups; }));
+}
+
+ArenaScore Arena::scoreOf(const Rival& rival, bool won) const
+{
+    const CArenaConfigMgr* table = CArenaConfigMgr::singleton();
+    const ArenaLeague* reached = table->getArenaLeague(m_cups);
+    const ArenaLeague league = reached ? *reached : ArenaLeague{};
+    if (!won)
+    {
+        const int lost = std::min(cupsAtStake(rival.cups, m_cups), m_cups);
+        return {.cups = -lost, .honour = league.loseHonor, .tokens = league.loseToken};
+    }
+    return {.cups = cupsAtStake(m_cups, rival.cups),
+            .streakCups = table->getComboScore(m_streak + 1),
+            .earlierStreak = m_streak,
+            .honour = league.winHonor,
+            .tokens = league.winToken};
+}
+
+ArenaScore Arena::settle(const Rival& rival, bool won)
+{
+    const ArenaScore score = scoreOf(rival, won);
+    const int rankBefore = rank();
+    m_cups += score.cups + score.streakCups;
+    m_streak = won ? m_streak + 1 : 0;
+    ++(won ? m_wins : m_losses);
+
+    server().earn(Balance::Honour, score.honour);
+    server().earn(Balance::ArenaTokens, score.tokens);
+    server().push(MessageWriter(MsgId::ArenaRankChanged, 12).i32(4, rankBefore).i32(8, rank()));
+    server().feature<Mail>()->addArenaReport({.opponent = rival.name,
+                                              .opponentPower = rival.battlePower,
+                                              .won = won,
+                                              .cups = score.cups + score.streakCups});
+    return score;
+}
+
+void Arena::writeOpponents(MessageWriter& message, size_t first) const
+{
+    for (size_t slot = 0; slot < kOpponentCount; ++slot)
+    {
+        const Rival& rival = Rival::all()[(m_firstOpponent + slot) % Rival::all().size()];
+        const size_t at = first + slot * kOpponentSize;
+        message.i32(at, rival.battlePower).i32(at + 4, rival.cups);
+        message.i32(at + 8, rival.heroIds.front() * kHeroCodeUnit + rival.heroQuality);
+        message.i64(at + 16, rival.id).text(at + 24, kNameSize, rival.name);
+    }
+}
+
+void Arena::pushInfo()
+{
+    MessageWriter message(MsgId::ArenaInfo, 48 + kOpponentSlots * kOpponentSize);
+    message.u8(4, kOpponentCount).u8(5, static_cast<uint8_t>(m_challenges)).i32(32, secondsToNextChallenge());
+    message.i32(12, m_cups).i32(20, m_streak).i32(24, m_wins).i32(28, m_losses);
+    writeOpponents(message, 48);
+    server().push(message);
+}
+
+void Arena::pushChallenges()
+{
+    server().push(MessageWriter(MsgId::ArenaChallenges, 12).i32(4, m_challenges).i32(8, secondsToNextChallenge()));
+}
+
+void Arena::pushClaimedLeagues()
+{
+    MessageWriter message(MsgId::ClaimedLeagues, 8 + 4 * m_claimedLeagues.size());
+    size_t count = 0;
+    for (const int league : m_claimedLeagues)
+        message.i32(8 + 4 * count++, league);
+    server().push(message.i32(4, static_cast<int>(count)));
+}
+
+// All of it fits on one page.
+void Arena::pushRanking()
+{
+    const Rival self{.id = account().userId, .name = account().name, .cups = m_cups, .heroIds = {}};
+    std::vector<Rival> players = Rival::all();
+    players.insert(players.begin() + rank() - 1, self);
+
+    const int count = static_cast<int>(players.size());
+    MessageWriter page(MsgId::ArenaRankingPage, 24 + players.size() * kRankRowSize);
+    for (int row = 0; row < count; ++row)
+        writeRankRow(page, 24 + row * kRankRowSize, row + 1, players[row]);
+    server().push(page.i32(4, count).i32(8, count));
+
+    MessageWriter own(MsgId::ArenaOwnRank, 16 + kRankRowSize);
+    writeRankRow(own, 16, rank(), self);
+    server().push(own.i32(4, kSeasonSecondsLeft).u16(18, m_wins).u16(20, m_losses));
+    server().push(MessageWriter(MsgId::ArenaRankingEnd, MsgHead::kServerSize));
+}
+
+void Arena::renewOpponents()
+{
+    if (server().spend(Balance::Gems, CGlobalConfig::singleton()->geDefaultValue()->renovateGem))
+        m_firstOpponent += kOpponentCount + 1;
+    MessageWriter message(MsgId::ArenaOpponents, 8 + kOpponentSlots * kOpponentSize);
+    writeOpponents(message, 8);
+    server().push(message);
+}
+
+void Arena::sellChallenges()
+{
+    if (!server().spend(Balance::Gems, CArenaConfigMgr::singleton()->getTimesCost(m_timesBought)))
+        return;
+    m_challenges = rules().challengeMax;
+    server().push(MessageWriter(MsgId::ArenaChallengesBought, 8).i32(4, ++m_timesBought));
+    pushChallenges();
+}
+
+void Arena::claimLeague(const MessageReader& request)
+{
+    const ArenaLeague* league = CArenaConfigMgr::singleton()->getArenaLeagueForID(request.i32(8));
+    if (league && m_cups >= league->score && m_claimedLeagues.insert(league->lv).second)
+        server().earn(Balance::Gems, league->lvReward);
+    pushClaimedLeagues();
+}
+} // namespace standin

@@ -1,0 +1,60 @@
+#include "standin/features/arena/Rivals.h"
+
+#include "battle/units/ArenaPosition.h"
+#include "data/hero/HeroConfigManager.h"
+#include "standin/features/raid/BattleHeroes.h"
+
+#include <algorithm>
+
+namespace standin
+{
+namespace
+{
+// In the order in which they are manned: the front of each lane, and then the back of two.
+constexpr ArenaPosition kPosts[] = {{1, {50, 42}}, {0, {50, 32}}, {2, {50, 52}}, {1, {57, 42}}, {0, {57, 32}}};
+
+MSG_BATTLE_HERO_INFO enlist(const HeroConfig& config, const Rival& rival, const ArenaPosition& post)
+{
+    Hero hero = Hero::summoned(config);
+    hero.level = rival.heroLevel;
+    hero.quality = rival.heroQuality;
+    hero.star = 1;
+    return toArenaHero(hero, post.swapped().code());
+}
+} // namespace
+
+const std::vector<Rival>& Rival::all()
+{
+    // The id, name, cups, battle power, and the level, quality and ids of the heroes.
+    static const std::vector<Rival> rivals = {
+        {3001, "Maelis", 940, 7400, 13, 2, {8, 7, 1, 3, 2}}, {3002, "Corwin", 860, 6100, 11, 1, {7, 5, 4, 2, 3}},
+        {3003, "Ysolt", 790, 5600, 10, 1, {3, 1, 5, 2, 6}},  {3004, "Dunstan", 745, 5000, 8, 1, {5, 1, 4, 8, 2}},
+        {3005, "Sable", 690, 4300, 8, 1, {6, 7, 1, 2}},      {3006, "Hob", 610, 3400, 7, 0, {1, 4, 5, 3}},
+        {3007, "Linnet", 520, 2500, 6, 0, {2, 1, 4}},        {3008, "Tobin", 380, 1600, 3, 0, {4, 2, 5}},
+    };
+    return rivals;
+}
+
+const Rival* Rival::find(int64_t id)
+{
+    const auto found = std::ranges::find(all(), id, &Rival::id);
+    return found == all().end() ? nullptr : &*found;
+}
+
+const Rival& Rival::guardian()
+{
+    static const Rival chief{.name = "a_area_guardian", .battlePower = 2000, .heroLevel = 4, .heroIds = {5, 6, 4}};
+    return chief;
+}
+
+std::vector<MSG_BATTLE_HERO_INFO> Rival::squad() const
+{
+    std::vector<MSG_BATTLE_HERO_INFO> heroes;
+    for (const uint8_t heroId : heroIds)
+    {
+        if (const HeroConfig* config = HeroConfigManager::singleton()->GetConfig(heroId))
+            heroes.push_back(enlist(*config, *this, kPosts[heroes.size()]));
+    }
+    return heroes;
+}
+} // namespace standin
