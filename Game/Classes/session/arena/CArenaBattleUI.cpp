@@ -7,7 +7,7 @@
 #include "player/Player.h"
 #include "player/heroes/HeroDataManager.h"
 #include "scene/ArenaScene.h"
-#include "screens/hud/HudHelpers.h"
+#include "screens/hud/PeerageMedal.h"
 #include "session/arena/CArenaManager.h"
 #include "session/screens/HudParts.h"
 #include "session/setup/BattleHeroes.h"
@@ -116,7 +116,8 @@ void CArenaBattleUI::onHpChange(int /*oldHp*/, const CToy* toy)
 {
     if (!isVisible() || !toy || !toy->isBuilding() || toy->getCamp() == CAMP_TYPE::None)
         return;
-    const float share = storeFill(toy->getHp(), toy->getMaxHP(ATTR_COUNT::Battle));
+    const int maxHp = toy->getMaxHP(ATTR_COUNT::Battle);
+    const float share = maxHp > 0 ? static_cast<float>(std::max(toy->getHp(), 0)) / static_cast<float>(maxHp) : 0;
     member(toy->getCamp() == CAMP_TYPE::Attacker ? "m_pProgressAttackerHp" : "m_pProgressDefenderHp")
         .stopActions()
         .runAction(engine::act::scaleTo(kHpBarSeconds, share, 1));
