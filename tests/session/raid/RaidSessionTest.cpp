@@ -3,7 +3,10 @@
 #include "core/app/Stage.h"
 #include "data/world/PveLevelConfigMgr.h"
 #include "scene/SceneManager.h"
+#include "scene/map/NormalMap.h"
 #include "ui/text/Localised.h"
+
+#include <filesystem>
 
 using namespace testing;
 using enum eBATTLE_EVENT;
@@ -132,6 +135,7 @@ TEST_F(RaidSessionTest, EachKindHasItsStateItsReportAndItsWayHome)
         SCOPED_TRACE(kind.type);
         begin(kind.type);
         EXPECT_EQ(gameState(), kind.during);
+        EXPECT_GT(SceneManager::GetInstance()->GetSpecifyMap(eSceneType::Battle)->GetMapWidth(), 0);
         session->doEndBattle();
         step();
         advance();
@@ -142,6 +146,23 @@ TEST_F(RaidSessionTest, EachKindHasItsStateItsReportAndItsWayHome)
         EXPECT_FALSE(session->isVolid());
         EXPECT_EQ(SceneManager::GetInstance()->GetBattleScene(), nullptr);
     }
+}
+
+TEST_F(RaidSessionTest, OnlyARaidWithADeploymentLeavesAReplayFile)
+{
+    const auto leavesFile = [&](int type, bool deploys) {
+        begin(type);
+        if (deploys)
+            session->queueSpell(0, kOnStrip);
+        step();
+        session->doEndBattle();
+        step();
+        return !std::filesystem::is_empty(m_content.path() + "UP");
+    };
+    EXPECT_FALSE(leavesFile(2, false));
+    EXPECT_FALSE(leavesFile(3, true));
+    EXPECT_FALSE(leavesFile(5, true));
+    EXPECT_TRUE(leavesFile(2, true));
 }
 
 TEST_F(RaidSessionTest, APveBattleIsNamedAfterItsLevel)
