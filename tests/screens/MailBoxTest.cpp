@@ -1,0 +1,130 @@
+#include "Engine/base/Clock.h"
+#include "screens/mail/EmailCellUI.h"
+#include "screens/mail/EmailUI.h"
+#include "support/FakeServer.h"
+#include "support/UITest.h"
+
+using namespace testing;
+
+namespace
+{
+class MailBoxTest : public UITest
+{
+protected:
+    MailBoxTest()
+    {
+        engine::Files::setWritablePath(m_content.path());
+        EmailDataManager::singleton();
+        box = EmailUI::singleton();
+    }
+
+    void open(E_MailTab tab)
+    {
+        EmailUI::showBattleReport(tab);
+        settle();
+        server.takeFrames();
+    }
+
+    // The report, which is read already, is the only one and the last part of the list.
+    static MessageWriter battleReport(int age)
+    {
+        return serverFrame(2831, 16 + 136)
+            .u8(4, 1)
+            .i32(8, 1)
+            .i64(16, 9)
+            .u8(34, 1)
+            .i64(48, engine::Clock::wallSeconds() - age);
+    }
+
+    // A read mail that is the last of the list. Its fields start at offset 8.
+    static MessageWriter reward(int64_t id) { return serverFrame(2931, 8 + 736).u8(4, 1).i64(8, id).i32(20, 2); }
+
+    // Of the first row of that tab's list.
+    Widget inRow(E_MailTab tab, const std::string& name) const
+    {
+        const auto& lists = box->member("m_pListView").node()->getChildren();
+        const auto* list = dynamic_cast<CUITableView*>(&*lists[static_cast<size_t>(tab)]);
+        return dynamic_cast<EmailCellUI&>(*list->cellAtIndex(0)).member(name);
+    }
+
+    FakeServer server;
+    EmailUI* box = nullptr;
+};
+
+using enum E_MailTab;
+} // namespace
+
+TEST_F(MailBoxTest, TellsTheAgeOfAReportInItsTwoLargestUnits)
+{
+    open(Battle);
+    const std::pair<int, const char*> cases[] = {{-500, "Just now"},    {59, "Just now"},    {60, "1m 0s ago"},
+                                                 {3599, "59m 59s ago"}, {3600, "1h 0m ago"}, {86399, "23h 59m ago"},
+                                                 {86400, "1d 0h ago"}};
+    for (const auto& [age, text] : cases)
+    {
+        server.deliver(battleReport(age));
+        EXPECT_EQ(inRow(Battle, "m_pTextBattleTime").text(), text);
+    }
+}
+
+TEST_F(MailBoxTest, ShowsWhatARaidCost)
+{
+    open(Battle);
+    server.deliver(battleReport(0).u8(35, /*stars*/ 2).i32(36, 57).i32(40, 150).text(72, 32, "{1}mail_box_title"));
+    EXPECT_EQ(inRow(Battle, "m_pTextPlayerName").text(), "{1}mail_box_title");
+    EXPECT_EQ(inRow(Battle, "m_pTextDamagePer").text(), "57%");
+    EXPECT_EQ(inRow(Battle, "m_pTextMoney").text(), "-150");
+    EXPECT_EQ(inRow(Battle, "m_pTextMailDefResult").text(), textOf("mail_box_def_result_fail").str());
+    EXPECT_TRUE(inRow(Battle, "m_pImgStarIcon2").isVisible());
+    EXPECT_FALSE(inRow(Battle, "m_pImgStarIcon3").isVisible());
+    EXPECT_TRUE(inRow(Battle, "m_pImgBg_02").isVisible());
+}
+
+TEST_F(MailBoxTest, ATabAppearsOnlyWithItsAnswer)
+{
+    open(Arena);
+    tap("mail_box", "m_pBtn_tab_03");
+    EXPECT_TRUE(member("mail_box", "m_pImgTabHightLight_2").isVisible());
+    server.deliver(reward(0));
+    EXPECT_TRUE(member("mail_box", "m_pImgTabHightLight_3").isVisible());
+    EXPECT_TRUE(member("mail_box", "m_pImgTabNormal_2").isVisible());
+}
+
+TEST_F(MailBoxTest, ARecycledRowKeepsNothingOfItsLastMail)
+{
+    open(Reward);
+    server.deliver(reward(5).u8(121, /*claimed*/ 1).u8(128, 2).i32(144, 1).text(168, 64, "Hi").text(232, 512, "a,b"));
+    EXPECT_EQ(inRow(Reward, "m_pTextContent").text(), "a,b");
+    EXPECT_TRUE(inRow(Reward, "m_pImgReward1").isVisible());
+    EXPECT_TRUE(inRow(Reward, "m_pLayerIcon_1").isVisible());
+    tap(inRow(Reward, "m_pBtnGet"));
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+
+    // The tables have neither the icon, the item nor the content key of the next.
+    constexpr int64_t kWideId = 0x1'8000'0001;
+    server.deliver(serverFrame(2934, 16).i64(8, 5));
+    server.deliver(reward(kWideId).u8(120, /*system*/ 1).u8(128, 99).i32(144, 9999).text(232, 512, "no_such_key,1"));
+    EXPECT_EQ(inRow(Reward, "m_pTextContent").text(), "");
+    EXPECT_FALSE(inRow(Reward, "m_pImgReward1").isVisible());
+    EXPECT_FALSE(inRow(Reward, "m_pLayerIcon_1").isVisible());
+    tap(inRow(Reward, "m_pBtnGet"));
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2936: 01000080 ffffffff"));
+}
+
+TEST_F(MailBoxTest, TheTutorialFindsAReplayButtonOnlyWhileItIsThere)
+{
+    open(Battle);
+    server.deliver(battleReport(0));
+    engine::Node* node = nullptr;
+    engine::Node* parent = nullptr;
+    float x = 0;
+    float y = 0;
+    EXPECT_TRUE(box->getController(node, parent, "cell", 0, x, y));
+    EXPECT_EQ(node, inRow(Battle, "m_pBtnPlay").node());
+    EXPECT_FALSE(box->getController(node, parent, "cell", 1, x, y));
+
+    box->closeUI(true);
+    advance();
+    EXPECT_TRUE(box->getRootNode()) << "it always closes with the animation";
+    EXPECT_FALSE(box->getController(node, parent, "cell", 0, x, y));
+}

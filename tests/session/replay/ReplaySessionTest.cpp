@@ -1,0 +1,191 @@
+#include "ReplayTest.h"
+#include "core/app/Stage.h"
+
+using enum BATTLE_ACTION;
+
+namespace
+{
+class ReplaySessionTest : public ReplayTest
+{
+protected:
+    static std::string shortReplay() { return compose({{DeployHero, 2, kOnStrip, 1}, {BattleEnds, 40}}); }
+
+    // Every kind of message and of action, in few bytes.
+    static std::string denseReplay()
+    {
+        return compose({{DeployHero, 0, {9, 36}, 1},
+                        {PlaceFlag, 1, {12, 40}, 0, 2},
+                        {CastSpell, 2, {14, 36}, 0, kDelayedSpell},
+                        {HeroSkill, 30, {}, 1},
+                        {BattleEnds, 90}},
+                       {serverFrame(2653, 12).text(4, 8, "Unending"),
+                        serverFrame(2683, 36).i32(4, 1).u8(24, /*hero*/ 2).i32(32, /*building*/ 2),
+                        serverFrame(2680, 96).i32(4, 1).i32(24, kSpikePit).i32(64, 5).i32(68, 1),
+                        serverFrame(2684, 36).i32(4, 1).i32(24, /*building*/ 3).i32(28, 10).i32(32, 150),
+                        buildings({{1, kGoldStore, {12, 34}, 500},
+                                   {2, kHeroCamp, {14, 40}},
+                                   {3, kBallista, {16, 34}},
+                                   {4, kSpikePit, {10, 36}}}),
+                        heroes(2655, {2}), serverFrame(2678, 28).i32(4, 1).i32(24, 2), spells({kDelayedSpell}),
+                        heroes(2656, {1})});
+    }
+
+    // Whatever the file, it either plays and can be left, or ends in the tip at home.
+    void survive(const std::string& records)
+    {
+        constexpr int kPatience = 100; // A damaged end frame may lie years ahead.
+        play(records);
+        if (!replay->isDoRun())
+        {
+            ASSERT_TRUE(wasSentHome());
+        }
+        for (int tick = 0; tick < kPatience; ++tick)
+            replay->run();
+        replay->backHome();
+        advance();
+    }
+
+    static std::string timeShown() { return member("replay_raid", "m_pTextCdTime").text(); }
+};
+} // namespace
+
+TEST_F(ReplaySessionTest, PlaysTheEndFrameAndNoMore)
+{
+    play(compose({{BattleEnds, 4}}));
+    EXPECT_EQ(gameState(), E_Game_State::RaidReplay);
+    EXPECT_FALSE(Stage::singleton()->isReleaseResource());
+    replay->addRate();
+    replay->addRate();
+    replay->run();
+    EXPECT_EQ(world().getBattleFrame(), 4);
+    EXPECT_FALSE(isOpen("video_system"));
+    replay->run();
+    EXPECT_EQ(world().getBattleFrame(), 5);
+    EXPECT_TRUE(isOpen("video_system"));
+    EXPECT_TRUE(Stage::singleton()->isReleaseResource());
+
+    // Without an end action the end frame is 0.
+    replay->backHome();
+    play(compose({}));
+    EXPECT_EQ(replay->getRate(), 1);
+    playToEnd();
+    EXPECT_EQ(world().getBattleFrame(), 1);
+}
+
+TEST_F(ReplaySessionTest, ShowsTheTimeLeft)
+{
+    const std::pair<int, TextInfo> cases[] = {{75 * 25, localised("r_f_time_2", 1, 15)},
+                                              {59 * 25 + 24, localised("r_f_time_1", 59)},
+                                              {10, localised("r_f_time_1", 1)},
+                                              {0, localised("r_f_time_1", 0)}};
+    for (const auto& [endFrame, text] : cases)
+    {
+        play(compose({{BattleEnds, endFrame}}));
+        EXPECT_EQ(timeShown(), text.m_sText.str());
+    }
+}
+
+TEST_F(ReplaySessionTest, IgnoresActionsThatNameNothingOrRepeatADeployment)
+{
+    play(compose({{DeployHero, -1, kOnStrip, 2},
+                  {DeployHero, 1, {5, 10}, 2},
+                  {DeployHero, 1, kOnStrip, kUnknownId},
+                  {HeroSkill, 1, {}, 3},
+                  {CastSpell, 1, kOnStrip, 0, kUnknownId},
+                  {PlaceFlag, 1, kOnStrip, 0, kUnknownId},
+                  {BattleEnds, 14}}));
+    replay->run();
+    EXPECT_TRUE(replay->isHeroLay(1));
+    playToEnd();
+    EXPECT_EQ(world().getToyList(CAMP_TYPE::Attacker).size(), 1u + kTroopSize);
+    EXPECT_NEAR(replay->getAttackerInfo()[1]->getPos().y, kOnStrip.y, 1);
+}
+
+TEST_F(ReplaySessionTest, PlaysAPackagedReplayAgain)
+{
+    replay->tutorialRecord(m_content.write("tutorial.replay", shortReplay()).c_str());
+    playToEnd();
+    settle();
+    tap("video_system", "m_pReplayBtn");
+    settle();
+    EXPECT_FALSE(isOpen("video_system"));
+    EXPECT_TRUE(isOpen("replay_raid"));
+    EXPECT_TRUE(replay->isDoRun());
+    EXPECT_TRUE(replay->isTutorial());
+    EXPECT_FALSE(replay->isHeroLay(0));
+    EXPECT_EQ(gameState(), E_Game_State::RaidReplay);
+}
+
+TEST_F(ReplaySessionTest, WhatCannotBePlayedSendsThePlayerHome)
+{
+    constexpr size_t kHeadSize = 16;
+    const std::string good = shortReplay();
+    std::string outdated = good;
+    ++outdated[4];
+    for (const std::string& records : {outdated, good + "?", good.substr(kHeadSize), good.substr(0, kHeadSize),
+                                       compose({}, smallRaid(), /*arena*/ 4)})
+    {
+        play(records);
+        EXPECT_TRUE(wasSentHome());
+        EXPECT_TRUE(world().getToyList(CAMP_TYPE::Defender).empty());
+    }
+    play(good);
+    EXPECT_TRUE(replay->isDoRun());
+}
+
+TEST_F(ReplaySessionTest, ALateDeliveryLeavesARaidAndTheLoginAlone)
+{
+    begin();
+    step(5);
+    play(shortReplay());
+    play("damaged");
+    EXPECT_EQ(gameState(), E_Game_State::Raid);
+    EXPECT_EQ(world().getBattleFrame(), 5);
+
+    session->requestNextBattle();
+    play(shortReplay());
+    EXPECT_EQ(world().getBattleFrame(), 5);
+
+    session->exitBattle();
+    GameLogic::singleton()->SetGameState(E_Game_State::Loading);
+    play(shortReplay());
+    EXPECT_FALSE(replay->isVolid());
+    EXPECT_EQ(lastTip(), "");
+}
+
+TEST_F(ReplaySessionTest, AReloadLeavesTheReplay)
+{
+    play(shortReplay());
+    replay->run();
+    CSystemEnvironment::singleton()->onReload();
+    EXPECT_FALSE(replay->isVolid());
+    EXPECT_TRUE(world().getToyList(CAMP_TYPE::Defender).empty());
+    EXPECT_TRUE(Stage::singleton()->isReleaseResource());
+}
+
+TEST_F(ReplaySessionTest, ReadsStopAtTheEndOfTheirRecord)
+{
+    play(denseReplay());
+    EXPECT_STREQ(replay->getPlayerName(), "Unending");
+}
+
+TEST_F(ReplaySessionTest, SurvivesAFileCutAtAnyLength)
+{
+    const std::string whole = denseReplay();
+    for (size_t length = 1; length < whole.size(); ++length)
+        ASSERT_NO_FATAL_FAILURE(survive(whole.substr(0, length))) << "cut to " << length;
+}
+
+TEST_F(ReplaySessionTest, SurvivesAnyByteFlipped)
+{
+    const std::string whole = denseReplay();
+    for (size_t at = 0; at < whole.size(); ++at)
+    {
+        for (const int bits : {0x01, 0x7F, 0x80})
+        {
+            std::string damaged = whole;
+            damaged[at] = static_cast<char>(damaged[at] ^ bits);
+            ASSERT_NO_FATAL_FAILURE(survive(damaged)) << "byte " << at << " ^ " << bits;
+        }
+    }
+}
