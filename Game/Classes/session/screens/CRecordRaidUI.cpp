@@ -1,11 +1,10 @@
 #include "session/screens/CRecordRaidUI.h"
 
 #include "session/replay/CRecordRaidManager.h"
+#include "session/screens/HudParts.h"
 
 namespace
 {
-constexpr int kSecondsPerMinute = 60;
-
 CRecordRaidManager& session()
 {
     return *CRecordRaidManager::singleton();
@@ -42,7 +41,7 @@ void CRecordRaidUI::onRecordEvent(eRECORD_EVENT event)
     if (event == eRECORD_EVENT::DataReady)
         updateSpeed();
     else if (event == eRECORD_EVENT::Clock)
-        setTimes(session().getRemainTime());
+        showTimeLeft(member("m_pTextCdTime"), session().getRemainTime());
 }
 
 void CRecordRaidUI::onSpeedClicked()
@@ -54,13 +53,4 @@ void CRecordRaidUI::onSpeedClicked()
 void CRecordRaidUI::updateSpeed()
 {
     member("m_pTextReplay").format(session().getRate());
-}
-
-void CRecordRaidUI::setTimes(int secondsLeft)
-{
-    const Widget label = member("m_pTextCdTime");
-    if (secondsLeft < kSecondsPerMinute)
-        label.setTextKey("r_f_time_1", secondsLeft);
-    else
-        label.setTextKey("r_f_time_2", secondsLeft / kSecondsPerMinute, secondsLeft % kSecondsPerMinute);
 }

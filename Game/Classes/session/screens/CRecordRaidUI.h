@@ -20,5 +20,4 @@ private:
 
     void onSpeedClicked();
     void updateSpeed();
-    void setTimes(int secondsLeft);
 };

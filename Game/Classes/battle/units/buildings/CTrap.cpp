@@ -14,6 +14,9 @@ namespace
 const SSAutoProduct<int, CToy>::Registration<CTrap> registration(kTrapClassId);
 
 constexpr int kSoldierLevel = 1;
+// The science may come from a downloaded replay, so what costs time or memory has a limit that no real one reaches.
+constexpr int kMaxScienceSoldiers = 255;
+constexpr int kMaxScienceRadius = 2 * kGridSize;
 
 // Places in PitEffectData::effects.
 enum ScienceSlot
@@ -47,8 +50,8 @@ bool CTrap::setBaseInfo(const PitEffectData* science)
     if (effects[kBuffIdSlot] != 0)
         m_buffId = effects[kBuffIdSlot];
     m_chantTime += effects[kChantTimeSlot];
-    m_aoeRadius += effects[kRadiusSlot];
-    m_soldierTotal += effects[kSoldierCountSlot];
+    m_aoeRadius += std::clamp(effects[kRadiusSlot], -kMaxScienceRadius, kMaxScienceRadius);
+    m_soldierTotal += std::clamp(effects[kSoldierCountSlot], -kMaxScienceSoldiers, kMaxScienceSoldiers);
     m_soldierHpBonus = effects[kSoldierHpSlot];
     return true;
 }
