@@ -54,7 +54,8 @@ void pushBattle(Server& server)
 
 BattleReport pastRaidReport()
 {
-    return {.opponent = "Fenwick", .opponentPower = 1900, .percent = 4, .replayId = kBattleId, .isRead = true};
+    return {
+        .opponent = "Fenwick", .opponentPower = 1900, .percent = 7, .gold = 193, .replayId = kBattleId, .isRead = true};
 }
 
 std::string recordPastRaid(Server& server)

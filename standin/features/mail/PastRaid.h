@@ -1,4 +1,4 @@
-// A small raid that the veteran's city beat off before the first login.
+// A small raid on the veteran's city, which was given up without a star.
 #pragma once
 
 #include "standin/features/mail/Letters.h"

@@ -1,8 +1,6 @@
 // A replay goes exactly as the live battle did, whatever its speed, its models or the process that plays it.
 #include "ReplayTest.h"
 #include "battle/world/BattleStateHash.h"
-#include "core/SSAutoProduct.h"
-#include "core/app/Stage.h"
 #include "net/ReplayFile.h"
 #include "standin/features/city/Town.h"
 
@@ -12,26 +10,16 @@
 
 namespace
 {
-using ModelRegistry = SSAutoProduct<E_TOY_TYPE, IModel>;
 using Trace = std::vector<std::uint64_t>; // The state after each step.
 
-// The raid fixture replaces the real models, so they are noted before it is made.
-struct RealModels
-{
-    const std::map<E_TOY_TYPE, ModelRegistry::Creator> realModels = ModelRegistry::GetRegisterMap();
-};
-
-class ReplayFidelityTest : protected RealModels, public ReplayTest
+class ReplayFidelityTest : public ReplayTest
 {
 protected:
     ReplayFidelityTest()
     {
         // The sample spells are of every kind.
         std::filesystem::remove(m_content.path() + "resource/xml/strategic.xml");
-        m_scene.add(Stage::singleton());
     }
-
-    void useRealModels(bool real) { ModelRegistry::GetRegisterMap() = real ? realModels : m_nullModels; }
 
     // Five heroes storm the stand-in's fortress, with skills, five spells and a flag.
     Trace fightLive()
@@ -124,8 +112,6 @@ private:
         EXPECT_EQ(kinds.size(), 6u);
         EXPECT_GT(world().getDestroyPercent(), 0);
     }
-
-    const std::map<E_TOY_TYPE, ModelRegistry::Creator> m_nullModels = ModelRegistry::GetRegisterMap();
 };
 } // namespace
 

@@ -45,6 +45,17 @@ protected:
         advance();
     }
 
+    void surviveEachByteFlipped(int bits)
+    {
+        const std::string whole = denseReplay();
+        for (size_t at = 0; at < whole.size(); ++at)
+        {
+            std::string damaged = whole;
+            damaged[at] = static_cast<char>(damaged[at] ^ bits);
+            ASSERT_NO_FATAL_FAILURE(survive(damaged)) << "byte " << at << " ^ " << bits;
+        }
+    }
+
     static std::string timeShown() { return member("replay_raid", "m_pTextCdTime").text(); }
 };
 } // namespace
@@ -176,16 +187,15 @@ TEST_F(ReplaySessionTest, SurvivesAFileCutAtAnyLength)
         ASSERT_NO_FATAL_FAILURE(survive(whole.substr(0, length))) << "cut to " << length;
 }
 
-TEST_F(ReplaySessionTest, SurvivesAnyByteFlipped)
+// The lowest bit gives ids and sizes that are nearly right, the highest negative ones.
+TEST_F(ReplaySessionTest, SurvivesABitFlippedInAnyByte)
 {
-    const std::string whole = denseReplay();
-    for (size_t at = 0; at < whole.size(); ++at)
-    {
-        for (const int bits : {0x01, 0x7F, 0x80})
-        {
-            std::string damaged = whole;
-            damaged[at] = static_cast<char>(damaged[at] ^ bits);
-            ASSERT_NO_FATAL_FAILURE(survive(damaged)) << "byte " << at << " ^ " << bits;
-        }
-    }
+    surviveEachByteFlipped(0x01);
+    surviveEachByteFlipped(0x80);
+}
+
+TEST_F(ReplaySessionTest, SurvivesHugeValuesWithRealModels)
+{
+    useRealModels(true);
+    surviveEachByteFlipped(0x7F);
 }

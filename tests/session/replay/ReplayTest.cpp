@@ -1,5 +1,6 @@
 #include "ReplayTest.h"
 
+#include "core/app/Stage.h"
 #include "core/app/VersionManager.h"
 #include "net/ReplayFile.h"
 #include "session/screens/CRecordResultUI.h"
@@ -18,6 +19,15 @@ ReplayTest::ReplayTest()
     VersionManager::singleton()->SetVersion("1.2.0");
     replay = CRecordRaidManager::singleton();
     CRecordResultUI::singleton()->init();
+    m_scene.add(Stage::singleton());
+}
+
+void ReplayTest::useRealModels(bool real) const
+{
+    if (real)
+        ModelSet::use();
+    else
+        m_nullModels.use();
 }
 
 std::string ReplayTest::compose(const std::vector<MSG_ACTION_INFO>& actions, const std::vector<MessageWriter>& setup,

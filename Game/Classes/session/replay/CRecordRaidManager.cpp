@@ -26,15 +26,15 @@ CToyManager& world()
     return *CToyManager::singleton();
 }
 
-// A download outlives its interlude and its login. By the time it completes, the battle world may be in use or the
-// player logged out.
+// A download outlives its interlude and its login. By the time it completes, the player may be logged out, or in
+// somebody else's town.
 bool isTooLateForReplay()
 {
     const E_Game_State state = GameLogic::singleton()->GetState();
     const bool isLoggedOut = state == E_Game_State::Login || state == E_Game_State::Loading;
     // Between two opponents the raid session is idle, but holds the world.
     const bool isRaiding = CBattleManager::singleton()->isVolid() || state == E_Game_State::Raid;
-    return isLoggedOut || isRaiding || CArenaManager::singleton()->isVolid();
+    return isLoggedOut || isRaiding || state == E_Game_State::Visit || CArenaManager::singleton()->isVolid();
 }
 } // namespace
 

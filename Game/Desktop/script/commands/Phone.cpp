@@ -8,6 +8,7 @@
 #include "platform/GameRenderer.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace desktop
 {
@@ -81,6 +82,13 @@ Finding hasFile(Script&, Arguments& arguments)
     return {fits, fits ? "the file is there" : "the file lacks that text"};
 }
 
+Finding isEmptyFolder(Script&, Arguments& arguments)
+{
+    std::error_code error;
+    const bool isEmpty = std::filesystem::is_empty(takeDataFile(arguments), error);
+    return {isEmpty, error ? "there is no such folder" : isEmpty ? "the folder is empty" : "the folder holds files"};
+}
+
 void writeFile(Script&, Arguments& arguments)
 {
     const std::string path = takeDataFile(arguments);
@@ -104,6 +112,7 @@ const ScriptCondition kExited("exited", hasExited);
 const ScriptCondition kMusic("music", playsMusic);
 const ScriptCondition kJava("java", hasCalledJava);
 const ScriptCondition kFile("file", hasFile);
+const ScriptCondition kEmpty("empty", isEmptyFolder);
 const ScriptCommand kWriteFile("file write", writeFile);
 const ScriptCommand kRemoveFile("file remove", removeFile);
 const ScriptCommand kAllowMissing("allow missing", allowMissing);
