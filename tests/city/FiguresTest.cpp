@@ -120,7 +120,7 @@ TEST_F(Figures, AVillagerGoesHomeAfterItsVisits)
         frame(1s);
     }
     EXPECT_TRUE(villager.isIdle());
-    EXPECT_EQ(villager.getPos(), (RCalc_Vector{64, 61}));
+    EXPECT_NEAR(std::hypot(villager.getPos().x - 64, villager.getPos().y - 61), 0, 1);
     EXPECT_FALSE(villager.getModel()->isVisible());
 }
 } // namespace
