@@ -86,6 +86,7 @@ enum class MsgId : uint16_t
     RemovalFinished = 1327,
     AddBuildingQueueResult = 1329,
     RepairFinished = 1330,
+    BuyShield = 1331,
     BuyShieldResult = 1332,
     UpgradeWallResult = 1334,
     BuildingAdded = 1341,
@@ -98,6 +99,7 @@ enum class MsgId : uint16_t
     GetGiftState = 1832,
     GiftGranted = 1834,
     DailyExchangeState = 1840,
+    BuyDailyGift = 1842,
 
     // Quests
     QuestList = 1930,

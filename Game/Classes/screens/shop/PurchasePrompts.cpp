@@ -89,6 +89,21 @@ void ShopUI::showBuyResourceUI(int type, int amount, const BuyCallback& callback
         offerMissingAmount(type, amount, callback);
 }
 
+void ShopUI::showGemShortage(int price, const BuyCallback& callback)
+{
+    offerMissingAmount(E_Pay_Gems, price, callback);
+}
+
+void ShopUI::showPriceBox(const TextInfo& title, const TextInfo& text, const std::string& buttonKey, int price,
+                          std::function<void()> onConfirm)
+{
+    const oneButtonParam box{.title = title, .info = text, .confirm = priceCaption(buttonKey, price), .icon = kGemIcon};
+    CMessageBoxMgr::singleton()->showOneButton(box, [onConfirm = std::move(onConfirm)](eMessageBoxEvent event) {
+        if (event == eMessageBoxEvent::Confirm)
+            onConfirm();
+    });
+}
+
 int ShopUI::exchangeResourceToGem(int type, int amount)
 {
     if (!isStoredResource(type))
@@ -114,19 +129,11 @@ void ShopUI::doBuyQueue()
     const int price = prices[builders];
     if (price > GetMainPlayer()->GetCredit())
     {
-        offerMissingAmount(E_Pay_Gems, price, whenConfirmed(reqBuyQueue));
+        showGemShortage(price, whenConfirmed(reqBuyQueue));
         return;
     }
-
-    const oneButtonParam box{.title = localised("t_shop_note_queue_title"),
-                             .info = localised("t_shop_note_queue_text"),
-                             .confirm = priceCaption("t_shop_note_queue_btn", price),
-                             .icon = kGemIcon};
-    const auto onAnswer = [](eMessageBoxEvent event) {
-        if (event == eMessageBoxEvent::Confirm)
-            reqBuyQueue();
-    };
-    CMessageBoxMgr::singleton()->showOneButton(box, onAnswer);
+    showPriceBox(localised("t_shop_note_queue_title"), localised("t_shop_note_queue_text"), "t_shop_note_queue_btn",
+                 price, reqBuyQueue);
 }
 
 void ShopUI::reqBuyQueue()

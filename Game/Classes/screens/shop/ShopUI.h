@@ -1,12 +1,17 @@
-// The shop's main dialog, and the prompts through which every screen asks the player to pay gems.
+// The shop's main dialog, which lists its pages, and the prompts through which every screen asks the player to pay
+// gems. The pages derive from it and share its layout, and so its UI name: the tutorial relies on that.
 #pragma once
 
 #include "data/items/ShopConfigManager.h"
 #include "ui/dialog/UIDialog.h"
+#include "ui/lists/CUITableView.h"
 
 #include <functional>
+#include <optional>
 
-class ShopUI : public UIDialog<ShopUI>
+class ShopCell;
+
+class ShopUI : public UIDialog<ShopUI>, public CUITableViewDataSource
 {
 public:
     static constexpr const char* SC_CCB_FILE_PATH = "ui/shop_main.ccbi";
@@ -40,4 +45,50 @@ public:
     static void showSubShop(ShopConfig::eShopType type, bool immediately);
     // How many more buildings of the page's kinds the town hall allows now.
     static int getAvailableBuilds(const ShopConfig& page);
+
+    // The payment support in the browser, and the offer wall.
+    static void openPayUrl();
+    static void openTapjoyUrl();
+
+    // What the cards report: a tap, and being turned over.
+    virtual void onCellClicked(int index);
+    virtual void onCellInfoClicked(int /*index*/) {}
+
+    // Also knows "subshop", the card of that page, and "shopcell", the lowest card of that column.
+    bool getController(engine::Node*& node, engine::Node*& parent, const char* name, int index, float& x,
+                       float& y) override;
+
+    engine::Size cellSizeForTable(CUITableView* table) override;
+    CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned line) override;
+    unsigned numberOfCellsInTableView(CUITableView* table) override;
+
+protected:
+    // The box for a player who has fewer gems than the price.
+    static void showGemShortage(int price, const BuyCallback& callback);
+    // A box with a gem price on its button, in the style of that key. It does not look at the player's gems.
+    static void showPriceBox(const TextInfo& title, const TextInfo& text, const std::string& buttonKey, int price,
+                             std::function<void()> onConfirm);
+
+    void bindController(UIMembers& members) override;
+    void initControls() override;
+    void initData() override;
+    virtual void showTapJoyButton();
+    void showBalances();
+
+    // The list holds its cards in lines: rows here, columns on the pages.
+    virtual int cardCount() const;
+    virtual int cardsPerLine() const;
+    virtual ShopCell* makeCard();
+    virtual void fillCard(ShopCell& card, int index);
+    virtual engine::Size lineSize(const engine::Size& card, const engine::Size& view) const;
+    // The lower left corner of a line's card.
+    virtual engine::Point cardOrigin(int place, const engine::Size& card, const engine::Size& line) const;
+
+    engine::WeakRef<CUITableView> m_list;
+
+private:
+    CUITableViewCell* _makeLine(CUITableView* table);
+    engine::Node* _shownCard(int line, int place) const;
+
+    std::optional<engine::Size> m_lineSize; // Measured once, so all pages of one class need cards of one size.
 };

@@ -1,0 +1,74 @@
+#include "screens/shop/CShopHttpData.h"
+
+#include <cstdlib>
+#include <json/json.h>
+
+namespace
+{
+
+Json::Value parseJson(const std::string& text)
+{
+    try
+    {
+        Json::Value root;
+        return Json::Reader().parse(text, root, /*collectComments*/ false) ? root : Json::Value();
+    }
+    catch (const Json::Exception&)
+    {
+        // The library's answer to a text that is nested too deeply.
+        return {};
+    }
+}
+
+// Of "USD:0.99|EUR:0.89".
+SSString priceIn(const std::string& currency, const SSString& prices)
+{
+    std::vector<SSString> entries;
+    prices.splitTo(entries, '|');
+    for (const SSString& entry : entries)
+    {
+        const std::string& text = entry.str();
+        const size_t colon = text.find(':');
+        if (text.substr(0, colon) == currency)
+            return colon == std::string::npos ? std::string() : text.substr(colon + 1);
+    }
+    return prices;
+}
+
+CShopHttpData readPackage(const Json::Value& entry, const std::string& currency)
+{
+    if (!entry.isObject())
+        return {};
+    const auto text = [&entry](const char* key) {
+        return SSString(entry[key].isString() ? entry[key].asString() : std::string());
+    };
+    const Json::Value& bonus = entry["pc_free_point"];
+    return {.pc_id = text("pc_id"),
+            .pc_name = text("pc_name"),
+            .pc_point = text("pc_point").toInteger(),
+            .pc_type = text("pc_type"),
+            .pc_flag = text("pc_flag").toInteger(),
+            .pc_credit_rate = text("pc_credit_rate"),
+            .pcc_price_usd = text("pcc_price_usd"),
+            .pcc_price_cfg = priceIn(currency, text("pcc_price_cfg")),
+            .pcc_memo = text("pcc_memo"),
+            .pc_free_point = bonus.isInt() ? bonus.asInt() : 0,
+            .ppc_end_time = std::atoi(text("ppc_end_time").c_str())};
+}
+
+} // namespace
+
+std::optional<CShopHttpData::List> CShopHttpData::parseList(const std::string& json, const std::string& currency)
+{
+    const Json::Value root = parseJson(json);
+    if (!root.isArray())
+        return std::nullopt;
+
+    List packages;
+    for (const Json::Value& entry : root)
+    {
+        const CShopHttpData package = readPackage(entry, currency);
+        packages[package.pc_id.toInteger()] = package;
+    }
+    return packages;
+}
