@@ -19,6 +19,7 @@ MSG_BATTLE_HERO_INFO enlist(const HeroConfig& config, const Rival& rival, const 
     hero.level = rival.heroLevel;
     hero.quality = rival.heroQuality;
     hero.star = 1;
+    hero.skillLevel = hero.troop().level = 1 + rival.heroQuality;
     return toArenaHero(hero, post.swapped().code());
 }
 } // namespace

@@ -106,6 +106,7 @@ void CArenaBattleUI::onArena(eARENA_EVENT event)
     // A fight that began when the time ran out may never be followed by DataReady.
     case eARENA_EVENT::FightBegan:
     case eARENA_EVENT::DataReady:
+        updataTime();
         return _showFightControls();
     case eARENA_EVENT::Entered:
         return;

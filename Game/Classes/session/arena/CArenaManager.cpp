@@ -121,6 +121,9 @@ void CArenaManager::onMsgBattleResp(const char* frame)
 void CArenaManager::enterBattle()
 {
     reset();
+    // The scene that a lost connection has left behind no longer marks its bases.
+    if (GameLogic::singleton()->GetState() != E_Game_State::Arena)
+        SceneManager::GetInstance()->DeleteArenaScene();
     world().RegListener(this);
     m_state = eARENA_TYPE::Entered;
     GameLogic::singleton()->SetGameState(E_Game_State::Arena);

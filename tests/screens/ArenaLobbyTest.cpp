@@ -1,0 +1,75 @@
+#include "screens/arena/CArenaMainUI.h"
+#include "support/CityTest.h"
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace
+{
+// With three challenges. The opponents are nameless, and opponent n has the id n and n hundred points.
+MessageWriter arenaInfo(int opponents)
+{
+    MessageWriter message = serverFrame(2701, 328).u8(4, opponents).u8(5, 3);
+    for (int n = 1; n <= opponents; ++n)
+    {
+        const size_t at = 48 + 56 * (n - 1);
+        message.i32(at + 4, n * 100).i32(at + 8, 502).i64(at + 16, n);
+    }
+    return message;
+}
+
+class ArenaLobbyTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        CArenaMainUI::singleton()->showUI(true);
+        m_server->deliver(arenaInfo(5));
+        run(100ms);
+        m_server->takeRequests();
+    }
+
+    static Widget shown(const std::string& name) { return member("arena_match", name); }
+
+    std::vector<std::string> fight()
+    {
+        tap("arena_match", "m_pBtnFighting");
+        return m_server->takeRequests();
+    }
+};
+} // namespace
+
+TEST_F(ArenaLobbyTest, TheSelectionStaysOnItsCellWhenTheOpponentsChange)
+{
+    EXPECT_EQ(shown("m_pTextCupValue_1").text(), "500");
+    EXPECT_EQ(shown("m_pTextPlayerName_1").text(), "Stranger");
+    tap("arena_match", "m_pBtnHeroCell_3");
+    EXPECT_THAT(fight(), ElementsAre(StartsWith("2650: 04000000 00000000 03000000")));
+
+    m_server->deliver(arenaInfo(3));
+    EXPECT_FALSE(shown("m_pBtnHeroCell_4").isVisible());
+    EXPECT_THAT(fight(), ElementsAre(StartsWith("2650: 04000000 00000000 01000000")));
+    m_server->deliver(arenaInfo(2));
+    EXPECT_THAT(fight(), IsEmpty());
+}
+
+TEST_F(ArenaLobbyTest, NobodyFightsWhileTheSeasonIsSettled)
+{
+    m_server->deliver(serverFrame(2711, 104).i32(4, /*seconds left*/ 0));
+    tap("arena_match", "m_pBtnHeroCell_1");
+    EXPECT_THAT(fight(), IsEmpty());
+}
+
+TEST_F(ArenaLobbyTest, TheTutorialPointsAtAnOpponentFromTheRoot)
+{
+    CArenaMainUI* lobby = CArenaMainUI::singleton();
+    engine::Node* node = nullptr;
+    engine::Node* parent = nullptr;
+    engine::Point point;
+    ASSERT_TRUE(lobby->getController(node, parent, "m_pBtnHeroCell_2", 0, point.x, point.y));
+    EXPECT_EQ(node, lobby->getRootNode());
+    EXPECT_EQ(parent, lobby->getRootNode());
+    const engine::Node* cell = shown("m_pBtnHeroCell_2").node();
+    EXPECT_NEAR(cell->convertToNodeSpace(node->convertToWorldSpace(point)).x, cell->getContentSize().width / 2, 0.1);
+}

@@ -1,0 +1,63 @@
+#include "support/BareClientTest.h"
+
+using namespace testing;
+
+namespace
+{
+constexpr int64_t kRivalId = 3007;
+
+MessageWriter request(int id, size_t length = 24)
+{
+    return MessageWriter(static_cast<MsgId>(id), length);
+}
+
+MessageWriter battleRequest(int kind, int64_t target)
+{
+    return request(2650, 32).i32(8, kind).i64(16, target);
+}
+
+class StandInArena : public BareClientTest
+{
+protected:
+    void SetUp() override
+    {
+        start();
+        logIn();
+    }
+
+    // Gives the answers to its end.
+    std::vector<int> win(int kind)
+    {
+        EXPECT_THAT(exchange(battleRequest(kind, kRivalId)), IsSupersetOf({2651, 2654, 2655}));
+        EXPECT_THAT(exchange(request(2672, 64).u8(16, 1).u8(20, 1).i32(24, 13442)), ElementsAre(2656));
+        exchange(request(2661, 56).i32(24, 1).i32(28, /*the end*/ 6));
+        return exchange(request(2666, 32).i32(8, kind).u8(28, 1));
+    }
+};
+} // namespace
+
+TEST_F(StandInArena, OnlyAChallengeCountsForTheRankingAndOnlyAnAreaFightUnlocksOne)
+{
+    constexpr int kAreaReward = static_cast<int>(MsgId::BuildingAdded);
+    EXPECT_THAT(win(4), AllOf(IsSupersetOf({2723, 2667}), Not(Contains(kAreaReward))));
+    EXPECT_THAT(win(7), AllOf(Contains(2667), Not(Contains(2723)), Not(Contains(kAreaReward))));
+    EXPECT_THAT(win(8), AllOf(IsSupersetOf({kAreaReward, 2667}), Not(Contains(2723))));
+
+    EXPECT_THAT(exchange(request(2709).i32(8, 1)), ElementsAre(2710, 2711, 2712));
+    EXPECT_EQ(last(2711).i32(24), 5);
+    EXPECT_EQ(last(2710).text(24 + 4 * 96 + 32, 32), "Rowan");
+}
+
+TEST_F(StandInArena, ChallengesRunOutAndComeBackWithTime)
+{
+    for (int fight = 0; fight < 5; ++fight)
+        exchange(battleRequest(4, kRivalId));
+    EXPECT_THAT(exchange(battleRequest(4, kRivalId)), ElementsAre(2651));
+    EXPECT_NE(last(2651).i32(8), 0);
+
+    clock.advance(std::chrono::minutes(31));
+    receive();
+    exchange(request(2713));
+    EXPECT_EQ(last(2714).i32(4), 1);
+    EXPECT_EQ(last(2714).i32(8), 29 * 60);
+}
