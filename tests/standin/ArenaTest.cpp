@@ -1,5 +1,7 @@
 #include "support/BareClientTest.h"
 
+#include <algorithm>
+
 using namespace testing;
 
 namespace
@@ -33,15 +35,25 @@ protected:
         exchange(request(2661, 56).i32(24, 1).i32(28, /*the end*/ 6));
         return exchange(request(2666, 32).i32(8, kind).u8(28, 1));
     }
+
+    bool hasUnlockedAnArea() const
+    {
+        return std::ranges::any_of(frames(), [](const std::string& frame) {
+            const MessageReader msg(frame);
+            return msg.id() == MsgId::PlayerValue && msg.i32(4) == /*the home area*/ 22;
+        });
+    }
 };
 } // namespace
 
 TEST_F(StandInArena, OnlyAChallengeCountsForTheRankingAndOnlyAnAreaFightUnlocksOne)
 {
-    constexpr int kAreaReward = static_cast<int>(MsgId::BuildingAdded);
-    EXPECT_THAT(win(4), AllOf(IsSupersetOf({2723, 2667}), Not(Contains(kAreaReward))));
-    EXPECT_THAT(win(7), AllOf(Contains(2667), Not(Contains(2723)), Not(Contains(kAreaReward))));
-    EXPECT_THAT(win(8), AllOf(IsSupersetOf({kAreaReward, 2667}), Not(Contains(2723))));
+    EXPECT_THAT(win(4), IsSupersetOf({2723, 2667}));
+    EXPECT_FALSE(hasUnlockedAnArea());
+    EXPECT_THAT(win(7), AllOf(Contains(2667), Not(Contains(2723))));
+    EXPECT_FALSE(hasUnlockedAnArea());
+    EXPECT_THAT(win(8), AllOf(Contains(2667), Not(Contains(2723))));
+    EXPECT_TRUE(hasUnlockedAnArea());
 
     EXPECT_THAT(exchange(request(2709).i32(8, 1)), ElementsAre(2710, 2711, 2712));
     EXPECT_EQ(last(2711).i32(24), 5);
@@ -55,7 +67,7 @@ TEST_F(StandInArena, ChallengesRunOutAndComeBackWithTime)
     EXPECT_THAT(exchange(battleRequest(4, kRivalId)), ElementsAre(2651));
     EXPECT_NE(last(2651).i32(8), 0);
 
-    clock.advance(std::chrono::minutes(31));
+    clock.frame(std::chrono::minutes(31));
     receive();
     exchange(request(2713));
     EXPECT_EQ(last(2714).i32(4), 1);
