@@ -5,6 +5,7 @@
 #include "Engine/nodes/labels/Label.h"
 #include "data/text/TextConfigManager.h"
 #include "ui/dialog/CUIDialogManager.h"
+#include "ui/dialog/SimpleUINode.h"
 #include "ui/widgets/CUILayer.h"
 
 #include <algorithm>
@@ -87,6 +88,8 @@ const Node* coveringDialog(const Node& root)
 // A layer without a size keeps touches from its controls, but hides nothing from a list that takes them itself.
 bool cutsOff(const CUILayer& layer, const Node& node)
 {
+    if (dynamic_cast<const SimpleUINode*>(&layer))
+        return false;
     const engine::Rect box = layer.worldBoundingBox();
     const bool matters = box.size != engine::Size() || dynamic_cast<const engine::TouchDelegate*>(&node);
     return matters && !box.contains(centreOf(node));
