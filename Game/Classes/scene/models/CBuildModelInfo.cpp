@@ -233,6 +233,7 @@ void CBuildModel::copyNoticeFrom(const CBuildModel& other)
 {
     m_notice = other.m_notice;
     m_noticeEvent = other.m_noticeEvent;
+    m_noticeAllowed = other.m_noticeAllowed;
     if (m_notice.hasContent)
         _makeBubble();
     _refreshBubble();
