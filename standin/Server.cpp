@@ -139,7 +139,6 @@ bool Server::spend(Balance kind, int amount)
 // What the client fetches by itself gets a 404 from here unless a feature serves it, and never leaves the machine.
 void Server::keepRequestsLocal()
 {
-    publishUrl("CashShopUrl", "/unserved");
     m_settings.setService("PayHost", webAddress());
 }
 

@@ -59,6 +59,12 @@ Host::Host(const Options& options, standin::Ports ports) : m_options(options)
     if (options.standIn)
         startStandIn(ports);
     m_services = std::make_unique<PhoneServices>(isScripted());
+    if (m_standIn)
+    {
+        m_services->setStore([this](const std::string& product, const std::string& account) {
+            m_standIn->order({"paid", product, account});
+        });
+    }
 }
 
 Host::~Host()

@@ -119,7 +119,7 @@ void PhoneServices::act(const engine::JavaCall& call)
     else if (method == "removeWebView")
         m_webView.hide();
     else if (method == "pay")
-        showMessage("A phone opens its store here.");
+        pay(call.arguments);
     else if (method == "getDiviceInfo")
         LinkExtensionUI::singleton()->setDeviceInfo(m_deviceId, kDeviceModel, kSystemVersion);
     else if (method == "checkApkExist")
@@ -130,6 +130,14 @@ void PhoneServices::act(const engine::JavaCall& call)
         AuthManager::singleton()->GMailTokenFail_CallBack();
     else if (method == "facebookLogin")
         AuthManager::singleton()->FbFail_CallBack();
+}
+
+void PhoneServices::pay(const std::vector<engine::JavaArgument>& productAndAccount)
+{
+    if (m_store)
+        m_store(productAndAccount.front().text(), productAndAccount.back().text());
+    else
+        showMessage("A phone opens its store here.");
 }
 
 void PhoneServices::showMessage(const std::string& text)

@@ -1,5 +1,5 @@
 // Plays the Java side of a phone: device texts, the browser, a placeholder for the web view, and exit. The desktop has
-// no Google or Facebook account and no store, and says so where the client waits for an answer.
+// no Google or Facebook account, and says so where the client waits for an answer. Its only store is the stand-in's.
 #pragma once
 
 #include "Desktop/Panel.h"
@@ -20,6 +20,10 @@ public:
     PhoneServices(const PhoneServices&) = delete;
     PhoneServices& operator=(const PhoneServices&) = delete;
 
+    // Takes the place of the phone's store: it gets the product and the account of each payment.
+    using Store = std::function<void(const std::string& product, const std::string& account)>;
+    void setStore(Store store) { m_store = std::move(store); }
+
     // Like a phone, the services never answer inside the call. The frame loop calls this before each frame.
     void deliverAnswers();
 
@@ -29,6 +33,7 @@ public:
 private:
     engine::JavaResult answer(const engine::JavaCall& call) const;
     void act(const engine::JavaCall& call);
+    void pay(const std::vector<engine::JavaArgument>& productAndAccount);
     void showMessage(const std::string& text);
     void placeWebView(const std::vector<engine::JavaArgument>& pixels);
 
@@ -37,6 +42,7 @@ private:
     std::string m_deviceId;
     std::vector<engine::JavaCall> m_recordedCalls;
     std::vector<std::function<void()>> m_answers;
+    Store m_store;
     Panel m_webView;
     Panel m_messageBox;
 };

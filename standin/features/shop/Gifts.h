@@ -1,0 +1,36 @@
+// The state of the rewards for buying gems, which the client asks for after loading and after every server message,
+// and the shop's daily gift.
+#pragma once
+
+#include "standin/Server.h"
+
+namespace standin
+{
+class Gifts : public Feature
+{
+public:
+    void install() override;
+    void loadScenario(Scenario scenario) override;
+
+    // Counts gems that were paid for, which may have come with a monthly card, and tells the client.
+    void recordPayment(int gems, bool startsMonthCard);
+
+private:
+    enum class FirstCharge : uint8_t
+    {
+        Never = 0,
+        Claimable = 1,
+        Claimed = 2,
+    };
+
+    void sellDailyGift(int shopId);
+    void pushState();
+
+    FirstCharge m_firstCharge = FirstCharge::Never;
+    int m_rechargedGems = 0;
+    std::time_t m_periodEnd = 0;
+    // In days since the epoch.
+    int m_monthCardEnd = 0;
+    int m_lastDailyGift = 0;
+};
+} // namespace standin
