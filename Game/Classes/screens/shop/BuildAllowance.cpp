@@ -1,7 +1,6 @@
 #include "screens/shop/BuildAllowance.h"
 
 #include "city/CCityBuildManager.h"
-#include "city/CSelfCityManager.h"
 #include "city/CityTypes.h"
 #include "city/controllers/CCityController.h"
 #include "data/city/TimeBuildConfig.h"
@@ -16,7 +15,7 @@ namespace
 {
 const CCityBuildManager& ownCity()
 {
-    return *GetMainPlayer()->GetCityManager()->getBuildManager();
+    return *GetMainPlayer()->GetBuildManager();
 }
 } // namespace
 

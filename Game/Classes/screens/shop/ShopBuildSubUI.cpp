@@ -2,7 +2,6 @@
 
 #include "Engine/base/Director.h"
 #include "city/CCityBuildManager.h"
-#include "city/CSelfCityManager.h"
 #include "city/CityTypes.h"
 #include "core/CEventCenter.h"
 #include "player/Player.h"
@@ -148,5 +147,5 @@ void ShopBuildSubUI::onCellInfoClicked(int index)
 
 bool ShopBuildSubUI::onNormalBuild(int type, int x, int y)
 {
-    return GetMainPlayer()->GetCityManager()->getBuildManager()->readyForBuild(type, x, y);
+    return GetMainPlayer()->GetBuildManager()->readyForBuild(type, x, y);
 }

@@ -1,0 +1,274 @@
+#include "Engine/io/HttpClient.h"
+#include "Engine/nodes/Tintable.h"
+#include "core/SSTimer.h"
+#include "data/city/TimeBuildConfig.h"
+#include "data/settings/UrlConfig.h"
+#include "player/Player.h"
+#include "player/gifts/GiftManager.h"
+#include "screens/shop/CurrencyItems.h"
+#include "screens/shop/ShopBuildCell.h"
+#include "screens/shop/ShopBuildSubUI.h"
+#include "screens/shop/ShopCurrencySubUI.h"
+#include "screens/shop/ShopProtectSubUI.h"
+#include "support/CityTest.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace
+{
+
+constexpr int kTavern = 2;
+constexpr int kArena = 4;
+constexpr int kGoldStore = 10;
+constexpr int kGoldMine = 12;
+constexpr int kChampionsCup = 167;
+
+class ShopTest : public CityTest
+{
+protected:
+    static ShopCurrencySubUI& currencyPage() { return *ShopCurrencySubUI::singleton(); }
+    static const ShopConfig& page(ShopConfig::eShopType type)
+    {
+        return *ShopConfigManager::singleton()->getSubShopConfig(type);
+    }
+
+    // Null for one that is out of view.
+    static ShopCell* card(ShopUI& dialog, const char* kind, int index)
+    {
+        engine::Node* node = nullptr;
+        engine::Node* parent = nullptr;
+        float x = 0;
+        float y = 0;
+        dialog.getController(node, parent, kind, index, x, y);
+        return dynamic_cast<ShopCell*>(node);
+    }
+
+    static std::string reasonAgainst(int type)
+    {
+        const TextInfo* tip = nullptr;
+        if (ShopBuildSubUI::checkBuildCount(BuildConfigManager::singleton()->getConfig(type, 1), &tip, ""))
+            return "allowed";
+        return tip ? tip->m_sText.str() : "no reason";
+    }
+
+    static void receivePrices(const std::string& json)
+    {
+        engine::HttpResponse response;
+        response.succeeded = true;
+        response.body = json;
+        currencyPage().onHttpRequestCompleted(response);
+    }
+
+    static void setGold(int gold, int capacity)
+    {
+        GetMainPlayer()->SetMaxMoney(capacity);
+        GetMainPlayer()->SetMoney(gold);
+    }
+
+    static void confirm() { tap("message_box_1", "m_pBtnCose"); }
+};
+
+TEST_F(ShopTest, SaysWhyNoMoreOfABuildingMayBeBuilt)
+{
+    EXPECT_EQ(reasonAgainst(kGoldStore), "allowed");
+    EXPECT_EQ(reasonAgainst(kArena), "Unlocks at Town Hall level 2");
+    EXPECT_EQ(reasonAgainst(/*town hall*/ 1), "no reason");
+
+    addBuilding({.type = kGoldStore});
+    addBuilding({.type = kTavern, .cell = {30, 30}});
+    EXPECT_EQ(reasonAgainst(kGoldStore), "More at Town Hall level 3");
+    EXPECT_EQ(reasonAgainst(kTavern), "All built");
+}
+
+TEST_F(ShopTest, OffersOnlyTheTrophyOfTheLastSeason)
+{
+    ASSERT_EQ(TimeBuildConfig::singleton()->getBuildingId(1), kChampionsCup);
+    ShopUI::showSubShop(ShopConfig::OrnamentPage, true);
+    const ShopCell& lowerCard = *card(*ShopBuildSubUI::singleton(), "shopcell", 0);
+    ASSERT_EQ(lowerCard.member("m_pTextBuildingName").text(), "Champion's Cup");
+    EXPECT_TRUE(lowerCard.member("m_pImgLock").isVisible());
+    EXPECT_EQ(ShopUI::getAvailableBuilds(page(ShopConfig::OrnamentPage)), 2);
+
+    m_server->deliver(serverFrame(2727, 24).i64(8, kUserId).i32(16, /*rank*/ 1));
+    EXPECT_FALSE(card(*ShopBuildSubUI::singleton(), "shopcell", 0)->member("m_pImgLock").isVisible());
+    EXPECT_EQ(ShopUI::getAvailableBuilds(page(ShopConfig::OrnamentPage)), 3);
+    EXPECT_EQ(reasonAgainst(kChampionsCup + 1), textOf("o_shop_area_note2").str());
+}
+
+TEST_F(ShopTest, TheTutorialFindsCardsAndTakesOverTheChoice)
+{
+    ShopUI& shop = *ShopUI::singleton();
+    ShopBuildSubUI& buildings = *ShopBuildSubUI::singleton();
+    shop.showUI(true);
+    EXPECT_EQ(card(shop, "subshop", 3)->member("m_label_shopname").text(), "Defence");
+    EXPECT_FALSE(card(shop, "subshop", 7)->isVisible());
+
+    shop.onCellClicked(1);
+    frame();
+    EXPECT_EQ(CUIDialogManager::getUIByName("shop_main"), &buildings);
+
+    int chosen = 0;
+    buildings.setOnBuildFunc([&chosen](int type, int, int) {
+        chosen = type;
+        return false;
+    });
+    buildings.onCellClicked(0);
+    EXPECT_EQ(chosen, kGoldMine);
+    EXPECT_TRUE(buildings.isShown());
+
+    buildings.setOnBuildFunc({});
+    buildings.onCellClicked(0);
+    EXPECT_FALSE(buildings.isShown());
+}
+
+TEST_F(ShopTest, AReusedCardKeepsNothingOfItsLastItem)
+{
+    auto* pageCard = engine::make<ShopCell>(ShopUI::singleton());
+    pageCard->init("ui/shop_item_cell.ccbi");
+    pageCard->initForShop(0, page(ShopConfig::EconomyPage));
+    EXPECT_TRUE(pageCard->member("m_sprite_b_num").isVisible());
+    pageCard->initForShop(0, page(ShopConfig::OrnamentPage));
+    EXPECT_FALSE(pageCard->member("m_sprite_b_num").isVisible());
+
+    auto* shield = engine::make<ShopBuildCell>(ShopProtectSubUI::singleton());
+    shield->init("ui/shop_protect_cell.ccbi");
+    for (const ShopProtectItemConfig& item : page(ShopConfig::ShieldPage).protectItems)
+        shield->initForProtect(0, item);
+    EXPECT_EQ(shield->member("m_pNodeBuildingModel").node()->getChildrenCount(), 1u);
+
+    receivePrices(R"([{"pc_id":"1","pc_point":"100","pc_free_point":20,"pc_flag":"3","ppc_end_time":"2000000000"}])");
+    auto* package = engine::make<ShopBuildCell>(&currencyPage());
+    package->init("ui/shop_gem_cell.ccbi");
+    package->initForCurrency(0, page(ShopConfig::GemPage).currencyItems[0]);
+    EXPECT_EQ(package->member("m_pTextItemName").text(), "120");
+    EXPECT_EQ(package->member("m_pTextStoneDel").text(), "----");
+    package->initForCurrency(0, page(ShopConfig::ResourcePage).currencyItems.back());
+    for (const char* mark : {"m_ImgHotIcon", "m_pTextStoneDel", "m_pTextStonePrice", "m_pTextLastTime"})
+        EXPECT_FALSE(package->member(mark).isVisible()) << mark;
+
+    const auto* price = package->member("m_pTextBuildingCost").as<engine::Tintable>();
+    EXPECT_NE(price->getColor(), engine::kWhite);
+    package->initForCurrency(0, page(ShopConfig::GemPage).currencyItems[1]);
+    EXPECT_EQ(price->getColor(), engine::kWhite);
+}
+
+TEST_F(ShopTest, ARefillIsAShareOfTheStoresOrAllTheirRoom)
+{
+    const struct
+    {
+        int gold;
+        float share;
+        int amount;
+        bool fits;
+    } cases[] = {{0, 0.99f, 990, true}, {300, 0.995f, 700, true}, {950, 0.1f, 100, false}, {1000, 1, 0, false}};
+    for (const auto& expected : cases)
+    {
+        setGold(expected.gold, 1000);
+        ShopCurrencyItemConfig item;
+        item.kind = ShopCurrencyItemConfig::Gold;
+        item.param = {expected.share};
+        EXPECT_EQ(currency_item::refillOf(item).amount, expected.amount) << expected.share;
+        EXPECT_EQ(currency_item::canFillStorage(item), expected.fits) << expected.share;
+    }
+}
+
+TEST_F(ShopTest, ShortcutsListOnlyTheirKind)
+{
+    setGold(0, 1000);
+    GetMainPlayer()->SetMaxCrystal(0);
+    ShopUI::showSubShop(ShopConfig::ResourcePageShortcut, true);
+    EXPECT_EQ(currencyPage().numberOfCellsInTableView(nullptr), 3u);
+    EXPECT_FALSE(currencyPage().member("m_pBtnChat").isVisible());
+
+    ShopUI::showSubShop(ShopConfig::GemPageShortcut, true);
+    EXPECT_EQ(currencyPage().numberOfCellsInTableView(nullptr), 4u);
+    EXPECT_TRUE(currencyPage().member("m_pBtnChat").isVisible());
+}
+
+TEST_F(ShopTest, ABoxSellsWhatItOfferedThoughThePageHasGone)
+{
+    setGold(0, 1000);
+    GetMainPlayer()->SetCredit(100);
+    ShopUI::showSubShop(ShopConfig::ResourcePage, true);
+    currencyPage().onCellClicked(1);
+    setGold(950, 1000);
+    currencyPage().closeUI(true);
+    confirm();
+    EXPECT_THAT(m_server->takeRequests(), ElementsAre("1323: 00000000 f4010000 be020000"));
+}
+
+TEST_F(ShopTest, TheMonthlyCardCountsOnlyOnceAPaymentHasStarted)
+{
+    constexpr int kMonthCard = 4;
+    const MonthChargeData& monthCard = *GiftManager::singleton()->getMonthChargeData();
+    GiftManager::singleton()->setMonthChargeDays(3);
+    ShopUI::showSubShop(ShopConfig::GemPage, true);
+    currencyPage().onCellClicked(kMonthCard);
+    confirm();
+    EXPECT_EQ(monthCard.daysLeft, 3);
+
+    run(1s);
+    receivePrices(R"([{"pc_id":"005"}])");
+    m_java.takeCalls();
+    currencyPage().onCellClicked(kMonthCard);
+    confirm();
+    EXPECT_THAT(m_java.takeCalls(), ElementsAre(testing::StartsWith("payV2.pay(5,")));
+    EXPECT_EQ(monthCard.daysLeft, 30);
+}
+
+TEST_F(ShopTest, OnlyANewAndWellFormedListReplacesThePrices)
+{
+    const std::string sameEnding = R"(","pcc_memo":"the same long remark in both of the lists"}])";
+    receivePrices(R"([{"pc_id":"1","pc_point":"100)" + sameEnding);
+    receivePrices(R"([{"pc_id":"1","pc_point":"200)" + sameEnding);
+    for (const std::string& broken : {std::string("[{"), std::string(R"({"pc_id":"1"})"), std::string(5000, '[')})
+        receivePrices(broken);
+    ASSERT_TRUE(currencyPage().findPackage(1));
+    EXPECT_EQ(currencyPage().findPackage(1)->pc_point, 200);
+
+    receivePrices("[]");
+    EXPECT_FALSE(currencyPage().gemPay(1));
+}
+
+TEST_F(ShopTest, AsksForANewListSoonAfterAnOfferHasEnded)
+{
+    ShopUI::showSubShop(ShopConfig::GemPage, true);
+    m_web.exchange();
+    const size_t asked = m_web.requests().size();
+    receivePrices(R"([{"pc_id":"1","ppc_end_time":")" + std::to_string(SSTimer::getServerTime() + 2) + R"("}])");
+
+    run(4s);
+    m_web.exchange();
+    EXPECT_EQ(m_web.requests().size(), asked);
+    run(2s);
+    m_web.exchange();
+    EXPECT_EQ(m_web.requests().size(), asked + 1);
+}
+
+TEST_F(ShopTest, TheSupportAddressIsNoFormatAndEncodesTheName)
+{
+    g_strPayLiveChatUrl = "help?k=%s&u=%d&n=%s&d=%s&x=%n%s";
+    GetMainPlayer()->SetName("A&b c");
+    m_java.takeCalls();
+    ShopUI::openPayUrl();
+    EXPECT_THAT(m_java.takeCalls(), ElementsAre(testing::HasSubstr("&n=A%26b%20c&d=&x=%n)")));
+}
+
+TEST(PriceList, ReadsOddEntriesAndPicksTheCurrency)
+{
+    const auto list = CShopHttpData::parseList(R"([
+        {"pc_id":"1", "pc_point":"5"},
+        {"pc_id":"1", "pcc_price_cfg":"USD:0.99|EUR:30:5", "ppc_end_time":"12ab"},
+        {"pc_id":"2", "pcc_price_cfg":"USD:0.99", "pc_point":[7], "pc_free_point":"3", "ppc_end_time":"soon"},
+        42])",
+                                               "EUR");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->at(1).pc_point, 0);
+    EXPECT_EQ(list->at(1).pcc_price_cfg.str(), "30:5");
+    EXPECT_EQ(list->at(1).ppc_end_time, 12);
+    EXPECT_EQ(list->at(2).pcc_price_cfg.str(), "USD:0.99");
+    EXPECT_EQ(list->at(2).pc_point + list->at(2).pc_free_point + list->at(2).ppc_end_time, 0);
+}
+
+} // namespace
