@@ -1,6 +1,7 @@
 #include "Engine/io/HttpClient.h"
 #include "Engine/nodes/Tintable.h"
 #include "core/SSTimer.h"
+#include "data/city/BuildConfigManager.h"
 #include "data/city/TimeBuildConfig.h"
 #include "data/settings/UrlConfig.h"
 #include "player/Player.h"
@@ -90,7 +91,7 @@ TEST_F(ShopTest, OffersOnlyTheTrophyOfTheLastSeason)
     EXPECT_TRUE(lowerCard.member("m_pImgLock").isVisible());
     EXPECT_EQ(ShopUI::getAvailableBuilds(page(ShopConfig::OrnamentPage)), 2);
 
-    m_server->deliver(serverFrame(2727, 24).i64(8, kUserId).i32(16, /*rank*/ 1));
+    m_server->deliver(serverFrame(2727, 8).i32(4, /*rank*/ 1));
     EXPECT_FALSE(card(*ShopBuildSubUI::singleton(), "shopcell", 0)->member("m_pImgLock").isVisible());
     EXPECT_EQ(ShopUI::getAvailableBuilds(page(ShopConfig::OrnamentPage)), 3);
     EXPECT_EQ(reasonAgainst(kChampionsCup + 1), textOf("o_shop_area_note2").str());
