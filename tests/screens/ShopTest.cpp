@@ -73,12 +73,12 @@ protected:
 TEST_F(ShopTest, SaysWhyNoMoreOfABuildingMayBeBuilt)
 {
     EXPECT_EQ(reasonAgainst(kGoldStore), "allowed");
-    EXPECT_EQ(reasonAgainst(kArena), "Unlocks at Town Hall level 2");
+    EXPECT_EQ(reasonAgainst(kArena), "Needs Town Hall 2");
     EXPECT_EQ(reasonAgainst(/*town hall*/ 1), "no reason");
 
     addBuilding({.type = kGoldStore});
     addBuilding({.type = kTavern, .cell = {30, 30}});
-    EXPECT_EQ(reasonAgainst(kGoldStore), "More at Town Hall level 3");
+    EXPECT_EQ(reasonAgainst(kGoldStore), "More at Town Hall 3");
     EXPECT_EQ(reasonAgainst(kTavern), "All built");
 }
 
