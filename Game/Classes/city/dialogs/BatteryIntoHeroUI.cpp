@@ -2,12 +2,12 @@
 
 #include "city/CCityBuildManager.h"
 #include "city/controllers/CCityController.h"
+#include "city/dialogs/BuildingPicture.h"
 #include "city/dialogs/HeroCells.h"
 #include "data/city/BuildConfigManager.h"
 #include "data/hero/CHeroEnterBuildingCfg.h"
 #include "player/Player.h"
 #include "player/heroes/HeroDataManager.h"
-#include "scene/models/CBuildModel.h"
 #include "ui/boxes/CMessageBoxMgr.h"
 
 namespace
@@ -140,7 +140,7 @@ void BatteryIntoHeroUI::_showTower(int type)
     const BuildConfigManager& buildings = *BuildConfigManager::singleton();
     if (const BuildConfig* config = buildings.getConfig(type))
         member("m_pTextTitle").format(textOf(config->nameId), ownCity().getMaxBuildLV(type));
-    member("m_pNodeBuildModel").setContent(CBuildModel::createNodeFromConfig(buildings.getConfig(type, 1)));
+    showBuildingPicture(member("m_pNodeBuildModel"), buildings.getConfig(type, 1));
 }
 
 void BatteryIntoHeroUI::_showSlot(int type, int slot)
