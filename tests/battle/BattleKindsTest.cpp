@@ -437,4 +437,31 @@ TEST(BattleKinds, ASecondMirrorCastRevivesTheSameCopies)
     EXPECT_TRUE(std::ranges::all_of(mirrors, &CToy::isLiving));
 }
 
+// The hit calls the idle hero to revenge, whose instant cast drops the copy's damages while that very hit is running.
+TEST(BattleKinds, AHitOnAMirrorCopyMaySetOffItsRevival)
+{
+    Scene scene;
+    scene.actor.level.mirrorLiveTime = 10'000;
+    scene.actor.skill.attackBeforeChart = true;
+    scene.cast(27);
+    scene.world.runFor(400);
+    ToyList mirrors;
+    scene.world.toys().getMyMirrors(&scene.actor, mirrors);
+    ASSERT_FALSE(mirrors.empty());
+    CToy& mirror = *mirrors.front();
+
+    scene.actor.errorToIdle();
+    scene.actor.getAI()->toCastSkill();
+    mirror.hurtMyself(1, /*magic*/ true);
+    auto hit = std::make_unique<CValueDamage>();
+    hit->autoCreateNormalDamageParam(&scene.hero, &mirror);
+    hit->setCalDamageValue(1);
+    hit->setRemainTime(0);
+    CDamage::getTargetHurt(std::move(hit));
+    mirror.calculateDamage();
+
+    EXPECT_TRUE(scene.actor.getAI()->isIn(BehaviorType::Skill));
+    EXPECT_EQ(mirror.getHp(), mirror.getMaxHP(ATTR_COUNT::Battle));
+}
+
 } // namespace

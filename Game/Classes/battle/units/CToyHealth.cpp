@@ -26,6 +26,15 @@ struct ReliveTerms
     int hpPercent;
     int chance;
 };
+
+// A hit on a mirror copy can make its hero cast and revive it on the spot, which drops the copy's pending damages.
+// The hit itself has to outlive that, so its entry is empty while it runs.
+void runOutsideList(std::unique_ptr<CDamage>& entry)
+{
+    std::unique_ptr<CDamage> running = std::move(entry);
+    running->run();
+    entry = std::move(running);
+}
 } // namespace
 
 void CToy::setHp(int hp)
@@ -93,9 +102,10 @@ void CToy::addHurt(std::unique_ptr<CDamage> damage)
         m_damages.push_front(std::move(damage));
 }
 
+// The empty entry of a running damage stays: calculateDamage() is standing on it.
 void CToy::clearAllDamages()
 {
-    m_damages.clear();
+    m_damages.remove_if([](const std::unique_ptr<CDamage>& damage) { return damage != nullptr; });
 }
 
 // A damage that arrives during the walk goes to the front, and so waits for the next step.
@@ -103,8 +113,8 @@ void CToy::calculateDamage()
 {
     for (auto entry = m_damages.begin(); entry != m_damages.end();)
     {
-        CDamage& damage = **entry;
-        damage.run();
+        runOutsideList(*entry);
+        const CDamage& damage = **entry;
         if (damage.getTriggered())
             updateModelHp();
         if (isDead())
