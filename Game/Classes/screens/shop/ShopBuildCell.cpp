@@ -1,10 +1,10 @@
 #include "screens/shop/ShopBuildCell.h"
 
 #include "Engine/actions/Actions.h"
+#include "city/dialogs/BuildingPicture.h"
 #include "core/Helpers.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "player/Player.h"
-#include "scene/models/CBuildModel.h"
 #include "screens/shop/BuildAllowance.h"
 #include "screens/shop/ShopBuildSubUI.h"
 #include "ui/widgets/CUISprite.h"
@@ -102,14 +102,10 @@ void ShopBuildCell::_showBuilding(const BuildConfigLV& level)
     else
         member("m_pImgbackground").setGray(locked);
 
-    // The model brings its own offset from the holder.
-    engine::Node* holder = member("m_pNodeBuildingModel").setContent(nullptr).node();
-    engine::Node* model = CBuildModel::createNodeFromConfig(&level);
-    if (!holder || !model)
-        return;
-    holder->addChild(model);
+    const Widget model = member("m_pNodeBuildingModel");
+    showBuildingPicture(model, &level);
     if (locked)
-        Widget(model).setGray(true);
+        model.setGray(true);
 }
 
 void ShopBuildCell::doFlip()
