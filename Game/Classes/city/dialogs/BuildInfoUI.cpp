@@ -2,11 +2,11 @@
 
 #include "city/CCityBuildManager.h"
 #include "city/CustomInfoRow.h"
+#include "city/dialogs/BuildingPicture.h"
 #include "core/Helpers.h"
 #include "data/city/BuildConfigManager.h"
 #include "net/MessageWriter.h"
 #include "player/Player.h"
-#include "scene/models/CBuildModel.h"
 #include "ui/TipUIMgr.h"
 #include "ui/text/LabelBMFontPair.h"
 
@@ -64,21 +64,11 @@ void offerBuilder(int builderPrice, const Price& price, const ShopUI::BuyCallbac
                          callback);
 }
 
-// The picture brings its own offset, which centres it on the holder.
-void showBuildingPicture(const Widget& holder, engine::Node* picture)
-{
-    if (!holder)
-        return;
-    holder.node()->removeAllChildren();
-    holder.node()->addChild(picture);
-}
-
 void fillUnlock(UIMembers& item, int type, int count)
 {
     const BuildConfigLV* level = BuildConfigManager::singleton()->getConfig(type, 1);
-    engine::Node* picture = CBuildModel::createNodeFromConfig(level);
-    showBuildingPicture(item["m_pImgBuildIcon"], picture);
-    if (!picture)
+    showBuildingPicture(item["m_pImgBuildIcon"], level);
+    if (!level)
         return;
     item["m_pTextUnlock"].format(count);
     item["m_pTextName"].setText(textOf(level->building->nameId));
@@ -115,7 +105,7 @@ void BuildInfoUI::initData()
             member(numbered(label, line)).hide();
     }
 
-    showBuildingPicture(member("m_pNodeBuildingModel"), CBuildModel::createNodeFromConfig(m_level));
+    showBuildingPicture(member("m_pNodeBuildingModel"), m_level);
     member("m_pTextBuildName").setText(textOf(m_level->building->nameId));
     member("m_pTextBuildingInfo").setText(textOf(m_level->building->textId));
     member("m_pImgMask").setVisible(!m_unlocks.empty());
