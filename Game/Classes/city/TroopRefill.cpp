@@ -46,3 +46,8 @@ void TroopRefill::request() const
 {
     MessageWriter(MsgId::TrainSoldiers, 16).i32(8, heroId).i32(12, soldierId).send();
 }
+
+void TroopRefill::requestForTeam(int teamId)
+{
+    MessageWriter(MsgId::RefillTeamSoldiers, 16).i32(8, teamId).u8(12, 1).send();
+}

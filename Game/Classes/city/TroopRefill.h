@@ -19,6 +19,8 @@ struct TroopRefill
     TextInfo question() const;
     // Asks the server to train the missing soldiers.
     void request() const;
+    // The same for every hero of a line-up team.
+    static void requestForTeam(int teamId);
 
     int heroId = 0;
     int soldierId = 0;

@@ -9,6 +9,10 @@ namespace standin
 {
 struct Research
 {
+    static Research startingNow(int id, int seconds) { return {id, engine::Clock::wallSeconds() + seconds}; }
+
+    bool isRunning() const { return id != 0; }
+    bool isDue() const { return isRunning() && secondsLeft() == 0; }
     int secondsLeft() const { return static_cast<int>(std::max<std::time_t>(end - engine::Clock::wallSeconds(), 0)); }
 
     int id = 0; // 0 for none.

@@ -24,6 +24,7 @@ class Strategies : public Feature
 public:
     void install() override;
     void loadScenario(Scenario scenario) override;
+    void update() override;
 
     // Those of the bar, without its empty slots.
     std::vector<StrategySkill*> equipped();
@@ -32,6 +33,16 @@ public:
 private:
     void learn(int id, int8_t level);
     void pushHouse();
+
+    void startUpgrade(int id);
+    void speedUp();
+    void finishUpgrade();
+    void equip(int id, uint8_t slot);
+    void unload(uint8_t slot);
+    void repairOne(int id);
+    void repairAll();
+    // Takes nothing, and returns false, when the player cannot pay for them all.
+    bool repair(const std::vector<StrategySkill*>& skills);
 
     std::map<int, StrategySkill> m_skills;
     std::array<int, 5> m_bar{};

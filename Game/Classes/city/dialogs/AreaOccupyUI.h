@@ -1,4 +1,4 @@
-// Offers the fight for the next home area.
+// Offers the fight for the next home area: who holds it, and what winning it brings.
 #pragma once
 
 #include "ui/dialog/UIDialog.h"
@@ -10,4 +10,13 @@ public:
 
     using CUIDialogManager::showUI;
     void showUI(int areaId);
+
+private:
+    void bindController(UIMembers& members) override;
+    void initControls() override;
+    void initData() override;
+
+    void _enterBattle();
+
+    int m_areaId = 0;
 };

@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "player/heroes/HeroDataManager.h"
 #include "ui/boxes/CMessageBoxMgr.h"
+#include "ui/lists/TableParts.h"
 
 namespace
 {
@@ -91,7 +92,7 @@ void BatteryIntoHeroUI::initControls()
 {
     if (const BatteryHeroCellUI* sample = BatteryHeroCellUI::createCell())
         m_cellSize = sample->getContentSize();
-    m_table = addHeroRow(member("m_pListView"), this);
+    m_table = addTable(member("m_pListView"), this, CUIScrollView::Direction::Horizontal);
     getCCityHeroAttachManager()->RegisterListener(this);
 }
 

@@ -27,16 +27,6 @@ int typeOfStation(int heroId)
 }
 } // namespace
 
-CUITableView* addHeroRow(const Widget& holder, CUITableViewDataSource* source)
-{
-    if (!holder)
-        return nullptr;
-    CUITableView* table = CUITableView::create(source, holder.node()->getContentSize());
-    table->setDirection(CUIScrollView::Direction::Horizontal);
-    holder.node()->addChild(table);
-    return table;
-}
-
 void showHeroQuality(const ClientHeroInfo& hero, const Widget& frame, const Widget& stars)
 {
     const MsgHeroData* record = hero.getServerHeroData();

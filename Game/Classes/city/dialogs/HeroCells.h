@@ -5,12 +5,8 @@
 
 #include <functional>
 
-class CUITableView;
-class CUITableViewDataSource;
 class ClientHeroInfo;
 
-// Fills the holder with an empty table that scrolls sideways. Null without a holder.
-CUITableView* addHeroRow(const Widget& holder, CUITableViewDataSource* source);
 // Gives a portrait the frame of the hero's type and the stars of its quality, if the player owns the hero.
 void showHeroQuality(const ClientHeroInfo& hero, const Widget& frame, const Widget& stars);
 

@@ -10,6 +10,7 @@
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/shop/ShopUI.h"
 #include "ui/boxes/CMessageBoxMgr.h"
+#include "ui/lists/TableParts.h"
 
 namespace
 {
@@ -89,7 +90,7 @@ void HeroDefanceSelect::bindController(UIMembers& members)
     }
     members.localise({"m_pTextTitle"});
     closeOnTap("m_pCloseButton");
-    m_table = addHeroRow(members["m_pListview"], this);
+    m_table = addTable(members["m_pListview"], this, CUIScrollView::Direction::Horizontal);
 }
 
 void HeroDefanceSelect::initData()

@@ -1,8 +1,8 @@
 #include "player/strategy/StrategicHousMgr.h"
 
 #include "city/dialogs/ReAllForceUI.h"
-#include "city/dialogs/StrategicHouseUI.h"
-#include "city/dialogs/StrategicSkillUpgradeUI.h"
+#include "city/dialogs/research/StrategicHouseUI.h"
+#include "city/dialogs/research/StrategicSkillUpgradeUI.h"
 #include "data/TableLookup.h"
 #include "data/battle/StrategyConfigMgr.h"
 #include "net/MessageWriter.h"

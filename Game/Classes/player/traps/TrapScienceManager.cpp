@@ -1,6 +1,6 @@
 #include "player/traps/TrapScienceManager.h"
 
-#include "city/dialogs/TrapUI.h"
+#include "city/dialogs/research/TrapUI.h"
 #include "data/TableLookup.h"
 #include "data/city/PitConfigMgr.h"
 #include "net/MessageWriter.h"

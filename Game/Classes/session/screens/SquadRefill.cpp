@@ -1,8 +1,7 @@
 #include "session/screens/SquadRefill.h"
 
+#include "city/StrategyRepair.h"
 #include "city/TroopRefill.h"
-#include "data/battle/StrategyConfigMgr.h"
-#include "net/MessageWriter.h"
 #include "player/Player.h"
 #include "player/squads/SquadMgr.h"
 #include "player/strategy/StrategicHousMgr.h"
@@ -60,18 +59,14 @@ void SquadRefill::_priceSoldiers()
 
 void SquadRefill::_priceSkills()
 {
-    constexpr int kIntact = MSG_STRATEGY_DATA::kIntact;
-    const StrategicHousMgr& house = *StrategicHousMgr::singleton();
-    for (const int id : house.getSkillBarList())
+    for (const int id : StrategicHousMgr::singleton()->getSkillBarList())
     {
-        const MSG_STRATEGY_DATA* skill = id > 0 ? house.getStrategicSkillDataByID(id) : nullptr;
-        const StrategyUpgradeData* level =
-            skill ? StrategyConfigMgr::singleton()->getStrategyUpgradeData(id, skill->level) : nullptr;
-        if (!level)
+        const std::optional<StrategyRepair> repair = StrategyRepair::of(id);
+        if (!repair)
             continue;
-        m_skills.payType = level->fatigue.first;
-        if (skill->durability < kIntact)
-            m_skills.amount += level->fatigue.second * (kIntact - skill->durability) / kIntact;
+        m_skills.payType = repair->currency;
+        if (repair->isNeeded())
+            m_skills.amount += repair->price;
     }
 }
 
@@ -100,12 +95,12 @@ void SquadRefill::_send(Order order) const
 {
     if (order.soldiers)
     {
-        MessageWriter(MsgId::RefillTeamSoldiers, 16).i32(8, m_teamId).u8(12, 1).send();
+        TroopRefill::requestForTeam(m_teamId);
         showPaidTip("o_lineup_addsoldier_tip", m_soldiers);
     }
     if (order.skills)
     {
-        MessageWriter(MsgId::RepairEquippedStrategies).send();
+        StrategyRepair::requestForEquipped();
         showPaidTip("o_lineup_addskillg_tip", m_skills);
     }
 }

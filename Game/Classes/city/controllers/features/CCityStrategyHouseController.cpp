@@ -1,6 +1,6 @@
 #include "city/controllers/features/CCityStrategyHouseController.h"
 
-#include "city/dialogs/StrategicHouseUI.h"
+#include "city/dialogs/research/StrategicHouseUI.h"
 
 namespace
 {

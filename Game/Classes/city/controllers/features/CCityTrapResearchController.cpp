@@ -1,6 +1,6 @@
 #include "city/controllers/features/CCityTrapResearchController.h"
 
-#include "city/dialogs/TrapUI.h"
+#include "city/dialogs/research/TrapUI.h"
 
 namespace
 {
