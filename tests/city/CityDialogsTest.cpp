@@ -1,0 +1,149 @@
+#include "city/TroopRefill.h"
+#include "city/dialogs/AreaOccupyUI.h"
+#include "city/dialogs/BuildAdvanceUI.h"
+#include "city/dialogs/ReAllForceUI.h"
+#include "city/dialogs/research/StrategicHouseUI.h"
+#include "city/dialogs/research/TrapUI.h"
+#include "player/Player.h"
+#include "support/CityTest.h"
+#include "ui/TipUIMgr.h"
+
+using namespace testing;
+
+namespace
+{
+struct CityDialogs : CityTest
+{
+    static ReAllForceUI& openRefill(EShowCellType type)
+    {
+        ReAllForceUI::singleton()->showUI(false);
+        ReAllForceUI::singleton()->setShowType(type);
+        return *ReAllForceUI::singleton();
+    }
+
+    static std::string lastTip()
+    {
+        const std::vector<std::string> tips = TipUIMgr::singleton()->standingTips();
+        return tips.empty() ? "" : tips.back();
+    }
+
+    // The spells 1 to 3 are learnt, and the first two equipped.
+    void sendSpells()
+    {
+        MessageWriter message = serverFrame(2580, 72);
+        message.i32(4, 1).i32(8, 2).i32(24, 3);
+        for (int id = 1; id <= 3; ++id)
+            message.i32(24 + 12 * id, id).i8(28 + 12 * id, 1).i8(29 + 12 * id, 100);
+        m_server->deliver(message);
+    }
+};
+
+TEST_F(CityDialogs, TheForceRefillFollowsTheTiredHeroesUntilNoneIsLeft)
+{
+    sendHero(1, 1, /*force*/ 99);
+    sendHero(2, 1, /*force*/ 100);
+    sendHero(3, 1, /*force*/ 0);
+    GetMainPlayer()->SetCredit(100);
+    m_server->takeRequests();
+
+    const ReAllForceUI& dialog = openRefill(EShowCellType::HeroForce);
+    EXPECT_EQ(member("mercenary_creeps", "m_pTextSolNum").text(), "100");
+    tap("mercenary_creeps", "m_pBtnCreeps");
+    EXPECT_THAT(m_server->takeRequests(), Contains("2628"));
+
+    sendHero(1, 1);
+    EXPECT_EQ(member("mercenary_creeps", "m_pTextSolNum").text(), "50");
+    sendHero(3, 1);
+    EXPECT_FALSE(dialog.isVisible());
+
+    EXPECT_FALSE(openRefill(EShowCellType::HeroForce).isVisible());
+    EXPECT_THAT(lastTip(), HasSubstr("100 force"));
+}
+
+TEST_F(CityDialogs, TheRefillOfAllTroopsSumsTheirPrices)
+{
+    sendHero(1, 0);
+    sendHero(2, 1);
+    const int price = TroopRefill::of(1)->price + TroopRefill::of(2)->price;
+    GetMainPlayer()->SetCrystal(price);
+    m_server->takeRequests();
+
+    openRefill(EShowCellType::AllSoldiers);
+    EXPECT_EQ(member("mercenary_creeps", "m_pTextSolNum").text(), std::to_string(price));
+    tap("mercenary_creeps", "m_pBtnCreeps");
+    EXPECT_THAT(m_server->takeRequests(), Contains("2629"));
+}
+
+TEST_F(CityDialogs, TheHousesLevelLimitsItsSlotsAndItsSpells)
+{
+    sendSpells();
+    const int smallHouse = addBuilding({.type = 6, .level = 1}).getIndexID();
+    EXPECT_EQ(StrategicHouseUI::getSkillBarIdx(smallHouse), StrategicHouseUI::kNoSlot);
+    EXPECT_EQ(StrategicHouseUI::getCurMaxSkillLv(1), 1);
+
+    StrategicHouseUI& house = *StrategicHouseUI::singleton();
+    house.show(smallHouse);
+    m_server->takeRequests();
+    house.onClickEquipSkill(3);
+    house.onClickSkillBar(2);
+    EXPECT_THAT(m_server->takeRequests(), IsEmpty());
+    EXPECT_THAT(lastTip(), HasSubstr("No slot"));
+
+    engine::Node* button = nullptr;
+    engine::Node* parent = nullptr;
+    engine::Point centre;
+    EXPECT_TRUE(house.getController(button, parent, "cell_upgrade", 1, centre.x, centre.y));
+    EXPECT_FLOAT_EQ(centre.x, 306);
+    EXPECT_FALSE(house.getController(button, parent, "cell_upgrade", 20, centre.x, centre.y));
+
+    const int greatHouse = addBuilding({.type = 6, .level = 3, .cell = {30, 30}}).getIndexID();
+    EXPECT_EQ(StrategicHouseUI::getSkillBarIdx(greatHouse), 2);
+    EXPECT_EQ(StrategicHouseUI::getCurMaxSkillLv(1), 3);
+}
+
+TEST_F(CityDialogs, GemsThatCoverOnlyTheMissingElixirStartNoScience)
+{
+    addBuilding({.type = 7});
+    m_server->deliver(serverFrame(2522, 12).i32(4, 2).i32(8, /*seconds*/ 3600));
+    GetMainPlayer()->SetCrystal(700);
+    GetMainPlayer()->SetCredit(GetMainPlayer()->ProduceExchange(100, E_Pay_Elixir));
+    TrapUI::singleton()->showUI(false);
+    TrapUI::singleton()->showTrapTechnologyInfo(1);
+    m_server->takeRequests();
+
+    tap("traps_tech", "m_pBtnUpgrade");
+    EXPECT_THAT(alertText(), HasSubstr("100 more Elixir"));
+    tap("message_box_1", "m_pBtnCose");
+    EXPECT_THAT(m_server->takeRequests(), Each(Not(StartsWith("252"))));
+    EXPECT_FALSE(TrapUI::singleton()->isVisible());
+}
+
+TEST_F(CityDialogs, AScienceAtItsTopLevelOffersNothingMore)
+{
+    addBuilding({.type = 7, .level = 3});
+    TrapUI::singleton()->showUI(false);
+    TrapUI::singleton()->showTrapTechnologyInfo(1);
+    EXPECT_EQ(member("traps_tech", "m_pTextInfo_2_value").text(), "120");
+    EXPECT_EQ(member("traps_tech", "m_pTextInfo_2_value_add").text(), "+40");
+
+    m_server->deliver(serverFrame(2523, 12).i32(4, 1).i32(8, /*level*/ 3));
+    EXPECT_EQ(member("traps_tech", "m_pTextInfo_2_value").text(), "240");
+    for (const char* name : {"m_pTextInfo_2_value_add", "m_pBtnUpgrade", "m_pBtnFinish"})
+        EXPECT_FALSE(member("traps_tech", name).isVisible()) << name;
+}
+
+TEST_F(CityDialogs, RefreshingTheTowerChoiceStacksNoPictures)
+{
+    const CCityController& tower = addBuilding({.type = 31, .level = 3});
+    BuildAdvanceUI::singleton()->show(tower.getIndexID(), tower.getLevelConfig());
+    GetMainPlayer()->UpdateMoney(500);
+    EXPECT_EQ(member("tower_talent_select", "m_pNodeBuildingModel_1").node()->getChildrenCount(), 1u);
+}
+
+TEST_F(CityDialogs, AnUnknownAreaStartsNoFight)
+{
+    AreaOccupyUI::singleton()->showUI(99);
+    tap("unlock_home", "m_pBtnEnter");
+    EXPECT_TRUE(AreaOccupyUI::singleton()->isVisible());
+}
+} // namespace
