@@ -10,7 +10,8 @@ class Settings : public Feature
 public:
     void install() override
     {
-        server().atLogin(LoginPhase::Features, [this] { pushSettings(); });
+        // The client starts its music as loading ends, and a switch that arrives later does not stop it.
+        server().atLogin(LoginPhase::City, [this] { pushSettings(); });
         server().onRequest(MsgId::ChangeSetting, [this](const MessageReader& request) {
             if (const uint32_t kind = request.u32(8); kind < m_switches.size())
                 m_switches[kind] = request.i32(12);

@@ -74,12 +74,14 @@ TEST_F(StandInTest, LeadsAVeteranIntoTheGame)
     EXPECT_EQ(last(507).i32(64), standIn->server().balance(standin::Balance::Gold));
 
     exchange(MessageWriter(MsgId{1120}, 16).i32(8, 3).i32(12, 0));
-    EXPECT_THAT(exchange(MessageWriter(MsgId{1016})), Contains(1121));
-    EXPECT_EQ(last(1121).i32(24), 1);
-    EXPECT_EQ(last(1121).i32(28), 0);
     EXPECT_THAT(exchange(MessageWriter(MsgId{1003})), ElementsAre(1004));
     EXPECT_THAT(exchange(MessageWriter(MsgId{9999})), IsEmpty());
     EXPECT_EQ(standIn->countReceived({"1120", "i32@8=3", "i32@12=0"}), 1);
+
+    // The switch is back before the next loading ends, so the music does not start.
+    ASSERT_THAT(logIn(), Contains(1121));
+    EXPECT_EQ(last(1121).i32(24), 1);
+    EXPECT_EQ(last(1121).i32(28), 0);
 }
 
 TEST_F(StandInTest, ANewPlayerIsNamelessUntilAsking)

@@ -5,6 +5,7 @@
 #include "core/CSystemEnvironment.h"
 #include "core/UrlFormat.h"
 #include "data/settings/UrlConfig.h"
+#include "platform/DeviceID.h"
 #include "platform/account/CMD5.h"
 
 namespace
@@ -42,6 +43,13 @@ void CUserCollection::sendStatisticsMessage(ENUM_GAMELADER step, int newbie)
          .tag = "endStatistics",
          .connectTimeoutSeconds = kConnectTimeoutSeconds,
          .readTimeoutSeconds = kReadTimeoutSeconds});
+}
+
+const std::string& CUserCollection::getUserDeviceInfo()
+{
+    if (m_deviceInfo.empty())
+        m_deviceInfo = DeviceID::getDeviceInfo();
+    return m_deviceInfo;
 }
 
 const char* getPackageName()

@@ -25,8 +25,11 @@ class CUserCollection : public ChaSingleton<CUserCollection>
 public:
     // Does nothing unless url.xml names the service.
     void sendStatisticsMessage(ENUM_GAMELADER step, int newbie = 0);
+    // Asks the host until it has an answer.
+    const std::string& getUserDeviceInfo();
 
 private:
+    std::string m_deviceInfo;
     std::string m_cookieId; // A digest, so that the device id itself is never sent.
     std::int32_t m_sessionId = 0;
     std::optional<std::int32_t> m_lastReportMs;

@@ -2,6 +2,7 @@
 
 #include "Engine/audio/AudioEngine.h"
 #include "Engine/base/Clock.h"
+#include "Engine/layout/TimelinePlayer.h"
 #include "core/app/DeviceStrings.h"
 #include "data/TableReader.h"
 #include "net/MessageReader.h"
@@ -43,6 +44,16 @@ size_t randomIndex(size_t count)
 {
     return static_cast<size_t>(lrand48()) % count;
 }
+
+bool routeTimelineSounds()
+{
+    engine::TimelinePlayer::setSoundPlayer(
+        [](const std::string& file) { AudioManager::singleton()->PlayEffect(file.c_str(), /*loop*/ false); });
+    return true;
+}
+
+// From the library's load on, the sound cues of layouts are the manager's to play.
+[[maybe_unused]] const bool timelineSoundsRouted = routeTimelineSounds();
 
 } // namespace
 

@@ -86,6 +86,13 @@ std::map<int, int> readMapping(const TableRow& section, const char* keyAttribute
     }
     return mapping;
 }
+// A value below the first row's is that row's, even in a list that is out of order.
+template <class Row>
+const Row* findTier(const std::vector<Row>& rows, int Row::*start, int value)
+{
+    return !rows.empty() && value < rows.front().*start ? &rows.front() : findBracket(rows, start, value);
+}
+
 } // namespace
 
 CArenaConfigMgr* CArenaConfigMgr::singleton()
@@ -113,7 +120,7 @@ int CArenaConfigMgr::getArenaRankReward(int rank) const
 
 const ArenaLeague* CArenaConfigMgr::getArenaLeague(int score) const
 {
-    return findBracket(m_leagues, &ArenaLeague::score, score);
+    return findTier(m_leagues, &ArenaLeague::score, score);
 }
 
 const ArenaLeague* CArenaConfigMgr::getArenaLeagueForID(int lv) const
@@ -142,5 +149,5 @@ float CArenaConfigMgr::getDecay(int score) const
 
 const BDFightRule* CArenaConfigMgr::getBDFightRule(int fight) const
 {
-    return findBracket(m_businessMatch.fightRules, &BDFightRule::fight, fight);
+    return findTier(m_businessMatch.fightRules, &BDFightRule::fight, fight);
 }

@@ -48,7 +48,7 @@ CQuestConfig* CQuestConfig::singleton()
 
 void CQuestConfig::loadConfig()
 {
-    m_quests.clear();
+    unloadConfig();
     const TableFile file("resource/xml/quest.xml", "CPeeragesConfig");
     for (const TableRow& row : file.root().children())
     {

@@ -42,6 +42,8 @@ class CQuestConfig
 public:
     static CQuestConfig* singleton();
     void loadConfig();
+    void unloadConfig() { m_quests.clear(); }
+    void release() { unloadConfig(); }
 
     const QuestCfg* getQuestCfg(unsigned id) const;
     const QuestLvCfg* getQuestLvCfg(unsigned id, unsigned lv) const;

@@ -112,6 +112,14 @@ void CorpsConfig::loadConfig()
     }
 }
 
+void CorpsConfig::release()
+{
+    m_levels.clear();
+    m_skillsByGroup.clear();
+    m_memberRanks.clear();
+    m_flagsByCashType.clear();
+}
+
 void CorpsConfig::_loadRow(const TableRow& kind, const TableRow& row)
 {
     const int id = row.integer("ID");

@@ -68,6 +68,8 @@ public:
 
     static CorpsConfig* singleton();
     void loadConfig();
+    // Drops every record, and with it whatever the lookups have handed out.
+    void release();
 
     int getCreateMoney() const { return m_createMoney; }
     int getCreateMoneyType() const { return m_createMoneyType; }
