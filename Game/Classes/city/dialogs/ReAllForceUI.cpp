@@ -17,7 +17,7 @@
 #include "ui/lists/TableParts.h"
 #include "ui/text/PriceCaption.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace
 {
@@ -45,8 +45,10 @@ int fullForce()
 
 std::vector<int> ownedHeroIdsAscending()
 {
-    const auto ids = std::views::keys(HeroDataManager::singleton()->getActiveHeroList());
-    return {ids.begin(), ids.end()};
+    std::vector<int> ids;
+    for (const auto& [id, hero] : HeroDataManager::singleton()->getActiveHeroList())
+        ids.push_back(id);
+    return ids;
 }
 } // namespace
 
