@@ -24,6 +24,12 @@ else()
     add_link_options(LINKER:-z,defs)
 endif()
 
+# What every executable that runs the game links.
+add_library(sanitizer_defaults INTERFACE)
+if(BRINDLE_SANITIZE)
+    target_sources(sanitizer_defaults INTERFACE ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+endif()
+
 # Paths are hashed relative to the checkout, so that all checkouts share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,10 +1,6 @@
 # Sets `result` to every source file in and below `folder`, which is relative to the calling list file.
 function(find_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
-    if(NOT sources)
-        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
-        set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
-    endif()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

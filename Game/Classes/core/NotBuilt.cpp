@@ -1,8 +1,8 @@
 #include "core/NotBuilt.h"
 
-#include <cstdio>
+#include "core/Log.h"
 
 void reportNotBuilt(const char* function)
 {
-    std::fprintf(stderr, "Not built: %s\n", function);
+    LOG_WARNING("Not built: %s", function);
 }
