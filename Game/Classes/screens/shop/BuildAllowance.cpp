@@ -13,21 +13,24 @@ namespace build_allowance
 {
 namespace
 {
-const CCityBuildManager& ownCity()
+// Null until the own city has been made, which a battle started straight from the login road can precede.
+const CCityBuildManager* ownCity()
 {
-    return *GetMainPlayer()->GetBuildManager();
+    return GetMainPlayer()->GetBuildManager();
 }
 } // namespace
 
 const BuildConfigLV* townHallLevel()
 {
-    const CCityController* townHall = ownCity().getTownhall();
+    const CCityBuildManager* city = ownCity();
+    const CCityController* townHall = city ? city->getTownhall() : nullptr;
     return townHall ? townHall->getLevelConfig() : nullptr;
 }
 
 int built(int type)
 {
-    return ownCity().getBuildNumByID(type);
+    const CCityBuildManager* city = ownCity();
+    return city ? city->getBuildNumByID(type) : 0;
 }
 
 int allowed(int type, const BuildConfigLV& townHall)
