@@ -6,14 +6,14 @@
 enum class BATTLE_TYPE
 {
     None = 0,
-    Visit = 1,      // No battle: a look at another player's city, asked for with the same message.
-    Raid = 2,       // On another player.
-    MapLevel = 3,   // A level of the world map.
+    Visit = 1,    // No battle: a look at another player's city, asked for with the same message.
+    Raid = 2,     // On another player.
+    MapLevel = 3, // A level of the world map.
     Arena = 4,
-    VenueRaid = 5,  // On a venue of the world map, or on a visited player.
+    VenueRaid = 5, // On a venue of the world map, or on a visited player.
     Pve = 6,
     VenueOccupation = 7,
-    AreaArena = 8,  // These two unlock an area.
+    AreaArena = 8, // These two unlock an area.
     AreaPve = 9,
     TutorialRaid = 10,
 };

@@ -110,7 +110,8 @@ void CClientCheck::sendActionMsg()
 void CClientCheck::pushActionMsg(BATTLE_ACTION action, int x, int y, const CToy* hero)
 {
     const skillConfing* tactic = hero ? hero->getTacticSkillConfig() : nullptr;
-    _push({.action = action, .cell = {x, y}, .heroTypeId = hero ? hero->getTypeID() : 0, .id = tactic ? tactic->id : 0});
+    _push(
+        {.action = action, .cell = {x, y}, .heroTypeId = hero ? hero->getTypeID() : 0, .id = tactic ? tactic->id : 0});
 }
 
 void CClientCheck::pushActionMsg(BATTLE_ACTION action, int x, int y, int id)

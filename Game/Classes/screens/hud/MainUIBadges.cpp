@@ -6,8 +6,8 @@
 #include "player/mail/EmailDataManager.h"
 #include "player/tasks/ActivityManager.h"
 #include "player/worldmap/OrbitMapManager.h"
-#include "screens/hud/PeerageMedal.h"
 #include "screens/hud/MainUI.h"
+#include "screens/hud/PeerageMedal.h"
 #include "screens/shop/ShopUI.h"
 #include "screens/worldmap/OrbitMapUI.h"
 

@@ -1,6 +1,6 @@
 // The session of a raid or a PvE battle, from the request to the way home. It builds the battle from the server's
-// messages, steps it, and turns the player's taps into logged actions. A tap only queues: the world changes at the start
-// of the next step, so that a replay can do the same at the same frame. That half is in CBattleManagerDeploy.cpp.
+// messages, steps it, and turns the player's taps into logged actions. A tap only queues: the world changes at the
+// start of the next step, so that a replay can do the same at the same frame. That half is in CBattleManagerDeploy.cpp.
 #pragma once
 
 #include "Engine/base/Geometry.h"

@@ -10,7 +10,8 @@
 bool lacksForceFor(BATTLE_TYPE type)
 {
     const bool costsForce = type == BATTLE_TYPE::Raid || type == BATTLE_TYPE::MapLevel;
-    return costsForce && GetMainPlayer()->getForce() < CGlobalConfig::singleton()->getBattleForce(static_cast<int>(type));
+    return costsForce &&
+           GetMainPlayer()->getForce() < CGlobalConfig::singleton()->getBattleForce(static_cast<int>(type));
 }
 
 void offerForceRefill(std::function<void()> onBought)

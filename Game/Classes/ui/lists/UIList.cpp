@@ -39,8 +39,8 @@ void UIList::attach(const Widget& holder, Description description)
 
     const engine::Size viewSize = holder.node()->getContentSize();
     CUITableViewDataSource* source = this;
-    m_table = m_description.holdsAtEnds ? CUITableViewEx::create(source, viewSize)
-                                        : CUITableView::create(source, viewSize);
+    m_table =
+        m_description.holdsAtEnds ? CUITableViewEx::create(source, viewSize) : CUITableView::create(source, viewSize);
     m_table->setDirection(m_description.direction);
     m_table->setVerticalFillOrder(CUITableView::VerticalFillOrder::TopDown);
     holder.node()->addChild(m_table);

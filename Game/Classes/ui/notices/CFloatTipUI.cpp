@@ -104,7 +104,8 @@ void CFloatTipUI::_pullInFromRightEdge(const CUILayer& uiRoot) const
     if (!frame)
         return;
     const Point topRight(frame->getContentSize().width, frame->getContentSize().height);
-    const float excess = uiRoot.convertToNodeSpace(frame->convertToWorldSpace(topRight)).x - uiRoot.getContentSize().width;
+    const float excess =
+        uiRoot.convertToNodeSpace(frame->convertToWorldSpace(topRight)).x - uiRoot.getContentSize().width;
     if (excess > 0)
         getRootNode()->setPositionX(getRootNode()->getPositionX() - excess);
 }

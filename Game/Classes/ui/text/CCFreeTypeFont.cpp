@@ -113,9 +113,7 @@ void CCFreeTypeFont::FaceDeleter::operator()(FT_Face face) const
     FT_Done_Face(face);
 }
 
-CCFreeTypeFont::CCFreeTypeFont() : m_windowWidth(static_cast<int>(engine::Renderer::shared().getDesignSize().width))
-{
-}
+CCFreeTypeFont::CCFreeTypeFont() : m_windowWidth(static_cast<int>(engine::Renderer::shared().getDesignSize().width)) {}
 
 CCFreeTypeFont::~CCFreeTypeFont() = default;
 

@@ -28,8 +28,8 @@ public:
     ~CCFreeTypeFont();
 
     // A width or height of 0 follows the text. The font of the first call stays, whatever later calls name.
-    bool initWithString(const char* text, const char* fontName, int fontSize, int width, int height,
-                        float outlineScale, const engine::Point& outlineOffset);
+    bool initWithString(const char* text, const char* fontName, int fontSize, int width, int height, float outlineScale,
+                        const engine::Point& outlineOffset);
     // An unknown alignment draws at the middle left.
     engine::Image getBitmap(int alignment) const;
 
