@@ -164,16 +164,17 @@ TEST_F(CityHudTest, CountsShowTheirBubblesOnlyAboveZero)
          "m_pImgActivitiesIcon_1"},
         {&MainUI::setAchievementTipNum, "m_pTextAchievementTipNum", {"m_pImgAchievementBubble"}},
     };
-    for (const auto& [set, label, whileWaiting, otherwise] : badges)
+    MainUI* const shown = hud;
+    for (const auto& badge : badges)
     {
         for (const int count : {4, 0, -3})
         {
-            SCOPED_TRACE(numbered(label, count));
-            (hud->*set)(count);
-            EXPECT_EQ(text(label), std::to_string(count));
-            for (const char* name : whileWaiting)
+            SCOPED_TRACE(numbered(badge.label, count));
+            (shown->*badge.set)(count);
+            EXPECT_EQ(text(badge.label), std::to_string(count));
+            for (const char* name : badge.whileWaiting)
                 EXPECT_EQ(shows(name), count > 0) << name;
-            EXPECT_TRUE(!otherwise || shows(otherwise) == (count <= 0));
+            EXPECT_TRUE(!badge.otherwise || shows(badge.otherwise) == (count <= 0));
         }
     }
 }

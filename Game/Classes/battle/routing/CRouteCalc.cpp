@@ -1,6 +1,7 @@
 #include "battle/routing/CRouteCalc.h"
 
 #include "battle/routing/CA_Star.h"
+#include "core/Saturate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,8 @@ constexpr RCalc_Vector kStartSubstitutes[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, 
 
 int squaredCellDistance(const RCalc_Vector& a, const RCalc_Vector& b)
 {
-    const int dx = static_cast<int>(a.x - b.x);
-    const int dy = static_cast<int>(a.y - b.y);
+    const int dx = saturate<int>(a.x - b.x);
+    const int dy = saturate<int>(a.y - b.y);
     return dx * dx + dy * dy;
 }
 
@@ -96,8 +97,7 @@ void CRouteCalc::setMask(int x, int y, int16_t weight)
 
 bool CRouteCalc::isCollision(float x, float y) const
 {
-    return !route_grid::containsPoint(x, y) ||
-           getWeights(static_cast<int>(x), static_cast<int>(y)) == route_grid::kBlocked;
+    return !route_grid::containsPoint(x, y) || getWeights(saturate<int>(x), saturate<int>(y)) == route_grid::kBlocked;
 }
 
 bool CRouteCalc::calc(RCalc_Vector from, RCalc_Vector& to, RouteResult* out, const Rangle& /*area*/, int& weight,
@@ -155,8 +155,8 @@ bool CRouteCalc::ajustEndPt(RCalc_Vector& point) const
 {
     if (!isCollision(point))
         return true;
-    const int x = static_cast<int>(point.x);
-    const int y = static_cast<int>(point.y);
+    const int x = saturate<int>(point.x);
+    const int y = saturate<int>(point.y);
     for (int ring = 1; ring <= kMaxEndRing; ++ring)
     {
         for (int cx = std::max(x - ring, 0); cx < std::min(x + ring, kGridSize); ++cx)
@@ -219,7 +219,7 @@ bool CRouteCalc::canThroughOut(const RCalc_Vector& from, const RCalc_Vector& to)
     for (LegWalk walk(from, to); !walk.arrived();)
     {
         const RCalc_Vector& point = walk.advance();
-        const int weight = getWeights(static_cast<int>(point.x), static_cast<int>(point.y));
+        const int weight = getWeights(saturate<int>(point.x), saturate<int>(point.y));
         if (weight > 0 || weight == route_grid::kBlocked)
             return false;
     }
@@ -242,8 +242,8 @@ int CRouteCalc::analogPath(RouteResult& out) const
         while (!walk.arrived())
         {
             const RCalc_Vector& point = walk.advance();
-            const int x = static_cast<int>(point.x);
-            const int y = static_cast<int>(point.y);
+            const int x = saturate<int>(point.x);
+            const int y = saturate<int>(point.y);
             out.points.push_back({static_cast<float>(x), static_cast<float>(y)});
             weight += getWeights(x, y) + stepCost(point, legEnd);
         }

@@ -2,6 +2,7 @@
 
 #include "Engine/graphics/Texture.h"
 #include "Engine/nodes/sprites/RenderBatchNode.h"
+#include "core/Saturate.h"
 #include "scene/SceneManager.h"
 #include "scene/loaders/CIgnoreScaleNode.h"
 #include "scene/loaders/CNodeLoaderLibraryForModel.h"
@@ -244,9 +245,9 @@ void CModel::ReorderCover()
     if (!m_root)
         return;
     const float height = getZOrder();
-    m_root->setZOrder(static_cast<int>(-height * kZOrdersPerPixel));
+    m_root->setZOrder(saturate<int>(-height * kZOrdersPerPixel));
     if (m_infoNode)
-        m_infoNode->setZOrder(static_cast<int>(-height));
+        m_infoNode->setZOrder(saturate<int>(-height));
 }
 
 void CModel::AddToInfoNode(Node* node)
