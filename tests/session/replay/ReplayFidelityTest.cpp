@@ -70,6 +70,17 @@ protected:
         replay->backHome();
     }
 
+    void expectEveryReplayFollows(const Trace& live, const std::string& records)
+    {
+        for (const bool real : {true, false})
+        {
+            SCOPED_TRACE(real ? "with real models" : "with models that do nothing");
+            useRealModels(real);
+            for (const int speed : {1, 2, 4})
+                expectReplayFollows(live, records, speed);
+        }
+    }
+
 private:
     static std::uint64_t stateNow()
     {
@@ -119,14 +130,7 @@ TEST_F(ReplayFidelityTest, HoldsAtEverySpeedWithAndWithoutModels)
 {
     useRealModels(true);
     const Trace live = fightLive();
-    const std::string records = recordedReplay();
-    for (const bool real : {true, false})
-    {
-        SCOPED_TRACE(real ? "with real models" : "with models that do nothing");
-        useRealModels(real);
-        for (const int speed : {1, 2, 4})
-            expectReplayFollows(live, records, speed);
-    }
+    expectEveryReplayFollows(live, recordedReplay());
 }
 
 TEST_F(ReplayFidelityTest, HoldsInAnotherProcess)
@@ -148,6 +152,5 @@ TEST_F(ReplayFidelityTest, HoldsInAnotherProcess)
     std::ifstream states(folder + "states");
     const Trace live(std::istream_iterator<std::uint64_t>(states), {});
     ASSERT_FALSE(live.empty());
-    useRealModels(true);
-    expectReplayFollows(live, engine::Files::read(folder + "records").value(), /*speed*/ 1);
+    expectEveryReplayFollows(live, engine::Files::read(folder + "records").value());
 }
