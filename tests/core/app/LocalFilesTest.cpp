@@ -7,6 +7,7 @@
 #include "support/LaunchedGame.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace
 {
@@ -20,10 +21,16 @@ TEST_F(LocalFiles, TheAccountIsWrittenAsItWasReadAndForItsOwnerOnly)
 {
     m_data.write("user.tmp", kAccount);
     launch();
-    deleteLocalFile("user.tmp");
+    const std::string path = m_data.path() + "user.tmp";
+    struct stat before = {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
     SaveLocalFile();
 
     EXPECT_EQ(dataFile("user.tmp"), kAccount);
+    // A new file takes the old one's name, so that a kill while writing cannot leave half an account.
+    struct stat after = {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(m_data.path() + "user.tmp").permissions(),
               perms::owner_read | perms::owner_write);
