@@ -61,7 +61,14 @@ void type(Script& script, Arguments& arguments)
     }
 }
 
+Finding keyboardIsOpen(Script&, Arguments&)
+{
+    const bool open = engine::ImeDispatcher::shared().isKeyboardOpen();
+    return {open, open ? "the keyboard is open" : "the keyboard is closed"};
+}
+
 const ScriptCommand kKey("key", key);
 const ScriptCommand kType("type", type);
+const ScriptCondition kKeyboard("keyboard", keyboardIsOpen);
 } // namespace
 } // namespace desktop
