@@ -9,6 +9,9 @@
 #include <gmock/gmock.h>
 #include <tinyxml.h>
 
+#include <fstream>
+#include <sstream>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -35,7 +38,37 @@ protected:
         return result;
     }
 };
+
+// The local addresses of the sockets that listen on the port, from the kernel's table: "0100007F" is 127.0.0.1.
+std::vector<std::string> listeningAddressesOf(uint16_t port)
+{
+    constexpr const char* kListening = "0A";
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    std::vector<std::string> addresses;
+    while (std::getline(table, line))
+    {
+        std::istringstream fields(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        std::string state;
+        fields >> slot >> local >> remote >> state;
+        const size_t colon = local.find(':');
+        if (state == kListening && std::stoul(local.substr(colon + 1), nullptr, 16) == port)
+            addresses.push_back(local.substr(0, colon));
+    }
+    return addresses;
+}
 } // namespace
+
+TEST_F(StandInTest, ListensOnLoopbackOnly)
+{
+    start();
+    for (const uint16_t port : {standIn->ports().web, standIn->ports().login, standIn->ports().game})
+        EXPECT_THAT(listeningAddressesOf(port), ElementsAre("0100007F")) << port;
+}
 
 TEST_F(StandInTest, GivesTheAccountOnlyForAValidSignature)
 {
