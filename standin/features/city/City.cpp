@@ -69,8 +69,10 @@ void City::install()
     server().onRequest(MsgId::CancelBuild, std::bind_front(&City::cancel, this));
     server().onRefusal(MsgId::CancelBuild, std::bind_front(&City::answerCancel, this));
     server().onRequest(MsgId::MoveBuilding, std::bind_front(&City::move, this));
+    server().onRefusal(MsgId::MoveBuilding, [this](const MessageReader&, int code) { refuseBuild(code); });
     server().onRequest(MsgId::AdvanceBuilding, std::bind_front(&City::advance, this));
     server().onRequest(MsgId::CollectResource, std::bind_front(&City::collect, this));
+    server().onRefusal(MsgId::CollectResource, std::bind_front(&City::refuseCollect, this));
     server().onRequest(MsgId::RemoveBuilding, std::bind_front(&City::remove, this));
     server().onOrder("unlock-area", "", [this](const Words& words) { return words.empty() && unlockNextArea(); });
 }
@@ -226,6 +228,9 @@ void City::move(const MessageReader& request)
     Building* building = find(request.i32(8));
     if (building && fits(*building->config().building, cell, building->index))
         building->cell = cell;
+    // The client has put it down already: the list puts it back.
+    else
+        refuseBuild(kRefused);
 }
 
 void City::advance(const MessageReader& request)
@@ -257,7 +262,20 @@ void City::collect(const MessageReader& request)
     const int withBonus = stock + stock * trophyBonusPercent() / 100;
     const int taken = store(static_cast<Balance>(producer->config().resourceType), withBonus);
     producer->setStock(std::max(stock - taken, 0));
-    server().push(MessageWriter(MsgId::CollectResourceResult, 12).i32(4, producer->index).i32(8, producer->stored));
+    pushStock(producer->index, producer->stored);
+}
+
+// The client has taken the amount off already: the answer gives it back.
+void City::refuseCollect(const MessageReader& request, int code)
+{
+    server().push(MessageWriter(MsgId::ErrorTip, 8).i32(4, code));
+    if (const Building* producer = find(request.i32(8)))
+        pushStock(producer->index, producer->stock());
+}
+
+void City::pushStock(int index, int amount)
+{
+    server().push(MessageWriter(MsgId::CollectResourceResult, 12).i32(4, index).i32(8, amount));
 }
 
 void City::remove(const MessageReader& request)

@@ -37,6 +37,7 @@ private:
     void move(const MessageReader& request);
     void advance(const MessageReader& request);
     void collect(const MessageReader& request);
+    void refuseCollect(const MessageReader& request, int code);
     void remove(const MessageReader& request);
 
     bool pay(Balance resource, int amount, int extraGems);
@@ -50,6 +51,7 @@ private:
 
     void pushList();
     void pushStarted(const Building& building);
+    void pushStock(int index, int amount);
     void pushTrophies();
 
     std::vector<Building> m_buildings;
