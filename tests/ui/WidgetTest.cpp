@@ -4,6 +4,7 @@
 #include "data/settings/ClientGlobalManager.h"
 #include "support/UITest.h"
 #include "ui/CUIShaderManager.h"
+#include "ui/D_UI.h"
 #include "ui/actions/C9ScaleSpritePorgress.h"
 #include "ui/actions/CTimeCounterAction.h"
 #include "ui/actions/UIChangeValueTo.h"
@@ -124,6 +125,23 @@ TEST_F(WidgetTest, GreyingReachesWhatIsVisibleAndCanBeUndone)
     node("button").setEnabled(true);
     node("panel").setGray(false);
     EXPECT_FALSE(isGreyAt(200) || isGreyAt(400));
+}
+
+// Red and blue weigh as each other's usual weight.
+TEST_F(WidgetTest, TheRootGreysPicturesByItsOwnWeightsAndScalesByTheTighterSide)
+{
+    engine::Image image(3, 1);
+    image.at(0, 0) = {200, 0, 0, 7};
+    image.at(1, 0) = {0, 200, 0, 255};
+    image.at(2, 0) = {0, 0, 200, 0};
+    D_UI::SetGray(image);
+    EXPECT_EQ(image.at(0, 0), (engine::Color4{20, 20, 20, 7}));
+    EXPECT_EQ(image.at(1, 0), (engine::Color4{120, 120, 120, 255}));
+    EXPECT_EQ(image.at(2, 0), (engine::Color4{60, 60, 60, 0}));
+
+    EXPECT_EQ(D_UI::ScaleFor({1024, 768}), 1);
+    EXPECT_EQ(D_UI::ScaleFor({2048, 1536}), 2);
+    EXPECT_EQ(D_UI::ScaleFor({1280, 720}), 0.9375f);
 }
 
 TEST_F(WidgetTest, ALabelKeepsItsKeyHoweverOftenItIsFilled)

@@ -20,8 +20,11 @@ D_UI* D_UI::Instance()
     return instance;
 }
 
-D_UI::D_UI() : m_scale(std::min(GetScreenSize().height / kDesignSize.height, GetScreenSize().width / kDesignSize.width))
+D_UI::D_UI() : m_scale(ScaleFor(GetScreenSize())) {}
+
+float D_UI::ScaleFor(const engine::Size& window)
 {
+    return std::min(window.height / kDesignSize.height, window.width / kDesignSize.width);
 }
 
 bool D_UI::Init(engine::Scene* scene)

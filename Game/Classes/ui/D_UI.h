@@ -28,6 +28,7 @@ public:
     static engine::Size GetScreenSize();
     // How much larger than 1024 x 768 the window was at start-up, on its tighter side.
     float getScale() const { return m_scale; }
+    static float ScaleFor(const engine::Size& window);
 
     void setFontRoot(const std::string& folder) { m_fontRoot = folder; }
     void setLanguageFontFolder(const std::string& folder) { m_languageFontFolder = folder; }
