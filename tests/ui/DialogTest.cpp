@@ -28,9 +28,16 @@ class SampleDialog : public PlainDialog
 public:
     using PlainDialog::PlainDialog;
 
+    void OnGameReloaded() override
+    {
+        ++reloads;
+        PlainDialog::OnGameReloaded();
+    }
+
     std::function<void()> onOk = [this] { ++taps; };
     int taps = 0;
     int timesGone = 0;
+    int reloads = 0;
 
 private:
     void bindController(UIMembers& members) override
@@ -195,6 +202,8 @@ TEST_F(DialogTest, AThousandShowingsLeaveNothingBehind)
     EXPECT_LT(mallinfo2().uordblks, bytes + 8000);
     EXPECT_THAT(CUIDialogManager::openDialogs(), IsEmpty());
     EXPECT_EQ(dialog.timesGone, 1020);
+    GameReloadManager::sharedManager()->doReloaded(); // Only open dialogs listen for it.
+    EXPECT_EQ(dialog.reloads, 0);
 }
 
 TEST_F(DialogTest, MissingLayoutsAndMembersAreRecordedAndHarmless)
