@@ -16,6 +16,8 @@ TEST(Helpers, Durations)
     EXPECT_EQ(FormateTime(1, E_FormateTime_Day), "1d");
     EXPECT_EQ(FormateTime(0, E_FormateTime_Day), "");
     EXPECT_EQ(FormateTime(0, E_FormateTime_Second), "");
+    EXPECT_EQ(FormateTime(90061, E_FormateTimeType{4}), "1d 1h 1m");
+    EXPECT_EQ(FormateTime(90061, E_FormateTimeType{-1}), "1d");
 
     EXPECT_EQ(FormateTimeTrim(90061), "1d1h1m1s");
     EXPECT_EQ(FormateTimeTrim(90061, 2), "1d1h");

@@ -42,6 +42,9 @@ TEST_F(XmlLoader, OnlyAnUnreadableFileGivesNoDocument)
     EXPECT_EQ(LoadTiXmlCodument("missing.xml", false), nullptr);
     EXPECT_EQ(LoadTiXmlCodumentOnData("")->RootElement(), nullptr);
     EXPECT_EQ(LoadTiXmlCodumentOnData(nullptr), nullptr);
+    EXPECT_EQ(LoadTiXmlCodument(nullptr), nullptr);
+    EXPECT_EQ(LoadTiXmlCodumentOnTmp(nullptr), nullptr);
+    EXPECT_EQ(LoadTiXmlCodumentThread(nullptr, false, 1), nullptr);
 }
 
 TEST_F(XmlLoader, DownloadedTablesAreFoundByTheirBareName)

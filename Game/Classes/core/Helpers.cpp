@@ -52,8 +52,11 @@ int leftAlignedInThreeDigits(int number)
 
 std::string FormateTime(unsigned seconds, E_FormateTimeType type)
 {
-    const uint64_t roundedUp = uint64_t{seconds} + kTimeUnits[type].seconds - 1;
-    return join(durationParts(roundedUp, type + 1), " ");
+    // Any other type is not rounded: one below days shows days, one beyond seconds days to minutes.
+    const bool known = type >= E_FormateTime_Day && type <= E_FormateTime_Second;
+    const uint64_t roundedUp = uint64_t{seconds} + (known ? kTimeUnits[type].seconds - 1 : 0);
+    const size_t units = known ? type + 1 : type < E_FormateTime_Day ? 1 : E_FormateTime_Second;
+    return join(durationParts(roundedUp, units), " ");
 }
 
 std::string FormateTimeTrim(unsigned seconds, unsigned char maxParts)

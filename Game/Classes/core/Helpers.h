@@ -6,7 +6,7 @@
 #include <vector>
 
 // The smallest unit that FormateTime shows; the duration is rounded up to it.
-enum E_FormateTimeType
+enum E_FormateTimeType : int
 {
     E_FormateTime_Day = 0,
     E_FormateTime_Hour = 1,

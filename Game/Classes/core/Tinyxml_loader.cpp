@@ -93,6 +93,8 @@ Document LoadTiXmlCodumentOnData(const char* text)
 
 Document LoadTiXmlCodumentOnTmp(const char* path, bool notify)
 {
+    if (!path)
+        return nullptr;
     const std::string_view fullName = path;
     const std::string name(fullName.substr(fullName.rfind('/') + 1));
     Document document = LoadTiXmlCodument((engine::Files::writablePath() + "tmp/" + name).c_str(), notify);
@@ -102,7 +104,7 @@ Document LoadTiXmlCodumentOnTmp(const char* path, bool notify)
 
 Document LoadTiXmlCodumentThread(const char* path, bool notify, int id)
 {
-    return ThreadLoader::singleton()->poll(path, notify, id);
+    return path ? ThreadLoader::singleton()->poll(path, notify, id) : nullptr;
 }
 
 void EncryptXML(char* data, size_t length)
