@@ -1,4 +1,5 @@
-// The base of the older frames, which XML files describe.
+// The base of the older frames, which XML layouts describe. The frame manager builds no layout for them, so a frame
+// has nothing to show: showing and closing change nothing on the screen, and a frame never counts as shown.
 #pragma once
 
 class FormBase
@@ -8,8 +9,9 @@ public:
 
     virtual void Show();
     virtual void Close();
+    // What a shown frame does every second. No frame is ever shown here.
     virtual void Update(float seconds);
-    bool IsShow() const;
+    bool IsShow() const { return false; }
 };
 
 // Each is null unless such a frame has been made.

@@ -14,22 +14,6 @@ void SettingFrame::UnDisplayBindCanvs()
     NOT_BUILT();
 }
 
-void FormBase::Show()
-{
-    NOT_BUILT();
-}
-
-void FormBase::Close()
-{
-    NOT_BUILT();
-}
-
-bool FormBase::IsShow() const
-{
-    NOT_BUILT();
-    return false;
-}
-
 void FormBase::Update(float)
 {
     NOT_BUILT();
