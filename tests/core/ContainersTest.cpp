@@ -100,6 +100,25 @@ TEST(CallbackList, CallbacksMayChangeTheList)
     EXPECT_EQ(log, "first replaced replaced added ");
 }
 
+TEST(CallbackList, MayCallInTheOrderOfTheOwners)
+{
+    const int owners[3] = {};
+    std::string log;
+    CallbackList<> byOwner(CallbackOrder::ByOwner);
+    CallbackList<> byRegistration;
+    for (const int index : {2, 0, 1})
+    {
+        const auto callback = [&log, index] { log += std::to_string(index); };
+        byOwner.set(&owners[index], callback);
+        byRegistration.set(&owners[index], callback);
+    }
+    byOwner.set(&owners[2], [&log] { log += "r"; });
+
+    byOwner.call();
+    byRegistration.call();
+    EXPECT_EQ(log, "01r201");
+}
+
 TEST(CallbackList, ACallbackMayDestroyTheList)
 {
     auto list = std::make_unique<CallbackList<int>>();

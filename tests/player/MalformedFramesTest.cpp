@@ -5,10 +5,6 @@
 
 namespace
 {
-// The ids of all features. Those below are the session's own, which connect and reload.
-constexpr int kFirstId = 1070;
-constexpr int kLastId = 2999;
-
 class MalformedFramesTest : public PlayerDataTest
 {
 protected:
@@ -17,11 +13,21 @@ protected:
     {
         std::string body(length - MsgHead::kServerSize, '\0');
         std::ranges::generate(body, nextByte);
-        for (int id = kFirstId; id <= kLastId; ++id)
-            server.deliver(serverFrame(id, length).bytes(MsgHead::kServerSize, body));
+        for (const MsgId id : m_ids)
+            server.deliver(serverFrame(static_cast<int>(id), length).bytes(MsgHead::kServerSize, body));
         advance();
         server.takeFrames();
     }
+
+    void hearEveryId()
+    {
+        m_ids = NetMessage::Instance()->registeredIds();
+        // The first and the last manager made, and a reply that the player record handles.
+        ASSERT_THAT(m_ids, testing::IsSupersetOf({MsgId::HeroList, MsgId::GiftGranted, MsgId::BuyShieldResult}));
+    }
+
+private:
+    std::vector<MsgId> m_ids;
 };
 } // namespace
 
@@ -29,6 +35,7 @@ protected:
 TEST_F(MalformedFramesTest, NoManagerCrashesOrHangs)
 {
     createAllManagers();
+    hearEveryId();
     std::mt19937 random(1);
     for (const size_t length : {4, 5, 7, 8, 11, 16, 27, 40, 95, 112, 300, 1024})
     {

@@ -73,6 +73,14 @@ TEST_F(StrategiesTest, RepairsTheEquippedOneOrAll)
     EXPECT_THAT(durabilities(), ElementsAre(5, 100, 100));
     server.deliver(2586, "");
     EXPECT_THAT(durabilities(), ElementsAre(100, 100, 100));
+
+    // A skill that the house has not named yet.
+    server.deliver(2584, "28000000");
+    const MSG_STRATEGY_DATA* repaired = house.getStrategicSkillDataByID(40);
+    ASSERT_NE(repaired, nullptr);
+    EXPECT_EQ(repaired->id, 40);
+    EXPECT_EQ(repaired->level, 0);
+    EXPECT_EQ(repaired->durability, 100);
 }
 
 TEST_F(StrategiesTest, TimesTheRunningUpgrade)

@@ -1,11 +1,18 @@
-// Change callbacks kept by owner: each owner has at most one, and they are called in registration order.
-// A callback may register, remove or replace callbacks, or destroy the list: removed ones are not called any more, and
-// new owners are first called by the next call.
+// Change callbacks kept by owner: each owner has at most one, and they are called in registration order or in the
+// ascending order of the owners' addresses. A callback may register, remove or replace callbacks, or destroy the list:
+// removed ones are not called any more, and new owners are first called by the next call.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
+
+enum class CallbackOrder
+{
+    Registration,
+    ByOwner,
+};
 
 template <class... Args>
 class CallbackList
@@ -13,7 +20,7 @@ class CallbackList
 public:
     using Callback = std::function<void(Args...)>;
 
-    CallbackList() = default;
+    explicit CallbackList(CallbackOrder order = CallbackOrder::Registration) : m_order(order) {}
     CallbackList(const CallbackList&) = delete;
     CallbackList& operator=(const CallbackList&) = delete;
     ~CallbackList() { clear(); }
@@ -23,9 +30,15 @@ public:
     {
         const auto found = find(owner);
         if (found != m_entries.end())
+        {
             (*found)->callback = std::move(callback);
-        else
-            m_entries.push_back(std::make_shared<Entry>(Entry{owner, std::move(callback)}));
+            return;
+        }
+        auto entry = std::make_shared<Entry>(Entry{owner, std::move(callback)});
+        const auto place = m_order == CallbackOrder::ByOwner
+                               ? std::ranges::upper_bound(m_entries, owner, std::less<const void*>(), &Entry::ownerOf)
+                               : m_entries.end();
+        m_entries.insert(place, std::move(entry));
     }
 
     // For lists where an owner's first callback stays. False, and nothing changes, when it has one or is null.
@@ -70,6 +83,8 @@ public:
 private:
     struct Entry
     {
+        static const void* ownerOf(const std::shared_ptr<Entry>& entry) { return entry->owner; }
+
         const void* owner;
         Callback callback;
     };
@@ -82,5 +97,6 @@ private:
         return entry;
     }
 
+    CallbackOrder m_order;
     std::vector<std::shared_ptr<Entry>> m_entries;
 };

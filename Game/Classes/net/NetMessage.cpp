@@ -85,6 +85,17 @@ void NetMessage::UnregisterListener(const void* owner)
         handlers.remove(owner);
 }
 
+std::vector<MsgId> NetMessage::registeredIds() const
+{
+    std::vector<MsgId> ids;
+    for (const auto& [id, handlers] : m_listeners)
+    {
+        if (!handlers.empty())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
 bool NetMessage::SendNetMessage(std::string_view message)
 {
     if (!m_client)

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class INetClient;
 
@@ -43,6 +44,8 @@ public:
         RegisterListener(id, owner, [owner, handler](const char* frame) { (owner->*handler)(frame); });
     }
     void UnregisterListener(const void* owner);
+    // The ids that have at least one handler, in ascending order.
+    std::vector<MsgId> registeredIds() const;
 
     // False when the message is dropped: there is no client, or it is too long.
     bool SendNetMessage(std::string_view message);

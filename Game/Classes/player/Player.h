@@ -95,7 +95,7 @@ private:
 
     int m_userType = 0;
     std::string m_userName;
-    CallbackList<E_UpdatePlayerType, int, int> m_listeners;
+    CallbackList<E_UpdatePlayerType, int, int> m_listeners{CallbackOrder::ByOwner};
 
     int m_force = 0;
     int m_maxForce = 0;

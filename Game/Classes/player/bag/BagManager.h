@@ -74,7 +74,7 @@ private:
     std::array<Group, kGroupCount> m_groups;
     int m_selectedId = 0;
 
-    Listeners m_onAdded;
-    Listeners m_onRemoved;
-    Listeners m_onChanged;
+    Listeners m_onAdded{CallbackOrder::ByOwner};
+    Listeners m_onRemoved{CallbackOrder::ByOwner};
+    Listeners m_onChanged{CallbackOrder::ByOwner};
 };

@@ -72,6 +72,6 @@ private:
     MySelfGuildInfo m_guild;
     GuildEditInfo m_pendingEdit;
     std::map<int, int> m_ownBuffs;
-    CallbackList<const MySelfGuildInfo&, int> m_onChanged;
+    CallbackList<const MySelfGuildInfo&, int> m_onChanged{CallbackOrder::ByOwner};
     std::function<void()> m_onSelfExit;
 };

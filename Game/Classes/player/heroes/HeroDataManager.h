@@ -100,7 +100,7 @@ private:
     int m_freeStrategyResets = 0;
     int m_freeTalentResets = 0;
 
-    CallbackList<const ClientHeroInfo*> m_onHeroChanged;
-    CallbackList<int, const SoldierInfo*> m_onSoldierChanged;
+    CallbackList<const ClientHeroInfo*> m_onHeroChanged{CallbackOrder::ByOwner};
+    CallbackList<int, const SoldierInfo*> m_onSoldierChanged{CallbackOrder::ByOwner};
     std::function<void()> m_onOtherInfoChanged;
 };

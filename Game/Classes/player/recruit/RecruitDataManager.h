@@ -37,6 +37,6 @@ private:
     void _onRecruitInfoChanged();
 
     RecruitInfo m_info;
-    CallbackList<const RecruitInfo*> m_listeners;
+    CallbackList<const RecruitInfo*> m_listeners{CallbackOrder::ByOwner};
     DelayCallerPtr m_timer;
 };

@@ -42,6 +42,11 @@ void StrategicHousMgr::init()
     listen(MsgId::StrategyUpgradeStarted, &StrategicHousMgr::onRespBeginUpgrade);
 }
 
+void StrategicHousMgr::RegisterListener(ISkillBarDataListener* listener)
+{
+    m_listeners.add(listener, [listener] { listener->onSkillBarDataChanged(); });
+}
+
 void StrategicHousMgr::onReload()
 {
     m_skills.clear();
@@ -139,7 +144,9 @@ void StrategicHousMgr::onRespUnloadSkill(const MessageReader& msg)
 
 void StrategicHousMgr::onRespRecoveryDurability(const MessageReader& msg)
 {
-    m_skills[msg.i32(4)].durability = MSG_STRATEGY_DATA::kIntact;
+    MSG_STRATEGY_DATA& skill = m_skills[msg.i32(4)];
+    skill.id = msg.i32(4);
+    skill.durability = MSG_STRATEGY_DATA::kIntact;
     refreshHouseDialog();
 }
 
@@ -175,6 +182,5 @@ void StrategicHousMgr::_fillSlot(size_t slot, int skillId)
     if (slot >= m_bar.size())
         return;
     m_bar[slot] = skillId;
-    for (ISkillBarDataListener* listener : m_listeners)
-        listener->onSkillBarDataChanged();
+    m_listeners.call();
 }

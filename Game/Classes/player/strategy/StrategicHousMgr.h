@@ -24,7 +24,7 @@ public:
     // Forgets the skills, the bar and the upgrade, and drops every listener.
     void onReload() override;
 
-    void RegisterListener(ISkillBarDataListener* listener) { m_listeners.addUnique(listener); }
+    void RegisterListener(ISkillBarDataListener* listener);
     void UnRegisterListener(ISkillBarDataListener* listener) { m_listeners.remove(listener); }
 
     // Null, and level 0, for a skill that the server has not named.
@@ -63,5 +63,5 @@ private:
     std::map<int, MSG_STRATEGY_DATA> m_skills;
     std::vector<int> m_bar;
     RunningUpgrade m_upgrade;
-    SSList<ISkillBarDataListener*> m_listeners;
+    CallbackList<> m_listeners{CallbackOrder::ByOwner};
 };

@@ -70,7 +70,7 @@ private:
     void onRefreshTimeChanged();
 
     std::array<Shelf, kShelfCount> m_shelves;
-    CallbackList<int, Change> m_onGoods;
-    CallbackList<int, int> m_onSecond;
+    CallbackList<int, Change> m_onGoods{CallbackOrder::ByOwner};
+    CallbackList<int, int> m_onSecond{CallbackOrder::ByOwner};
     DelayCallerPtr m_timer;
 };

@@ -89,7 +89,7 @@ private:
     int m_maxTimes = 0;
 
     std::function<void(const char*)> m_onReward;
-    CallbackList<const std::vector<int>&> m_onVenues;
-    CallbackList<> m_onCopies;
-    CallbackList<> m_onCoolDowns;
+    CallbackList<const std::vector<int>&> m_onVenues{CallbackOrder::ByOwner};
+    CallbackList<> m_onCopies{CallbackOrder::ByOwner};
+    CallbackList<> m_onCoolDowns{CallbackOrder::ByOwner};
 };
