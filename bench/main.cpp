@@ -1,3 +1,5 @@
+#include "GameLife.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -40,6 +42,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == kGameLifeOption)
+        return runGameLife(argv[2]);
     benchmark::Initialize(&argc, argv);
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -13,6 +13,7 @@
 #include "platform/GameRenderer.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 
 namespace desktop
@@ -41,6 +42,13 @@ void bypassProxyForLoopback()
     const char* others = std::getenv("no_proxy");
     others = others ? others : std::getenv("NO_PROXY");
     setenv("no_proxy", ("127.0.0.1," + std::string(others ? others : "")).c_str(), /*overwrite*/ 1);
+}
+
+std::chrono::nanoseconds threadProcessorTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 std::chrono::microseconds frameInterval()
@@ -116,8 +124,11 @@ void Host::runFrame()
     awaitNextFrame();
     if (!m_options.headless)
         m_windowClosed = !m_window->pollEvents(/*deliverInput*/ !isScripted());
+    const std::chrono::nanoseconds start = m_frameObserver ? threadProcessorTime() : std::chrono::nanoseconds();
     m_services->deliverAnswers();
     GameRenderer::onDrawFrame();
+    if (m_frameObserver)
+        m_frameObserver(threadProcessorTime() - start);
     if (!m_options.headless && engine::Director::shared().isAnimating())
         m_window->present();
     serveNetwork();

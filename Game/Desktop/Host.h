@@ -7,6 +7,7 @@
 #include "standin/StandIn.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace desktop
@@ -31,6 +32,12 @@ public:
     void idle(std::chrono::microseconds duration);
     bool hasExited() const;
 
+    // Told after each frame's own work, the phone's answers and the client's frame up to the renderer's last flush,
+    // with the processor time that it took on this thread. The stand-in's work between frames is not in it, nor, when
+    // headless, any GL call.
+    using FrameObserver = std::function<void(std::chrono::nanoseconds)>;
+    void observeFrames(FrameObserver observer) { m_frameObserver = std::move(observer); }
+
     bool saveScreenshot(const std::string& path);
 
     // Null with --no-server.
@@ -51,6 +58,7 @@ private:
     // A headless run opens it only for its first screenshot.
     std::unique_ptr<Window> m_window;
     std::chrono::steady_clock::time_point m_nextFrame;
+    FrameObserver m_frameObserver;
     bool m_launched = false;
     bool m_windowClosed = false;
 };
