@@ -20,6 +20,13 @@ TEST_F(CountdownDataTest, TheRecruitCoolDownRestartsAndStopsAtZero)
     EXPECT_THAT(heard, ElementsAre(9, 8, 2, 1, 0));
     const RecruitInfo& info = *recruits.getRecruitInfo();
     EXPECT_EQ(std::tie(info.freeLeft, info.freeMax, info.priceOfTen), std::tuple(1, 3, 1350));
+
+    // A new login keeps the state and the listeners until the server sends the state again.
+    reload();
+    server.deliver(2503, "00000000 01000000");
+    advance(1);
+    EXPECT_THAT(heard, ElementsAre(9, 8, 2, 1, 0, 1, 0));
+    EXPECT_EQ(info.freeMax, 3);
 }
 
 TEST_F(CountdownDataTest, AShelfIsFilledBoughtFromAndCountedDown)

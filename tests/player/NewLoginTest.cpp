@@ -63,6 +63,16 @@ protected:
         text << "\nstrategy " << StrategicHousMgr::singleton()->getSkillLv(1);
         text << "\ntrap " << TrapScienceManager::singleton()->getSkillLv(1);
         text << "\ngems bought " << GiftManager::singleton()->getTotalChargeCount();
+        text << "\nunread mail " << EmailDataManager::singleton()->getUnReadMailNum() << " arena reports "
+             << EmailDataManager::singleton()->getAreanEmailInfo().size();
+        text << "\nquests " << ActivityManager::singleton()->getTasks().size() << " achievements "
+             << ActivityManager::singleton()->getAchievements().size() << " of "
+             << ActivityManager::singleton()->getMaxAchievementCount();
+        const MySelfGuildInfo& guild = GuildDataManager::singleton()->getPlayerGuildInfo();
+        text << "\nguild " << guild.guildId << " members " << guild.memberCount << " funds " << guild.funds;
+        for (int index = 0; index < FriendManager::singleton()->getFriendCount(); ++index)
+            text << "\nfriend " << FriendManager::singleton()->getFriendInfoByIndex(index)->name;
+        text << "\nfree recruits " << RecruitDataManager::singleton()->getRecruitInfo()->freeLeft;
         return text.str();
     }
 
