@@ -549,8 +549,9 @@ void OrbitMapManager::_countDown()
 {
     for (const int venueId : std::set(m_coolingVenues))
     {
-        if (int& seconds = m_venues.at(venueId).coolDown; seconds > 0)
-            --seconds;
+        OrbitVenue* venue = getVenue(venueId);
+        if (venue && venue->coolDown > 0)
+            --venue->coolDown;
         else
             m_coolingVenues.erase(venueId);
 
