@@ -52,6 +52,17 @@ void openBrowser(const std::string& url)
         engine::logError("A link could not be opened in the browser");
 }
 
+// Empty, or 0, where the call has fewer arguments than the method takes.
+std::string textArgument(const std::vector<engine::JavaArgument>& arguments, std::size_t index)
+{
+    return index < arguments.size() ? arguments[index].text() : std::string();
+}
+
+int numberArgument(const std::vector<engine::JavaArgument>& arguments, std::size_t index)
+{
+    return index < arguments.size() ? arguments[index].number() : 0;
+}
+
 // The query may hold the access key.
 std::string withoutQuery(const std::string& url)
 {
@@ -109,13 +120,13 @@ void PhoneServices::act(const engine::JavaCall& call)
 {
     const std::string& method = call.method;
     if (opensBrowser(method) && !m_scripted)
-        openBrowser(call.arguments.front().text());
+        openBrowser(textArgument(call.arguments, 0));
     else if (method == "ExitGame" || method == "closeGameActive")
         m_exitRequested = true;
     else if (method == "setWebView")
         placeWebView(call.arguments);
     else if (method == "updateURL")
-        m_webView.setText("A phone shows this page here:\n" + withoutQuery(call.arguments.front().text()));
+        m_webView.setText("A phone shows this page here:\n" + withoutQuery(textArgument(call.arguments, 0)));
     else if (method == "removeWebView")
         m_webView.hide();
     else if (method == "pay")
@@ -135,7 +146,7 @@ void PhoneServices::act(const engine::JavaCall& call)
 void PhoneServices::pay(const std::vector<engine::JavaArgument>& productAndAccount)
 {
     if (m_store)
-        m_store(productAndAccount.front().text(), productAndAccount.back().text());
+        m_store(textArgument(productAndAccount, 0), textArgument(productAndAccount, 1));
     else
         showMessage("A phone opens its store here.");
 }
@@ -150,7 +161,7 @@ void PhoneServices::showMessage(const std::string& text)
 // The pixels are left, top, width and height.
 void PhoneServices::placeWebView(const std::vector<engine::JavaArgument>& pixels)
 {
-    const auto pixel = [&pixels](int index) { return static_cast<float>(pixels.at(index).number()); };
+    const auto pixel = [&pixels](std::size_t index) { return static_cast<float>(numberArgument(pixels, index)); };
     const engine::View& view = engine::View::shared();
     const engine::Size size(pixel(2), pixel(3));
     m_webView.show({view.toDesignPoint({pixel(0), pixel(1) + size.height}), size * (1 / view.getScale())}, "");

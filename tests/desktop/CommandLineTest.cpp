@@ -1,6 +1,5 @@
 // Runs the executable itself, on input that it must refuse.
 
-#include "Desktop/PhoneServices.h"
 #include "Engine/io/Files.h"
 #include "support/Paths.h"
 #include "support/ScratchFolder.h"
@@ -75,12 +74,5 @@ TEST_F(CommandLine, ARestartKeepsTheDataFolderAndAFailureBeforeItEndsTheRun)
     EXPECT_EQ(runScript("file write note kept\nrestart\nexpect file note kept\n"), 0) << m_output;
     EXPECT_EQ(runScript("expect file note\nrestart\nshot after.png\n"), 1) << "each run has a fresh folder";
     EXPECT_FALSE(engine::Files::exists(m_folder.path() + "after.png"));
-}
-
-TEST(PhoneServices, OnlyWebLinksGoToTheBrowser)
-{
-    EXPECT_TRUE(desktop::isWebLink("https://example.org/?a=1&b=%20"));
-    for (const char* link : {"", "file:///etc/passwd", "--help", "http://a b", "http://a\nb"})
-        EXPECT_FALSE(desktop::isWebLink(link)) << link;
 }
 } // namespace

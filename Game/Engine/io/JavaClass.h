@@ -21,7 +21,8 @@ public:
     JavaArgument(const char* text) : m_value(std::string(text ? text : "")) {}
 
     bool isText() const { return std::holds_alternative<std::string>(m_value); }
-    int number() const { return std::get<int>(m_value); }
+    // 0 for a text.
+    int number() const { return isText() ? 0 : std::get<int>(m_value); }
     // A number in decimal.
     std::string text() const { return isText() ? std::get<std::string>(m_value) : std::to_string(number()); }
 
