@@ -59,6 +59,14 @@ TEST_F(CommandLine, AWrongOptionOrScriptGivesOneLineAndFails)
     }
 }
 
+TEST_F(CommandLine, HelpListsEveryOption)
+{
+    EXPECT_EQ(run("--help"), 0);
+    for (const char* option : {"--scenario veteran|new", "--size WxH", "--data DIR", "--content DIR", "--no-server",
+                               "--headless", "--script FILE", "--verbose"})
+        EXPECT_THAT(m_output, HasSubstr(option));
+}
+
 TEST_F(CommandLine, AFailedLineIsNamedAndLeavesAPicture)
 {
     EXPECT_EQ(runScript("wait 100\nwait dialog nothing within 200\nshot after.png\n"), 1);

@@ -151,3 +151,28 @@ TEST_F(TimelinePlayerTest, ANodeThatListensToItsOwnTreeIsNotKeptAliveByIt)
     player->run("walk");
     EXPECT_EQ(player->getRunningName(), nullptr);
 }
+
+TEST_F(TimelinePlayerTest, ResolvesCuesAtEachRunAgainstTheOwnerOfThatMoment)
+{
+    // Run twice in one frame: only the second run's cues are heard.
+    m_player->run("wind up");
+    m_player->run("wind up");
+    m_scene.advance(0.6f);
+    EXPECT_EQ(m_owner->log, "hit:a,b;");
+
+    const auto other = makeRef<Owner>();
+    m_player->setOwner(other);
+    m_player->run("wind up");
+    m_owner->log.clear();
+    m_scene.advance(0.6f);
+    EXPECT_EQ(other->log, "hit:a,b;");
+    EXPECT_EQ(m_owner->log, "");
+
+    m_player->setOwner(nullptr);
+    other->log.clear();
+    m_owner->log.clear();
+    m_player->run("wind up");
+    m_scene.advance(1);
+    EXPECT_EQ(other->log, "");
+    EXPECT_EQ(m_owner->log, "swing.wav;wind up;") << "without an owner only the listener hears";
+}
