@@ -77,7 +77,7 @@ Host::Host(const Options& options, standin::Ports ports) : m_options(options)
 
 Host::~Host()
 {
-    engine::AudioEngine::shared().end();
+    engine::AudioEngine::shared().close();
 }
 
 void Host::startStandIn(standin::Ports ports)

@@ -73,6 +73,15 @@ public:
         m_musicBytes = {};
     }
 
+    void releaseAll()
+    {
+        Mix_HaltMusic();
+        Mix_HaltChannel(kAllChannels);
+        releaseMusic();
+        m_effects.clear();
+        m_handles.fill(kNoEffect);
+    }
+
     bool playEffect(const std::string& path, bool loop, unsigned handle)
     {
         Mix_Chunk* chunk = effect(path);
@@ -206,6 +215,13 @@ void AudioEngine::resumeAllEffects()
 }
 
 void AudioEngine::end()
+{
+    m_currentMusic.clear();
+    if (m_device)
+        m_device->releaseAll();
+}
+
+void AudioEngine::close()
 {
     m_currentMusic.clear();
     m_device.reset();

@@ -1,5 +1,5 @@
 // Plays one piece of music and any number of effects. The sound device is opened by the first sound after the start or
-// an end(); without a device everything here succeeds in silence. For the main thread only.
+// a close(); without a device everything here succeeds in silence. For the main thread only.
 #pragma once
 
 #include <memory>
@@ -29,8 +29,11 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
 
-    // Stops and releases every sound, and closes the device.
+    // Stops and releases every sound. The device stays open: closing it waits for it to drain, some 70 ms, and the
+    // client ends the audio at every change of screen.
     void end();
+    // Ends, and closes the device too.
+    void close();
 
 private:
     class Device;

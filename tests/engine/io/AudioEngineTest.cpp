@@ -15,7 +15,13 @@ std::string sampleSound()
     return sampleContentFolder() + "resource/sound/coin.wav";
 }
 
-TEST(AudioEngine, StopsOneEffectByItsHandleAndRestartsAfterAnEnd)
+bool deviceIsOpen()
+{
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+// An end comes with every change of screen, and closing the device would stall that frame while it drains.
+TEST(AudioEngine, StopsOneEffectByItsHandleAndRestartsAfterAnEndOnTheOpenDevice)
 {
     setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
     const ScratchFolder folder;
@@ -28,12 +34,21 @@ TEST(AudioEngine, StopsOneEffectByItsHandleAndRestartsAfterAnEnd)
     EXPECT_EQ(Mix_Playing(-1), 1);
 
     audio.end();
-    audio.playMusic(sampleSound(), /*loop*/ true);
     EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(deviceIsOpen());
+    audio.playMusic(sampleSound(), /*loop*/ true);
     EXPECT_TRUE(Mix_PlayingMusic());
+    audio.end();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(audio.currentMusic(), "");
+
+    audio.playMusic(sampleSound(), /*loop*/ true);
     audio.stopMusic();
     EXPECT_FALSE(Mix_PlayingMusic());
-    audio.end();
+    audio.close();
+    EXPECT_FALSE(deviceIsOpen());
+    EXPECT_NE(audio.playEffect(sampleSound()), AudioEngine::kNoEffect);
+    audio.close();
 }
 
 TEST(AudioEngine, IsSilentWithoutADevice)
@@ -44,6 +59,6 @@ TEST(AudioEngine, IsSilentWithoutADevice)
     audio.playMusic(sampleSound(), /*loop*/ true);
     audio.pauseMusic();
     EXPECT_EQ(audio.playEffect(sampleSound()), AudioEngine::kNoEffect);
-    audio.end();
+    audio.close();
 }
 } // namespace
