@@ -33,7 +33,12 @@ std::optional<Image> Image::decode(std::string_view bytes)
 {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded = own(source ? IMG_Load_RW(source, /*freesrc*/ 1) : nullptr);
-    const Surface rgba = own(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    // A picture with alpha comes out of the decoder in our order already, and a big sheet takes tens of milliseconds
+    // to copy.
+    const bool isRgba = decoded && decoded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(decoded.get());
+    const Surface converted =
+        own(decoded && !isRgba ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    const SDL_Surface* rgba = isRgba ? decoded.get() : converted.get();
     if (!rgba || rgba->w <= 0 || rgba->h <= 0)
         return std::nullopt;
 
