@@ -104,7 +104,19 @@ void Server::push(const MessageWriter& message)
     if (m_captured)
         m_captured->push_back(message);
     else
-        m_gamePort.send(message.frame());
+        send(m_gamePort, message);
+}
+
+void Server::send(TcpPort& port, const MessageWriter& message)
+{
+    if (!port.isConnected() || port.isSilent())
+        return;
+    port.send(message.frame());
+    if (int& drops = m_faults.dropsAfterSending[MessageReader(message.frame()).id()]; drops > 0)
+    {
+        --drops;
+        port.drop();
+    }
 }
 
 std::vector<MessageWriter> Server::capture(const std::function<void()>& pushAll)

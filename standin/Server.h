@@ -61,6 +61,8 @@ public:
 
     // Sends a frame from the game server; nothing happens while no client is there.
     void push(const MessageWriter& message);
+    // The same from the login server.
+    void answerLogin(const MessageWriter& message) { send(m_loginPort, message); }
     // Gives the frames that the function pushes, and sends none of them.
     std::vector<MessageWriter> capture(const std::function<void()>& pushAll);
     void runLoginPhase(LoginPhase phase);
@@ -93,6 +95,7 @@ public:
     struct Faults
     {
         std::map<MsgId, int> dropsLeft;
+        std::map<MsgId, int> dropsAfterSending;
         std::map<MsgId, int> refusalCodes;
         std::set<std::string> pathsDown; // The empty path stands for all.
     };
@@ -112,6 +115,7 @@ private:
     void settleSockets();
     void answerWebRequests();
     void receive(TcpPort& port, std::string frame);
+    void send(TcpPort& port, const MessageWriter& message);
     bool accepts(const TcpPort& port, MsgId id) const;
     void refuse(const MessageReader& request, int code);
     WebReply answer(const WebRequest& request);

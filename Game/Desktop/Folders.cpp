@@ -37,9 +37,14 @@ TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path
     m_path += '/';
 }
 
+// A script may have made it read-only.
 TemporaryFolder::~TemporaryFolder()
 {
+    namespace fs = std::filesystem;
     std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_path, ignored))
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(m_path, ignored);
 }
 } // namespace desktop

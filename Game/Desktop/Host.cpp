@@ -169,6 +169,17 @@ bool Host::hasExited() const
     return m_windowClosed || m_services->exitRequested() || engine::Director::shared().hasEnded();
 }
 
+void Host::loseGraphicsContext()
+{
+    GameRenderer::onPause();
+    if (m_window)
+        m_window->replaceContext();
+    else
+        openWindow();
+    GameRenderer::onSurfaceCreated(m_options.width, m_options.height, /*hasContext*/ true);
+    GameRenderer::onResume();
+}
+
 bool Host::saveScreenshot(const std::string& path)
 {
     engine::Renderer& renderer = engine::Renderer::shared();

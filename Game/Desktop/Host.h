@@ -39,6 +39,9 @@ public:
     void observeFrames(FrameObserver observer) { m_frameObserver = std::move(observer); }
 
     bool saveScreenshot(const std::string& path);
+    // What a phone does in the background when it needs the GPU: the app loses its GL context, and comes back to a
+    // new one.
+    void loseGraphicsContext();
 
     // Null with --no-server.
     standin::StandIn* standIn() const { return m_standIn.get(); }

@@ -148,6 +148,15 @@ bool Window::pollEvents(bool deliverInput)
     return !m_closed;
 }
 
+void Window::replaceContext()
+{
+    engine::Renderer::shared().onContextLost();
+    SDL_GL_DeleteContext(m_context);
+    m_context = SDL_GL_CreateContext(m_window.get());
+    if (!m_context)
+        failToOpen("an OpenGL ES 2 context");
+}
+
 void Window::present()
 {
     SDL_GL_SwapWindow(m_window.get());

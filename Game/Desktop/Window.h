@@ -20,6 +20,8 @@ public:
     // Takes the waiting events and, if asked, hands the player's input to the game. False once the window is closed.
     bool pollEvents(bool deliverInput);
     void present();
+    // Destroys the GL context, and with it every texture, shader and buffer, and makes a new one.
+    void replaceContext();
 
 private:
     struct WindowDeleter

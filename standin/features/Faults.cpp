@@ -13,7 +13,7 @@ class Faults : public Feature
 public:
     void install() override
     {
-        server().onOrder("drop", "[at ID [TIMES]]", std::bind_front(&Faults::drop, this));
+        server().onOrder("drop", "[at|after ID [TIMES]]", std::bind_front(&Faults::drop, this));
         server().onOrder("silent", "[off], once connected", std::bind_front(&Faults::goSilent, this));
         server().onOrder("refuse", "ID CODE", std::bind_front(&Faults::refuse, this));
         server().onOrder("push", "ID [TYPE@OFFSET=VALUE...], once connected", std::bind_front(&Faults::push, this));
@@ -29,12 +29,13 @@ private:
             server().gamePort().drop();
             return true;
         }
-        if (words.size() < 2 || words.size() > 3 || words[0] != "at")
+        if (words.size() < 2 || words.size() > 3 || (words[0] != "at" && words[0] != "after"))
             return false;
         const std::optional<MsgId> id = parseMessageId(words[1]);
         const std::optional<int64_t> times = words.size() == 3 ? parseNumber(words[2]) : 1;
+        Server::Faults& faults = server().faults();
         if (id && times)
-            server().faults().dropsLeft[*id] = static_cast<int>(*times);
+            (words[0] == "at" ? faults.dropsLeft : faults.dropsAfterSending)[*id] = static_cast<int>(*times);
         return id && times;
     }
 

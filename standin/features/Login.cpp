@@ -36,17 +36,16 @@ private:
             return;
         }
         m_ticket = "ticket-" + std::to_string(++m_ticketsIssued);
-        server().loginPort().send(MessageWriter(MsgId::GameServerAssigned, 76)
-                                      .i32(4, server().gamePort().number())
-                                      .text(16, 32, kLoopback)
-                                      .text(48, kTicketSize, m_ticket)
-                                      .frame());
+        server().answerLogin(MessageWriter(MsgId::GameServerAssigned, 76)
+                                 .i32(4, server().gamePort().number())
+                                 .text(16, 32, kLoopback)
+                                 .text(48, kTicketSize, m_ticket));
     }
 
     // The client tries again only after the connection has closed.
     void refuseAccount(int code)
     {
-        server().loginPort().send(MessageWriter(MsgId::AccountRefused, 8).i32(4, code).frame());
+        server().answerLogin(MessageWriter(MsgId::AccountRefused, 8).i32(4, code));
         server().loginPort().drop();
     }
 

@@ -38,6 +38,8 @@ TEST_F(CommandLine, AWrongOptionOrScriptGivesOneLineAndFails)
 {
     m_folder.write("word.journey", "# fine\nfly away\n");
     m_folder.write("quote.journey", "type \"open\n");
+    m_folder.write("open.journey", "repeat 2\nwait 10\n");
+    m_folder.write("stray.journey", "wait 10\nend\n");
     m_folder.write("keyless/resource/xml/service.xml", "<service/>");
     const std::pair<const char*, const char*> cases[] = {
         {"--fast", "unknown option"},
@@ -49,6 +51,8 @@ TEST_F(CommandLine, AWrongOptionOrScriptGivesOneLineAndFails)
         {"--script absent", "cannot read"},
         {"--script word.journey", "word.journey:2: fly away: unknown command"},
         {"--script quote.journey", "not closed"},
+        {"--script open.journey", "open.journey:1: repeat 2: the block has no \"end\""},
+        {"--script stray.journey", "stray.journey:2: end: \"end\" closes no block"},
         {"--no-server --data data --content keyless", "CipherKey"},
     };
     for (const auto& [options, complaint] : cases)
@@ -82,5 +86,20 @@ TEST_F(CommandLine, ARestartKeepsTheDataFolderAndAFailureBeforeItEndsTheRun)
     EXPECT_EQ(runScript("file write note kept\nrestart\nexpect file note kept\n"), 0) << m_output;
     EXPECT_EQ(runScript("expect file note\nrestart\nshot after.png\n"), 1) << "each run has a fresh folder";
     EXPECT_FALSE(engine::Files::exists(m_folder.path() + "after.png"));
+}
+
+TEST_F(CommandLine, BlocksRepeatTheirLinesWithEachValue)
+{
+    EXPECT_EQ(runScript("for name in a b\n"
+                        "  repeat 2\n"
+                        "    file write $name-$round x\n"
+                        "  end\n"
+                        "end\n"
+                        "expect file a-1\nexpect file a-2\nexpect file b-2\nexpect not file b-3\n"),
+              0)
+        << m_output;
+
+    EXPECT_EQ(runScript("for name in two one\nfile write one.txt x\nexpect not file $name.txt\nend\n"), 1);
+    EXPECT_THAT(m_output, HasSubstr("test.journey:3 (name one): expect not file one.txt"));
 }
 } // namespace

@@ -9,6 +9,14 @@ namespace desktop
 {
 namespace
 {
+struct TextLine
+{
+    // "FILE:NUMBER", and the round of each block that it is in.
+    std::string place;
+    std::string text;
+};
+using TextLines = std::vector<TextLine>;
+
 // A path in a script is relative to the script, wherever it is run from.
 void addOptions(ScriptFile& script, Arguments& arguments, const std::filesystem::path& folder)
 {
@@ -31,6 +39,94 @@ void addLine(ScriptFile& script, const std::string& place, Arguments& arguments)
     else
         throw ScriptFailure("unknown command");
 }
+
+std::string replaced(std::string text, const std::string& name, const std::string& value)
+{
+    const std::string variable = "$" + name;
+    for (size_t at = text.find(variable); at != std::string::npos; at = text.find(variable, at + value.size()))
+        text.replace(at, variable.size(), value);
+    return text;
+}
+
+bool opensBlock(const std::string& text)
+{
+    Arguments words(text);
+    return words.take("repeat") || words.take("for");
+}
+
+bool closesBlock(const std::string& text)
+{
+    Arguments words(text);
+    return words.take("end") && words.empty();
+}
+
+TextLines expand(TextLines::const_iterator begin, TextLines::const_iterator end);
+
+// The lines of the block that opens at `head`, once for each round; `head` is moved to its "end".
+TextLines expandBlock(TextLines::const_iterator& head, TextLines::const_iterator end)
+{
+    Arguments words(head->text);
+    std::string name;
+    std::vector<std::string> values;
+    if (words.take("repeat"))
+    {
+        const int rounds = words.count("a number of rounds");
+        for (int round = 1; round <= rounds; ++round)
+            values.push_back(std::to_string(round));
+        name = "round";
+    }
+    else if (words.take("for"))
+    {
+        name = words.word("a name");
+        if (!words.take("in"))
+            throw ScriptFailure("the line lacks \"in\"");
+        values = words.rest();
+    }
+    words.expectEnd();
+
+    const TextLines::const_iterator first = head + 1;
+    int depth = 1;
+    while (++head != end && (depth += opensBlock(head->text) - closesBlock(head->text)) > 0)
+    {
+    }
+    if (head == end)
+        throw ScriptFailure("the block has no \"end\"");
+
+    const TextLines body = expand(first, head);
+    TextLines lines;
+    for (const std::string& value : values)
+    {
+        for (const TextLine& line : body)
+            lines.push_back({line.place + " (" + name + " " + value + ")", replaced(line.text, name, value)});
+    }
+    return lines;
+}
+
+TextLines expand(TextLines::const_iterator begin, TextLines::const_iterator end)
+{
+    TextLines lines;
+    for (auto line = begin; line != end; ++line)
+    {
+        const std::string place = line->place + ": " + line->text;
+        try
+        {
+            if (!opensBlock(line->text))
+            {
+                if (closesBlock(line->text))
+                    throw ScriptFailure("\"end\" closes no block");
+                lines.push_back(*line);
+                continue;
+            }
+            TextLines block = expandBlock(line, end);
+            lines.insert(lines.end(), block.begin(), block.end());
+        }
+        catch (const ScriptFailure& failure)
+        {
+            throw StartError(place + ": " + failure.what());
+        }
+    }
+    return lines;
+}
 } // namespace
 
 ScriptFile ScriptFile::load(const std::string& path)
@@ -39,14 +135,17 @@ ScriptFile ScriptFile::load(const std::string& path)
     if (!file || std::filesystem::is_directory(path))
         throw StartError("cannot read the script " + path);
 
+    TextLines text;
+    for (std::string line; std::getline(file, line);)
+        text.push_back({path + ':' + std::to_string(text.size() + 1), line});
+
     ScriptFile script;
-    std::string text;
-    for (int number = 1; std::getline(file, text); ++number)
+    for (const TextLine& line : expand(text.begin(), text.end()))
     {
-        const std::string place = path + ':' + std::to_string(number) + ": " + text;
+        const std::string place = line.place + ": " + line.text;
         try
         {
-            Arguments arguments(text);
+            Arguments arguments(line.text);
             if (arguments.take("options"))
                 addOptions(script, arguments, std::filesystem::path(path).parent_path());
             else if (!arguments.empty())

@@ -2,6 +2,7 @@
 
 #include "battle/units/CToy.h"
 #include "battle/world/CToyManager.h"
+#include "core/app/GameLogic.h"
 #include "data/settings/CGlobalConfig.h"
 #include "net/MessageReader.h"
 #include "net/NetMessage.h"
@@ -54,6 +55,23 @@ void appendRows(CAMP_TYPE camp, std::vector<BattleResultCellData>& rows)
     }
 }
 
+// A result that comes after the player has left its battle, as when the report went out again after a reconnection,
+// has no screen to end: the server has paid it out, and the mail tells of it.
+bool hasLeftTheBattle()
+{
+    switch (GameLogic::singleton()->GetState())
+    {
+    case E_Game_State::Login:
+    case E_Game_State::Loading:
+    case E_Game_State::OwnCity:
+    case E_Game_State::Visit:
+    case E_Game_State::WorldMap:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The drops beyond the count stay as they were.
 void readGain(const MessageReader& msg, int dropCount, BattleResultGain& gain)
 {
@@ -76,7 +94,7 @@ BattleReusltData::BattleReusltData()
 
 void BattleReusltData::resultMsg(const char* frame)
 {
-    if (!frame)
+    if (!frame || hasLeftTheBattle())
         return;
     const MessageReader msg(frame);
     m_type = static_cast<BATTLE_TYPE>(msg.i32(4));

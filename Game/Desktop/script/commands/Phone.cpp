@@ -9,6 +9,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace desktop
 {
@@ -31,6 +34,39 @@ std::string takeDataFile(Arguments& arguments)
     if (contains(name, ".."))
         throw ScriptFailure("the file must lie in the data folder");
     return engine::Files::writablePath() + name;
+}
+
+// Root writes wherever it likes, whatever the modes say; without this capability it is held to them like anyone else.
+// Threads that start later inherit it, and only the main thread writes files.
+void holdToFileModes()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, capabilities) != 0)
+        return;
+    capabilities[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    if (syscall(SYS_capset, &header, capabilities) != 0)
+        throw ScriptFailure("cannot give up the right to write anywhere");
+}
+
+void makeDataReadOnly(Script&, Arguments&)
+{
+    namespace fs = std::filesystem;
+    const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const std::string folder = engine::Files::writablePath();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, error))
+        fs::permissions(entry.path(), write, fs::perm_options::remove, error);
+    fs::permissions(folder, write, fs::perm_options::remove, error);
+    if (error)
+        throw ScriptFailure("cannot make the data folder read-only: " + error.message());
+    holdToFileModes();
+}
+
+void loseGraphicsContext(Script& script, Arguments&)
+{
+    script.host().loseGraphicsContext();
+    script.runFrames(1);
 }
 
 void background(Script& script, Arguments& arguments)
@@ -108,6 +144,8 @@ void allowMissing(Script& script, Arguments& arguments)
 }
 
 const ScriptCommand kBackground("background", background);
+const ScriptCommand kLoseContext("lose context", loseGraphicsContext);
+const ScriptCommand kReadOnly("file read-only", makeDataReadOnly);
 const ScriptCondition kExited("exited", hasExited);
 const ScriptCondition kMusic("music", playsMusic);
 const ScriptCondition kJava("java", hasCalledJava);
