@@ -46,8 +46,8 @@ TEST_F(ResultScreenTest, EachKindOfBattleHasItsPanel)
         {6, 0, {"m_pPercentText"}},
         {5, 3, {"m_pBossdomNode", "m_pPercentTxt"}},
         {7, 1, {"m_pBossdomNode"}},
-        {4, 1, {"m_pArenaNode", "m_pArenaWinTxt"}},
-        {4, 0, {"m_pArenaNode"}},
+        {4, 1, {"m_pArenaNode", "m_pRaceHonorTxt", "m_pArenaWinTxt"}},
+        {4, 0, {"m_pArenaNode", "m_pRaceHonorTxt"}},
         {9, 1, {"m_pLockNode"}},
         {11, 1, {}},
     };
@@ -56,8 +56,8 @@ TEST_F(ResultScreenTest, EachKindOfBattleHasItsPanel)
         SCOPED_TRACE(each.type);
         show(result(each.type, each.stars));
         screenshot("result_" + std::to_string(each.type) + "_" + std::to_string(each.stars));
-        EXPECT_EQ(visibleOf({"m_pMoneysNode", "m_pBossdomNode", "m_pArenaNode", "m_pLockNode", "m_pArenaWinTxt",
-                             "m_pPercentTxt", "m_pPercentText", "m_pBtnAgain"}),
+        EXPECT_EQ(visibleOf({"m_pMoneysNode", "m_pBossdomNode", "m_pArenaNode", "m_pRaceHonorTxt", "m_pLockNode",
+                             "m_pArenaWinTxt", "m_pPercentTxt", "m_pPercentText", "m_pBtnAgain"}),
                   each.parts);
     }
 }

@@ -79,8 +79,12 @@ void CArenaMainUI::initControls()
 {
     m_selected = kNoSelection;
     for (int index = 0; index < kCellCount; ++index)
+    {
+        _cellMember(kCellPrefix, index).hide();
         _cellMember("m_pImgCheckHighLight_", index).hide();
-    members().hide({"m_pBtnEffect", "m_pNodeEffect", "m_pImgArenaBubble"});
+    }
+    members().hide(
+        {"m_pImgRewardebubble", "m_pTextRewardeValue", "m_pBtnEffect", "m_pNodeEffect", "m_pImgArenaBubble"});
 }
 
 void CArenaMainUI::initData()
@@ -193,6 +197,15 @@ void CArenaMainUI::iniSingleCell(int index, const ArenaEnemyInfo& enemy)
 
 void CArenaMainUI::clickEnemyCell(int index)
 {
+    // None: every highlight goes, and the selection stays.
+    if (index == kNoSelection)
+    {
+        for (int cell = 0; cell < kCellCount; ++cell)
+            _cellMember("m_pImgCheckHighLight_", cell).hide();
+        return;
+    }
+    if (index < 0 || index >= kCellCount)
+        return;
     if (m_selected != kNoSelection)
         _cellMember("m_pImgCheckHighLight_", m_selected).hide();
     m_selected = index;

@@ -6,6 +6,8 @@
 #include "session/result/IBattleReusltData.h"
 #include "session/screens/HudParts.h"
 
+#include <cmath>
+
 namespace
 {
 
@@ -100,9 +102,8 @@ void BattleReusltCell::_animateExperience(const BattleResultCellData& row)
     if (!bar || !marker)
         return;
 
-    const auto markerAt = [&](float share) {
-        return m_markerOrigin + engine::Point(share * bar->getContentSize().width, 0);
-    };
+    const float barWidth = bar->getContentSize().width;
+    const auto markerAt = [&](float share) { return m_markerOrigin + engine::Point(share * barWidth, 0); };
     const float before = shareOfBar(row.battleExp, row);
     bar->setScaleX(before);
     marker->setPosition(markerAt(before));
@@ -117,7 +118,9 @@ void BattleReusltCell::_animateExperience(const BattleResultCellData& row)
     };
     for (int level = row.level; level < row.curLevel; ++level)
     {
-        fillTo(1, kFillSeconds);
+        // At a full bar the marker stands on the bar's end in whole points.
+        barSteps.push_back(scaleTo(kFillSeconds, 1, 1));
+        markerSteps.push_back(moveTo(kFillSeconds, m_markerOrigin + engine::Point(std::trunc(barWidth), 0)));
         fillTo(0, kEmptySeconds);
         barSteps.push_back(call([this] { playExpEffect(); }));
     }

@@ -85,7 +85,12 @@ void CBattleReusltUIMgr::bindController(UIMembers& members)
     members.onTap(kAgainButton, [this] { onAgainClicked(); });
     members.onTap("m_pButtonExit", [this] { closeAndBack(); });
     members.onTap(kLoserExitButton, [this] { closeAndBack(); });
-    members.localise({"m_pTextAgain", "m_pExitTxt", "m_pLoseExitTxt"});
+    members.localise({"m_pTextAgain"});
+    // A caption without its button stays as the layout has it.
+    if (members.find("m_pButtonExit"))
+        members.localise({"m_pExitTxt"});
+    if (members.find(kLoserExitButton))
+        members.localise({"m_pLoseExitTxt"});
     hideAllUI();
 }
 
@@ -94,7 +99,8 @@ void CBattleReusltUIMgr::hideAllUI()
     members().hide(
         {"m_pNoteResultEffectNode", "m_pAttckLayer", "m_pAttckLayerTxt", "m_pDefendLayer", "m_pDefendLayerTxt"});
     members().hide({"m_pMoneysNode", "m_pTipsTxt", "m_pPercentTxt", "m_pTipFirst"});
-    members().hide({"m_pArenaNode", "m_pArenaWinTxt", "m_pLockNode"});
+    members().hide({"m_pArenaNode", "m_pArenaWinTxt", "m_pRaceHonorTxt", "m_pRaceScoreTxt", "m_pRaceTimeTxt"});
+    members().hide({"m_pLockNode"});
     members().hide({"m_pBossdomNode", "m_pTextBossdomResult", "m_pPercentText"});
     for (const int slot : kSlotOfDrop)
         DropSlot(members(), slot).setVisible(false);
@@ -210,6 +216,9 @@ void CBattleReusltUIMgr::_centreAttackers()
 
 void CBattleReusltUIMgr::showFightAgain()
 {
+    // Without that button, the exit stays as the layout has it.
+    if (!members().find(kAgainButton))
+        return;
     const bool canAttackAgain = m_source->getBattleType() == BATTLE_TYPE::Raid && !m_isRecord && !m_source->isWin();
     members().setVisible({kAgainButton, kLoserExitButton}, canAttackAgain);
     member("m_pButtonExit").setVisible(!canAttackAgain);
@@ -281,14 +290,15 @@ void CBattleReusltUIMgr::showRaidUI(const BattleResultGain& gain)
     member("m_pTipsTxt").setTextKey("f_c_exp", m_source->getExp()).show();
     if (m_source->getFirstThreeStar() > 0)
         member("m_pTipFirst").setTextKey("f_c_three").show();
+    member("m_pExitTxt").localise().show();
 }
 
 void CBattleReusltUIMgr::showRaceUI(const BattleResultGain& gain)
 {
     member("m_pArenaNode").show();
-    member("m_pRaceHonorTxt").format(gain.honor);
-    member("m_pRaceScoreTxt").format(m_source->getArenaPoint());
-    member("m_pRaceTimeTxt").format(m_source->getComboPoint());
+    member("m_pRaceHonorTxt").format(gain.honor).show();
+    member("m_pRaceScoreTxt").format(m_source->getArenaPoint()).show();
+    member("m_pRaceTimeTxt").format(m_source->getComboPoint()).show();
     member("m_pTokenTxt").format(m_source->getArenaToken());
     if (m_source->isWin())
     {
@@ -315,8 +325,8 @@ void CBattleReusltUIMgr::showOrbitUI(const BattleResultGain& gain)
 void CBattleReusltUIMgr::showAreaUI(const BattleResultGain& gain)
 {
     member("m_pLockNode").show();
-    member("m_pAreaGemTxt").format(gain.gem);
-    member("m_pAreaHonourTxt").format(gain.honor);
+    member("m_pAreaGemTxt").format(gain.gem).show();
+    member("m_pAreaHonourTxt").format(gain.honor).show();
 }
 
 void CBattleReusltUIMgr::showPercent(std::string_view label)
