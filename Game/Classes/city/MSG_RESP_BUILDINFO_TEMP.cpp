@@ -21,6 +21,7 @@ std::vector<MSG_RESP_BUILDINFO_TEMP> MSG_RESP_BUILDINFO_TEMP::readList(const Mes
     std::vector<MSG_RESP_BUILDINFO_TEMP> list;
     for (const MessageReader record : frame.records(/*first*/ 24, kWireSize, /*count*/ frame.i16(6)))
         list.push_back(read(record));
-    std::ranges::stable_partition(list, [](const auto& record) { return record.type == building_type::kTownHall; });
+    std::stable_partition(list.begin(), list.end(),
+                          [](const auto& record) { return record.type == building_type::kTownHall; });
     return list;
 }

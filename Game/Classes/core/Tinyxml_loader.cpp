@@ -1,6 +1,7 @@
 #include "core/Tinyxml_loader.h"
 
 #include "Engine/io/Files.h"
+#include "Engine/io/XmlText.h"
 #include "core/ChaSingleton.h"
 #include "core/Langh.h"
 
@@ -19,7 +20,7 @@ namespace
 Document parse(const char* text)
 {
     auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(text, nullptr, TIXML_ENCODING_UTF8);
+    engine::parseXml(*document, text);
     return document;
 }
 

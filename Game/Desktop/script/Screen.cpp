@@ -146,7 +146,8 @@ Nodes visibleLabels(Node* root, const std::string& text)
 {
     Nodes labels = visibleNodes(
         root, [&text](Node& node) { return labelText(node) && labelText(node)->find(text) != std::string::npos; });
-    std::ranges::stable_partition(labels, [&text](const Node* label) { return *labelText(*label) == text; });
+    std::stable_partition(labels.begin(), labels.end(),
+                          [&text](const Node* label) { return *labelText(*label) == text; });
     return labels;
 }
 

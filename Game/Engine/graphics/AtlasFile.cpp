@@ -2,6 +2,7 @@
 
 #include "Engine/base/Log.h"
 #include "Engine/io/Files.h"
+#include "Engine/io/XmlText.h"
 
 #include <filesystem>
 
@@ -11,7 +12,7 @@ namespace engine
 bool AtlasFile::read(const std::string& path, std::string_view rootName)
 {
     if (const std::optional<std::string> text = Files::read(path))
-        m_document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
+        parseXml(m_document, *text);
 
     const TiXmlElement* root = m_document.Error() ? nullptr : m_document.RootElement();
     const char* texture = root && root->Value() == rootName ? root->Attribute("texture") : nullptr;

@@ -2,6 +2,7 @@
 
 #include "Engine/base/Log.h"
 #include "Engine/io/Files.h"
+#include "Engine/io/XmlText.h"
 
 #include <tinyxml.h>
 
@@ -52,7 +53,7 @@ std::optional<Dictionary> Dictionary::fromFile(const std::string& path)
 std::optional<Dictionary> Dictionary::parse(const std::string& xml)
 {
     TiXmlDocument document;
-    document.Parse(xml.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    parseXml(document, xml);
     const TiXmlElement* root = TiXmlHandle(&document).FirstChildElement("plist").FirstChildElement("dict").ToElement();
     if (document.Error() || !root)
         return std::nullopt;

@@ -57,7 +57,7 @@ void SquadMgr::delTeamMember(int team, int index)
         onRequestDelTeamMember(team, heroes[index]);
         heroes[index] = kEmptyPlace;
     }
-    std::ranges::stable_partition(heroes, [](int heroId) { return heroId > kEmptyPlace; });
+    std::stable_partition(heroes.begin(), heroes.end(), [](int heroId) { return heroId > kEmptyPlace; });
     setTeamInfo(team, std::move(heroes));
 }
 

@@ -92,7 +92,8 @@ void ShopBuildSubUI::show(const ShopConfig& page, bool immediately)
         if (const BuildConfigLV* level = BuildConfigManager::singleton()->getConfig(item.id, 1))
             m_cards.push_back({level});
     }
-    std::ranges::stable_partition(m_cards, [](const Card& card) { return checkBuildCount(card.level, nullptr, ""); });
+    std::stable_partition(m_cards.begin(), m_cards.end(),
+                          [](const Card& card) { return checkBuildCount(card.level, nullptr, ""); });
     showUI(immediately);
 }
 

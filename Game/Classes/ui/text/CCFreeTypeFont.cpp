@@ -210,7 +210,8 @@ bool CCFreeTypeFont::initWordGlyphs(std::u16string_view word, Run& run) const
         run.penX += toPixels(face->glyph->advance.x);
         previous = index;
     }
-    std::ranges::stable_partition(run.glyphs, [](const Glyph& glyph) { return glyph.shade == kOutlineShade; });
+    std::stable_partition(run.glyphs.begin(), run.glyphs.end(),
+                          [](const Glyph& glyph) { return glyph.shade == kOutlineShade; });
     return true;
 }
 

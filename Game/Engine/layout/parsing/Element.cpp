@@ -1,6 +1,7 @@
 #include "Engine/layout/parsing/Element.h"
 
 #include "Engine/io/Files.h"
+#include "Engine/io/XmlText.h"
 #include "Engine/layout/parsing/Diagnostics.h"
 
 #include <tinyxml.h>
@@ -41,7 +42,7 @@ const Element* Element::load(const std::string& path, Diagnostics& diagnostics)
     }
 
     TiXmlDocument document;
-    document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
+    parseXml(document, *text);
     if (document.Error() || !document.RootElement())
     {
         diagnostics.fail("malformed XML in line " + std::to_string(document.ErrorRow()) + " of " + path);

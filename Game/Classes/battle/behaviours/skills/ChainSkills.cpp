@@ -41,7 +41,8 @@ std::deque<CToy*> CSkillAttackChainBehavior::pushIntoQueue() const
             queue.push_back(unit);
     }
     if (takesHeroesFirst())
-        std::ranges::stable_partition(queue, [](const CToy* unit) { return unit->getClass() == TOY_CLASS_TYPE::Hero; });
+        std::stable_partition(queue.begin(), queue.end(),
+                              [](const CToy* unit) { return unit->getClass() == TOY_CLASS_TYPE::Hero; });
     if (std::ssize(queue) > m_level->damageNumberLimit)
         queue.resize(std::max(m_level->damageNumberLimit, 0));
     return queue;

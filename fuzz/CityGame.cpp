@@ -1,0 +1,104 @@
+#include "CityGame.h"
+
+#include "Engine/base/Clock.h"
+#include "Engine/base/Director.h"
+#include "Engine/io/Files.h"
+#include "Engine/io/MessageBox.h"
+#include "core/app/AppDelegate.h"
+#include "core/app/GameLogic.h"
+#include "core/app/Stage.h"
+#include "net/MessageWriter.h"
+#include "net/NetMessage.h"
+#include "standin/base/TcpPort.h"
+#include "support/FakeJava.h"
+#include "support/ScratchContent.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+constexpr int64_t kUserId = 100001;
+constexpr int kLoadingFrames = 400;
+
+struct Surroundings
+{
+    ScratchContent content;
+    ScratchFolder data;
+    FakeJava java;
+    standin::TcpPort server;
+};
+
+Surroundings& surroundings()
+{
+    static auto* instance = new Surroundings;
+    return *instance;
+}
+} // namespace
+
+fuzz::CityGame& fuzz::CityGame::shared()
+{
+    static auto* game = new CityGame;
+    return *game;
+}
+
+fuzz::CityGame::CityGame()
+{
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
+    engine::Clock::useVirtualTime();
+    engine::setMessageBoxPresenter([](const std::string&, const std::string&) {});
+    Surroundings& around = surroundings();
+    engine::Files::setWritablePath(around.data.path());
+    around.java.answer("getDeviceID", "device");
+    around.data.write("user.tmp", R"(<List UserID="100001" Access="key"/>)");
+    // Nothing answers on the web: every download fails at once.
+    around.content.write("resource/xml/url.xml", R"(<config><setting Version="1.2.0" MaxName="12"/>
+        <url GameID="77" Url="http://127.0.0.1:9/list" GameVideoPullUrl="http://127.0.0.1:9/pull"/></config>)");
+    around.server.listen(0);
+
+    AppDelegate().applicationDidFinishLaunching();
+    GameLogic::singleton()->SetConSrvStep(E_ConSrvStep::GameServer, /*clearList*/ false);
+    Stage::singleton()->SetListenNet(true);
+    reconnect();
+    around.server.send(MessageWriter(MsgId::GameLoginResult, 8).frame());
+    around.server.send(MessageWriter(MsgId::RoleInfo, 152).i64(8, kUserId).frame());
+    around.server.poll([](const std::string&) {});
+    for (int frames = 0; frames < kLoadingFrames && GameLogic::singleton()->GetState() != E_Game_State::OwnCity;
+         ++frames)
+        run(1);
+    if (GameLogic::singleton()->GetState() != E_Game_State::OwnCity)
+        std::abort();
+}
+
+void fuzz::CityGame::receive(std::string_view bytes)
+{
+    // A handler of the last input may have started a login: this one meets the city's connection again.
+    GameLogic::singleton()->SetConSrvStep(E_ConSrvStep::GameServer, /*clearList*/ false);
+    reconnect();
+    standin::TcpPort& server = surroundings().server;
+    server.send(bytes);
+    server.poll([](const std::string&) {});
+    dispatchAll(bytes.size());
+}
+
+void fuzz::CityGame::run(int frames, std::chrono::milliseconds perFrame)
+{
+    for (; frames > 0; --frames)
+    {
+        engine::Clock::advance(perFrame);
+        engine::Director::shared().step(std::chrono::duration<float>(perFrame).count());
+    }
+}
+
+void fuzz::CityGame::reconnect()
+{
+    NetMessage::Instance()->Connect(standin::kLoopback, surroundings().server.number());
+    surroundings().server.poll([](const std::string&) {});
+}
+
+// The client takes one frame a step, and a frame has at least a head.
+void fuzz::CityGame::dispatchAll(size_t byteCount)
+{
+    for (size_t steps = byteCount / MsgHead::kServerSize + 2; steps > 0; --steps)
+        NetMessage::Instance()->NetMessageProcess();
+}

@@ -1,0 +1,26 @@
+// The whole client, launched once per process and logged in to its city, with the game server's end of the connection
+// in the hands of the caller. The login is as real as it gets without servers: the role arrives, the loading runs and
+// every data manager listens, as after any login.
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+namespace fuzz
+{
+class CityGame
+{
+public:
+    static CityGame& shared();
+
+    // A fresh connection to the client, then these bytes from the server, all of them dispatched.
+    void receive(std::string_view bytes);
+    // Frames of the game on the virtual clock.
+    static void run(int frames, std::chrono::milliseconds perFrame = std::chrono::milliseconds(25));
+
+private:
+    CityGame();
+    void reconnect();
+    void dispatchAll(size_t byteCount);
+};
+} // namespace fuzz

@@ -1,0 +1,30 @@
+// The entry points of the fuzz targets. Each takes one input, whatever its bytes, and feeds it to the client the way
+// the client meets such data; the fuzzers and the replay of the inputs that once found a fault both call them.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace fuzz
+{
+// Bytes from the game server, into the message layer of a client in its city.
+void frameStream(std::string_view bytes);
+// The first byte chooses where the replay player finds the file (a download, a packed download, the resources); the
+// rest is the file.
+void replayFile(std::string_view bytes);
+// The first byte chooses the reply (server list, account, account through another service, binding); the rest is its
+// body.
+void serviceReply(std::string_view bytes);
+// A layout file, read into nodes.
+void layout(std::string_view bytes);
+// The first byte chooses the table and the second the file of it; the rest is that file.
+void table(std::string_view bytes);
+
+struct Target
+{
+    const char* name; // Also the folder of its seeds and its regressions.
+    void (*entry)(std::string_view bytes);
+};
+
+const std::vector<Target>& targets();
+} // namespace fuzz
