@@ -1,5 +1,6 @@
 #include "Engine/graphics/SpriteFrameCache.h"
 
+#include "Engine/base/Log.h"
 #include "Engine/base/MissingContent.h"
 #include "Engine/graphics/AtlasFile.h"
 #include "Engine/graphics/TextureCache.h"
@@ -33,7 +34,11 @@ SpriteFrameCache& SpriteFrameCache::shared()
 Texture* SpriteFrameCache::addSpriteFramesWithFile(const std::string& path)
 {
     Sheet* sheet = readSheet(path);
-    Texture* texture = sheet ? TextureCache::shared().addImage(sheet->texturePath) : nullptr;
+    if (!sheet)
+        return nullptr;
+    Texture* texture = TextureCache::shared().addImage(sheet->texturePath);
+    if (!texture)
+        logError("Sheet %s: no picture", path.c_str());
     if (!texture || sheet->loaded)
         return texture;
 

@@ -5,6 +5,8 @@
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/particles/ParticleSystemQuad.h"
 
+#include <gmock/gmock.h>
+
 using namespace engine;
 using CacheTest = DrawingTest;
 
@@ -32,10 +34,18 @@ TEST_F(CacheTest, BadFilesGiveNull)
     for (const char* path : {"absent", "cut", "empty", "unclosed", "pictureless", ""})
     {
         SCOPED_TRACE(path);
-        EXPECT_EQ(TextureCache::shared().addImage(path), nullptr);
-        EXPECT_EQ(SpriteFrameCache::shared().addSpriteFramesWithFile(path), nullptr);
-        EXPECT_EQ(LabelBMFont::create("text", path), nullptr);
-        EXPECT_EQ(ParticleSystemQuad::create(path), nullptr);
+        const auto expectNamed = [path](auto* result) {
+            EXPECT_EQ(result, nullptr);
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(path));
+        };
+        testing::internal::CaptureStderr();
+        expectNamed(TextureCache::shared().addImage(path));
+        testing::internal::CaptureStderr();
+        expectNamed(SpriteFrameCache::shared().addSpriteFramesWithFile(path));
+        testing::internal::CaptureStderr();
+        expectNamed(LabelBMFont::create("text", path));
+        testing::internal::CaptureStderr();
+        expectNamed(ParticleSystemQuad::create(path));
     }
 }
 
