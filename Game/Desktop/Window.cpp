@@ -61,6 +61,8 @@ void deliverKey(const SDL_KeyboardEvent& key)
         engine::KeypadDispatcher::shared().dispatch(engine::Key::Enter);
     else if (code == SDLK_ESCAPE)
         engine::KeypadDispatcher::shared().dispatch(engine::Key::Back);
+    else if (code == SDLK_MENU || code == SDLK_APPLICATION)
+        engine::KeypadDispatcher::shared().dispatch(engine::Key::Menu);
 }
 
 void deliverWindowChange(const SDL_WindowEvent& change)
