@@ -5,12 +5,11 @@
 #include "GameLife.h"
 
 #include "Desktop/Folders.h"
+#include "Desktop/Heap.h"
 #include "Desktop/Host.h"
 #include "Desktop/script/Script.h"
 #include "Desktop/script/ScriptFile.h"
 #include "Engine/base/Clock.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,11 +52,9 @@ constexpr const char* kFightRaid = "wait battle rage above 20000 within 60000\n"
                                    "wait raid ended within 180000\n";
 constexpr double kBytesPerMegabyte = 1 << 20;
 
-// What the heap holds now, in small blocks and in mapped ones.
 double heapMegabytes()
 {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMegabyte;
+    return static_cast<double>(desktop::heapBytesInUse()) / kBytesPerMegabyte;
 }
 
 double percentile99(std::vector<Milliseconds> times)

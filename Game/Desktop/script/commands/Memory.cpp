@@ -1,21 +1,10 @@
 // How much the client holds: the live nodes, and the heap in use. Leak journeys note both and compare later.
 
+#include "Desktop/Heap.h"
 #include "Desktop/script/Script.h"
 #include "Engine/nodes/Node.h"
 
 #include <cstdio>
-#include <malloc.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRINDLE_ADDRESS_SANITIZER 1
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define BRINDLE_ADDRESS_SANITIZER 1
-#endif
-#ifdef BRINDLE_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
-#endif
 
 namespace desktop
 {
@@ -29,19 +18,9 @@ struct Figures
     long long heapKb = 0;
 };
 
-// The sanitizers keep a heap of their own, which the C library does not see.
-long long heapInUse()
-{
-#ifdef BRINDLE_ADDRESS_SANITIZER
-    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
-#else
-    return static_cast<long long>(mallinfo2().uordblks);
-#endif
-}
-
 Figures measure()
 {
-    return {engine::Node::liveCount(), heapInUse() / kBytesPerKb};
+    return {engine::Node::liveCount(), static_cast<long long>(heapBytesInUse()) / kBytesPerKb};
 }
 
 Figures& noted()
