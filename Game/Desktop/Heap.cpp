@@ -10,7 +10,8 @@
 #define BRINDLE_ADDRESS_SANITIZER 1
 #endif
 #ifdef BRINDLE_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// In the sanitizer's run-time library; g++ ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace desktop
