@@ -134,11 +134,12 @@ void GameLogic::_urlComplete(const engine::HttpResponse& response)
 
 bool GameLogic::readConfigXml(const std::string& text, bool fromCache)
 {
-    // A cache that was cut short may end in half an address or port.
+    // A cache that was cut short may end in half an address or port. A download without a root is read, and only
+    // leads nowhere.
     const Tinyxml_loader::Document document = Tinyxml_loader::LoadTiXmlCodumentOnData(text.c_str());
-    const bool isReadable = document->RootElement() && !(fromCache && document->Error());
-    LoginUI::singleton()->setLoginTips(isReadable ? "l_login_info_512" : "l_login_info_511");
-    if (!isReadable)
+    const bool isDamagedCache = fromCache && (!document->RootElement() || document->Error());
+    LoginUI::singleton()->setLoginTips(isDamagedCache ? "l_login_info_511" : "l_login_info_512");
+    if (isDamagedCache || !document->RootElement())
         return false;
 
     ServerList list = readServerList(*document->RootElement());
