@@ -95,7 +95,9 @@ TEST_F(CommandLine, BlocksRepeatTheirLinesWithEachValue)
                         "    file write $name-$round x\n"
                         "  end\n"
                         "end\n"
-                        "expect file a-1\nexpect file a-2\nexpect file b-2\nexpect not file b-3\n"),
+                        "for count in 1 3\n  repeat $count\n    file write c$count-$round x\n  end\nend\n"
+                        "expect file a-1\nexpect file a-2\nexpect file b-2\nexpect not file b-3\n"
+                        "expect file c1-1\nexpect not file c1-2\nexpect file c3-3\n"),
               0)
         << m_output;
 

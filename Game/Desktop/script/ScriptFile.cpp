@@ -92,12 +92,15 @@ TextLines expandBlock(TextLines::const_iterator& head, TextLines::const_iterator
     if (head == end)
         throw ScriptFailure("the block has no \"end\"");
 
-    const TextLines body = expand(first, head);
+    // The values go in first, so that they can also count the rounds of an inner block.
     TextLines lines;
     for (const std::string& value : values)
     {
-        for (const TextLine& line : body)
-            lines.push_back({line.place + " (" + name + " " + value + ")", replaced(line.text, name, value)});
+        TextLines round;
+        for (auto line = first; line != head; ++line)
+            round.push_back({line->place + " (" + name + " " + value + ")", replaced(line->text, name, value)});
+        const TextLines expanded = expand(round.begin(), round.end());
+        lines.insert(lines.end(), expanded.begin(), expanded.end());
     }
     return lines;
 }

@@ -8,11 +8,14 @@
 #include "platform/account/AuthManager.h"
 #include "player/Player.h"
 #include "screens/activity/LinkExtensionUI.h"
+#include "ui/boxes/CMessageBoxMgr.h"
+#include "ui/text/Localised.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <tinyxml.h>
+#include <utility>
 
 namespace
 {
@@ -24,8 +27,8 @@ std::string pathOf(const char* name)
     return engine::Files::writablePath() + name;
 }
 
-// These files are one element, "List", whose attributes hold the values.
-void writeList(const char* name, std::initializer_list<std::pair<const char*, std::string>> values,
+// These files are one element, "List", whose attributes hold the values. False when the file does not hold them.
+bool writeList(const char* name, std::initializer_list<std::pair<const char*, std::string>> values,
                engine::Files::Access access)
 {
     TiXmlElement list("List");
@@ -35,7 +38,8 @@ void writeList(const char* name, std::initializer_list<std::pair<const char*, st
     TiXmlDocument document;
     document.InsertEndChild(TiXmlDeclaration("1.0", "UTF-8", "yes"));
     document.InsertEndChild(list);
-    engine::Files::write(pathOf(name), printXml(document), access);
+    const std::string text = printXml(document);
+    return engine::Files::write(pathOf(name), text, access) || engine::Files::read(pathOf(name)) == text;
 }
 
 // Without attributes when the file is missing or damaged: half an account id would be someone else's.
@@ -71,15 +75,25 @@ void SaveLocalFile()
         return;
 
     const AuthManager* account = AuthManager::singleton();
-    writeList(kAccountFile,
-              {{"Version", VersionManager::singleton()->GetVersion()},
-               {"GameCenterID", account->GetGameCenterId()},
-               {"UserType", std::to_string(player->GetUserType())},
-               {"UserName", player->GetUserName()},
-               {"UserID", std::to_string(player->GetUserId())},
-               {"Access", account->GetAccessKey()},
-               {"Bind", account->IsBound() ? "1" : "0"}},
-              engine::Files::Access::OwnerOnly);
+    const bool isKept = writeList(kAccountFile,
+                                  {{"Version", VersionManager::singleton()->GetVersion()},
+                                   {"GameCenterID", account->GetGameCenterId()},
+                                   {"UserType", std::to_string(player->GetUserType())},
+                                   {"UserName", player->GetUserName()},
+                                   {"UserID", std::to_string(player->GetUserId())},
+                                   {"Access", account->GetAccessKey()},
+                                   {"Bind", account->IsBound() ? "1" : "0"}},
+                                  engine::Files::Access::OwnerOnly);
+    // Without the file, the next start asks for a new account, and this one is lost to the player.
+    if (!isKept)
+        warnThatFilesAreNotKept();
+}
+
+void warnThatFilesAreNotKept()
+{
+    static bool isWarned = false;
+    if (!std::exchange(isWarned, true))
+        CMessageBoxMgr::singleton()->showMultiButton({.info = localised("error_files_not_kept")});
 }
 
 void GameLogic::_openLacolFile()

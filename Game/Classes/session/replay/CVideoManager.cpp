@@ -2,6 +2,7 @@
 
 #include "Engine/io/Files.h"
 #include "core/UrlFormat.h"
+#include "core/app/LocalFiles.h"
 #include "data/settings/UrlConfig.h"
 #include "net/CurlClient.h"
 #include "net/MsgHead.h"
@@ -96,8 +97,8 @@ void CVideoManager::saveMsg(MsgId id, std::string_view bytes)
 
 void CVideoManager::writeVideo() const
 {
-    if (!m_records.empty() && !m_videoName.empty())
-        engine::Files::write(fullPath(m_videoName), m_records);
+    if (!m_records.empty() && !m_videoName.empty() && !engine::Files::write(fullPath(m_videoName), m_records))
+        warnThatFilesAreNotKept();
 }
 
 void CVideoManager::requestZipFile() const
@@ -150,9 +151,11 @@ bool CVideoManager::requestDownload(std::int64_t battleId)
 void CVideoManager::_downloadComplete(std::int64_t battleId, const CurlResponse& response)
 {
     m_downloadsInFlight.erase(battleId);
-    const bool isKept = response.succeeded && response.data.size() >= kMinDownloadSize &&
-                        engine::Files::write(keptCopyPath(battleId) + kPackedSuffix, response.data) &&
-                        requestUnZipFile(battleId);
+    const bool isDownloaded = response.succeeded && response.data.size() >= kMinDownloadSize;
+    const bool isWritten = isDownloaded && engine::Files::write(keptCopyPath(battleId) + kPackedSuffix, response.data);
+    if (isDownloaded && !isWritten)
+        warnThatFilesAreNotKept();
+    const bool isKept = isWritten && requestUnZipFile(battleId);
     // Another replay may have been asked for in the meantime.
     if (isKept && battleId == m_downloadId)
         requestReadVideo(battleId);

@@ -3,11 +3,14 @@
 #include "Desktop/Host.h"
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
+#include "Engine/graphics/Image.h"
 #include "Engine/nodes/Control.h"
 #include "core/app/GameLogic.h"
 #include "ui/widgets/CUILayer.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <utility>
 
 namespace desktop
 {
@@ -80,6 +83,30 @@ Finding showsLabel(Script&, Arguments& arguments)
     return {shown, (shown ? "a label shows \"" : "no label shows \"") + text + '"'};
 }
 
+// Two screenshots of this run, by the names that `shot` gave them.
+Finding isSamePicture(Script&, Arguments& arguments)
+{
+    const std::string first = arguments.word("a file name");
+    if (!arguments.take("like"))
+        throw ScriptFailure("the line lacks \"like\"");
+    const std::string second = arguments.word("a file name");
+    const auto read = [](const std::string& name) {
+        return engine::Image::fromFile(std::filesystem::absolute(name).string());
+    };
+    const std::optional<engine::Image> one = read(first);
+    const std::optional<engine::Image> other = read(second);
+    if (!one || !other)
+        return {false, "there is no such picture"};
+    if (one->width() != other->width() || one->height() != other->height())
+        return {false, "the pictures differ in size"};
+    const std::span<const engine::Color4> pixels = std::as_const(*one).pixels();
+    const std::span<const engine::Color4> others = std::as_const(*other).pixels();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        count += pixels[i] != others[i];
+    return {count == 0, std::to_string(count) + " pixels differ"};
+}
+
 void shot(Script& script, Arguments& arguments)
 {
     const std::string path = arguments.word("a file name");
@@ -100,6 +127,7 @@ const ScriptCondition kVisible("visible", hasMembers);
 const ScriptCondition kEnabled("enabled", isEnabled);
 const ScriptCondition kText("text", hasText);
 const ScriptCondition kLabel("label", showsLabel);
+const ScriptCondition kPicture("picture", isSamePicture);
 const ScriptCommand kShot("shot", shot);
 const ScriptCommand kDump("dump", dump);
 } // namespace

@@ -63,10 +63,10 @@ void makeDataReadOnly(Script&, Arguments&)
     holdToFileModes();
 }
 
+// No frame runs, so that a screenshot can be held against one from before.
 void loseGraphicsContext(Script& script, Arguments&)
 {
     script.host().loseGraphicsContext();
-    script.runFrames(1);
 }
 
 void background(Script& script, Arguments& arguments)
