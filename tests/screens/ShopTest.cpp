@@ -103,6 +103,7 @@ TEST_F(ShopTest, TheTutorialFindsCardsAndTakesOverTheChoice)
     ShopBuildSubUI& buildings = *ShopBuildSubUI::singleton();
     shop.showUI(true);
     EXPECT_EQ(card(shop, "subshop", 3)->member("m_label_shopname").text(), "Defence");
+    EXPECT_EQ(card(shop, "shopcell", 1)->member("m_label_shopname").text(), "Army");
     EXPECT_FALSE(card(shop, "subshop", 7)->isVisible());
 
     shop.onCellClicked(1);

@@ -6,6 +6,7 @@
 #include "city/controllers/CFakeBuildController.h"
 #include "city/dialogs/BuildInfoUI.h"
 #include "core/CEventCenter.h"
+#include "core/Log.h"
 #include "data/city/BuildConfigManager.h"
 #include "data/items/ShopConfigManager.h"
 #include "net/MessageWriter.h"
@@ -77,6 +78,11 @@ void CCityBuildManager::sureToBuild()
             _requestNewBuilding(finishesQueueHead);
     };
     const BuildConfigLV* level = m_ghost->getLevelConfig();
+    if (!level)
+    {
+        LOG_ERROR("ready for building has no config!");
+        return;
+    }
     BuildInfoUI::requestBuildQueueAndResource(level, onChecked, /*checkQueue*/ level->upgradeTime > 0);
 }
 

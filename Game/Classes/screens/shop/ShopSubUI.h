@@ -16,6 +16,7 @@ protected:
     void showTapJoyButton() override;
 
     int cardsPerLine() const override { return 1; }
+    int firstCardInLine() const final { return cardsPerLine() - 1; }
     ShopCell* makeCard() final;
     void fillCard(ShopCell& card, int index) final;
     virtual void fillItemCard(ShopBuildCell& card, int index) = 0;

@@ -153,7 +153,7 @@ bool ShopUI::getController(engine::Node*& node, engine::Node*& parent, const cha
     if (wanted == "subshop")
         card = _shownCard(index / kPagesPerRow, index % kPagesPerRow);
     else if (wanted == "shopcell")
-        card = _shownCard(index, cardsPerLine() - 1);
+        card = _shownCard(index, firstCardInLine());
     if (!card)
         return CUIDialogManager::getController(node, parent, name, index, x, y);
 

@@ -54,7 +54,7 @@ public:
     virtual void onCellClicked(int index);
     virtual void onCellInfoClicked(int /*index*/) {}
 
-    // Also knows "subshop", the card of that page, and "shopcell", the lowest card of that column.
+    // Also knows "subshop", the card of that page, and "shopcell", the first card of that line.
     bool getController(engine::Node*& node, engine::Node*& parent, const char* name, int index, float& x,
                        float& y) override;
 
@@ -78,6 +78,8 @@ protected:
     // The list holds its cards in lines: rows here, columns on the pages.
     virtual int cardCount() const;
     virtual int cardsPerLine() const;
+    // The place of the card that comes first in a line: the left one here, the lowest one on the pages.
+    virtual int firstCardInLine() const { return 0; }
     virtual ShopCell* makeCard();
     virtual void fillCard(ShopCell& card, int index);
     virtual engine::Size lineSize(const engine::Size& card, const engine::Size& view) const;
