@@ -14,7 +14,7 @@
 #include "support/ScratchContent.h"
 
 #include <cstdlib>
-#include <memory>
+#include <string>
 
 namespace
 {
@@ -50,7 +50,7 @@ fuzz::CityGame::CityGame()
     Surroundings& around = surroundings();
     engine::Files::setWritablePath(around.data.path());
     around.java.answer("getDeviceID", "device");
-    around.data.write("user.tmp", R"(<List UserID="100001" Access="key"/>)");
+    around.data.write("user.tmp", "<List UserID=\"" + std::to_string(kUserId) + "\" Access=\"key\"/>");
     // Nothing answers on the web: every download fails at once.
     around.content.write("resource/xml/url.xml", R"(<config><setting Version="1.2.0" MaxName="12"/>
         <url GameID="77" Url="http://127.0.0.1:9/list" GameVideoPullUrl="http://127.0.0.1:9/pull"/></config>)");

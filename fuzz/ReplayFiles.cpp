@@ -1,7 +1,6 @@
 #include "CityGame.h"
 #include "Engine/io/Files.h"
 #include "Entries.h"
-#include "core/app/GameLogic.h"
 #include "net/ReplayFile.h"
 #include "session/replay/CRecordRaidManager.h"
 
