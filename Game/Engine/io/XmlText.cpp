@@ -10,6 +10,7 @@ constexpr size_t kLongestUtf8Sequence = 4;
 
 void engine::parseXml(TiXmlDocument& document, std::string_view text)
 {
+    text = text.substr(0, text.find('\0'));
     std::string padded;
     padded.reserve(text.size() + kLongestUtf8Sequence);
     padded.append(text).append(kLongestUtf8Sequence, '\0');

@@ -8,6 +8,6 @@ class TiXmlDocument;
 
 namespace engine
 {
-// Up to the first zero byte, as UTF-8. The document reports an error when the text is no XML.
+// Up to the first zero byte, as UTF-8. The document reports an error when that is no XML.
 void parseXml(TiXmlDocument& document, std::string_view text);
 } // namespace engine
