@@ -1,16 +1,14 @@
 #include "battle/BattleMath.h"
 
-#include <algorithm>
+#include "core/Saturate.h"
+
 #include <cmath>
-#include <limits>
 
 namespace battle_math
 {
 int toInt(double value)
 {
-    constexpr double lowest = std::numeric_limits<int>::min();
-    constexpr double highest = std::numeric_limits<int>::max();
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, lowest, highest));
+    return saturate<int>(value);
 }
 
 double cos(double angle)

@@ -2,7 +2,6 @@
 #include "city/CSelfCityManager.h"
 #include "core/Log.h"
 #include "core/SSTimer.h"
-#include "core/app/CPopWindowManager.h"
 #include "core/app/CUserCollection.h"
 #include "core/app/GameLogic.h"
 #include "core/app/Stage.h"
@@ -13,6 +12,7 @@
 #include "player/Player.h"
 #include "player/guild/GuildDataManager.h"
 #include "ui/frames/AlertFrame.h"
+#include "ui/frames/CPopWindowManager.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "Engine/base/Director.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "core/NumberPattern.h"
-#include "core/Tinyxml_loader.h"
+#include "data/TableReader.h"
 #include "scene/SceneManager.h"
 #include "scene/map/NormalMap.h"
 #include "scene/nodes/INode.h"
@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <tinyxml.h>
 
 using engine::Node;
 using engine::Point;
@@ -114,24 +113,17 @@ EffectPlayer* EffectPlayer::GetInstance()
 // Attributes count by their position: the id, the type, and then the parameters.
 void EffectPlayer::InitEffect()
 {
-    const auto document = Tinyxml_loader::LoadTiXmlCodument("xml/act/effect.xml");
-    const TiXmlElement* root = document ? document->RootElement() : nullptr;
-    for (auto* element = root ? root->FirstChildElement() : nullptr; element; element = element->NextSiblingElement())
+    const TableFile file("xml/act/effect.xml");
+    for (const TableRow& row : file.root().children())
     {
-        const TiXmlAttribute* id = element->FirstAttribute();
-        const TiXmlAttribute* attribute = id ? id->Next() : nullptr;
-        if (!attribute)
+        const std::vector<std::string> texts = row.attributeValues();
+        if (texts.size() < 2)
             continue;
 
-        Effect effect{.type = static_cast<Type>(attribute->IntValue())};
-        for (float& parameter : effect.parameters)
-        {
-            attribute = attribute->Next();
-            if (!attribute)
-                break;
-            parameter = static_cast<float>(attribute->DoubleValue());
-        }
-        m_effects[id->IntValue()] = effect;
+        Effect effect{.type = static_cast<Type>(std::atoi(texts[1].c_str()))};
+        for (std::size_t index = 2; index < texts.size() && index - 2 < effect.parameters.size(); ++index)
+            effect.parameters[index - 2] = static_cast<float>(std::atof(texts[index].c_str()));
+        m_effects[std::atoi(texts[0].c_str())] = effect;
     }
 }
 

@@ -58,11 +58,6 @@ std::tm Clock::localTime(std::time_t time)
     return date;
 }
 
-std::time_t Clock::fromLocalTime(std::tm date)
-{
-    return virtualTime ? timegm(&date) : std::mktime(&date);
-}
-
 void Clock::useVirtualTime(std::time_t wallStart)
 {
     virtualWallStart = wallStart * kMicrosecondsPerSecond;

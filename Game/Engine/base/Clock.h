@@ -23,9 +23,8 @@ public:
     static std::int64_t wallMilliseconds();
     static std::time_t wallSeconds();
 
-    // The local calendar date and time, and back. Virtual time lives in UTC, so that a run is the same everywhere.
+    // The local calendar date and time. Virtual time lives in UTC, so that a run is the same everywhere.
     static std::tm localTime(std::time_t time = wallSeconds());
-    static std::time_t fromLocalTime(std::tm date);
 
     // Stops the clock at the given wall time; from then on only advance() moves it.
     static void useVirtualTime(std::time_t wallStart = kDefaultVirtualStart);

@@ -17,12 +17,6 @@ void NotificationCenter::addObserver(const void* owner, std::string_view name, s
         m_observers.push_back({owner, std::string(name), std::move(callback)});
 }
 
-void NotificationCenter::removeObserver(const void* owner, std::string_view name)
-{
-    std::erase_if(m_observers,
-                  [&](const Observer& observer) { return observer.owner == owner && observer.name == name; });
-}
-
 void NotificationCenter::removeAllObservers(const void* owner)
 {
     std::erase_if(m_observers, [owner](const Observer& observer) { return observer.owner == owner; });

@@ -19,7 +19,6 @@ public:
 
     // An owner observes a name once; adding it again replaces the callback.
     void addObserver(const void* owner, std::string_view name, std::function<void()> callback);
-    void removeObserver(const void* owner, std::string_view name);
     void removeAllObservers(const void* owner);
 
     void post(std::string_view name);

@@ -51,12 +51,6 @@ Texture* SpriteFrameCache::addSpriteFramesWithFile(const std::string& path)
     return texture;
 }
 
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
-{
-    if (frame)
-        m_frames.add(name, frame);
-}
-
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const
 {
     SpriteFrame* frame = m_frames.find(name);
@@ -74,12 +68,6 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& path)
     for (const auto& [name, geometry] : sheet->second.frames)
         m_frames.remove(name);
     forgetLoadedSheets();
-}
-
-void SpriteFrameCache::removeUnusedSpriteFrames()
-{
-    if (m_frames.sweepAll())
-        forgetLoadedSheets();
 }
 
 void SpriteFrameCache::autoRemoveUnusedSpriteFrames(int limit, int stride)

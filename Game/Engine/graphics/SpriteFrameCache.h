@@ -17,7 +17,6 @@ public:
 
     // Returns the sheet's texture, or null when the sheet or its picture cannot be read. Cheap for a loaded sheet.
     Texture* addSpriteFramesWithFile(const std::string& path);
-    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     // Null when absent. spriteFrameByName also reports the frame as missing content.
     SpriteFrame* findSpriteFrame(std::string_view name) const { return m_frames.find(name); }
@@ -25,7 +24,6 @@ public:
     int size() const { return m_frames.size(); }
 
     void removeSpriteFramesFromFile(const std::string& path);
-    void removeUnusedSpriteFrames();
     // One step of the per-frame sweep; see SweptCache::sweep.
     void autoRemoveUnusedSpriteFrames(int limit, int stride);
 

@@ -34,12 +34,6 @@ public:
         rewind();
     }
 
-    void clear()
-    {
-        m_entries.clear();
-        rewind();
-    }
-
     int size() const { return static_cast<int>(m_entries.size()); }
 
     // The next sweep starts at the first entry.

@@ -35,11 +35,6 @@ Texture* TextureCache::textureForKey(const std::string& key) const
     return m_textures.find(Files::fullPath(key));
 }
 
-void TextureCache::removeTextureForKey(const std::string& key)
-{
-    m_textures.remove(Files::fullPath(key));
-}
-
 void TextureCache::removeUnusedTextures()
 {
     m_textures.sweepAll();

@@ -19,8 +19,6 @@ public:
     Texture* textureForKey(const std::string& key) const;
     int size() const { return m_textures.size(); }
 
-    void removeTextureForKey(const std::string& key);
-    void removeAllTextures() { m_textures.clear(); }
     void removeUnusedTextures();
     // One step of the per-frame sweep; see SweptCache::sweep.
     void autoRemoveUnusedTexture(int limit, int stride);

@@ -344,7 +344,7 @@ AffineTransform Node::composeTransform(Point position, float scaleX, float scale
     const Point origin = position - transform.apply(m_anchorPointInPoints);
     transform.tx = origin.x;
     transform.ty = origin.y;
-    return m_hasAdditionalTransform ? transform.then(m_additionalTransform) : transform;
+    return transform;
 }
 
 AffineTransform Node::nodeToWorldTransform() const
@@ -353,13 +353,6 @@ AffineTransform Node::nodeToWorldTransform() const
     for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
         transform = transform.then(ancestor->nodeToParentTransform());
     return transform;
-}
-
-void Node::setAdditionalTransform(const AffineTransform& transform)
-{
-    m_additionalTransform = transform;
-    m_hasAdditionalTransform = true;
-    m_transformDirty = true;
 }
 
 Rect Node::boundingBox() const
@@ -387,11 +380,6 @@ Point Node::convertToWorldSpace(const Point& nodePoint) const
     return nodeToWorldTransform().apply(nodePoint);
 }
 
-Point Node::convertToNodeSpaceAR(const Point& worldPoint) const
-{
-    return convertToNodeSpace(worldPoint) - m_anchorPointInPoints;
-}
-
 Point Node::convertToWorldSpaceAR(const Point& nodePoint) const
 {
     return convertToWorldSpace(nodePoint + m_anchorPointInPoints);
@@ -401,11 +389,6 @@ Action* Node::runAction(Action* action)
 {
     getActionManager()->addAction(action, this, /*paused*/ !m_running);
     return action;
-}
-
-void Node::stopAction(Action* action)
-{
-    getActionManager()->removeAction(action, this);
 }
 
 void Node::stopActionByTag(int tag)

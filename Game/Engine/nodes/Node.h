@@ -132,8 +132,6 @@ public:
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverted(); }
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
-    // Applied after the node's own transform.
-    void setAdditionalTransform(const AffineTransform& transform);
     // In the parent's space.
     Rect boundingBox() const;
     Rect worldBoundingBox() const;
@@ -141,12 +139,10 @@ public:
     Point convertToNodeSpace(const Point& worldPoint) const;
     Point convertToWorldSpace(const Point& nodePoint) const;
     // The same, measured from the anchor and not from the lower left corner.
-    Point convertToNodeSpaceAR(const Point& worldPoint) const;
     Point convertToWorldSpaceAR(const Point& nodePoint) const;
 
     // Actions and timers wait while the node is outside the scene, and end with it: they do not keep it alive.
     Action* runAction(Action* action);
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     void stopAllActions();
     Action* getActionByTag(int tag) const;
@@ -202,8 +198,6 @@ private:
 
     mutable Children m_children;
     mutable bool m_childrenUnsorted = false;
-    bool m_hasAdditionalTransform = false;
-    AffineTransform m_additionalTransform;
     int m_zOrder = 0;
     std::uint64_t m_arrival = 0;
     int m_tag = kNoTag;

@@ -1,4 +1,4 @@
-// Walks a unit along its AI's path, cell by cell, for as long as the AI is in a walking state. Part of the AI.
+// Walks a unit along its AI's path, cell by cell, for as long as the AI is in a walking state.
 #pragma once
 
 #include "battle/ai/CWalkSimulator.h"

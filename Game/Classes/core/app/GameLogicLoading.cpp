@@ -1,6 +1,5 @@
 // Loading: a list of steps, worked off a piece a frame, which ends in the own city once the role has arrived.
 #include "city/CSelfCityManager.h"
-#include "core/app/CPopWindowManager.h"
 #include "core/app/CServeTip.h"
 #include "core/app/GameLogic.h"
 #include "core/audio/AudioManager.h"
@@ -37,6 +36,7 @@
 #include "session/raid/CBattleManager.h"
 #include "session/result/BattleReusltData.h"
 #include "session/screens/CRecordResultUI.h"
+#include "ui/frames/CPopWindowManager.h"
 #include "ui/notices/MarqueeUI.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The document that the client fetches before each login: the login servers, and what the operator announces.
 #pragma once
 
+#include "core/app/AnnounceType.h"
 #include "core/app/GameLogic.h"
-#include "screens/notices/AnnounceType.h"
 
 class TiXmlElement;
 

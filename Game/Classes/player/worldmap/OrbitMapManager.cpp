@@ -12,6 +12,7 @@
 #include "screens/worldmap/OrbitCells.h"
 #include "screens/worldmap/OrbitConfirmUI.h"
 #include "screens/worldmap/OrbitMapUI.h"
+#include "session/SessionListeners.h"
 #include "session/arena/CArenaManager.h"
 #include "session/raid/CBattleManager.h"
 #include "ui/TipUIMgr.h"
@@ -66,13 +67,38 @@ void takeDown(engine::WeakRef<T>& node)
     node = nullptr;
 }
 
+// Closes the map when a raid or an arena fight is entered from it.
+class MapLeaver final : public IBattleListener, public IArenaListener
+{
+public:
+    void onBattle(eBATTLE_EVENT event, ToyParam*) override
+    {
+        if (event == eBATTLE_EVENT::Entered)
+            leave();
+    }
+
+    void onArena(eARENA_EVENT event) override
+    {
+        if (event == eARENA_EVENT::Entered)
+            leave();
+    }
+
+private:
+    static void leave()
+    {
+        if (OrbitMapManager::singleton()->isWinVisible())
+            OrbitMapUI::singleton()->exit();
+    }
+};
+
 } // namespace
 
 void OrbitMapManager::init()
 {
     GameLogic::singleton()->AddRunner(this);
-    CBattleManager::singleton()->RegListener(this);
-    CArenaManager::singleton()->RegListener(this);
+    static auto* const leaver = new MapLeaver();
+    CBattleManager::singleton()->RegListener(leaver);
+    CArenaManager::singleton()->RegListener(leaver);
 
     listen(MsgId::UnlockedAreas, &OrbitMapManager::_onUnlockedAreas);
     listen(MsgId::MapAreaUnlocked, &OrbitMapManager::_onAreaUnlocked);
@@ -589,18 +615,6 @@ void OrbitMapManager::_playLightningFX()
     }
     // The last of several locked areas is never struck.
     placeOnArea(*m_lightning, *locked[static_cast<size_t>(drand48() * (locked.size() - 1))]);
-}
-
-void OrbitMapManager::onBattle(eBATTLE_EVENT event, ToyParam*)
-{
-    if (event == eBATTLE_EVENT::Entered && isWinVisible())
-        OrbitMapUI::singleton()->exit();
-}
-
-void OrbitMapManager::onArena(eARENA_EVENT event)
-{
-    if (event == eARENA_EVENT::Entered && isWinVisible())
-        OrbitMapUI::singleton()->exit();
 }
 
 void OrbitMapManager::onPopWindow()

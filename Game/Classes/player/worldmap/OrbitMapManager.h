@@ -3,21 +3,15 @@
 #pragma once
 
 #include "core/CSystemEnvironment.h"
-#include "core/app/CPopWindowManager.h"
 #include "core/app/GameLogic.h"
 #include "player/DataManager.h"
 #include "player/worldmap/OrbitRecords.h"
-#include "session/SessionListeners.h"
+#include "ui/frames/CPopWindowManager.h"
 
 #include <optional>
 #include <set>
 
-class OrbitMapManager : public DataManager<OrbitMapManager>,
-                        public ISystemEvent,
-                        public ILogicRunner,
-                        public IBattleListener,
-                        public IArenaListener,
-                        public IPopWindow
+class OrbitMapManager : public DataManager<OrbitMapManager>, public ISystemEvent, public ILogicRunner, public IPopWindow
 {
 public:
     void init();
@@ -59,8 +53,6 @@ public:
     void reqClearMail();
 
     void Run() override;
-    void onBattle(eBATTLE_EVENT event, ToyParam* param) override;
-    void onArena(eARENA_EVENT event) override;
     void onPopWindow() override;
     bool isWinVisible() override;
 

@@ -2,9 +2,9 @@
 // itself; CArenaDataManager has it redraw. It makes way for a fight, and opens again when the player is back.
 #pragma once
 
-#include "core/app/CPopWindowManager.h"
 #include "session/SessionListeners.h"
 #include "ui/dialog/UIDialog.h"
+#include "ui/frames/CPopWindowManager.h"
 
 struct ArenaEnemyInfo;
 

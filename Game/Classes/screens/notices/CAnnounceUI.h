@@ -2,7 +2,7 @@
 // lets the login go on; the back key does not close it.
 #pragma once
 
-#include "screens/notices/AnnounceType.h"
+#include "core/app/AnnounceType.h"
 #include "screens/notices/WebArea.h"
 #include "ui/dialog/UIDialog.h"
 

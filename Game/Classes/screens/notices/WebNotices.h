@@ -1,9 +1,9 @@
 // The two web pages of the pop-up queue: the operator's notice, and the page of current events.
 #pragma once
 
-#include "core/app/CPopWindowManager.h"
 #include "screens/notices/WebArea.h"
 #include "ui/dialog/CUIDialogManager.h"
+#include "ui/frames/CPopWindowManager.h"
 
 class WebNoticeUI : public CUIDialogManager, public IPopWindow
 {

@@ -37,11 +37,6 @@ void LabelTTF::setString(const std::string& text)
     change(m_text, text);
 }
 
-void LabelTTF::setFontDefinition(const FontDefinition& definition)
-{
-    change(m_definition, definition);
-}
-
 void LabelTTF::setFontName(const std::string& fontName)
 {
     change(m_definition.fontName, fontName);

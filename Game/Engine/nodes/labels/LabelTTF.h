@@ -22,7 +22,6 @@ public:
     void setString(const std::string& text) override;
     const std::string& getString() const override { return m_text; }
 
-    void setFontDefinition(const FontDefinition& definition);
     const FontDefinition& getFontDefinition() const { return m_definition; }
 
     virtual void setFontName(const std::string& fontName);

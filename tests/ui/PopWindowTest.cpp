@@ -1,7 +1,7 @@
-#include "core/app/CPopWindowManager.h"
 #include "core/app/GameLogic.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "support/LaunchedGame.h"
+#include "ui/frames/CPopWindowManager.h"
 
 namespace
 {

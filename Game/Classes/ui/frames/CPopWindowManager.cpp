@@ -1,4 +1,4 @@
-#include "core/app/CPopWindowManager.h"
+#include "ui/frames/CPopWindowManager.h"
 
 #include "core/CContinualRunner.h"
 #include "core/app/GameLogic.h"
