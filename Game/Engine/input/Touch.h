@@ -20,6 +20,8 @@ public:
     const Point& getPreviousLocation() const { return m_previous; }
     const Point& getStartLocation() const { return m_start; }
     Point getDelta() const { return m_location - m_previous; }
+    // In design points, y down from the top of the window.
+    Point getLocationInView() const;
 
     void moveTo(const Point& location) { m_previous = std::exchange(m_location, location); }
 

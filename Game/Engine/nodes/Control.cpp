@@ -22,6 +22,11 @@ void Control::removeTarget(const void* owner, ControlEvent event)
     std::erase_if(m_targets, [=](const Target& target) { return target.owner == owner && target.event == event; });
 }
 
+void Control::removeAllTargets(ControlEvent event)
+{
+    std::erase_if(m_targets, [event](const Target& target) { return target.event == event; });
+}
+
 void Control::sendActionsForControlEvents(ControlEvent event)
 {
     const Ref self(this);

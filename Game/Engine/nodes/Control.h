@@ -31,6 +31,7 @@ public:
     // per event, the latest. Targets, and the control itself, may be removed from inside a handler.
     void addTarget(const void* owner, ControlEvent event, Handler handler);
     void removeTarget(const void* owner, ControlEvent event);
+    void removeAllTargets(ControlEvent event);
     virtual void sendActionsForControlEvents(ControlEvent event);
 
     virtual void setEnabled(bool enabled) { m_enabled = enabled; }

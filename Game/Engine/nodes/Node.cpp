@@ -344,7 +344,7 @@ AffineTransform Node::composeTransform(Point position, float scaleX, float scale
     const Point origin = position - transform.apply(m_anchorPointInPoints);
     transform.tx = origin.x;
     transform.ty = origin.y;
-    return transform;
+    return m_hasAdditionalTransform ? transform.then(m_additionalTransform) : transform;
 }
 
 AffineTransform Node::nodeToWorldTransform() const
@@ -353,6 +353,13 @@ AffineTransform Node::nodeToWorldTransform() const
     for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
         transform = transform.then(ancestor->nodeToParentTransform());
     return transform;
+}
+
+void Node::setAdditionalTransform(const AffineTransform& transform)
+{
+    m_additionalTransform = transform;
+    m_hasAdditionalTransform = true;
+    m_transformDirty = true;
 }
 
 Rect Node::boundingBox() const

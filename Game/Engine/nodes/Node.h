@@ -132,6 +132,8 @@ public:
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverted(); }
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
+    // Applied after the node's own transform.
+    void setAdditionalTransform(const AffineTransform& transform);
     // In the parent's space.
     Rect boundingBox() const;
     Rect worldBoundingBox() const;
@@ -198,6 +200,8 @@ private:
 
     mutable Children m_children;
     mutable bool m_childrenUnsorted = false;
+    bool m_hasAdditionalTransform = false;
+    AffineTransform m_additionalTransform;
     int m_zOrder = 0;
     std::uint64_t m_arrival = 0;
     int m_tag = kNoTag;

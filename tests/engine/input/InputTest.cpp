@@ -1,3 +1,4 @@
+#include "Engine/base/View.h"
 #include "Engine/input/Ime.h"
 #include "Engine/input/Keypad.h"
 #include "Engine/input/TouchDispatcher.h"
@@ -120,4 +121,14 @@ TEST(ImeTest, OnlyTheAttachedDelegateGetsTextAndItMayRefuseToLetGo)
     ime.insertText("c");
     EXPECT_EQ(first.text, "a");
     EXPECT_FALSE(ime.isKeyboardOpen());
+}
+
+TEST(TouchTest, GivesItsPlaceWithYUpAndWithYDown)
+{
+    const float height = View::shared().getDesignSize().height;
+    Touch touch(3, {100, 700});
+    touch.moveTo({120, height - 10});
+    EXPECT_EQ(touch.getLocation(), Point(120, height - 10));
+    EXPECT_EQ(touch.getLocationInView(), Point(120, 10));
+    EXPECT_EQ(touch.getStartLocation(), Point(100, 700));
 }

@@ -46,6 +46,22 @@ TEST(ControlTest, CallsEachTargetOnceInOrderWhileTheyRemoveThings)
     EXPECT_EQ(Node::liveCount(), nodesBefore);
 }
 
+TEST(ControlTest, RemovingAllTargetsOfAnEventLeavesTheOtherEvents)
+{
+    RunningScene scene;
+    ControlButton* button = scene.add(makeButton());
+    scene.advance();
+    std::string calls;
+    const char owners[2] = {};
+    button->addTarget(&owners[0], ControlEvent::TouchUpInside, [&](auto...) { calls += 'a'; });
+    button->addTarget(&owners[1], ControlEvent::TouchUpInside, [&](auto...) { calls += 'b'; });
+    button->addTarget(&owners[0], ControlEvent::TouchDown, [&](auto...) { calls += 'd'; });
+
+    button->removeAllTargets(ControlEvent::TouchUpInside);
+    scene.tap(kOnButton);
+    EXPECT_EQ(calls, "d");
+}
+
 TEST(ControlTest, AButtonInAMenuTellsAReleaseOutsideFromATap)
 {
     RunningScene scene;

@@ -80,6 +80,20 @@ TEST(NodeTest, TurnsClockwiseAndScalesAboutItsAnchor)
     EXPECT_EQ(layer->boundingBox(), Rect(256, 192, 512, 384));
 }
 
+TEST(NodeTest, AnAdditionalTransformComesAfterTheNodesOwn)
+{
+    RunningScene scene;
+    Node* node = scene.add(Node::create());
+    node->setPosition(10, 20);
+    node->setScale(2);
+    EXPECT_THAT(node->convertToWorldSpace({5, 5}), IsNear(20, 30));
+
+    node->setAdditionalTransform(AffineTransform::translation({100, 0}));
+    EXPECT_THAT(node->convertToWorldSpace({5, 5}), IsNear(120, 30));
+    node->setAdditionalTransform(AffineTransform::scaling(0.5f, 1));
+    EXPECT_THAT(node->convertToWorldSpace({5, 5}), IsNear(10, 30));
+}
+
 TEST(NodeTest, SurvivesRemovalsDuringAnExit)
 {
     RunningScene scene;
