@@ -27,6 +27,14 @@ TEST_F(CountdownDataTest, TheRecruitCoolDownRestartsAndStopsAtZero)
     advance(1);
     EXPECT_THAT(heard, ElementsAre(9, 8, 2, 1, 0, 1, 0));
     EXPECT_EQ(info.freeMax, 3);
+
+    // A state without a cool-down ends a running count-down: no tick below zero follows.
+    heard.clear();
+    server.deliver(2500, "01000000 03000000 05000000 96000000 46050000");
+    advance(1.5f);
+    server.deliver(2500, "01000000 03000000 00000000 96000000 46050000");
+    advance(3);
+    EXPECT_THAT(heard, ElementsAre(5, 4, 0));
 }
 
 TEST_F(CountdownDataTest, AShelfIsFilledBoughtFromAndCountedDown)
