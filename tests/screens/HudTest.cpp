@@ -1,6 +1,7 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/io/Files.h"
 #include "Engine/nodes/Control.h"
+#include "Engine/nodes/labels/LabelTTF.h"
 #include "city/CCityBuildManager.h"
 #include "player/Player.h"
 #include "player/gifts/BanneretManager.h"
@@ -113,6 +114,19 @@ TEST_F(CityHudTest, EachValueGoesToItsOwnLabel)
         player.UpdatePlayerData(type, 0, value);
         EXPECT_EQ(text(label), expected) << label;
     }
+}
+
+TEST_F(CityHudTest, ANameOfSixteenCharactersIsNotCut)
+{
+    const std::string name = "Marrowby-on-Tees";
+    player.SetName(name.c_str());
+    player.UpdatePlayerData(E_UpdatePlayerType::Name, 0, 0);
+    const auto* label = dynamic_cast<engine::LabelTTF*>(hud->member("m_pTextPlayerName").node());
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->getString(), name);
+    const engine::Ref<engine::LabelTTF> whole(
+        engine::LabelTTF::create(name, label->getFontName(), label->getFontSize()));
+    EXPECT_LE(whole->getContentSize().width, label->getDimensions().width);
 }
 
 TEST_F(CityHudTest, ForceCountsDownOnlyBelowItsMaximum)
