@@ -1,4 +1,5 @@
 #include "Engine/base/Director.h"
+#include "Engine/layout/Layout.h"
 #include "Engine/layout/LayoutReader.h"
 #include "Engine/nodes/Node.h"
 #include "Entries.h"
@@ -6,7 +7,6 @@
 #include "support/ScratchContent.h"
 #include "ui/layout/CUIExtensionLibrary.h"
 
-#include <cstdio>
 #include <string>
 
 namespace
@@ -15,8 +15,9 @@ struct Reading
 {
     ScratchContent content;
     RunningScene scene;
-    int files = 0;
 };
+
+constexpr const char* kFile = "resource/ui/fuzz.ccbi";
 
 // Takes every member and custom property, as a dialog does.
 class Assigner : public engine::MemberAssigner
@@ -27,20 +28,19 @@ class Assigner : public engine::MemberAssigner
 } // namespace
 
 // The layout is read with the client's node types, and goes into a scene for a few frames, so that its timelines start
-// and run. Parsed layouts are kept by file name, so each input has a file of its own.
+// and run. Every input is the same file, parsed afresh.
 void fuzz::layout(std::string_view bytes)
 {
     static auto* reading = new Reading;
-    const std::string name = "resource/ui/fuzz" + std::to_string(++reading->files) + ".ccbi";
-    const std::string path = reading->content.write(name, std::string(bytes));
+    reading->content.write(kFile, std::string(bytes));
 
     Assigner assigner;
-    if (engine::Node* root = engine::LayoutReader(*CUIExtensionLibrary::sharedLibrary(), &assigner).read(name))
+    if (engine::Node* root = engine::LayoutReader(*CUIExtensionLibrary::sharedLibrary(), &assigner).read(kFile))
     {
         reading->scene->addChild(root);
         reading->scene.advance(3 * RunningScene::kFrameSeconds);
         reading->scene->removeAllChildren();
     }
     reading->scene.advance();
-    std::remove(path.c_str());
+    engine::Layout::forgetAll();
 }

@@ -136,6 +136,9 @@ struct Layout
 {
     // Parses the file the first time it is asked for. Null, with a line in the log, when that fails.
     static std::shared_ptr<const Layout> load(const std::string& path);
+    // Forgets every parsed file, includes too: the next load parses it again. Nodes already built are not touched.
+    // For a reader of many files that are each read once, whose memory would otherwise only grow.
+    static void forgetAll();
 
     NodeSpec root;
     std::vector<TimelineInfo> timelines;

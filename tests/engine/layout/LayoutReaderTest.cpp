@@ -1,5 +1,6 @@
 #include "LayoutFixture.h"
 
+#include "Engine/layout/Layout.h"
 #include "Engine/layout/TimelinePlayer.h"
 #include "Engine/nodes/Tintable.h"
 
@@ -128,4 +129,19 @@ TEST_F(LayoutReaderTest, BadFilesGiveNoTreeAndALogLineThatNamesThem)
         EXPECT_EQ(LayoutReader().read(path), nullptr) << path;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(path));
     }
+}
+
+TEST_F(LayoutReaderTest, AForgottenFileAndItsIncludesAreParsedAgain)
+{
+    m_content.write("part.xml", R"(<part><CCNode name="inner" tag="1"/></part>)");
+    const std::string path = file(R"(<CCNode tag="1"><include file="part.xml"/></CCNode>)");
+    ASSERT_NE(LayoutReader().read(path), nullptr);
+
+    m_content.write(path, R"(<layout><CCNode tag="2"><include file="part.xml"/></CCNode></layout>)");
+    m_content.write("part.xml", R"(<part><CCNode name="inner" tag="3"/></part>)");
+    ASSERT_EQ(LayoutReader().read(path)->getTag(), 1);
+    Layout::forgetAll();
+    Node* root = LayoutReader(NodeLoaderLibrary::standard(), this).read(path);
+    EXPECT_EQ(root->getTag(), 2);
+    EXPECT_EQ(m_members.at("inner")->getTag(), 3);
 }

@@ -25,13 +25,24 @@ Element convert(const TiXmlElement& source)
     return element;
 }
 
+std::map<std::string, Element>& parsedFiles()
+{
+    static auto* files = new std::map<std::string, Element>;
+    return *files;
+}
+
 } // namespace
+
+void Element::forgetAll()
+{
+    parsedFiles().clear();
+}
 
 const Element* Element::load(const std::string& path, Diagnostics& diagnostics)
 {
-    static auto* cache = new std::map<std::string, Element>;
+    auto& cache = parsedFiles();
     const std::string key = Files::fullPath(path);
-    if (const auto entry = cache->find(key); entry != cache->end())
+    if (const auto entry = cache.find(key); entry != cache.end())
         return &entry->second;
 
     const std::optional<std::string> text = Files::read(path);
@@ -48,7 +59,7 @@ const Element* Element::load(const std::string& path, Diagnostics& diagnostics)
         diagnostics.fail("malformed XML in line " + std::to_string(document.ErrorRow()) + " of " + path);
         return nullptr;
     }
-    return &((*cache)[key] = convert(*document.RootElement()));
+    return &(cache[key] = convert(*document.RootElement()));
 }
 
 const Attribute* Element::find(std::string_view attributeName) const

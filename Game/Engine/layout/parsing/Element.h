@@ -20,6 +20,8 @@ struct Element
 {
     // The root element of a file, read once and kept. Null after a failure.
     static const Element* load(const std::string& path, Diagnostics& diagnostics);
+    // The next load of each file reads it again.
+    static void forgetAll();
 
     const Attribute* find(std::string_view attributeName) const;
     // Empty when absent.
