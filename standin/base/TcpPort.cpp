@@ -30,6 +30,8 @@ bool TcpPort::listen(uint16_t number)
 
     m_listener = net::Descriptor(socket(AF_INET, SOCK_STREAM | kSocketFlags, 0));
     switchOn(m_listener, SOL_SOCKET, SO_REUSEADDR);
+    // A script holds the port between the client's lives (PortReservation).
+    switchOn(m_listener, SOL_SOCKET, SO_REUSEPORT);
     if (bind(m_listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
         return false;
     m_number = net::localPortOf(m_listener);

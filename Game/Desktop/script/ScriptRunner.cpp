@@ -6,9 +6,11 @@
 #include "Desktop/script/ScriptFile.h"
 #include "Engine/base/Clock.h"
 #include "Engine/base/Log.h"
+#include "standin/base/PortReservation.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +26,7 @@ constexpr std::time_t kSecondsToRestart = 5;
 struct Legacy
 {
     std::time_t wallTime = engine::Clock::kDefaultVirtualStart;
-    // The cached server list names them.
+    // The login port, which the cached server list names, is held for all lives; the others are any free ones.
     standin::Ports ports;
 };
 
@@ -64,8 +66,7 @@ int runLife(const Options& options, const ScriptFile::Life& lines, Legacy& legac
             return EXIT_FAILURE;
         }
     }
-    legacy = {engine::Clock::wallSeconds() + kSecondsToRestart,
-              options.standIn ? host.standIn()->ports() : legacy.ports};
+    legacy.wallTime = engine::Clock::wallSeconds() + kSecondsToRestart;
     return EXIT_SUCCESS;
 }
 
@@ -99,6 +100,10 @@ int runScript(const std::string& path, const std::vector<std::string>& commandLi
 
     // The last life runs here, so that a script without a restart is one process under a debugger.
     Legacy& legacy = makeSharedLegacy();
+    const std::optional<standin::PortReservation> reservation =
+        options.standIn && file.lives.size() > 1 ? std::make_optional<standin::PortReservation>() : std::nullopt;
+    if (reservation)
+        legacy.ports = reservation->ports();
     for (auto life = file.lives.begin(); life + 1 != file.lives.end(); ++life)
     {
         if (const int status = runLifeInChild(options, *life, legacy); status != EXIT_SUCCESS)
