@@ -8,3 +8,10 @@ const std::vector<fuzz::Target>& fuzz::targets()
     };
     return all;
 }
+
+std::size_t fuzz::takeChoice(std::string_view& bytes, std::size_t count)
+{
+    const auto choice = static_cast<unsigned char>(bytes.front()) % count;
+    bytes.remove_prefix(1);
+    return choice;
+}

@@ -2,6 +2,7 @@
 // the client meets such data; the fuzzers and the replay of the inputs that once found a fault both call them.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ void serviceReply(std::string_view bytes);
 void layout(std::string_view bytes);
 // The first byte chooses the table and the second the file of it; the rest is that file.
 void table(std::string_view bytes);
+
+// Takes the first byte off the input and gives it as one of count choices; the input must not be empty.
+std::size_t takeChoice(std::string_view& bytes, std::size_t count);
 
 struct Target
 {

@@ -30,8 +30,7 @@ void fuzz::replayFile(std::string_view bytes)
     CityGame::shared();
     if (bytes.empty())
         return;
-    const auto source = static_cast<Source>(static_cast<unsigned char>(bytes[0]) % kSourceCount);
-    bytes.remove_prefix(1);
+    const auto source = static_cast<Source>(takeChoice(bytes, kSourceCount));
 
     std::string plain(bytes);
     if (source == Source::PackedDownload)

@@ -25,11 +25,11 @@ void fuzz::serviceReply(std::string_view bytes)
     CityGame::shared();
     if (bytes.empty())
         return;
-    const auto reply = static_cast<Reply>(static_cast<unsigned char>(bytes[0]) % kReplyCount);
+    const auto reply = static_cast<Reply>(takeChoice(bytes, kReplyCount));
     engine::HttpResponse response;
     response.succeeded = true;
     response.statusCode = 200;
-    response.body = bytes.substr(1);
+    response.body = bytes;
     switch (reply)
     {
     case Reply::ServerList:

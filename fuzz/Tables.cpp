@@ -16,10 +16,10 @@ void fuzz::table(std::string_view bytes)
     if (bytes.size() < 2)
         return;
     const std::vector<TableManager>& managers = allTableManagers();
-    const TableManager& manager = managers[static_cast<unsigned char>(bytes[0]) % managers.size()];
-    const TableSource& source = manager.sources[static_cast<unsigned char>(bytes[1]) % manager.sources.size()];
+    const TableManager& manager = managers[takeChoice(bytes, managers.size())];
+    const TableSource& source = manager.sources[takeChoice(bytes, manager.sources.size())];
 
-    const std::string path = content->write(source.path, std::string(bytes.substr(2)));
+    const std::string path = content->write(source.path, std::string(bytes));
     manager.loadAfresh();
     std::remove(path.c_str());
     // Forgets where each file was found, so that the next input finds the sample file again.
