@@ -5,3 +5,14 @@ void BagUI::showUI(bool)
 {
     NOT_BUILT();
 }
+
+int BagUI::getCurrentShowType() const
+{
+    NOT_BUILT();
+    return 0;
+}
+
+void BagUI::onShowTypeChanged(int)
+{
+    NOT_BUILT();
+}
