@@ -28,7 +28,7 @@ public:
     // What a touch does.
     enum ManagerType : int
     {
-        kProbe = 0,  // Only measured.
+        kProbe = 0,   // Only measured.
         kStorage = 1, // The hero list: details, shard guide or summons.
         kSelect = 2,  // The hero picker: uses the bag's selected item on the hero, again and again while held.
     };

@@ -1,6 +1,6 @@
 // Raises a hero's star by one, which raises its level cap. It shows the hero now and at the next star, and the three
-// conditions: stars won on the world map, honour and elixir. Missing elixir may be bought with gems. While it is open it
-// follows the hero, and celebrates a new star.
+// conditions: stars won on the world map, honour and elixir. Missing elixir may be bought with gems. While it is open
+// it follows the hero, and celebrates a new star.
 #pragma once
 
 #include "Engine/base/Ref.h"

@@ -1,3 +1,4 @@
+#include "Engine/layout/TimelinePlayer.h"
 #include "core/NotBuilt.h"
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroSelectUI.h"
@@ -8,7 +9,6 @@
 #include "screens/hero/MercenaryUpgradeUI.h"
 #include "screens/hero/SkillUpgradeCell.h"
 #include "ui/actions/C9ScaleSpritePorgress.h"
-#include "Engine/layout/TimelinePlayer.h"
 
 void HeroStorageUI::showUI(bool)
 {
