@@ -13,3 +13,8 @@ void ChatUI::showChat(bool)
     NOT_BUILT();
     MainUI::singleton()->closeChat();
 }
+
+void ChatUI::chatToUser(int64_t, const std::string&)
+{
+    NOT_BUILT();
+}
