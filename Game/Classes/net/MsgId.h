@@ -128,6 +128,7 @@ enum class MsgId : uint16_t
     // The bag
     ItemList = 2401,
     ItemCount = 2402,
+    BuyItems = 2406,
 
     // Recruiting
     RecruitState = 2500,
@@ -165,6 +166,12 @@ enum class MsgId : uint16_t
     HeroTraining = 2604,
     HeroList = 2605,
     HeroFreeResets = 2606,
+    UpgradeHeroQuality = 2608,
+    ResetTalent = 2609,
+    LearnTalent = 2610,
+    ResetLeadSkill = 2611,
+    LearnLeadSkill = 2612,
+    UnlockSoldier = 2615,
 
     // Battles and visits
     TrainSoldiers = 2618,
