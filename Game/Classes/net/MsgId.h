@@ -128,6 +128,7 @@ enum class MsgId : uint16_t
     // The bag
     ItemList = 2401,
     ItemCount = 2402,
+    UseItem = 2403,
     BuyItems = 2406,
 
     // Recruiting
@@ -166,12 +167,17 @@ enum class MsgId : uint16_t
     HeroTraining = 2604,
     HeroList = 2605,
     HeroFreeResets = 2606,
+    UpgradeHeroStar = 2607,
     UpgradeHeroQuality = 2608,
     ResetTalent = 2609,
     LearnTalent = 2610,
     ResetLeadSkill = 2611,
     LearnLeadSkill = 2612,
+    ChooseSoldier = 2613,
+    UpgradeSoldier = 2614,
     UnlockSoldier = 2615,
+    UpgradeSkillByItems = 2616,
+    SummonHero = 2617,
 
     // Battles and visits
     TrainSoldiers = 2618,
@@ -181,6 +187,8 @@ enum class MsgId : uint16_t
     RestoreAllHeroForce = 2628,
     RefillAllSoldiers = 2629,
     RefillTeamSoldiers = 2630,
+    FeedHeroExperience = 2631,
+    SoldierUpgraded = 2632,
     RequestBattle = 2650,
     BattleReply = 2651,
     NextOpponent = 2652,
