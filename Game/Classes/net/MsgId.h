@@ -25,9 +25,13 @@ enum class MsgId : uint16_t
     ConfirmLogin = 1005,
     PlayerValue = 1006,
     ChargeSucceeded = 1007,
+    GetPowerRanking = 1010,
+    PowerRankingPage = 1011,
     LoadFinished = 1016,
     BattlePlayerResult = 1018,
     FinishBattleResult = 1020,
+    OwnPowerRank = 1026,
+    PowerRankingEnd = 1027,
     ErrorTip = 1028,
     BuyForce = 1050,
     ForceCoolDown = 1052,
@@ -110,16 +114,19 @@ enum class MsgId : uint16_t
 
     // Guilds
     OwnGuild = 2202,
+    GetGuildMembers = 2203,
+    GuildMembers = 2204,
+    GetGuildList = 2207,
+    GuildList = 2208,
     GetGuildFlagOnSale = 2211,
     GuildFlagOnSale = 2212,
     GuildCreated = 2216,
+    ApplyToGuild = 2219,
     JoinGuildResult = 2220,
     EditGuild = 2223,
     EditGuildResult = 2224,
     BuyGuildFlagResult = 2230,
     GuildBroadcast = 2235,
-    // Guilds
-    GetGuildList = 2207,
 
     // The peerage
     PeerageRewardResult = 2391,
