@@ -27,7 +27,7 @@ protected:
         return label->getDisplayedText();
     }
 
-    static constexpr engine::Point kInEditor{540, 300};
+    static constexpr engine::Point kInEditor{540, 310};
     PlainDialog dialog{addLayout("text", R"(
         <group>
             <CUITextEditor name="editor" fontSize="20" pos="500,300" float.preferredSizeWidth="100"
@@ -59,7 +59,7 @@ TEST_F(TextTest, TypingStopsAtAWholeCharacterAndEnterEndsIt)
 TEST_F(TextTest, ATouchThatLeavesTheBoxOpensNoKeyboard)
 {
     press(kInEditor);
-    dragBy({50, 0});
+    dragBy({100, 0});
     release();
     EXPECT_FALSE(ImeDispatcher::shared().isKeyboardOpen());
 }
@@ -88,10 +88,21 @@ TEST_F(TextTest, WhatIsShownIsThePlaceholderTheBulletsOrTheEndOfTheLine)
     editor->setString("é");
     EXPECT_EQ(editor->LabelTTF::getString(), "••");
 
-    editor->setString(std::string(40, 'w'));
+    // A text set by code is shown whole, in the label's own dimensions, until the next keystroke lays it out.
+    editor->setSecureTextEntry(false);
+    editor->setDimensions({300, 30});
+    editor->setString(std::string(39, 'w'));
+    EXPECT_EQ(editor->getDimensions(), engine::Size(300, 30));
+    EXPECT_EQ(editor->getTextureRect().size.width, 300);
+    tap(kInEditor);
+    type("w");
+    EXPECT_EQ(editor->getDimensions(), engine::Size());
     EXPECT_EQ(editor->getTextureRect().size.width, 100);
     EXPECT_EQ(editor->getTextureRect().maxX(), editor->getTexture()->getPixelsWide());
-    EXPECT_EQ(editor->worldBoundingBox().minX(), 450);
+    // The layout anchored the editor while it was empty, before its box had a size: the box's lower left corner
+    // stands at the editor's position.
+    EXPECT_EQ(editor->worldBoundingBox().minX(), 500);
+    EXPECT_EQ(editor->worldBoundingBox().minY(), 300);
 }
 
 TEST_F(TextTest, LabelsWrapLatinByWordsAndTheRestByCharacters)

@@ -5,7 +5,23 @@ void CUITextEditor::setPreferredSize(const engine::Size& size)
     if (size == m_preferredSize)
         return;
     m_preferredSize = size;
-    _anchorInPreferredBox();
+    if (_hasPreferredSize())
+    {
+        m_anchorPointInPoints = {size.width * m_anchorPoint.x, size.height * m_anchorPoint.y};
+        m_transformDirty = true;
+    }
+    _layOut();
+}
+
+void CUITextEditor::setPreferredWidth(float width)
+{
+    m_preferredSize.width = width;
+    _layOut();
+}
+
+void CUITextEditor::setPreferredHeight(float height)
+{
+    m_preferredSize.height = height;
     _layOut();
 }
 
@@ -17,22 +33,27 @@ void CUITextEditor::enableMultiline(bool multiline)
 
 void CUITextEditor::setAnchorPoint(const engine::Point& anchor)
 {
+    if (anchor == m_anchorPoint)
+        return;
     CUITextFieldTTF::setAnchorPoint(anchor);
-    _anchorInPreferredBox();
+    if (_hasPreferredSize())
+        m_anchorPointInPoints = {m_preferredSize.width * anchor.x, m_preferredSize.height * anchor.y};
 }
 
+// A placed editor keeps its place in its box while its text grows.
 void CUITextEditor::setContentSize(const engine::Size& size)
 {
+    if (size == m_contentSize)
+        return;
+    const engine::Point anchorInPoints = m_anchorPointInPoints;
     CUITextFieldTTF::setContentSize(size);
-    _anchorInPreferredBox();
+    if (_hasPreferredSize())
+        m_anchorPointInPoints = anchorInPoints;
 }
 
-void CUITextEditor::_anchorInPreferredBox()
+bool CUITextEditor::_hasPreferredSize() const
 {
-    if (m_preferredSize.width <= 0 || m_preferredSize.height <= 0)
-        return;
-    m_anchorPointInPoints = {m_preferredSize.width * m_anchorPoint.x, m_preferredSize.height * m_anchorPoint.y};
-    m_transformDirty = true;
+    return m_preferredSize.width > 0 && m_preferredSize.height > 0;
 }
 
 void CUITextEditor::_layOut()
@@ -41,6 +62,7 @@ void CUITextEditor::_layOut()
     if (m_multiline || !getTexture())
         return;
     engine::Rect shown = getTexture()->getBounds();
+    // Without a width of its own the editor shows its whole line: a box of no width would hide what is typed.
     if (m_preferredSize.width > 0 && shown.size.width > m_preferredSize.width)
     {
         shown.origin.x = shown.size.width - m_preferredSize.width;
@@ -56,7 +78,18 @@ void CUITextEditor::insertText(std::string_view text)
     std::string_view typed = text.substr(0, lineFeed);
     while (m_lengthLimit >= 0 && !typed.empty() && std::cmp_greater(getString().size() + typed.size(), m_lengthLimit))
         typed = withoutLastCharacter(typed);
+    if (typed.empty() && lineFeed == std::string_view::npos)
+        return;
+    const engine::Ref<CUITextEditor> self = this; // Enter may take the dialog down.
     CUITextFieldTTF::insertText(std::string(typed) + (lineFeed != std::string_view::npos ? "\n" : ""));
+    _layOut();
+}
+
+void CUITextEditor::deleteBackward()
+{
+    const engine::Ref<CUITextEditor> self = this;
+    CUITextFieldTTF::deleteBackward();
+    _layOut();
 }
 
 bool CUITextEditor::onTouchBegan(engine::Touch* touch)

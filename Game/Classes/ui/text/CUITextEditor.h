@@ -11,9 +11,11 @@ public:
 
     static CUITextEditor* create() { return engine::make<CUITextEditor>(); }
 
+    // This one also anchors the editor in its box; the two sides alone keep the anchor where it is, which is what
+    // layouts that set the box side by side are placed by.
     void setPreferredSize(const engine::Size& size);
-    void setPreferredWidth(float width) { setPreferredSize({width, m_preferredSize.height}); }
-    void setPreferredHeight(float height) { setPreferredSize({m_preferredSize.width, height}); }
+    void setPreferredWidth(float width);
+    void setPreferredHeight(float height);
     const engine::Size& getPreferredSize() const { return m_preferredSize; }
 
     // Wraps the text in the box. Otherwise there is one line, which shows its end when it is too long.
@@ -25,17 +27,16 @@ public:
 
     void setAnchorPoint(const engine::Point& anchor) override;
     void setContentSize(const engine::Size& size) override;
+    // Typing lays the text out again; a text set by code is shown as it is until then.
     void insertText(std::string_view text) override;
+    void deleteBackward() override;
 
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
 
-protected:
-    void shownTextChanged() override { _layOut(); }
-
 private:
     void _layOut();
-    void _anchorInPreferredBox();
+    bool _hasPreferredSize() const;
     bool _isInPreferredBox(const engine::Touch* touch) const;
 
     engine::Size m_preferredSize;

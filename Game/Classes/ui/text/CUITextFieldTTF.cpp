@@ -67,7 +67,6 @@ void CUITextFieldTTF::_updateShownText()
     for (size_t byte = 0; m_secure && byte < m_input.size(); ++byte)
         shown += kBullet;
     CUILabelTTF::setString(m_input.empty() ? m_placeholder : shown);
-    shownTextChanged();
 }
 
 bool CUITextFieldTTF::attachWithIME()

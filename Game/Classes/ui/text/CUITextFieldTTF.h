@@ -63,8 +63,6 @@ public:
 protected:
     // The text without its last UTF-8 character.
     static std::string_view withoutLastCharacter(std::string_view text);
-    // Called whenever what is shown may have changed.
-    virtual void shownTextChanged() {}
 
 private:
     void _updateShownText();
