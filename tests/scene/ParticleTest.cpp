@@ -185,3 +185,31 @@ TEST(Particles, ABatchedSystemWritesItsShareOfTheQuadsAndClearsThemWhenHidden)
     system->setVisible(false);
     EXPECT_EQ(centreOf(batch->getQuads()[3]), Point());
 }
+
+// A system whose texture is set but not yet applied; the game itself never leaves one so.
+class UnappliedTexture : public AnimationParticleQuadSystem
+{
+public:
+    void forgetTexture() { m_textureReady = false; }
+};
+
+TEST(Particles, AnEmptyTextureRectangleBecomesTheWholeTextureWhenTheTextureIsApplied)
+{
+    auto system = engine::makeRef<UnappliedTexture>();
+    system->setTexture(engine::makeRef<engine::Texture>(engine::Image(32, 16)));
+    system->initWithTotalParticles(4);
+    system->setTextureWithRectForAnimation(system->getTexture(), {}, 0, 0, 0, false);
+    const engine::Quad& quad = system->getQuads()[0];
+    // A set texture counts as applied, so the empty rectangle stays: a reversed one-texel strip.
+    system->reUpdateTex();
+    EXPECT_FLOAT_EQ(quad.topLeft.u, 0.5f / 32);
+    EXPECT_FLOAT_EQ(quad.topRight.u, -0.5f / 32);
+
+    system->forgetTexture();
+    system->setPosition(500, 300);
+    system->update(0.1f);
+    quadsDrawnBy(*system);
+    EXPECT_FLOAT_EQ(quad.topLeft.u, 0.5f / 32);
+    EXPECT_FLOAT_EQ(quad.topRight.u, 31.5f / 32);
+    EXPECT_FLOAT_EQ(quad.bottomLeft.v, 15.5f / 16);
+}

@@ -213,8 +213,10 @@ void AnimationParticleQuadSystem::setVisible(bool visible)
 void AnimationParticleQuadSystem::draw()
 {
     Texture* const first = getAddTexture(1);
-    if (first && !first->hasImage())
+    if (!getTexture() || !getTexture()->hasImage() || (first && !first->hasImage()))
         return;
+    if (!m_textureReady)
+        reUpdateTex();
     if (first && engine::Renderer::shared().beginRawDraw())
     {
         first->bind(1);
@@ -222,6 +224,16 @@ void AnimationParticleQuadSystem::draw()
             second->bind(2);
     }
     CUIParticleSystemQuad::draw();
+}
+
+void AnimationParticleQuadSystem::reUpdateTex()
+{
+    if (m_textureReady)
+        return;
+    initTexCoordsWithRect(_rectToApply());
+    if (getTexture())
+        m_sheetSize = getTexture()->getContentSize();
+    m_textureReady = true;
 }
 
 bool AnimationParticleQuadSystem::_advanceTile(tCUIParticle& particle, float seconds) const

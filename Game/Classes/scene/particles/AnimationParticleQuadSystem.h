@@ -31,6 +31,8 @@ public:
 
     void setVisible(bool visible) override;
     void draw() override;
+    // Leaves the blend function alone.
+    void reUpdateTex() override;
 
 protected:
     void updateQuadWithParticle(tCUIParticle* particle, engine::Point position, float seconds) override;

@@ -181,6 +181,15 @@ void CUIParticleSystem::setTexture(engine::Texture* texture)
         return;
     TexturedNode::setTexture(texture);
     updateBlendFunc();
+    m_textureReady = true;
+}
+
+void CUIParticleSystem::reUpdateTex()
+{
+    if (m_textureReady)
+        return;
+    updateBlendFunc();
+    m_textureReady = true;
 }
 
 void CUIParticleSystem::setBlendFunc(const engine::BlendFunc& blendFunc)

@@ -57,6 +57,8 @@ public:
     void setBlendAdditive(bool additive);
     bool getOpacityModifyRGB() const { return m_opacityModifyRGB; }
     void setOpacityModifyRGB(bool value) { m_opacityModifyRGB = value; }
+    // Applies a texture that is not ready yet; nothing once it is.
+    virtual void reUpdateTex();
 
     // The batch is not retained. It must have quads for all the particles from the atlas index on.
     engine::ParticleBatchNode* getBatchNode() const { return m_batch; }
@@ -178,6 +180,8 @@ protected:
     EmitterShape m_shape = EmitterShape::Box;
     ParticleDistortion m_distortion = ParticleDistortion::None;
     bool m_continueEmitter = false;
+    // Set by every texture set; a clear one makes the drawing apply the texture first.
+    bool m_textureReady = true;
 
 private:
     bool _isClosedLine() const { return m_shape == EmitterShape::Line && !m_lineOpen; }

@@ -129,6 +129,24 @@ void CUIParticleSystemQuad::initTexCoordsWithRect(const engine::Rect& rect)
     }
 }
 
+void CUIParticleSystemQuad::reUpdateTex()
+{
+    if (m_textureReady)
+        return;
+    if (!getBatchNode())
+        updateBlendFunc();
+    initTexCoordsWithRect(_rectToApply());
+    m_textureReady = true;
+}
+
+engine::Rect CUIParticleSystemQuad::_rectToApply() const
+{
+    constexpr float kEmpty = 0.001f;
+    if (m_textureRect.size.width >= kEmpty || m_textureRect.size.height >= kEmpty || !getTexture())
+        return m_textureRect;
+    return {{0, 0}, getTexture()->getContentSize()};
+}
+
 void CUIParticleSystemQuad::_setTexCoords(Quad& quad, float left, float right, float top, float bottom)
 {
     quad.topLeft.setTexCoord({left, top});

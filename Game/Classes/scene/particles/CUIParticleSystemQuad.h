@@ -31,6 +31,8 @@ public:
     // Uses the frame's whole texture.
     void setDisplayFrame(const engine::SpriteFrame* frame);
     void initTexCoordsWithRect(const engine::Rect& rect);
+    // An empty texture rectangle stands for the whole texture.
+    void reUpdateTex() override;
 
     // One per particle slot: the system's own, or its share of the batch's.
     std::span<engine::Quad> getQuads();
@@ -45,6 +47,8 @@ protected:
     engine::Quad* _quadOf(const tCUIParticle& particle);
     engine::Color4 _colorOf(const tCUIParticle& particle) const;
     static void _setTexCoords(engine::Quad& quad, float left, float right, float top, float bottom);
+    // The remembered texture rectangle, or the whole texture when it is empty.
+    engine::Rect _rectToApply() const;
 
 private:
     void allocMemory();
