@@ -9,6 +9,7 @@
 #include "ui/actions/CTimeCounterAction.h"
 #include "ui/actions/UIChangeValueTo.h"
 #include "ui/layout/SimpleCCBReader.h"
+#include "ui/widgets/CUIBatchNode.h"
 #include "ui/widgets/CUIButton.h"
 #include "ui/widgets/CUILayer.h"
 #include "ui/widgets/CUINode.h"
@@ -187,6 +188,28 @@ TEST_F(WidgetTest, TheLoadersMakeWidgetsAndKeepCustomProperties)
     CBaseUIManager cell;
     cell.createFromCCBI(path.c_str());
     EXPECT_TRUE(cell.member("twice").as<CUINode>());
+}
+
+TEST_F(WidgetTest, OnlyTheFullFormOfAddingGivesABatchItsFirstChildsTexture)
+{
+    const auto texture = engine::makeRef<engine::Texture>(engine::Image(4, 4));
+    const auto childOf = [&texture] {
+        auto* sprite = CUISprite::create();
+        sprite->setTexture(texture);
+        sprite->setBlendFunc(engine::kBlendAdditive);
+        return sprite;
+    };
+    const auto byReader = engine::makeRef<CUIBatchNode>();
+    byReader->addChild(childOf());
+    byReader->addChild(childOf(), 2);
+    EXPECT_EQ(byReader->getChildrenCount(), 2);
+    EXPECT_FALSE(byReader->getTexture());
+    EXPECT_NE(byReader->getBlendFunc(), engine::kBlendAdditive);
+
+    const auto byCode = engine::makeRef<CUIBatchNode>();
+    byCode->addChild(childOf(), 0, 7);
+    EXPECT_EQ(byCode->getTexture(), texture.get());
+    EXPECT_EQ(byCode->getBlendFunc(), engine::kBlendAdditive);
 }
 
 TEST_F(WidgetTest, TimelineCallbacksAreServedUntilTheSlotsRunOut)

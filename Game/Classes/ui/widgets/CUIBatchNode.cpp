@@ -1,5 +1,17 @@
 #include "ui/widgets/CUIBatchNode.h"
 
+void CUIBatchNode::addChild(engine::Node* child)
+{
+    if (child)
+        SpriteBatchNode::addChild(child, child->getZOrder(), child->getTag());
+}
+
+void CUIBatchNode::addChild(engine::Node* child, int zOrder)
+{
+    if (child)
+        SpriteBatchNode::addChild(child, zOrder, child->getTag());
+}
+
 void CUIBatchNode::addChild(engine::Node* child, int zOrder, int tag)
 {
     const bool hasTexture = getTexture() && getTexture()->hasImage();

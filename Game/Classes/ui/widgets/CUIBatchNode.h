@@ -9,7 +9,9 @@ class CUIBatchNode : public Untinted<engine::SpriteBatchNode>
 public:
     static CUIBatchNode* create() { return engine::make<CUIBatchNode>(); }
 
-    using SpriteBatchNode::addChild;
-    // A batch without a texture takes the texture and the blend function of the child.
+    // The shorter forms, which the layout reader uses, add a plain child and leave the batch's texture alone.
+    void addChild(engine::Node* child) override;
+    void addChild(engine::Node* child, int zOrder) override;
+    // A batch without a texture first takes the texture and the blend function of the child.
     void addChild(engine::Node* child, int zOrder, int tag) override;
 };
