@@ -40,7 +40,8 @@ void writeAttributes(MessageWriter& message, size_t bytes, size_t words, const H
 {
     message.u8(bytes, hero.id).u8(bytes + 1, hero.star).u8(bytes + 2, hero.quality).u8(bytes + 3, hero.skillLevel);
     message.u8(bytes + 4, hero.level).u8(bytes + 5, hero.soldierId).u8(bytes + 6, hero.force);
-    message.u16(words, hero.leadSkillId).u16(words + 4, hero.talentId).u16(words + 10, hero.buildingId);
+    message.u16(words, hero.leadSkillId).u16(words + 4, hero.talentId).u16(words + 8, hero.skillExp);
+    message.u16(words + 10, hero.buildingId);
 }
 
 void writeRecord(MessageWriter& message, size_t start, const Hero& hero)

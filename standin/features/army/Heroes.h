@@ -32,6 +32,7 @@ struct Hero
     uint8_t force = 0;
     uint16_t leadSkillId = 0;
     uint16_t talentId = 0;
+    uint16_t skillExp = 0;   // Towards the skill's next level.
     uint16_t buildingId = 0; // The index of its camp; 0 for none.
     int exp = 0;
     uint8_t soldierId = 0;

@@ -1,6 +1,5 @@
 #include "Engine/layout/TimelinePlayer.h"
 #include "core/NotBuilt.h"
-#include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroSelectUI.h"
 #include "screens/hero/HeroSoldierCell.h"
 #include "screens/hero/HeroStorageCell.h"
@@ -376,16 +375,6 @@ void SkillUpgradeCell::onCutDownItemButtonClicked()
 }
 
 void SkillUpgradeCell::bindController(UIMembers&)
-{
-    NOT_BUILT();
-}
-
-void HeroInfoUI::showUI(bool)
-{
-    NOT_BUILT();
-}
-
-void HeroInfoUI::setHeroID(int, bool)
 {
     NOT_BUILT();
 }
