@@ -120,6 +120,14 @@ Hero* Heroes::add(int id)
     return config ? &(m_heroes[id] = Hero::summoned(*config)) : nullptr;
 }
 
+Hero* Heroes::summon(int id)
+{
+    Hero* hero = add(id);
+    if (hero)
+        hero->troop().count = hero->fullTroopSize();
+    return hero;
+}
+
 Hero* Heroes::find(int id)
 {
     const auto found = m_heroes.find(id);

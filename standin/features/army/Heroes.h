@@ -49,6 +49,8 @@ public:
     // Null when the account does not own it.
     Hero* find(int id);
 
+    // Adds it with a full troop; null when the table lacks it. The client is not told.
+    Hero* summon(int id);
     // With as many levels as its star allows. The client is told.
     void gainExperience(Hero& hero, int exp);
 
