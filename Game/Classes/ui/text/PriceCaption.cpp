@@ -17,6 +17,16 @@ void paintAsUnaffordable(TextInfo& caption)
     caption.m_bHasColor = true;
 }
 
+void showColouredPrice(const Widget& label, TextInfo caption, bool cannotPay)
+{
+    if (cannotPay)
+        paintAsUnaffordable(caption);
+    else if (!caption.m_bHasColor)
+        caption.m_color = {engine::kWhite.r, engine::kWhite.g, engine::kWhite.b, engine::kOpaque};
+    caption.m_bHasColor = true;
+    label.setText(caption);
+}
+
 void showResourcePrice(const Widget& label, int price, bool canPay)
 {
     constexpr engine::Color3 kShortOfResource{220, 82, 32};

@@ -9,5 +9,7 @@ class Widget;
 TextInfo priceCaption(const std::string& key, int price);
 // For a price in gems.
 void paintAsUnaffordable(TextInfo& caption);
+// Shows the caption always coloured: in the warning colour, or in its own, or else white.
+void showColouredPrice(const Widget& label, TextInfo caption, bool cannotPay);
 // For a price in gold, elixir or force: fills the label's own key with it.
 void showResourcePrice(const Widget& label, int price, bool canPay);

@@ -1,6 +1,6 @@
 // The dialog in which the player keeps a hero's newly rolled lead skill or talent, or rolls it again. It sends one
 // request and redraws when the hero data manager reports the hero or the free rolls changed. The hero detail screen
-// opens it with showUI, then setResetSkillType and setSkillID.
+// opens it with showUI, then setResetSkillType and setSkillID; the tutorial points at m_pImgNewSkillIcon.
 #pragma once
 
 #include "ui/dialog/UIDialog.h"
@@ -20,11 +20,30 @@ public:
         eTalentSkill = 1,   // The talent, a row of CPassivityConfig.
     };
 
+    ~HeroPerksSkillResetUI() override;
+
+    // Another value keeps the slot's texts as they were.
     void setResetSkillType(ESkillType type);
     void setSkillID(int currentSkillId, int newSkillId, int heroId);
 
+    // Keeps the new skill. The server decides whether there is one.
     void onLearningButtonClicked();
+    // Free, or paid in gems; a player short of gems is offered more first.
     void onResetButtonClicked();
     void onHeroDataChanged(const ClientHeroInfo* hero);
     void onHeroOtherInfoDataChanged();
+
+    int getResetCost() const { return m_nResetCost; }
+
+private:
+    void bindController(UIMembers& members) override;
+    void initData() override;
+    void onClose() override;
+
+    void _showResetCost();
+    void _sendReset() const;
+
+    ESkillType m_eSkillType = eStrategySkill;
+    int m_nHeroID = 0;
+    int m_nResetCost = 0; // In gems; 0 while free rolls are left.
 };

@@ -2,9 +2,15 @@
 // shards that it takes and the price. The hero detail screen opens it with showUI and then setHeroID.
 #pragma once
 
+#include "Engine/base/Ref.h"
 #include "ui/dialog/UIDialog.h"
 
 class ClientHeroInfo;
+
+namespace engine
+{
+class TimelinePlayer;
+}
 
 class HeroQualityUpgradeUI : public UIDialog<HeroQualityUpgradeUI>
 {
@@ -13,9 +19,27 @@ public:
     // Of EffectConfigManager: what plays when the quality has risen.
     static constexpr int SC_CCB_EFFECT_ID = 1006;
 
+    ~HeroQualityUpgradeUI() override;
+
     // Fills the dialog for the hero; closes it when the player has no such hero.
     void setHeroID(int heroId);
     // Asks the server for the next quality, once the shards and the price are there.
     void onButtonClicked();
     void onHeroDataChanged(const ClientHeroInfo* hero);
+
+private:
+    void bindController(UIMembers& members) override;
+    void initData() override;
+    void onClose() override;
+
+    void _showNextQuality(const ClientHeroInfo& hero);
+    void _showPrice(const ClientHeroInfo& hero);
+    void _announceUpgrade(const ClientHeroInfo& hero);
+    void _playEffect();
+    void _sendUpgrade() const;
+
+    int m_nHeroID = 0;
+    int m_nQuality = 0; // As last shown: a higher one in a hero change is the upgrade.
+    // Loaded by the first upgrade of an opening, and replayed by the next.
+    engine::Ref<engine::TimelinePlayer> m_pEffectAnimation;
 };
