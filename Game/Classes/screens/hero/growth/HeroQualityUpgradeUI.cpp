@@ -2,22 +2,20 @@
 
 #include "Engine/layout/TimelinePlayer.h"
 #include "core/audio/AudioManager.h"
-#include "data/battle/EffectConfigManager.h"
 #include "data/hero/HeroConfigManager.h"
 #include "data/items/UICommonIconConfig.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "net/MessageWriter.h"
 #include "player/Player.h"
 #include "player/heroes/HeroDataManager.h"
+#include "screens/hero/HeroEffects.h"
 #include "screens/shop/ShopUI.h"
 #include "ui/TipUIMgr.h"
-#include "ui/layout/SimpleCCBReader.h"
 #include "ui/text/PriceCaption.h"
 
 namespace
 {
 constexpr int kUpgradedSound = 141;
-constexpr const char* kEffectTimeline = "1";
 
 // The labels of the side a quality higher, which go at the highest quality.
 constexpr const char* kNextSideLabels[] = {"m_pTextquality_upack",  "m_pTextquality_upchip",  "m_pTextquality_uphp",
@@ -191,28 +189,9 @@ void HeroQualityUpgradeUI::_announceUpgrade(const ClientHeroInfo& hero)
 void HeroQualityUpgradeUI::_playEffect()
 {
     if (m_pEffectAnimation)
-    {
-        m_pEffectAnimation->run(kEffectTimeline);
-        return;
-    }
-    const EffectConfig* config = EffectConfigManager::singleton()->getEffectConfig(SC_CCB_EFFECT_ID);
-    engine::Node* parent = members().probe("m_pNodeEffect");
-    if (!config || !parent)
-        return;
-
-    engine::TimelinePlayer* player = nullptr;
-    engine::Node* effect =
-        SimpleCCBReader().ReadCCBI(CUIExtensionLibrary::sharedLibrary(), config->file, nullptr, &player);
-    if (effect)
-    {
-        parent->addChild(effect);
-        const engine::Size& size = parent->getContentSize();
-        const engine::Point& anchor = effect->getAnchorPoint();
-        effect->setPosition({size.width * anchor.x, size.height * anchor.y});
-    }
-    m_pEffectAnimation = player;
-    if (m_pEffectAnimation)
-        m_pEffectAnimation->run(kEffectTimeline);
+        m_pEffectAnimation->run(hero_effects::kTimeline);
+    else
+        m_pEffectAnimation = hero_effects::addEffect(members().probe("m_pNodeEffect"), SC_CCB_EFFECT_ID);
 }
 
 void HeroQualityUpgradeUI::_sendUpgrade() const
