@@ -259,6 +259,8 @@ TEST_F(HeroGrowthTest, SkillFoodIsTonicsThenShardsAndAutoTakesOnlyLesserShards)
     EXPECT_THAT(chosen(dialog.getItemList()), ElementsAre(Pair(3, 0), Pair(101, 0), Pair(104, 0), Pair(108, 0)));
     EXPECT_TRUE(member("hero_auto_skill_upgrade", "m_pTextAddItem").isVisible());
     EXPECT_FALSE(member("hero_auto_skill_upgrade", "m_pTextSkillPrompt").isVisible());
+    EXPECT_EQ(member("hero_auto_skill_upgrade", "m_pTextSkillWakeInfo").text(),
+              "(locked) Lv 3: The blow stuns a whole row\n");
 
     // From level 1 of 3 the skill needs 100 + 300: eight tonics give 400.
     dialog.onAutoAddButtonClicked();
@@ -301,6 +303,23 @@ TEST_F(HeroGrowthTest, DetailsShowTheGrowthButtonsThatTheHeroCanUse)
     EXPECT_EQ(member("hero_info", "m_pTextHeroAtkGrowValue").text().find('.') + 3,
               member("hero_info", "m_pTextHeroAtkGrowValue").text().size())
         << "two decimals";
+}
+
+TEST_F(HeroGrowthTest, TheTutorialFindsTheTalentTabInTheRootsSpace)
+{
+    HeroInfoUI& dialog = openDetails(6);
+    engine::Node* node = nullptr;
+    engine::Node* parent = nullptr;
+    float x = 0;
+    float y = 0;
+    ASSERT_TRUE(dialog.getController(node, parent, "m_pBtnSkillTab_2", 0, x, y));
+    EXPECT_EQ(node, dialog.getRootLayer());
+    EXPECT_EQ(parent, dialog.getRootLayer());
+    const engine::Point centre = centreOf(member("hero_info", "m_pBtnSkillTab_2"));
+    const engine::Point found = dialog.getRootLayer()->convertToWorldSpace({x, y});
+    EXPECT_NEAR(found.x, centre.x, 0.5f);
+    EXPECT_NEAR(found.y, centre.y, 0.5f);
+    EXPECT_FALSE(dialog.getController(node, parent, "m_pNoSuchMember", 0, x, y));
 }
 
 TEST_F(HeroGrowthTest, TheArrowsGoRoundTheOwnedHeroes)
