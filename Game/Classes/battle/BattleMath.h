@@ -1,5 +1,6 @@
 // Every rounding-sensitive calculation of the battle. Replays need the same bits on every machine, so the simulation
-// reaches the C library's trigonometry only through here, where a test pins the results.
+// takes its trigonometry only from here, where it is our own code and correctly rounded: the C library's differs in
+// the last bit from one processor to the next.
 #pragma once
 
 namespace battle_math
@@ -14,6 +15,7 @@ double cos(double angle);
 double sin(double angle);
 double sqrt(double value);
 double atan2(double y, double x);
+double hypot(double x, double y);
 
 // In single precision.
 float atan2f(float y, float x);

@@ -1,5 +1,7 @@
 #include "battle/routing/finder/CPathFinder.h"
 
+#include "battle/BattleMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -134,7 +136,7 @@ int CPathFinder::distance(int dx, int dy) const
     case Formula::Chebyshev:
         return std::max(dx, dy);
     case Formula::Euclidean:
-        return static_cast<int>(std::hypot(dx, dy));
+        return battle_math::toInt(battle_math::hypot(dx, dy));
     case Formula::Manhattan:
         break;
     }
