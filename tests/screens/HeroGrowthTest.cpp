@@ -7,6 +7,7 @@
 #include "screens/hero/HeroInfoUI.h"
 #include "screens/hero/HeroUseItemUI.h"
 #include "screens/hero/ItemFeeding.h"
+#include "screens/hero/SkillUpgradeCell.h"
 #include "support/FakeServer.h"
 #include "support/UITest.h"
 
@@ -29,8 +30,8 @@ struct Hero
 };
 
 // Item 1 gives 100 experience (Order 1), item 2 gives 1000 (Order 2); item 3 is a skill tonic worth 50; 101 to 108
-// are the shards of heroes 1 to 8, worth 20 each, of the heroes' types.
-const std::map<int, int> kBag = {{1, 24}, {2, 3}, {3, 8}, {4, 2}, {101, 12}, {104, 5}, {108, 14}};
+// are the shards of heroes 1 to 8, worth 20 each; heroes 1 and 2 are of type 1, 3 of type 3, 4 and 5 of type 2, 8 of 4.
+const std::map<int, int> kBag = {{1, 24}, {2, 3}, {3, 8}, {4, 2}, {101, 12}, {102, 3}, {103, 2}, {104, 5}, {108, 14}};
 
 class HeroGrowthTest : public UITest
 {
@@ -254,9 +255,10 @@ TEST_F(HeroGrowthTest, ManyChosenKindsGoInSeveralFrames)
 
 TEST_F(HeroGrowthTest, SkillFoodIsTonicsThenShardsAndAutoTakesOnlyLesserShards)
 {
-    // Hero 5 is of type 2; shards 101 and 104 are of heroes 1 and 4 (types 1 and 2), 108 of hero 8 (type 4).
+    // Hero 5 is of type 2.
     HeroAutoSkillUpgradeUI& dialog = openSkill(5);
-    EXPECT_THAT(chosen(dialog.getItemList()), ElementsAre(Pair(3, 0), Pair(101, 0), Pair(104, 0), Pair(108, 0)));
+    EXPECT_THAT(chosen(dialog.getItemList()),
+                ElementsAre(Pair(3, 0), Pair(101, 0), Pair(102, 0), Pair(103, 0), Pair(104, 0), Pair(108, 0)));
     EXPECT_TRUE(member("hero_auto_skill_upgrade", "m_pTextAddItem").isVisible());
     EXPECT_FALSE(member("hero_auto_skill_upgrade", "m_pTextSkillPrompt").isVisible());
     EXPECT_EQ(member("hero_auto_skill_upgrade", "m_pTextSkillWakeInfo").text(),
@@ -264,23 +266,56 @@ TEST_F(HeroGrowthTest, SkillFoodIsTonicsThenShardsAndAutoTakesOnlyLesserShards)
 
     // From level 1 of 3 the skill needs 100 + 300: eight tonics give 400.
     dialog.onAutoAddButtonClicked();
-    EXPECT_THAT(chosen(dialog.getItemList()), ElementsAre(Pair(3, 8), Pair(101, 0), Pair(104, 0), Pair(108, 0)));
+    EXPECT_THAT(chosen(dialog.getItemList()),
+                ElementsAre(Pair(3, 8), Pair(101, 0), Pair(102, 0), Pair(103, 0), Pair(104, 0), Pair(108, 0)));
     EXPECT_EQ(dialog.getPreviewLevelGain(), 1) << "capped a level short of the last";
     EXPECT_THAT(member("hero_auto_skill_upgrade", "m_pTextSkillName").text(), HasSubstr("Lv 3/3"));
     EXPECT_FALSE(dialog.onItemCountChanged(0, 101)) << "level 3 is reached";
+    EXPECT_TRUE(dialog.onItemCountChanged(1, 3));
+    EXPECT_THAT(member("hero_auto_skill_upgrade", "m_pTextSkillName").text(), HasSubstr("Lv 2/3"))
+        << "a manual choice names the level that it reaches";
 
     // Without tonics, only the shards of heroes of a lower type than its own take part.
     deliverItemCount(3, 0);
     dialog.setTargetSkillID(105, 5);
     dialog.onAutoAddButtonClicked();
-    EXPECT_THAT(chosen(dialog.getItemList()), ElementsAre(Pair(101, 12), Pair(104, 0), Pair(108, 0)));
-    EXPECT_EQ(dialog.getExpAddValue(), 240);
+    EXPECT_THAT(chosen(dialog.getItemList()),
+                ElementsAre(Pair(101, 12), Pair(102, 3), Pair(103, 0), Pair(104, 0), Pair(108, 0)));
+    EXPECT_EQ(dialog.getExpAddValue(), 300);
 
     dialog.onSkillUpgradeButtonClicked();
-    EXPECT_THAT(feedRequests(2616), ElementsAre(Pair(5, ElementsAre(Pair(101, 12)))));
+    EXPECT_THAT(feedRequests(2616), ElementsAre(Pair(5, ElementsAre(Pair(101, 12), Pair(102, 3)))));
     deliverAttributes({.id = 5, .star = 1, .quality = 2, .level = 7, .skillLevel = 3, .soldier = 4});
     EXPECT_THAT(chosen(dialog.getItemList()), Each(Field(&std::pair<int, int>::second, 0)));
     EXPECT_EQ(member("hero_auto_skill_upgrade", "m_pTextSkillValue").text(), "Highest level");
+}
+
+TEST_F(HeroGrowthTest, TheTutorialFindsAnItemCellByItsPlaceInTheRows)
+{
+    HeroAutoSkillUpgradeUI& dialog = openSkill(5);
+    engine::Node* node = nullptr;
+    engine::Node* parent = nullptr;
+    float x = 0;
+    float y = 0;
+    // Six items, four to a row: the sixth is the second of the second row.
+    ASSERT_TRUE(dialog.getController(node, parent, "cell", 5, x, y));
+    EXPECT_EQ(node, parent);
+    const SkillUpgradeCell* sixth = nullptr;
+    for (const auto& row : node->getChildren())
+    {
+        for (const auto& child : row->getChildren())
+        {
+            const auto* cell = dynamic_cast<const SkillUpgradeCell*>(&*child);
+            if (cell && cell->getItemID() == 108)
+                sixth = cell;
+        }
+    }
+    ASSERT_NE(sixth, nullptr);
+    const engine::Point found = node->convertToWorldSpace({x, y});
+    const engine::Point centre = sixth->worldBoundingBox().centre();
+    EXPECT_NEAR(found.x, centre.x, 0.5f);
+    EXPECT_NEAR(found.y, centre.y, 0.5f);
+    EXPECT_FALSE(dialog.getController(node, parent, "cell", 6, x, y)) << "past the list";
 }
 
 TEST_F(HeroGrowthTest, DetailsShowTheGrowthButtonsThatTheHeroCanUse)

@@ -101,6 +101,8 @@ HeroInfoUI::~HeroInfoUI()
 
 void HeroInfoUI::bindController(UIMembers& members)
 {
+    // A fresh tree shows the figure, even when the dialog was open on another page and is shown again.
+    m_nLeftInfoShowType = kFigurePage;
     closeOnTap("m_pCloseButton");
     members.onTap("m_pBtnL", [this] { onLastHeroButtonClicked(); });
     members.onTap("m_pBtnR", [this] { onNextHeroButtonClicked(); });
