@@ -84,9 +84,20 @@ TEST_F(MessageBoxTest, ACallbackThatOpensAnotherBoxHearsOnlyItsOwnAnswer)
         events.push_back(event);
     });
     answer(kTwo, "m_pBtnEnter");
-    EXPECT_THAT(events, ElementsAre(Confirm));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(Confirm));
     EXPECT_TRUE(isOpen(kOne));
     EXPECT_FALSE(isOpen(kTwo));
+
+    // Also after it has shown its own box again first.
+    boxes.showOneButton({}, [this](eMessageBoxEvent event) {
+        events.push_back(event);
+        boxes.showOneButton({.info = plainText("follow-up")});
+        boxes.showTwoButton({}, {});
+    });
+    answer(kOne, "m_pBtnEnter");
+    EXPECT_THAT(events, ElementsAre(Confirm));
+    EXPECT_FALSE(isOpen(kOne));
+    EXPECT_TRUE(isOpen(kTwo));
 }
 
 TEST_F(MessageBoxTest, ABoxThatItsCallbackShowsAgainSurvivesEvenAReload)

@@ -2,8 +2,9 @@
 
 void CMessageBoxBase::onClick(eMessageBoxEvent event, bool immediately)
 {
-    // A callback that opens another box has this one cancelled, but it has had its answer already.
-    if (m_reporting && !m_shownAgain)
+    // A callback that opens another box has this one cancelled, but it has had its answer already: a nested close only
+    // closes, also when the callback first showed this box again, or the callback would be called a second time.
+    if (m_reporting)
     {
         closeUI(immediately);
         return;
