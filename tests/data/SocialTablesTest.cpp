@@ -56,12 +56,22 @@ TEST_F(SocialTablesTest, GuildRowsKeepTheFirstAndFlagsAreGroupedByPrice)
 
 TEST_F(SocialTablesTest, PeeragesInheritNumbersButNotTexts)
 {
-    give("banneret", R"(<p><r ID="1" BattlePower="10" Gemstone="7" Icon="a"/><r ID="2" BattlePower="1000"/>
-                           <r BattlePower="1"/><r ID="3" BattlePower="5000"/></p>)");
+    give("banneret", R"(<p><r ID="1" BattlePower="10" Gemstone="7" Honor="4" Icon="a"/>
+                           <r ID="2" BattlePower="1000" Honor="x"/> <r ID="3" BattlePower="5000" FrameIcon="f"/>
+                           <r BattlePower="3000" Addition="2"/></p>)");
     const CPeeragesConfig& ranks = *CPeeragesConfig::singleton();
 
-    EXPECT_EQ(ranks.getPeeragesDataByID(2)->gemstone, 7);
-    EXPECT_EQ(ranks.getPeeragesDataByID(2)->icon, "");
-    for (const auto& [power, id] : {NumberValue{5, 1}, {999, 1}, {1000, 2}, {100000, 3}})
+    EXPECT_THAT(ranks.getAllPeerages(), SizeIs(3));
+    const PeeragesData& second = *ranks.getPeeragesDataByID(2);
+    EXPECT_EQ(second.gemstone, 7);
+    EXPECT_EQ(second.honor, 0);
+    EXPECT_EQ(second.icon, "");
+    // The last element has no ID, so it is rank 3 again.
+    const PeeragesData& third = *ranks.getPeeragesDataByID(3);
+    EXPECT_EQ(third.battlePower, 3000);
+    EXPECT_EQ(third.gemstone, 7);
+    EXPECT_EQ(third.addition, 2);
+    EXPECT_EQ(third.frameIcon, "");
+    for (const auto& [power, id] : {NumberValue{5, 1}, {999, 1}, {1000, 2}, {2999, 2}, {3000, 3}, {100000, 3}})
         EXPECT_EQ(ranks.getPeeragesDataByPower(power)->id, id) << power;
 }

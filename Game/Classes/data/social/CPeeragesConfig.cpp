@@ -12,19 +12,20 @@ void CPeeragesConfig::loadPeeragesConfig()
 {
     const TableFile file("resource/xml/banneret.xml", "CPeeragesConfig");
 
-    // A rank inherits the numbers that it leaves out, but not the texts, from the rank before it.
+    // A rank inherits the numbers that it leaves out, but not the texts, from the rank before it; one without an ID
+    // takes the ID before it too, and so replaces that rank.
     PeeragesData rank;
-    for (const auto& [id, row] : file.root().childrenByKey("ID"))
+    for (const TableRow& row : file.root().children())
     {
-        rank.id = id;
-        row.read("BattlePower", rank.battlePower);
-        row.read("Gemstone", rank.gemstone);
-        row.read("Honor", rank.honor);
-        row.read("Addition", rank.addition);
+        row.overwrite("ID", rank.id);
+        row.overwrite("BattlePower", rank.battlePower);
+        row.overwrite("Gemstone", rank.gemstone);
+        row.overwrite("Honor", rank.honor);
+        row.overwrite("Addition", rank.addition);
         rank.nameId = row.text("NameID");
         rank.icon = row.text("Icon");
         rank.frameIcon = row.text("FrameIcon");
-        m_ranks[id] = rank;
+        m_ranks[rank.id] = rank;
     }
 }
 
