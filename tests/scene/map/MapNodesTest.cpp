@@ -86,6 +86,21 @@ TEST_F(MapNodes, ThePatchOfEarthFitsTheFootprintAndMovesWithIt)
     EXPECT_EQ(patches().back()->getPosition(), Point(32, 48));
 }
 
+TEST_F(MapNodes, ThePatchesAreStackedRowByRowOnTheirSheet)
+{
+    AreaInfo area = *map->GetAreaInfo(0);
+    area.cellHeight = 14;
+    area.mapBaseScale = 0.6f;
+    AreaBase bases(area);
+    info.fullWidth = 12;
+    const auto node = makeNode();
+    bases.AddBase(node);
+    ASSERT_EQ(bases.GetNode()->getChildrenCount(), 1);
+    // 28 / 0.6 added up in floats over 1 to 5 blocks is exactly 700; fifteen times it falls short.
+    const auto* patch = static_cast<engine::Sprite*>(bases.GetNode()->getChildren().back().get());
+    EXPECT_EQ(patch->getTextureRect().origin.y, 700);
+}
+
 TEST_F(MapNodes, RandomCellsCoverTheRoadAndNothingElse)
 {
     const auto node = makeNode();

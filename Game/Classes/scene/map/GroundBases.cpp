@@ -37,9 +37,12 @@ Rect AreaBase::_pieceRect(int blocks, bool special) const
 {
     const float blockWidth = kBlockCells * m_area.cellWidth / m_area.mapBaseScale;
     const float blockHeight = kBlockCells * m_area.cellHeight / m_area.mapBaseScale;
-    const int blocksAbove = blocks * (blocks - 1) / 2;
+    // Summed row by row, as the sheets were cut: a single product can land one pixel row higher.
+    float top = 0;
+    for (int above = 1; above < blocks; ++above)
+        top += above * blockHeight;
     const float width = std::trunc(blocks * blockWidth);
-    return {special ? width : 0, std::trunc(blocksAbove * blockHeight), width, std::trunc(blocks * blockHeight)};
+    return {special ? width : 0, std::trunc(top), width, std::trunc(blocks * blockHeight)};
 }
 
 void AreaBase::AddBase(INode* node)
