@@ -6,7 +6,7 @@
 class OrbitConfirmUI : public UIDialog<OrbitConfirmUI>
 {
 public:
-    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/orbit_confirm.ccbi";
+    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/orbit_attack_check.ccbi";
 
     int getVenueId() const;
     void refreshCountdown();
