@@ -17,6 +17,8 @@ public:
     void exit();
     void endLoading();
     void movetoHome();
+    // Scrolls the map to the venue.
+    void movetoVenue(int venueId);
     void onIncomeChange();
     void onRecMail(int unread);
     engine::Node* getCellLayer();

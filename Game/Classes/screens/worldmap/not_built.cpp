@@ -4,6 +4,7 @@
 #include "screens/worldmap/OrbitCells.h"
 #include "screens/worldmap/OrbitConfirmUI.h"
 #include "screens/worldmap/OrbitMapUI.h"
+#include "screens/worldmap/OrbitSharkSelectUI.h"
 
 void OrbitMapUI::exit()
 {
@@ -16,6 +17,11 @@ void OrbitMapUI::endLoading()
 }
 
 void OrbitMapUI::movetoHome()
+{
+    NOT_BUILT();
+}
+
+void OrbitMapUI::movetoVenue(int)
 {
     NOT_BUILT();
 }
@@ -93,4 +99,9 @@ int OrbitMapUI::getMailNum() const
 {
     NOT_BUILT();
     return 0;
+}
+
+void OrbitSharkSelectUI::setVenueID(int)
+{
+    NOT_BUILT();
 }

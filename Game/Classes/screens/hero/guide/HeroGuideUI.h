@@ -5,8 +5,14 @@
 #pragma once
 
 #include "ui/dialog/UIDialog.h"
+#include "ui/lists/CUITableView.h"
 
-class HeroGuideUI : public UIDialog<HeroGuideUI>
+#include <vector>
+
+struct ClientItemInfo;
+class SoldierInfo;
+
+class HeroGuideUI : public UIDialog<HeroGuideUI>, public CUITableViewDataSource
 {
 public:
     static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/hero_guide.ccbi";
@@ -25,4 +31,31 @@ public:
     void setModlePath(const char* /*path*/) {}
     // Buys the missing soldier shards with gems.
     void onFullyPaidButtonClicked();
+
+    // Both act alike: enough soldier shards in the bag unlock the soldier kind or open its upgrade.
+    void onAddItem(const ClientItemInfo* item);
+    void onItemDataChanged(const ClientItemInfo* item);
+    void onSoldierChanged(int heroId, const SoldierInfo* soldier);
+    void onVenueInfoChanged(const std::vector<int>& venueIds);
+
+    engine::Size cellSizeForTable(CUITableView* table) override;
+    CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned index) override;
+    unsigned numberOfCellsInTableView(CUITableView* table) override;
+
+private:
+    void bindController(UIMembers& members) override;
+    void initData() override;
+    void onClose() override;
+
+    void _reloadList();
+
+    engine::WeakRef<CUITableView> m_list;
+    engine::Size m_cellSize;
+    ShardType m_shardType = ShardType::Hero;
+    int m_nHeroID = 0;
+    int m_nSoldierID = 0; // 0 for hero shards
+    int m_nShardItemID = 0;
+    int m_nNeeded = 0;
+    int m_nOwned = 0;
+    int m_nEntryCount = 0;
 };
