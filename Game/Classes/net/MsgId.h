@@ -98,6 +98,16 @@ enum class MsgId : uint16_t
     TimeLimitedBuildings = 1344,
     TimeLimitedBuildingGone = 1345,
 
+    // Fate, which recruiting gathers, and its roulette
+    GetFateState = 1800,
+    FateState = 1801,
+    RouletteState = 1802,
+    SpinRoulette = 1803,
+    ClaimRoulette = 1804,
+    RouletteCell = 1807,
+    OpenRoulette = 1808,
+    ResetFate = 1809,
+
     // Accumulated recharge and the daily exchange
     TotalChargeState = 1830,
     GetGiftState = 1832,
@@ -140,7 +150,15 @@ enum class MsgId : uint16_t
 
     // Recruiting
     RecruitState = 2500,
+    FreeRecruit = 2501,
+    FreeRecruitRefused = 2502,
     FreeRecruitDone = 2503,
+    GemRecruit = 2504,
+    GemRecruitRefused = 2505,
+    GemRecruitDone = 2506,
+    TenRecruit = 2507,
+    TenRecruitRefused = 2508,
+    TenRecruitDone = 2509,
 
     // Trap science
     TrapScienceList = 2520,
