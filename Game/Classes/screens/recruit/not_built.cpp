@@ -1,7 +1,7 @@
 #include "core/NotBuilt.h"
-#include "screens/recruit/RecruitUI.h"
+#include "screens/recruit/RouletteUI.h"
 
-void RecruitUI::showUI(bool)
+void RouletteUI::showUI(bool)
 {
     NOT_BUILT();
 }

@@ -1,0 +1,57 @@
+// The result of ten draws: the ten drops on ten slots in a random order, revealed by the layout's timeline. Only the
+// recruit dialog opens and fills it, also with the reply to its own "again" request, which rebuilds it.
+#pragma once
+
+#include "Engine/layout/TimelinePlayer.h"
+#include "screens/recruit/RecruitDrop.h"
+#include "ui/dialog/UIDialog.h"
+
+#include <array>
+
+class RecruiteTenUI : public UIDialog<RecruiteTenUI>,
+                      public engine::TimelineCallbackResolver,
+                      public engine::TimelineListener
+{
+public:
+    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/effect/e_u_hero_recruit_10.ccbi";
+    static constexpr const char* kRevealTimeline = "beging Timeline";
+    static constexpr int SC_ITEM_COUNT = 10;
+    // Slot n's hover tip names the text source of this prefix and n in braces.
+    static constexpr const char* kTipSourcePrefix = "recruit_ten_hovering_";
+
+    // Registers the text sources of the hover tips.
+    RecruiteTenUI();
+
+    // The whole reply of the ten draws. Follows showUI.
+    void setRecruiteItemInfo(const char* frame);
+    // Only while it is shown.
+    void onSetFateInfo(int fateNumber, int fateValue);
+    // The server refused the draws asked for again: the buttons become usable as at the end of the reveal.
+    void onDrawRefused();
+
+    void onAgainButtonClicked();
+    void onCheckButtonClicked();
+
+    // Of the slot counted from 0; empty for one that does not exist.
+    SSString getHoveringString(int index) const;
+
+    Callback resolveTimelineCallback(const std::string& name) override;
+    void onTimelineCompleted(const char* name) override;
+
+private:
+    void bindController(UIMembers& members) override;
+    void initData() override;
+
+    void onBegin();
+    void onCallback1();
+    void onCallback2();
+    void onCallback3();
+    void onCallback4();
+
+    void _enableButtons(bool enabled, bool grayWhenDisabled);
+    void _fillSlot(int slot, const MSG_GEMTEN_DROP_DATA& drop);
+    // The member of that name, with the slot's number, counted from 1, for "%d".
+    Widget _slotMember(const char* pattern, int slot) const;
+
+    std::array<MSG_GEMTEN_DROP_DATA, SC_ITEM_COUNT> m_slots;
+};
