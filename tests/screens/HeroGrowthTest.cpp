@@ -10,6 +10,7 @@
 #include "screens/hero/SkillUpgradeCell.h"
 #include "support/FakeServer.h"
 #include "support/UITest.h"
+#include "ui/TipUIMgr.h"
 
 using namespace testing;
 
@@ -338,6 +339,29 @@ TEST_F(HeroGrowthTest, DetailsShowTheGrowthButtonsThatTheHeroCanUse)
     EXPECT_EQ(member("hero_info", "m_pTextHeroAtkGrowValue").text().find('.') + 3,
               member("hero_info", "m_pTextHeroAtkGrowValue").text().size())
         << "two decimals";
+}
+
+TEST_F(HeroGrowthTest, TheQualityButtonsFollowTheShardsUpToTheHighestQuality)
+{
+    HeroInfoUI& dialog = openDetails(6);
+    EXPECT_TRUE(member("hero_info", "m_pBtnAddQuality").isVisible()) << "0 of 10 shards";
+    EXPECT_FALSE(member("hero_info", "m_pBtnUpQuality").isVisible());
+
+    deliverItemCount(106, 10);
+    dialog.setHeroID(6, false);
+    EXPECT_FALSE(member("hero_info", "m_pBtnAddQuality").isVisible());
+    EXPECT_TRUE(member("hero_info", "m_pBtnUpQuality").isVisible());
+
+    // Hero 5 at quality 3 can rise no further: both hide, and the button would only say so.
+    deliverHeroes({{.id = 5, .star = 1, .quality = 3, .level = 7, .soldier = 4}});
+    deliverItemCount(105, 50);
+    dialog.setHeroID(5, false);
+    EXPECT_FALSE(member("hero_info", "m_pBtnAddQuality").isVisible());
+    EXPECT_FALSE(member("hero_info", "m_pBtnUpQuality").isVisible());
+    dialog.onAddQualityBtnClicked();
+    EXPECT_THAT(TipUIMgr::singleton()->standingTips(),
+                ElementsAre(heroes->getHeroInfoByID(5)->getHeroName() + " is of the highest quality already."));
+    EXPECT_FALSE(isOpen("hero_quality_upgrade"));
 }
 
 TEST_F(HeroGrowthTest, TheTutorialFindsTheTalentTabInTheRootsSpace)
