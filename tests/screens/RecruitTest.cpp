@@ -262,7 +262,7 @@ TEST_F(RecruitTest, AHeroThatServesAlreadyTurnsIntoItsShards)
     EXPECT_EQ(text(kOne, "m_pTextLotteryCostGem"), "150");
     advance(1.1f);
     EXPECT_FALSE(shows(kOne, "m_pBtnHero"));
-    EXPECT_THAT(tips(), ElementsAre(HasSubstr("sends 10")));
+    EXPECT_THAT(tips(), ElementsAre(HasSubstr("sends Wren's Shard x10")));
     advance(0.3f);
     EXPECT_TRUE(shows(kOne, "m_pNodeItem"));
     advance(2);
