@@ -217,6 +217,15 @@ TEST_F(RecruitTest, TheFatePanelShowsTheServersStateAndAsksAgainWhenItRunsOut)
     EXPECT_THAT(server.takeRequests(), IsEmpty()) << "a closed dialog asks for nothing";
 }
 
+TEST_F(RecruitTest, AFateTableWithoutABarLeavesTheBarEmpty)
+{
+    m_content.write("resource/xml/fate.xml", R"(<Fate><Basic><List SpinsCount="3"/></Basic></Fate>)");
+    open();
+    server.deliver(fate(50, 60, 0, 0));
+    EXPECT_EQ(text(kRecruit, "m_pDrawPreTxt"), "0.00%");
+    EXPECT_FALSE(shows(kRecruit, "m_pDrawBtn"));
+}
+
 TEST_F(RecruitTest, AFreeDrawShowsItsHeroAndAgainSpendsTheNextFreeOne)
 {
     open();

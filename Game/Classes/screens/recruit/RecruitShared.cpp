@@ -61,15 +61,19 @@ float fateShare(int fateValue)
     return bar > 0 ? static_cast<float>(fateValue) / static_cast<float>(bar) : 0;
 }
 
+std::string percentText(float share)
+{
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.02f", static_cast<double>(share * 100));
+    return percent;
+}
+
 void showFate(const CBaseUIManager& dialog, int fateNumber, int fateValue)
 {
     const int spins = CFateConfigManager::singleton()->getFateBasicConfig().spinsCount;
     const float share = fateShare(fateValue);
-    char percent[32];
-    std::snprintf(percent, sizeof percent, "%.02f", static_cast<double>(share * 100));
-
     dialog.member("m_pImgDrawPre").setProgress(share);
-    dialog.member("m_pDrawPreTxt").format(std::string(percent));
+    dialog.member("m_pDrawPreTxt").format(percentText(share));
     dialog.member("m_pDrawTimeValue").format(std::min(fateNumber, spins), spins);
 }
 

@@ -26,6 +26,9 @@ void coverWindow(const Widget& background);
 // The fate value as a share of a full bar: 0 when the table gives no bar.
 float fateShare(int fateValue);
 
+// A share as a per cent with two decimals, as "37.50".
+std::string percentText(float share);
+
 // The fate bar "m_pImgDrawPre", its per cent "m_pDrawPreTxt" and the spins held "m_pDrawTimeValue".
 void showFate(const CBaseUIManager& dialog, int fateNumber, int fateValue);
 

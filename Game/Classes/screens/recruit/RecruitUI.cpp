@@ -149,9 +149,8 @@ void RecruitUI::_setButtonTouchEnable(bool on)
 
 void RecruitUI::onFreeRecurit()
 {
-    MessageWriter(MsgId::FreeRecruit, MsgHead::kClientSize).send();
+    recruit::sendDraw(MsgId::FreeRecruit);
     _setButtonTouchEnable(false);
-    MessageWriter(MsgId::GetFateState, MsgHead::kClientSize).send();
 }
 
 void RecruitUI::onRecruitOne()
@@ -188,21 +187,17 @@ void RecruitUI::onDrawButtonClicked()
 void RecruitUI::onDrawRestButtonClicked()
 {
     const FateBasicConfig& rules = CFateConfigManager::singleton()->getFateBasicConfig();
-    char percent[32];
-    std::snprintf(percent, sizeof percent, "%.02f", static_cast<double>(recruit::fateShare(rules.playerCost) * 100));
+    const std::string cost = recruit::percentText(recruit::fateShare(rules.playerCost));
     if (m_fateValue < rules.playerCost)
     {
-        TipUIMgr::singleton()->showSystemTip(localised("h_hero_recruit_noluck", std::string(percent)));
+        TipUIMgr::singleton()->showSystemTip(localised("h_hero_recruit_noluck", cost));
         return;
     }
-    twoButtonParam question;
-    question.reset();
-    question.title = localised("message_9");
-    question.info = localised("h_hero_recruit_luck", std::string(percent));
-    CMessageBoxMgr::singleton()->askToConfirm(question, [this] {
-        MessageWriter(MsgId::ResetFate, MsgHead::kClientSize).send();
-        member("m_pDrawReset").setEnabled(false, false);
-    });
+    CMessageBoxMgr::singleton()->askToConfirm(
+        {.title = localised("message_9"), .info = localised("h_hero_recruit_luck", cost)}, [this] {
+            MessageWriter(MsgId::ResetFate, MsgHead::kClientSize).send();
+            member("m_pDrawReset").setEnabled(false, false);
+        });
 }
 
 void RecruitUI::onRequestFateInfo(int)
