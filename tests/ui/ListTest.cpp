@@ -186,6 +186,17 @@ TEST_F(ListTest, TheDelegateHearsATapButOnlyTheHighlightOfADrag)
     EXPECT_THAT(log.events, ElementsAre("on1", "off1", "touched1", "on2", "off2"));
 }
 
+TEST_F(ListTest, APointBetweenTwoRowsBelongsToTheFirstThatTheHalvingMeets)
+{
+    showList(10);
+    CellLog log;
+    list.table()->setDelegate(&log);
+    // 100 and 300 from the top: the search of ten rows probes row 4, then row 1, and row 2 after that.
+    tap({220, 450});
+    tap({220, 250});
+    EXPECT_THAT(log.events, ElementsAre("on1", "off1", "touched1", "on2", "off2", "touched2"));
+}
+
 TEST_F(ListTest, ASecondFingerTakesOverFromTheFirst)
 {
     showList(10);

@@ -160,16 +160,27 @@ Point CUITableView::_offsetFromIndex(unsigned index)
     return {m_cellPositions[index], topDown ? contentHeight - m_source->tableCellSizeForIndex(this, index).height : 0};
 }
 
-// The first row for a point before the list, and none for one beyond it.
+// The first row for a point before the list, and none for one beyond it. A point on the line between two rows belongs
+// to the first of them that the halving probes, as both ends of a row count as its own.
 unsigned CUITableView::_indexFromOffset(Point offset)
 {
     if (m_fillOrder == VerticalFillOrder::TopDown)
         offset.y = getContentSize().height - offset.y;
     const float position = isHorizontal() ? offset.x : offset.y;
 
-    const auto rowEnds = m_cellPositions.begin() + 1;
-    const auto row = static_cast<unsigned>(std::lower_bound(rowEnds, m_cellPositions.end(), position) - rowEnds);
-    return row < _rowCount() ? row : kNoIndex;
+    int low = 0;
+    int high = static_cast<int>(_rowCount()) - 1;
+    while (low <= high)
+    {
+        const int middle = low + (high - low) / 2;
+        if (position < m_cellPositions[middle])
+            high = middle - 1;
+        else if (position <= m_cellPositions[middle + 1])
+            return static_cast<unsigned>(middle);
+        else
+            low = middle + 1;
+    }
+    return low <= 0 ? 0 : kNoIndex;
 }
 
 void CUITableView::_moveCellOutOfSight(engine::Ref<CUITableViewCell> cell)
