@@ -48,6 +48,9 @@ TEST_F(NoticeTest, AServerNoticeCrossesTwiceOverTheHud)
         "The servers close for maintenance at midnight; raids that are under way will be finished.";
     server.deliver(serverFrame(600, 4 + text.size()).bytes(4, text)); // Without a closing zero.
     const Widget label = marquee.member("m_pTextMarquee");
+    const auto textureWidth = [&label] {
+        return static_cast<engine::LabelTTF*>(label.node())->getTextureRect().size.width;
+    };
     const engine::Rect window = marquee.member("m_pLayerMarqueeBg").node()->worldBoundingBox();
     EXPECT_EQ(label.text(), text);
 
@@ -58,9 +61,12 @@ TEST_F(NoticeTest, AServerNoticeCrossesTwiceOverTheHud)
         advance(14);
         EXPECT_NEAR(label.node()->worldBoundingBox().minX(), window.minX(), 0.1f);
         EXPECT_NEAR(label.node()->worldBoundingBox().maxX(), window.maxX(), 0.1f);
+        const float shownWidth = textureWidth();
         screenshot("marquee");
         tap(label);
         advance(14.9f);
+        // Past the left edge only the start of the text is cut off; the tail is not cut to the text's end.
+        EXPECT_EQ(textureWidth(), shownWidth);
         EXPECT_TRUE(marquee.isVisible());
         advance(0.1f);
     }

@@ -95,15 +95,23 @@ void MarqueeUI::_update()
     if (!isVisible() || !m_pLayerMarqueeBg || !m_pTextMarquee || !m_pLayer)
         return;
     const float windowLeft = m_pLayerMarqueeBg->getPositionX();
-    const float windowRight = windowLeft + m_pLayerMarqueeBg->getContentSize().width;
+    const float windowWidth = m_pLayerMarqueeBg->getContentSize().width;
     const float textLeft = m_pLayer->getPositionX();
-    const float shownLeft = std::max(textLeft, windowLeft);
-    const float shownRight = std::min(textLeft + m_pLayer->getContentSize().width, windowRight);
 
+    // Coming in, the part right of the bar is cut off; once past its left edge, the part that has left it, while the
+    // picture keeps its width.
     engine::Rect shown = m_pTextMarquee->getTextureRect();
-    shown.origin.x = shownLeft - textLeft;
-    shown.size.width = std::max(shownRight - shownLeft, 0.0f);
+    if (windowLeft < textLeft)
+    {
+        shown.size.width =
+            std::max(std::min(m_pLayer->getContentSize().width, windowLeft + windowWidth - textLeft), 0.0f);
+        m_pTextMarquee->setPositionX(textLeft);
+    }
+    else
+    {
+        shown.origin.x = windowLeft - textLeft;
+        m_pTextMarquee->setPositionX(windowLeft);
+    }
     m_pTextMarquee->setTextureRect(shown);
-    m_pTextMarquee->setPositionX(shownLeft);
     m_pTextMarquee->setVisible(true);
 }
