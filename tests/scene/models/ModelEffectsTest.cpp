@@ -127,6 +127,19 @@ TEST_F(ModelEffects, AProjectileLandsThoughItsShooterHasGone)
     }
 }
 
+TEST_F(ModelEffects, AProjectileStandsAtItsMuzzleFromTheStart)
+{
+    const auto tower = place<CBuildModel>(kTower);
+    ProjectileModelParam shot{.toX = 30, .toY = 50, .flightTimeMs = 500, .fromNode = eEffectType::Fire};
+    tower->setProjectileEffect(kArrow, shot, nullptr);
+
+    const Node& effects = layer(eMapContentLevel::Effect);
+    const Point muzzle = effects.convertToNodeSpace(tower->getMember("fire")->convertToWorldSpace({}));
+    const Node& arrow = *effects.getChildren().back();
+    EXPECT_LT(arrow.getPosition().distanceTo(muzzle), 0.01f);
+    EXPECT_EQ(arrow.getZOrder(), static_cast<int>(muzzle.y * 2048));
+}
+
 TEST_F(ModelEffects, ABeamReachesItsTarget)
 {
     const auto tower = place<CBuildModel>(kTower);

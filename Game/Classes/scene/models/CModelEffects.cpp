@@ -142,7 +142,8 @@ unsigned CModel::setProjectileEffect(int effectId, ProjectileModelParam& param, 
     const float seconds = static_cast<float>(param.flightTimeMs) / 1000;
     const auto gravity = static_cast<float>(effect->getConfig()->gravity);
     auto* flight = engine::make<CBulletAction>(start, end, seconds, gravity, body ? body : effect.get());
-    layer->addChild(effect);
+    effect->setPosition(start);
+    layer->addChild(effect, static_cast<int>(start.y * kZOrdersPerPixel));
     effect->runAction(act::sequence({flight, act::call([projectile = effect.get()] { projectile->onActionDone(); })}));
     return effect->getID();
 }
