@@ -87,7 +87,7 @@ TEST_F(HeroSoldierScreensTest, TheUpgradeFindsWhatIsMissing)
         EXPECT_EQ(openUpgrade().getCheckMask(), test.mask) << int(test.heroLevel) << " " << test.badges;
     }
     EXPECT_FALSE(member(kDialog, "m_pTextHpValue").isVisible());
-    EXPECT_EQ(member(kDialog, "m_pTextCheckTitle").text(), "Swordsman is at the highest level.4");
+    EXPECT_EQ(member(kDialog, "m_pTextCheckTitle").text(), "Swordsman is at the highest level");
 }
 
 TEST_F(HeroSoldierScreensTest, TheUpgradeShowsTheNextLevel)

@@ -119,7 +119,8 @@ void HeroStorageCell::setHeroID(int heroId)
     member("m_pNormalBackground")
         .setVisible(m_showType == kOwned ? m_managerType == kSelect
                                          : m_managerType == kStorage || m_managerType == kSelect);
-    if (record && record->quality >= 1 && record->quality <= SC_STAR_COUNT)
+    // Mended: a quality of 0 left the stars as they were, so a reused tile showed the stars of its last hero.
+    if (record && record->quality <= SC_STAR_COUNT)
     {
         for (int star = 1; star <= SC_STAR_COUNT; ++star)
             member(starName(star)).setVisible(star <= record->quality);

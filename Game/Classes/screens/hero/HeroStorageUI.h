@@ -19,7 +19,6 @@ public:
     static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/hero_list_01.ccbi";
 
     ~HeroStorageUI() override;
-    void showUI(bool immediately) override;
 
     void onTreanSoldierButtonClicked();
     // Buys a full force for gems.
