@@ -1,4 +1,5 @@
 #include "Engine/audio/AudioEngine.h"
+#include "Engine/input/MouseWheel.h"
 #include "Engine/input/TouchDispatcher.h"
 #include "core/audio/AudioManager.h"
 #include "support/UITest.h"
@@ -222,6 +223,33 @@ TEST_F(ListTest, AListThatHoldsAtItsEndsNeverOvershoots)
     press({220, 210});
     dragBy({0, 300});
     EXPECT_EQ(scrolled(), 50);
+}
+
+// The wheel stands in for a pinch of the map, which lies behind the dialogs.
+TEST_F(ListTest, TheWheelScrollsTheListUnderItAndNeverReachesThroughTheDialog)
+{
+    struct Map : engine::MouseWheelDelegate
+    {
+        void onMouseWheel(int, int, bool, int notches) override { heard += notches; }
+        int heard = 0;
+    } map;
+    engine::MouseWheelDispatcher& wheel = engine::MouseWheelDispatcher::shared();
+    wheel.addDelegate(&map);
+    showList(50);
+    const float top = scrolled(); // the first rows show
+    wheel.dispatch(500, 400, /*up*/ false, 2);
+    EXPECT_EQ(scrolled(), top + 80);
+    wheel.dispatch(500, 400, /*up*/ true, 5);
+    EXPECT_EQ(scrolled(), top);               // no further than the first row
+    wheel.dispatch(100, 100, /*up*/ true, 1); // on the dialog, beside the list
+    EXPECT_EQ(scrolled(), top);
+    EXPECT_EQ(map.heard, 0);
+
+    dialog.closeUI(/*immediately*/ true);
+    settle();
+    wheel.dispatch(500, 400, /*up*/ true, 3);
+    EXPECT_EQ(map.heard, 3);
+    wheel.removeDelegate(&map);
 }
 
 TEST_F(ListTest, ZoomKeepsTheCentreWithinItsLimits)

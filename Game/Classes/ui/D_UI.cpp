@@ -2,8 +2,10 @@
 
 #include "Engine/base/Director.h"
 #include "Engine/graphics/SpriteFrameCache.h"
+#include "Engine/input/MouseWheel.h"
 #include "Engine/nodes/Scene.h"
 #include "ui/widgets/CUILayer.h"
+#include "ui/widgets/WheelRoute.h"
 
 #include <algorithm>
 
@@ -36,6 +38,10 @@ bool D_UI::Init(engine::Scene* scene)
     scene->addChild(m_rootLayer, kRootZOrder);
     m_rootLayer->setTouchPriority(kRootTouchPriority);
     m_rootLayer->registerTouchDispatcher();
+    // The wheel stands in for a pinch of the map, so it must not reach through a dialog any more than a finger does.
+    engine::MouseWheelDispatcher::shared().setInterceptor([this](int x, int y, bool up, int notches) {
+        return m_rootLayer && RouteWheel(*m_rootLayer, engine::Point(x, y), up, notches);
+    });
     return true;
 }
 

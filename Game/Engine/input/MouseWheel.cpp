@@ -16,6 +16,8 @@ MouseWheelDispatcher& MouseWheelDispatcher::shared()
 
 void MouseWheelDispatcher::dispatch(int x, int y, bool up, int notches)
 {
+    if (const Interceptor interceptor = m_interceptor; interceptor && interceptor(x, y, up, notches))
+        return;
     forEach([=](MouseWheelDelegate& delegate) { delegate.onMouseWheel(x, y, up, notches); });
 }
 

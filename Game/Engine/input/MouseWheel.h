@@ -3,6 +3,8 @@
 
 #include "Engine/input/DelegateList.h"
 
+#include <functional>
+
 namespace engine
 {
 
@@ -21,6 +23,14 @@ public:
     static MouseWheelDispatcher& shared();
 
     void dispatch(int x, int y, bool up, int notches);
+
+    // Asked first, with the same arguments: the UI, which lies over everything else that hears the wheel, takes the
+    // turns that reach it by returning true, and the delegates hear no more of them.
+    using Interceptor = std::function<bool(int x, int y, bool up, int notches)>;
+    void setInterceptor(Interceptor interceptor) { m_interceptor = std::move(interceptor); }
+
+private:
+    Interceptor m_interceptor;
 };
 
 } // namespace engine

@@ -1,10 +1,12 @@
 #include "Engine/nodes/ScrollView.h"
 
+#include "Engine/base/Director.h"
 #include "Engine/base/View.h"
 #include "Engine/graphics/Renderer.h"
 #include "Engine/input/TouchDispatcher.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine
 {
@@ -19,6 +21,10 @@ constexpr float kBounceShare = 0.2f;
 // What is left of the coasting speed after each frame, and the speed in points per frame at which it stops.
 constexpr float kCoastDecay = 0.95f;
 constexpr float kCoastStopSpeed = 1;
+// A release coasts at the finger's speed over its last tenth of a second, and only when that is a flick: a finger
+// that rested, or moved slowly, leaves the content where it lifted.
+constexpr double kReleaseSpeedSeconds = 0.1;
+constexpr float kFlickInchesPerSecond = 2;
 
 constexpr std::string_view kCoastTimer = "coast";
 constexpr std::string_view kGlideTimer = "glide";
@@ -204,8 +210,31 @@ void ScrollView::onTouchMoved(Touch* touch)
 void ScrollView::onTouchEnded(Touch* touch)
 {
     if (isTracking(touch) && m_touches.size() == 1 && m_touchMoved)
-        schedule(kCoastTimer, 0, [this](float) { coast(); });
+    {
+        m_scrollDistance = releaseSpeed();
+        if (m_scrollDistance != Point())
+            schedule(kCoastTimer, 0, [this](float) { coast(); });
+    }
     forgetTouch(touch);
+}
+
+Point ScrollView::releaseSpeed() const
+{
+    const double interval = Director::shared().getAnimationInterval();
+    const auto window = static_cast<std::uint64_t>(std::max(1.0, std::ceil(kReleaseSpeedSeconds / interval)));
+    const std::uint64_t now = Director::shared().getTotalFrames();
+    Point travelled;
+    std::uint64_t oldest = now;
+    for (const auto& [frame, move] : m_recentMoves)
+    {
+        if (now - frame >= window)
+            continue;
+        travelled = travelled + move;
+        oldest = std::min(oldest, frame);
+    }
+    const Point perFrame = travelled / static_cast<float>(now - oldest + 1);
+    const float inchesPerSecond = View::shared().pointsToInches(perFrame.length()) / static_cast<float>(interval);
+    return inchesPerSecond >= kFlickInchesPerSecond ? perFrame : Point();
 }
 
 void ScrollView::onTouchCancelled(Touch* touch)
@@ -241,6 +270,7 @@ void ScrollView::beginDrag(const Touch* touch)
     m_touchMoved = false;
     m_dragging = true;
     m_scrollDistance = {};
+    m_recentMoves.clear();
     m_touchLength = 0;
 }
 
@@ -283,6 +313,11 @@ void ScrollView::drag(const Touch* touch, float thresholdInches)
     if (!getViewRect().contains(touch->getLocation()))
         return;
     m_scrollDistance = move;
+    // Enough for the release speed, at any frame rate the host keeps.
+    constexpr std::size_t kKeptMoves = 64;
+    if (m_recentMoves.size() == kKeptMoves)
+        m_recentMoves.erase(m_recentMoves.begin());
+    m_recentMoves.emplace_back(Director::shared().getTotalFrames(), move);
     setContentOffset(getContentOffset() + move);
 }
 

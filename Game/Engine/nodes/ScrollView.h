@@ -5,6 +5,10 @@
 #include "Engine/actions/Actions.h"
 #include "Engine/nodes/Layer.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace engine
 {
 
@@ -107,8 +111,10 @@ protected:
     std::vector<Ref<Touch>> m_touches;
     bool m_dragging = false;
     bool m_touchMoved = false;
-    // The last step of the drag, which is the speed of the coasting after it, in points per frame.
+    // The last step of the drag; after a release, the speed of the coasting, in points per frame.
     Point m_scrollDistance;
+    // The drag's recent steps, by the frame they came in.
+    std::vector<std::pair<std::uint64_t, Point>> m_recentMoves;
     // The finger, or the centre of the pinch, in the view's space.
     Point m_touchPoint;
     // The length of the pinch at its start; 0 without one.
@@ -119,6 +125,8 @@ private:
     Point alongDirection(Point move) const;
     void forgetAllTouches();
     void coast();
+    // Of the last tenth of a second of the drag, in points per frame; zero unless it was a flick.
+    Point releaseSpeed() const;
     void reportScroll();
 
     Ref<Node> m_container;

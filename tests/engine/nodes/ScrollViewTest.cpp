@@ -59,6 +59,45 @@ TEST_F(ScrollViewTest, FollowsAFingerPastTheThresholdThenCoastsToRest)
     EXPECT_EQ(m_view->getContentOffset(), rest);
 }
 
+// A finger that rested before it lifted, or moved slowly, leaves the content where it is; a flick coasts.
+TEST_F(ScrollViewTest, CoastsOnlyAfterAFlickAtTheReleaseSpeed)
+{
+    struct Case
+    {
+        const char* name;
+        Point step;        // per frame, for 12 frames
+        float restSeconds; // before the release
+        float travel;      // the steps after the one that passes the threshold of 0.04 inches (6.4 points)
+        bool coasts;
+    };
+    const Case cases[] = {
+        {"flick", {-12, 0}, 0, -11 * 12, true},
+        {"flick that rested", {-12, 0}, 2, -11 * 12, false},
+        {"flick that rested briefly", {-12, 0}, 0.05f, -11 * 12, true},
+        {"slow drag", {-2, 0}, 0, -8 * 2, false},
+    };
+    for (const Case& c : cases)
+    {
+        m_view->setContentOffset({-500, -500});
+        const Point start(200, 200);
+        Point finger = start;
+        m_fingers.touchBegan(0, finger);
+        for (int frame = 0; frame < 12; ++frame)
+        {
+            finger = finger + c.step;
+            m_fingers.touchMoved(0, finger);
+            m_scene.advance();
+        }
+        m_scene.advance(c.restSeconds);
+        const Point lifted = m_view->getContentOffset();
+        // The content followed the finger one to one.
+        EXPECT_EQ(lifted, Point(-500 + c.travel, -500)) << c.name;
+        m_fingers.touchEnded(0, finger);
+        m_scene.advance(3);
+        EXPECT_EQ(m_view->getContentOffset() != lifted, c.coasts) << c.name;
+    }
+}
+
 TEST_F(ScrollViewTest, EndsAtItsLimitWhetherOrNotItBounces)
 {
     for (const bool bounces : {true, false})
