@@ -2,6 +2,7 @@
 
 #include "data/TableLookup.h"
 #include "data/items/ItemConfigMgr.h"
+#include "standin/base/ScriptWords.h"
 
 #include <algorithm>
 
@@ -21,6 +22,14 @@ const Feature::Registration<Bag> registration("bag");
 void Bag::install()
 {
     server().atLogin(LoginPhase::Features, [this] { pushItems(); });
+    server().onOrder("item", "ID COUNT", [this](const Words& words) {
+        const std::optional<int64_t> id = words.size() == 2 ? parseNumber(words[0]) : std::nullopt;
+        const std::optional<int64_t> count = words.size() == 2 ? parseNumber(words[1]) : std::nullopt;
+        if (!id || !count || *count < 0)
+            return false;
+        add(static_cast<int>(*id), static_cast<int>(*count) - this->count(static_cast<int>(*id)));
+        return true;
+    });
 }
 
 void Bag::loadScenario(Scenario scenario)

@@ -40,7 +40,8 @@ void writeAttributes(MessageWriter& message, size_t bytes, size_t words, const H
 {
     message.u8(bytes, hero.id).u8(bytes + 1, hero.star).u8(bytes + 2, hero.quality).u8(bytes + 3, hero.skillLevel);
     message.u8(bytes + 4, hero.level).u8(bytes + 5, hero.soldierId).u8(bytes + 6, hero.force);
-    message.u16(words, hero.leadSkillId).u16(words + 4, hero.talentId).u16(words + 8, hero.skillExp);
+    message.u16(words, hero.leadSkillId).u16(words + 2, hero.newLeadSkillId);
+    message.u16(words + 4, hero.talentId).u16(words + 6, hero.newTalentId).u16(words + 8, hero.skillExp);
     message.u16(words + 10, hero.buildingId);
 }
 
@@ -86,6 +87,9 @@ void Heroes::install()
 
 void Heroes::loadScenario(Scenario scenario)
 {
+    const GlobalDefaultValue& rules = *CGlobalConfig::singleton()->geDefaultValue();
+    freeLeadRolls = rules.strategyFree;
+    freeTalentRolls = rules.talentFree;
     if (scenario == Scenario::Veteran)
     {
         addVeterans();
@@ -150,13 +154,12 @@ void Heroes::gainExperience(Hero& hero, int exp)
 
 void Heroes::pushList()
 {
-    const GlobalDefaultValue& rules = *CGlobalConfig::singleton()->geDefaultValue();
     auto next = m_heroes.begin();
     for (size_t left = m_heroes.size(); left > 0;)
     {
         const size_t count = std::min(left, kHeroesPerFrame);
         MessageWriter message(MsgId::HeroList, kListHeadSize + count * kRecordSize);
-        message.u8(4, static_cast<uint8_t>(rules.strategyFree)).u8(5, static_cast<uint8_t>(rules.talentFree));
+        message.u8(4, static_cast<uint8_t>(freeLeadRolls)).u8(5, static_cast<uint8_t>(freeTalentRolls));
         message.u8(6, static_cast<uint8_t>(count));
         for (size_t index = 0; index < count; ++index, ++next)
             writeRecord(message, kListHeadSize + index * kRecordSize, next->second);
@@ -187,5 +190,12 @@ void Heroes::pushTroop(const Hero& hero)
                       .u8(5, hero.soldierId)
                       .u8(6, troop.level)
                       .u8(7, troop.count));
+}
+
+void Heroes::pushFreeRolls()
+{
+    server().push(MessageWriter(MsgId::HeroFreeResets, 8)
+                      .u8(4, static_cast<uint8_t>(freeLeadRolls))
+                      .u8(5, static_cast<uint8_t>(freeTalentRolls)));
 }
 } // namespace standin

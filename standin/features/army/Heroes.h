@@ -31,7 +31,9 @@ struct Hero
     uint8_t level = 1;
     uint8_t force = 0;
     uint16_t leadSkillId = 0;
+    uint16_t newLeadSkillId = 0; // Rolled, and not kept yet; 0 for none.
     uint16_t talentId = 0;
+    uint16_t newTalentId = 0;
     uint16_t skillExp = 0;   // Towards the skill's next level.
     uint16_t buildingId = 0; // The index of its camp; 0 for none.
     int exp = 0;
@@ -60,6 +62,11 @@ public:
     void pushAttributes(const Hero& hero);
     // The level and the count of the troop that it leads.
     void pushTroop(const Hero& hero);
+    // The free rolls of lead skills and of talents that are left.
+    void pushFreeRolls();
+
+    int freeLeadRolls = 0;
+    int freeTalentRolls = 0;
 
 private:
     // As it is when just summoned; null when the table lacks it.
