@@ -364,6 +364,15 @@ TEST_F(HeroGrowthTest, TheQualityButtonsFollowTheShardsUpToTheHighestQuality)
     EXPECT_FALSE(isOpen("hero_quality_upgrade"));
 }
 
+TEST_F(HeroGrowthTest, TheLeadSkillOpenerRollsTheTactic)
+{
+    // No button of the details leads there; the opener is for whoever wants it.
+    HeroInfoUI& dialog = openDetails(6);
+    dialog.onLeadSkillClicked();
+    settle();
+    EXPECT_TRUE(isOpen("hero_perks_skill_reset"));
+}
+
 TEST_F(HeroGrowthTest, TheTutorialFindsTheTalentTabInTheRootsSpace)
 {
     HeroInfoUI& dialog = openDetails(6);
