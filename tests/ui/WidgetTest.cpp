@@ -1,3 +1,4 @@
+#include "Engine/actions/Actions.h"
 #include "Engine/base/MissingContent.h"
 #include "Engine/base/NotificationCenter.h"
 #include "Engine/input/TouchDispatcher.h"
@@ -212,20 +213,62 @@ TEST_F(WidgetTest, OnlyTheFullFormOfAddingGivesABatchItsFirstChildsTexture)
     EXPECT_EQ(byCode->getBlendFunc(), engine::kBlendAdditive);
 }
 
-TEST_F(WidgetTest, TimelineCallbacksAreServedUntilTheSlotsRunOut)
+TEST_F(WidgetTest, EveryRunOfATimelineHasItsOwnCallbackSlots)
 {
-    show("", R"(<timeline name="run" duration="0.1"><call at="0.05" name="flash:a,b"/></timeline>)");
+    std::string calls22;
+    for (int call = 0; call < 22; ++call)
+        calls22 += "<call at='0.05' name='flash:a,b'/>";
+    show("", R"(<timeline name="run" duration="0.1"><call at="0.05" name="flash:a,b"/></timeline>
+                <timeline name="loop" duration="0.1" next="loop"><call at="0.05" name="flash:l,p"/></timeline>
+                <timeline name="crowd" duration="0.1">)" +
+                 calls22 + "</timeline>");
     dialog->bindCCBEventCallback("flash", [this](const auto& words) { calls.push_back((words[0] + words[1]).str()); });
-    const auto play = [this] {
+    for (int run = 0; run < 25; ++run)
+    {
         dialog->playUIAnimation("run");
         advance(0.2f);
-    };
-    for (int run = 0; run < 25; ++run)
-        play();
-    EXPECT_EQ(calls, std::vector<std::string>(21, "ab"));
-    dialog->showUI(true);
-    play();
-    EXPECT_EQ(calls.size(), 22u);
+    }
+    EXPECT_EQ(calls, std::vector<std::string>(25, "ab"));
+
+    calls.clear();
+    dialog->playUIAnimation("loop");
+    advance(2.5f);
+    EXPECT_EQ(calls, std::vector<std::string>(25, "lp")) << "a chained run frees the slots as well";
+
+    calls.clear();
+    dialog->playUIAnimation("crowd");
+    advance(0.2f);
+    EXPECT_EQ(calls.size(), 21u) << "one run has 21 slots";
+
+    // Run twice in one frame: only the second run's callbacks are heard.
+    calls.clear();
+    dialog->playUIAnimation("run");
+    dialog->playUIAnimation("run");
+    advance(0.2f);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(WidgetTest, ACardScaledToNothingTakesNoTouchAndTakesThemAgainWhenItTurnsBack)
+{
+    show("<CUILayer name='card' size='200,100' pos='412,334'><button name='face' pos='50%,50%'/></CUILayer>");
+    noteTaps({"face"});
+    engine::Node* card = node("card").node();
+    card->setAnchorPoint({0.5f, 0.5f});
+    card->ignoreAnchorPointForPosition(false);
+    card->setPosition(512, 384);
+    using namespace engine::act;
+    card->runAction(sequence({easeIn(scaleTo(0.3f, 0, 1), 3), call(note("side")), easeOut(scaleTo(0.3f, 1, 1), 3)}));
+
+    advance(0.3f);
+    ASSERT_THAT(calls, ElementsAre("side"));
+    EXPECT_EQ(card->getScaleX(), 0) << "exactly nothing, not a sliver";
+    tap({512, 384});
+    EXPECT_THAT(calls, ElementsAre("side"));
+
+    advance(0.3f);
+    EXPECT_EQ(card->getScaleX(), 1);
+    tap({512, 384});
+    EXPECT_THAT(calls, ElementsAre("side", "face"));
 }
 
 TEST_F(WidgetTest, NumbersRollAndDurationsCount)

@@ -2,6 +2,7 @@
 
 #include "Engine/actions/CompositeActions.h"
 #include "Engine/actions/Fade.h"
+#include "Engine/actions/OrbitCamera.h"
 #include "Engine/nodes/Tintable.h"
 
 #include <algorithm>
@@ -166,6 +167,17 @@ IntervalAction* rotateBy(float duration, float degrees)
 {
     const auto start = [degrees](Node& node) { return turning(node, {degrees, degrees}); };
     return make<Tween>(duration, start, [=] { return rotateBy(duration, -degrees); });
+}
+
+IntervalAction* orbitCamera(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                            float angleX, float deltaAngleX)
+{
+    return make<Tween>(duration, [=](Node& node) {
+        return [=, &node](float progress) {
+            node.setCameraTransform(orbitView(radius + deltaRadius * progress, angleZ + deltaAngleZ * progress,
+                                              angleX + deltaAngleX * progress));
+        };
+    });
 }
 
 IntervalAction* fadeIn(float duration)

@@ -44,6 +44,12 @@ IntervalAction* rotateTo(float duration, float degrees);
 IntervalAction* rotateTo(float duration, float degreesX, float degreesY);
 IntervalAction* rotateBy(float duration, float degrees);
 
+// Circles a camera round the node's anchor (OrbitCamera.h), the radius and both angles each changing by its delta. It
+// leaves the node seen as at its end: a card turned edge-on by (0.25, 1, 0, 0, 90, 0, 0) comes back with
+// (0.25, 1, 0, -90, 90, 0, 0).
+IntervalAction* orbitCamera(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                            float angleX, float deltaAngleX);
+
 // These do nothing to a node that is not Tintable. fadeIn starts from 0 and fadeOut from 255, whatever the node had.
 IntervalAction* fadeIn(float duration);
 IntervalAction* fadeOut(float duration);

@@ -42,7 +42,10 @@ void ActionGroup::update(float progress)
         }
         else
         {
-            part.action->update(std::max(time - part.startTime, 0.0f) / part.duration);
+            // A part that has only just begun is at its start: the frame times' float error would otherwise show,
+            // as a node that never rests at the scale 0 at which one part leaves it and the next takes it up.
+            const float intoPart = time - part.startTime;
+            part.action->update(intoPart > kTimeTolerance ? intoPart / part.duration : 0);
         }
     }
 }

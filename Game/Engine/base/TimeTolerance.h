@@ -5,10 +5,11 @@
 namespace engine
 {
 
+constexpr float kTimeTolerance = 1e-4f;
+
 constexpr bool hasReached(float elapsedSeconds, float dueSeconds)
 {
-    constexpr float kTolerance = 1e-4f;
-    return elapsedSeconds + kTolerance >= dueSeconds;
+    return elapsedSeconds + kTimeTolerance >= dueSeconds;
 }
 
 } // namespace engine

@@ -98,7 +98,7 @@ private:
 };
 
 // Empty when there is nobody to tell.
-std::function<void(Node*)> resolveCue(const Cue& cue, const WeakRef<Object>& owner)
+std::function<void(Node*)> resolveCue(const Cue& cue, const WeakRef<Object>& owner, TimelineCallbackResolver* resolver)
 {
     if (cue.isSound)
     {
@@ -108,7 +108,6 @@ std::function<void(Node*)> resolveCue(const Cue& cue, const WeakRef<Object>& own
         };
     }
 
-    auto* resolver = dynamic_cast<TimelineCallbackResolver*>(owner.get());
     TimelineCallbackResolver::Callback callback = resolver ? resolver->resolveTimelineCallback(cue.name) : nullptr;
     if (!callback)
         return {};
@@ -242,9 +241,12 @@ void TimelinePlayer::startCues(std::size_t timelineIndex, float tweenSeconds)
     };
 
     const float duration = getTimelines()[timelineIndex].duration;
+    auto* resolver = dynamic_cast<TimelineCallbackResolver*>(m_owner.get());
+    if (resolver)
+        resolver->onTimelineRunStarts();
     for (const Cue& cue : m_layout->cues[timelineIndex])
     {
-        if (auto callback = resolveCue(cue, m_owner))
+        if (auto callback = resolveCue(cue, m_owner, resolver))
             addStep(std::min(cue.time, duration), std::move(callback));
     }
     addStep(duration, [this](Node*) { complete(); });

@@ -38,7 +38,8 @@ public:
     virtual void onTimelineCompleted(const char* name) = 0;
 };
 
-// Implemented by the owner of a layout. Asked about each callback of a timeline whenever that is run.
+// Implemented by the owner of a layout. Asked about each callback of a timeline whenever that is run, so that a new
+// owner or a new run may answer differently.
 class TimelineCallbackResolver
 {
 public:
@@ -46,6 +47,8 @@ public:
 
     virtual ~TimelineCallbackResolver() = default;
 
+    // Once at every run of a timeline, before its callbacks are resolved.
+    virtual void onTimelineRunStarts() {}
     // An empty result is skipped.
     virtual Callback resolveTimelineCallback(const std::string& name) = 0;
 };

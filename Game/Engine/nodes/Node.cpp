@@ -344,6 +344,13 @@ AffineTransform Node::composeTransform(Point position, float scaleX, float scale
     const Point origin = position - transform.apply(m_anchorPointInPoints);
     transform.tx = origin.x;
     transform.ty = origin.y;
+    if (m_cameraTransform != AffineTransform())
+    {
+        const AffineTransform aboutAnchor = AffineTransform::translation(-m_anchorPointInPoints)
+                                                .then(m_cameraTransform)
+                                                .then(AffineTransform::translation(m_anchorPointInPoints));
+        transform = aboutAnchor.then(transform);
+    }
     return m_hasAdditionalTransform ? transform.then(m_additionalTransform) : transform;
 }
 
@@ -359,6 +366,12 @@ void Node::setAdditionalTransform(const AffineTransform& transform)
 {
     m_additionalTransform = transform;
     m_hasAdditionalTransform = true;
+    m_transformDirty = true;
+}
+
+void Node::setCameraTransform(const AffineTransform& view)
+{
+    m_cameraTransform = view;
     m_transformDirty = true;
 }
 

@@ -134,6 +134,10 @@ public:
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
     // Applied after the node's own transform.
     void setAdditionalTransform(const AffineTransform& transform);
+    // What a camera sees of the node's plane, turned about the anchor before the node's own transform: a camera that
+    // orbits the node leaves it here (act::orbitCamera). The identity removes it.
+    void setCameraTransform(const AffineTransform& view);
+    const AffineTransform& getCameraTransform() const { return m_cameraTransform; }
     // In the parent's space.
     Rect boundingBox() const;
     Rect worldBoundingBox() const;
@@ -202,6 +206,7 @@ private:
     mutable bool m_childrenUnsorted = false;
     bool m_hasAdditionalTransform = false;
     AffineTransform m_additionalTransform;
+    AffineTransform m_cameraTransform;
     int m_zOrder = 0;
     std::uint64_t m_arrival = 0;
     int m_tag = kNoTag;

@@ -1,5 +1,6 @@
 #include "Engine/actions/ActionManager.h"
 #include "Engine/actions/Actions.h"
+#include "Engine/actions/OrbitCamera.h"
 #include "Engine/base/WeakRef.h"
 #include "Engine/nodes/Tintable.h"
 #include "support/RunningScene.h"
@@ -118,4 +119,62 @@ TEST_F(ActionTest, AnotherManagerSetsThePaceAndKeepsForeignNodesAlive)
     EXPECT_NE(foreign.get(), nullptr);
     manager->update(0.5f);
     EXPECT_EQ(foreign.get(), nullptr);
+}
+
+TEST_F(ActionTest, AnOrbitingCameraSeesTheNodesPlaneTurned)
+{
+    // Seen from the angle a off the normal, a length across the tilt shrinks to cos(a); from behind it is mirrored.
+    const struct
+    {
+        float radius, angleZ, angleX;
+        AffineTransform expected;
+    } cases[] = {
+        {1, 0, 0, {}},
+        {1, 60, 0, {0.5f, 0, 0, 1, 0, 0}},
+        {1, -60, 0, {0.5f, 0, 0, 1, 0, 0}},
+        {1, 90, 0, {0, 0, 0, 1, 0, 0}},
+        {1, 60, 90, {1, 0, 0, 0.5f, 0, 0}},
+        {1, 90, 90, {1, 0, 0, 0, 0, 0}},
+        {1, 180, 0, {-1, 0, 0, 1, 0, 0}},
+        {-1, 0, 0, {-1, 0, 0, 1, 0, 0}},
+        {0, 0, 0, {}},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.radius << " " << test.angleZ << " " << test.angleX);
+        const AffineTransform view = orbitView(test.radius, test.angleZ, test.angleX);
+        for (const auto& [got, want] : {std::pair(view.a, test.expected.a), std::pair(view.b, test.expected.b),
+                                        std::pair(view.c, test.expected.c), std::pair(view.d, test.expected.d)})
+            EXPECT_NEAR(got, want, 1e-6);
+        EXPECT_EQ(view.tx, 0);
+        EXPECT_EQ(view.ty, 0);
+    }
+}
+
+TEST_F(ActionTest, APageTurnsEdgeOnAboutItsAnchorAndBack)
+{
+    m_node->setContentSize({100, 40});
+    m_node->setAnchorPoint({0.5f, 0.5f});
+    m_node->setPosition(300, 200);
+    m_node->setScale(2);
+    m_node->runAction(sequence({orbitCamera(0.25f, 1, 0, 0, 90, 0, 0), note('a')}));
+
+    m_scene.advance(0.125f);
+    // Half way, at 45 degrees: 200 points wide, seen at cos 45, about the anchor; the height is untouched.
+    EXPECT_NEAR(m_node->worldBoundingBox().size.width, 200 * std::sqrt(0.5f), 0.01);
+    EXPECT_NEAR(m_node->worldBoundingBox().centre().x, 300, 0.01);
+    EXPECT_FLOAT_EQ(m_node->worldBoundingBox().size.height, 80);
+
+    m_scene.advance(0.125f);
+    EXPECT_EQ(m_calls, "a");
+    EXPECT_EQ(m_node->worldBoundingBox().size.width, 0) << "the page stays edge-on";
+    EXPECT_FALSE(m_node->containsWorldPoint({300, 200}));
+
+    m_node->runAction(orbitCamera(0.25f, 1, 0, -90, 90, 0, 0));
+    m_scene.advance(0.125f);
+    EXPECT_GT(m_node->convertToWorldSpace({100, 20}).x, 300) << "it turns in unmirrored";
+    m_scene.advance(0.125f);
+    EXPECT_EQ(m_node->getCameraTransform(), AffineTransform());
+    EXPECT_EQ(m_node->worldBoundingBox(), Rect(200, 160, 200, 80));
+    EXPECT_TRUE(m_node->containsWorldPoint({390, 230}));
 }

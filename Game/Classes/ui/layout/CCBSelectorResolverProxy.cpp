@@ -10,33 +10,34 @@ void CCBSelectorResolverProxy::reset()
 
 CCBSelectorResolverProxy::Callback CCBSelectorResolverProxy::resolveTimelineCallback(const std::string& selector)
 {
-    if (m_slots.size() >= kSlotCount)
+    if (m_slotsTaken >= kSlotCount)
     {
         LOG_WARNING("insufficent ResolveCCBCCCallFuncs");
         return nullptr;
     }
+    ++m_slotsTaken;
 
+    // Each callback holds its own name and arguments: the nested layouts of a tree share this proxy, and the run of
+    // one frees the slots while the callbacks of another are still due.
     const size_t colon = selector.find(':');
-    Slot& slot = m_slots.emplace_back();
-    slot.name = selector.substr(0, colon);
+    SSString name(selector.substr(0, colon));
+    std::vector<SSString> arguments;
     if (colon != std::string::npos)
-        SSString(selector.substr(colon + 1)).splitTo(slot.arguments, ',');
+        SSString(selector.substr(colon + 1)).splitTo(arguments, ',');
 
-    return [self = engine::WeakRef(this), number = m_slots.size() - 1](engine::Node*) {
+    return [self = engine::WeakRef(this), name = std::move(name), arguments = std::move(arguments)](engine::Node*) {
         if (self)
-            self->callback(number);
+            self->call(name, arguments);
     };
 }
 
-void CCBSelectorResolverProxy::callback(size_t slot) const
+void CCBSelectorResolverProxy::call(const SSString& name, const std::vector<SSString>& arguments) const
 {
-    if (slot >= m_slots.size())
-        return;
-    const auto found = m_functions.find(m_slots[slot].name);
+    const auto found = m_functions.find(name);
     if (found == m_functions.end() || !found->second)
         return;
     // Copies, as the function may read the layout anew.
     const Function function = found->second;
-    const std::vector<SSString> arguments = m_slots[slot].arguments;
-    function(arguments);
+    const std::vector<SSString> copied = arguments;
+    function(copied);
 }

@@ -11,25 +11,22 @@ class CCBSelectorResolverProxy : public engine::Object, public engine::TimelineC
 public:
     using Function = std::function<void(const std::vector<SSString>& arguments)>;
 
-    // Each callback of each run of a timeline takes a slot, until clear() frees them all.
+    // Each callback of a run of a timeline takes a slot; every run starts with all of them free.
     static constexpr size_t kSlotCount = 21;
 
     // Replaces a function of the same name.
     void registerFunc(const SSString& name, const Function& function) { m_functions[name] = function; }
-    void clear() { m_slots.clear(); }
+    // Frees the slots. The callbacks handed out keep working.
+    void clear() { m_slotsTaken = 0; }
     // Also forgets the functions.
     void reset();
 
+    void onTimelineRunStarts() override { clear(); }
     Callback resolveTimelineCallback(const std::string& selector) override;
-    void callback(size_t slot) const;
 
 private:
-    struct Slot
-    {
-        SSString name;
-        std::vector<SSString> arguments;
-    };
+    void call(const SSString& name, const std::vector<SSString>& arguments) const;
 
-    std::vector<Slot> m_slots;
+    size_t m_slotsTaken = 0;
     std::map<SSString, Function> m_functions;
 };
