@@ -201,4 +201,25 @@ TEST_F(HeroListScreensTest, MissingElixirAloneIsOfferedForGems)
     tap("hero_upgrade", "m_pBtnUpgrade");
     EXPECT_THAT(server.takeRequests(), IsEmpty());
 }
+TEST_F(HeroListScreensTest, TheForcePurchaseAsksFirst)
+{
+    player.SetCredit(1000);
+    HeroStorageUI& list = *HeroStorageUI::singleton();
+    list.showUI(true);
+    settle();
+    list.onRestoreVPButtonClicked();
+    settle();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    tap("message_box_1", "m_pBtnCose");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("1050"));
+    EXPECT_TRUE(isOpen(kList));
+}
+
+TEST_F(HeroListScreensTest, TheDividerTakesNoTouches)
+{
+    DivideCellNode* divider = DivideCellNode::createCell(nullptr);
+    ASSERT_TRUE(divider);
+    EXPECT_FALSE(divider->isTouchEnabled());
+    EXPECT_EQ(divider->member("m_pText_Cell_Tip").text(), textOf("h_cell_tip").str());
+}
 } // namespace
