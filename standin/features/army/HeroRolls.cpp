@@ -77,7 +77,7 @@ private:
                 return;
         }
         auto [current, offered] = skillsOf(hero, slot);
-        offered = nextSkill(slot, std::max(current, offered), current);
+        offered = nextSkill(slot, offered != 0 ? offered : current, current);
         heroes().pushFreeRolls();
         heroes().pushAttributes(hero);
     }
