@@ -234,14 +234,14 @@ TEST_F(HeroQualityAndRollTest, RollShowsBothSkillsAndKeepsTheNewOneEvenIfThereIs
     send({});
     openRoll(eTalentSkill, 1, 2);
     EXPECT_EQ(text(kRoll, "m_pTextSkillType"), "Talent");
-    EXPECT_EQ(text(kRoll, "m_pTextNowSKillName"), "Stout  Lv 1/1");
-    EXPECT_EQ(text(kRoll, "m_pTextNewSKillName"), "Keen  Lv 2/1");
+    EXPECT_EQ(text(kRoll, "m_pTextNowSKillName"), "Stout");
+    EXPECT_EQ(text(kRoll, "m_pTextNewSKillName"), "Keen");
     EXPECT_TRUE(member(kRoll, "m_pImgNewSkillIcon").isVisible());
     screenshot("hero_perks_skill_reset");
 
     openRoll(eStrategySkill, 201, 0);
     EXPECT_EQ(text(kRoll, "m_pTextSkillType"), "Tactic");
-    EXPECT_EQ(text(kRoll, "m_pTextNowSKillName"), "War Cry  Lv 1/1");
+    EXPECT_EQ(text(kRoll, "m_pTextNowSKillName"), "War Cry");
     EXPECT_FALSE(member(kRoll, "m_pTextNewSKillName").isVisible());
     EXPECT_FALSE(member(kRoll, "m_pImgNewSkillIcon").isVisible());
 
@@ -290,12 +290,12 @@ TEST_F(HeroQualityAndRollTest, RollFollowsOnlyTheShownHeroWhileOpen)
 
     send({.id = 2, .talent = 3, .newTalent = 4});
     advance();
-    EXPECT_EQ(text(kRoll, "m_pTextNowSKillName"), "Stout  Lv 1/1");
+    EXPECT_EQ(text(kRoll, "m_pTextNowSKillName"), "Stout");
     EXPECT_FALSE(member(kRoll, "m_pTextNewSKillName").isVisible());
 
     send({.talent = 1, .newTalent = 5});
     advance();
-    EXPECT_EQ(text(kRoll, "m_pTextNewSKillName"), "Armoured  Lv 5/1");
+    EXPECT_EQ(text(kRoll, "m_pTextNewSKillName"), "Armoured");
 
     HeroPerksSkillResetUI::singleton()->closeUI(true);
     advance();
