@@ -364,6 +364,33 @@ TEST_F(HeroGrowthTest, TheQualityButtonsFollowTheShardsUpToTheHighestQuality)
     EXPECT_FALSE(isOpen("hero_quality_upgrade"));
 }
 
+TEST_F(HeroGrowthTest, FromLevelTwentyABackButtonLeadsFromTheTroopsToTheFigure)
+{
+    deliverHeroes({{.id = 6, .star = 3, .level = 20}});
+    HeroInfoUI& dialog = openDetails(6);
+    ASSERT_TRUE(member("hero_info", "m_pHeroSelectBtn").isVisible());
+    EXPECT_FALSE(member("hero_info", "m_pHeroBackBtn").isVisible());
+
+    tap("hero_info", "m_pHeroSelectBtn");
+    advance(1);
+    EXPECT_EQ(dialog.getLeftInfoShowType(), HeroInfoUI::kSoldierPage);
+    EXPECT_TRUE(member("hero_info", "m_pListViewSoldier").isVisible());
+    EXPECT_FALSE(member("hero_info", "m_pHeroSelectBtn").isVisible());
+    tap("hero_info", "m_pHeroBackBtn");
+    advance(1);
+    EXPECT_EQ(dialog.getLeftInfoShowType(), HeroInfoUI::kFigurePage);
+    EXPECT_TRUE(member("hero_info", "m_pLayerFigure").isVisible());
+    EXPECT_TRUE(member("hero_info", "m_pHeroSelectBtn").isVisible());
+    EXPECT_FALSE(member("hero_info", "m_pHeroBackBtn").isVisible());
+
+    // Every showing starts on the figure.
+    tap("hero_info", "m_pBtnTab_1");
+    dialog.closeUI(true);
+    openDetails(6);
+    EXPECT_EQ(dialog.getLeftInfoShowType(), HeroInfoUI::kFigurePage);
+    EXPECT_TRUE(member("hero_info", "m_pLayerFigure").isVisible());
+}
+
 TEST_F(HeroGrowthTest, TheLeadSkillOpenerRollsTheTactic)
 {
     // No button of the details leads there; the opener is for whoever wants it.
