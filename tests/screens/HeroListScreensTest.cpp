@@ -9,6 +9,7 @@
 #include "support/UITest.h"
 #include "ui/TipUIMgr.h"
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -221,5 +222,25 @@ TEST_F(HeroListScreensTest, TheDividerTakesNoTouches)
     ASSERT_TRUE(divider);
     EXPECT_FALSE(divider->isTouchEnabled());
     EXPECT_EQ(divider->member("m_pText_Cell_Tip").text(), textOf("h_cell_tip").str());
+}
+TEST_F(HeroListScreensTest, HoldingAPickerTileRepeatsUntilTheCap)
+{
+    send({.id = 1, .level = 8, .star = 1});
+    setItem(kScroll, 9);
+    BagManager::singleton()->setCurrentSelectedItemID(kScroll);
+    HeroSelectUI::singleton()->showUI(true);
+    settle();
+    press(centreOf(tile("hero_list_02", 0, 0)->member("m_pCellRoot")));
+    advance(0.45f + 0.08f * 3);
+    const std::vector<std::string> held = server.takeRequests();
+    EXPECT_GE(held.size(), 3u);
+    EXPECT_THAT(held, Each(std::string("2403: 01000000 01000000 01000000")));
+
+    // Once the hero has reached its cap, the next repeat says so and the repeating stops.
+    send({.id = 1, .level = 10, .star = 1});
+    advance(0.5f);
+    release();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_EQ(TipUIMgr::singleton()->standingTips().back(), "Brannoc has reached the level cap of its star.");
 }
 } // namespace
