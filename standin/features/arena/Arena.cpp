@@ -4,6 +4,7 @@
 #include "data/settings/CGlobalConfig.h"
 #include "data/social/CArenaConfigMgr.h"
 #include "standin/features/mail/Mail.h"
+#include "standin/features/social/Crowd.h"
 
 #include <algorithm>
 
@@ -15,6 +16,9 @@ constexpr size_t kOpponentCount = 4;
 constexpr size_t kOpponentSlots = 5;
 constexpr size_t kOpponentSize = 56;
 constexpr size_t kRankRowSize = 96;
+constexpr size_t kRankRowsPerFrame = 10; // As many as a frame holds.
+constexpr size_t kRankingPageRows = 10;
+constexpr int kFirstRankingPage = 1;
 constexpr size_t kNameSize = 32;
 constexpr int kHeroCodeUnit = 100;
 constexpr int kSeasonSecondsLeft = 3 * 24 * 60 * 60;
@@ -32,10 +36,22 @@ int cupsAtStake(int winnerCups, int loserCups)
     return std::max(rule.minScore, std::min(rule.basicScore + handicap, rule.maxScore));
 }
 
-void writeRankRow(MessageWriter& message, size_t at, int rank, const Rival& player)
+// Some have moved up since the last settling, some down, and some are new.
+int previousRank(int rank, int64_t playerId)
 {
-    message.i32(at + 8, rank).i32(at + 12, rank).i32(at + 16, player.cups);
+    const int shift = static_cast<int>(playerId % 7) - 3;
+    return shift == 3 ? 0 : std::max(rank + shift, 1);
+}
+
+void writeRankRow(MessageWriter& message, size_t at, int rank, const RankedPlayer& player)
+{
+    message.u16(at + 2, static_cast<uint16_t>(player.wins)).u16(at + 4, static_cast<uint16_t>(player.losses));
+    message.i32(at + 8, rank).i32(at + 12, previousRank(rank, player.id)).i32(at + 16, player.cups);
     message.i64(at + 24, player.id).text(at + 32, kNameSize, player.name);
+    if (const RankedGuild* guild = crowd::guild(player.guildId))
+        message.u16(at, static_cast<uint16_t>(guild->flagId))
+            .i32(at + 20, guild->id)
+            .text(at + 64, kNameSize, guild->name);
 }
 
 const Feature::Registration<Arena> registration("arena");
@@ -49,7 +65,7 @@ void Arena::install()
     answer(MsgId::GetArenaInfo, &Arena::pushInfo);
     answer(MsgId::GetArenaChallenges, &Arena::pushChallenges);
     answer(MsgId::GetClaimedLeagues, &Arena::pushClaimedLeagues);
-    answer(MsgId::GetArenaRanking, &Arena::pushRanking);
+    server().onRequest(MsgId::GetArenaRanking, std::bind_front(&Arena::pushRanking, this));
     answer(MsgId::RenewArenaOpponents, &Arena::renewOpponents);
     answer(MsgId::BuyArenaChallenges, &Arena::sellChallenges);
     server().onRequest(MsgId::ClaimLeagueReward, std::bind_front(&Arena::claimLeague, this));
@@ -101,8 +117,8 @@ int Arena::secondsToNextChallenge() const
 
 int Arena::rank() const
 {
-    return 1 +
-           static_cast<int>(std::ranges::count_if(Rival::all(), [this](auto& rival) { return rival.cups > m_cups; }));
+    return 1 + static_cast<int>(
+                   std::ranges::count_if(crowd::players(), [this](auto& player) { return player.cups > m_cups; }));
 }
 
 ArenaScore Arena::scoreOf(const Rival& rival, bool won) const
@@ -175,22 +191,35 @@ void Arena::pushClaimedLeagues()
     server().push(message.i32(4, static_cast<int>(count)));
 }
 
-// All of it fits on one page.
-void Arena::pushRanking()
+// The first page, or one more: every answer holds all pages up to the one asked for, as the client keeps only the
+// rows of the last answer.
+void Arena::pushRanking(const MessageReader& request)
 {
-    const Rival self{.id = account().userId, .name = account().name, .cups = m_cups, .heroIds = {}};
-    std::vector<Rival> players = Rival::all();
-    players.insert(players.begin() + rank() - 1, self);
+    m_rankingPages = request.i32(8) == kFirstRankingPage ? 1 : m_rankingPages + 1;
+    const RankedPlayer self{.id = account().userId,
+                            .name = account().name,
+                            .cups = m_cups,
+                            .wins = m_wins,
+                            .losses = m_losses,
+                            .guildId = 0};
+    std::vector<RankedPlayer> players = crowd::players();
+    players.push_back(self);
+    std::ranges::stable_sort(players, std::greater{}, &RankedPlayer::cups);
 
-    const int count = static_cast<int>(players.size());
-    MessageWriter page(MsgId::ArenaRankingPage, 24 + players.size() * kRankRowSize);
-    for (int row = 0; row < count; ++row)
-        writeRankRow(page, 24 + row * kRankRowSize, row + 1, players[row]);
-    server().push(page.i32(4, count).i32(8, count));
+    const int total = static_cast<int>(players.size());
+    const size_t shown = std::min(players.size(), m_rankingPages * kRankingPageRows);
+    for (size_t first = 0; first < shown; first += kRankRowsPerFrame)
+    {
+        const size_t count = std::min(kRankRowsPerFrame, shown - first);
+        MessageWriter page(MsgId::ArenaRankingPage, 24 + count * kRankRowSize);
+        for (size_t row = 0; row < count; ++row)
+            writeRankRow(page, 24 + row * kRankRowSize, static_cast<int>(first + row) + 1, players[first + row]);
+        server().push(page.i32(4, static_cast<int>(count)).i32(8, total));
+    }
 
     MessageWriter own(MsgId::ArenaOwnRank, 16 + kRankRowSize);
     writeRankRow(own, 16, rank(), self);
-    server().push(own.i32(4, kSeasonSecondsLeft).u16(18, m_wins).u16(20, m_losses));
+    server().push(own.i32(4, kSeasonSecondsLeft));
     server().push(MessageWriter(MsgId::ArenaRankingEnd, MsgHead::kServerSize));
 }
 

@@ -38,7 +38,7 @@ private:
     void pushInfo();
     void pushChallenges();
     void pushClaimedLeagues();
-    void pushRanking();
+    void pushRanking(const MessageReader& request);
     void renewOpponents();
     void sellChallenges();
     void claimLeague(const MessageReader& request);
@@ -49,6 +49,7 @@ private:
     int m_losses = 0;
     int m_lastSeasonRank = 0;
     std::set<int> m_claimedLeagues;
+    size_t m_rankingPages = 0;  // Sent by the last answer to the client.
     size_t m_firstOpponent = 0; // An index into the rivals; those on offer follow it, round the end.
 
     int m_challenges = 0;

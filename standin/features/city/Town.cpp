@@ -4,6 +4,9 @@
 #include "data/city/PitConfigMgr.h"
 #include "standin/features/city/TownPlan.h"
 #include "standin/features/raid/BattleHeroes.h"
+#include "standin/features/social/Crowd.h"
+
+#include <algorithm>
 
 namespace standin
 {
@@ -113,6 +116,14 @@ Town Town::ofPlayer(int64_t playerId)
         return croft();
     Town town = playerId % 2 != 0 ? hamlet() : fortress();
     town.ownerId = playerId;
+    // A player of the rankings is at home in one of these two towns, under his own name.
+    const std::vector<RankedPlayer>& ranked = crowd::players();
+    if (const auto player = std::ranges::find(ranked, playerId, &RankedPlayer::id);
+        player != ranked.end() && playerId >= crowd::kFirstGeneratedId)
+    {
+        town.ownerName = player->name;
+        town.battlePower = player->battlePower;
+    }
     return town;
 }
 

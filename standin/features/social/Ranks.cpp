@@ -1,0 +1,175 @@
+// The rankings by battle power and of the guilds, and the members of a guild, each page by page. The arena's ranking
+// is the arena's.
+#include "standin/Server.h"
+#include "standin/features/social/Crowd.h"
+
+#include <algorithm>
+
+namespace standin
+{
+namespace
+{
+constexpr size_t kPageRows = 10;
+constexpr size_t kNameSize = 32;
+constexpr size_t kRankRowSize = 88;
+constexpr int kGuildsByPower = 0;
+constexpr int kGuildsByWealth = 1;
+constexpr int kRankingMembers = 2;
+constexpr uint8_t kLeader = 1;
+constexpr uint8_t kElder = 3;
+constexpr uint8_t kMember = 4;
+
+// A careless server cuts names by bytes, even inside a character.
+std::string_view cut(const std::string& name)
+{
+    return std::string_view(name).substr(0, kNameSize - 1);
+}
+
+class Ranks : public Feature
+{
+public:
+    void install() override
+    {
+        server().onRequest(MsgId::GetPowerRanking,
+                           [this](const MessageReader& request) { pushPowerPage(std::max(request.i32(16), 1)); });
+        server().onRequest(MsgId::GetGuildList, [this](const MessageReader& request) {
+            const int kind = request.i32(16);
+            if (kind == kGuildsByPower || kind == kGuildsByWealth)
+                pushGuildPage(kind, std::max(request.i32(20), 0));
+        });
+        server().onRequest(MsgId::GetGuildMembers, [this](const MessageReader& request) {
+            if (request.i32(24) == kRankingMembers)
+                pushMemberPage(request.i32(20), std::max(request.i32(16), 0));
+        });
+    }
+
+    void loadScenario(Scenario scenario) override { m_inGuild = scenario == Scenario::Veteran; }
+
+private:
+    RankedPlayer self() const
+    {
+        return {.id = account().userId,
+                .name = account().name,
+                .battlePower = server().balance(Balance::BattlePower),
+                .guildId = m_inGuild ? crowd::kOwnGuildId : 0};
+    }
+
+    // The strongest first, the account among them.
+    std::vector<RankedPlayer> powerRanking() const
+    {
+        std::vector<RankedPlayer> ranking = crowd::players();
+        ranking.push_back(self());
+        std::ranges::stable_sort(ranking, std::greater{}, &RankedPlayer::battlePower);
+        return ranking;
+    }
+
+    static void writePlayer(MessageWriter& message, size_t at, const RankedPlayer& player, int rankChange)
+    {
+        const RankedGuild* guild = crowd::guild(player.guildId);
+        message.bytes(at, cut(player.name)).i64(at + 64, player.id).i32(at + 76, player.battlePower);
+        message.i8(at + 84, -1).i16(at + 86, static_cast<int16_t>(rankChange));
+        if (guild)
+            message.bytes(at + 32, cut(guild->name)).i32(at + 72, guild->id).u8(at + 85, guild->flagId);
+    }
+
+    // Ten rows, sent in two frames as a busy server may, then the account's own row and the size of the ranking.
+    void pushPowerPage(int page)
+    {
+        const std::vector<RankedPlayer> ranking = powerRanking();
+        const size_t first = std::min(static_cast<size_t>(page - 1) * kPageRows, ranking.size());
+        const size_t end = std::min(first + kPageRows, ranking.size());
+        const size_t middle = first + (end - first) * 3 / 5;
+        for (const auto& [from, to] : {std::pair{first, middle}, {middle, end}})
+        {
+            MessageWriter rows(MsgId::PowerRankingPage, 24 + (to - from) * kRankRowSize);
+            for (size_t row = from; row < to; ++row)
+                writePlayer(rows, 24 + (row - from) * kRankRowSize, ranking[row], static_cast<int>(row % 5) - 2);
+            server().push(rows.i32(16, static_cast<int>(to - from)));
+        }
+
+        const auto own = std::ranges::find(ranking, account().userId, &RankedPlayer::id);
+        MessageWriter ownRow(MsgId::OwnPowerRank, 16 + kRankRowSize);
+        writePlayer(ownRow, 16, *own, 0);
+        server().push(ownRow.i32(4, static_cast<int>(own - ranking.begin()) + 1));
+        server().push(MessageWriter(MsgId::PowerRankingEnd, 20).i32(16, static_cast<int>(ranking.size())));
+    }
+
+    int memberCount(int guildId) const
+    {
+        const auto members = std::ranges::count(crowd::players(), guildId, &RankedPlayer::guildId);
+        return static_cast<int>(members) + (m_inGuild && guildId == crowd::kOwnGuildId ? 1 : 0);
+    }
+
+    void pushGuildPage(int kind, int page)
+    {
+        std::vector<RankedGuild> ranking = crowd::guilds();
+        if (kind == kGuildsByWealth)
+            std::ranges::stable_sort(ranking, std::greater{}, &RankedGuild::wealth);
+        const size_t first = std::min(static_cast<size_t>(page) * kPageRows, ranking.size());
+        const size_t end = std::min(first + kPageRows, ranking.size());
+
+        size_t length = 28;
+        for (size_t row = first; row < end; ++row)
+            length += 2 + ranking[row].name.size() + 2 + 20 + 4;
+        MessageWriter message(MsgId::GuildList, length);
+        message.i32(12, kind).i32(16, static_cast<int>(first)).i32(20, static_cast<int>(ranking.size()));
+        message.i32(24, static_cast<int>(end - first));
+        size_t at = 28;
+        for (size_t row = first; row < end; ++row)
+        {
+            const RankedGuild& guild = ranking[row];
+            message.prefixedText(at, guild.name).prefixedText(at + 2 + guild.name.size(), "");
+            at += 2 + guild.name.size() + 2;
+            message.i32(at, guild.id).i32(at + 4, static_cast<int>(row) + 1).i32(at + 8, guild.wealth);
+            message.i32(at + 12, guild.battlePower).i32(at + 16, guild.battlePower / 40);
+            message.u8(at + 21, static_cast<uint8_t>(memberCount(guild.id))).u8(at + 22, guild.memberMax);
+            message.u8(at + 23, guild.flagId);
+            at += 24;
+        }
+        server().push(message);
+    }
+
+    // The leader first, then two elders, then the others, each group by battle power.
+    std::vector<RankedPlayer> membersOf(int guildId) const
+    {
+        std::vector<RankedPlayer> members;
+        std::ranges::copy_if(crowd::players(), std::back_inserter(members),
+                             [guildId](const RankedPlayer& player) { return player.guildId == guildId; });
+        if (m_inGuild && guildId == crowd::kOwnGuildId)
+            members.push_back(self());
+        std::ranges::stable_sort(members, std::greater{}, &RankedPlayer::battlePower);
+        return members;
+    }
+
+    void pushMemberPage(int guildId, int page)
+    {
+        const std::vector<RankedPlayer> members = membersOf(guildId);
+        const size_t first = std::min(static_cast<size_t>(page) * kPageRows, members.size());
+        const size_t end = std::min(first + kPageRows, members.size());
+
+        size_t length = 32;
+        for (size_t row = first; row < end; ++row)
+            length += 2 + members[row].name.size() + 24;
+        MessageWriter message(MsgId::GuildMembers, length);
+        message.i32(12, static_cast<int>(members.size())).i32(16, page).i32(20, guildId);
+        message.i32(24, static_cast<int>(end - first)).i32(28, kRankingMembers);
+        size_t at = 32;
+        for (size_t row = first; row < end; ++row)
+        {
+            const RankedPlayer& member = members[row];
+            message.prefixedText(at, member.name);
+            at += 2 + member.name.size();
+            const uint8_t job = row == 0 ? kLeader : row < 3 ? kElder : kMember;
+            message.i32(at, member.battlePower).i32(at + 4, member.battlePower / 7).i64(at + 8, member.id);
+            message.u8(at + 21, static_cast<uint8_t>(member.id % 48)).u8(at + 23, job);
+            at += 24;
+        }
+        server().push(message);
+    }
+
+    bool m_inGuild = false;
+};
+
+const Feature::Registration<Ranks> registration("ranks");
+} // namespace
+} // namespace standin
