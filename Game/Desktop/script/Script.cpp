@@ -4,6 +4,7 @@
 #include "Desktop/script/Screen.h"
 #include "Engine/base/Clock.h"
 #include "Engine/base/Director.h"
+#include "Engine/base/Log.h"
 #include "Engine/base/MissingContent.h"
 #include "Engine/base/View.h"
 #include "Engine/io/Files.h"
@@ -53,7 +54,10 @@ Spot findTarget(Script& script, Arguments& arguments)
 }
 } // namespace
 
-Script::Script(Host& host) : m_host(host), m_probes(readProbes()) {}
+Script::Script(Host& host) : m_host(host), m_probes(readProbes())
+{
+    engine::recordLog();
+}
 
 void Script::execute(ScriptCommand::Handler command, Arguments arguments)
 {

@@ -57,7 +57,9 @@ int runLife(const Options& options, const ScriptFile::Life& lines, Legacy& legac
     {
         try
         {
-            engine::log("%s", line.place.c_str());
+            // Beside the client's log, but not in its record, which the script's own conditions read.
+            if (options.verbose)
+                std::fprintf(stderr, "%s\n", line.place.c_str());
             script.execute(line.command, line.arguments);
         }
         catch (const ScriptFailure& failure)

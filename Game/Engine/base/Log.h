@@ -1,6 +1,8 @@
 // The log of the engine and the client, one line a call, on standard error. Any thread may write to it.
 #pragma once
 
+#include <string_view>
+
 namespace engine
 {
 // Progress and diagnostics; printed only while verbose logging is on.
@@ -10,4 +12,9 @@ namespace engine
 [[gnu::format(printf, 1, 2)]] void logError(const char* format, ...);
 
 void setVerboseLogging(bool verbose);
+
+// Keeps every line from now on, printed or not, so that a script can ask what was logged.
+void recordLog();
+// Whether a recorded line contains the text.
+bool logContains(std::string_view text);
 } // namespace engine

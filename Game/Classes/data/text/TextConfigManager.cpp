@@ -216,6 +216,9 @@ bool TextConfigManager::SSSBgetAndSetToUI(const std::string& id, engine::LabelBM
 
 void TextConfigManager::initLabel(engine::LabelBMFont* label) const
 {
-    if (const TextInfo* info = label ? tryGetConfig(label->getString()) : nullptr)
+    // A label that its layout leaves empty, such as a count-down filled later, has no key to look up.
+    if (!label || label->getString().empty())
+        return;
+    if (const TextInfo* info = tryGetConfig(label->getString()))
         info->applyTo(label);
 }

@@ -193,7 +193,8 @@ void CModel::doUIMoveEffect(int effectId, eEffectType from, const char* uiName, 
     Node* layer = dialog ? dialog->getRootNode() : nullptr;
     if (!layer)
     {
-        LOG_ERROR("ui '%s' not found.", uiName);
+        // No error: the rage ghost asks for the raid's HUD in replays and the arena too, where it is rightly absent.
+        LOG_INFO("ui '%s' not found.", uiName);
         return;
     }
     const std::optional<Point> origin = _effectPoint(from);

@@ -4,6 +4,7 @@
 #include "Desktop/PhoneServices.h"
 #include "Desktop/script/Script.h"
 #include "Engine/audio/AudioEngine.h"
+#include "Engine/base/Log.h"
 #include "Engine/io/Files.h"
 #include "platform/GameRenderer.h"
 
@@ -125,6 +126,13 @@ Finding isEmptyFolder(Script&, Arguments& arguments)
     return {isEmpty, error ? "there is no such folder" : isEmpty ? "the folder is empty" : "the folder holds files"};
 }
 
+Finding hasLogged(Script&, Arguments& arguments)
+{
+    const std::string text = arguments.word("a text");
+    const bool logged = engine::logContains(text);
+    return {logged, logged ? "the log has it" : "the log has no such line"};
+}
+
 void writeFile(Script&, Arguments& arguments)
 {
     const std::string path = takeDataFile(arguments);
@@ -151,6 +159,7 @@ const ScriptCondition kMusic("music", playsMusic);
 const ScriptCondition kJava("java", hasCalledJava);
 const ScriptCondition kFile("file", hasFile);
 const ScriptCondition kEmpty("empty", isEmptyFolder);
+const ScriptCondition kLogged("logged", hasLogged);
 const ScriptCommand kWriteFile("file write", writeFile);
 const ScriptCommand kRemoveFile("file remove", removeFile);
 const ScriptCommand kAllowMissing("allow missing", allowMissing);
