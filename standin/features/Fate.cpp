@@ -69,13 +69,18 @@ void Fate::reset()
     pushState();
 }
 
+int Fate::rewardItemId() const
+{
+    return kRewards[m_reward];
+}
+
 void Fate::pushState()
 {
     const auto secondsLeft = static_cast<int>(std::max<std::time_t>(m_dayEnd - engine::Clock::wallSeconds(), 1));
     server().push(MessageWriter(MsgId::FateState, 24)
                       .i32(4, m_value)
                       .i32(8, secondsLeft)
-                      .i32(12, kRewards[m_reward])
+                      .i32(12, rewardItemId())
                       .i32(16, m_spins)
                       .u8(20, m_resetUsed ? 1 : 0));
 }

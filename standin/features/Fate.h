@@ -20,6 +20,8 @@ public:
     int value() const { return m_value; }
     int spins() const { return m_spins; }
     void setSpins(int spins) { m_spins = spins; }
+    // What the fate's roulette pays in today.
+    int rewardItemId() const;
 
 private:
     void reset();
