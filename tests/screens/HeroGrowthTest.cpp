@@ -445,12 +445,17 @@ TEST_F(HeroGrowthTest, TheCardTurnsToTheChosenPageAndBack)
     EXPECT_EQ(dialog.getLeftInfoShowType(), HeroInfoUI::kInfoPage);
     EXPECT_TRUE(member("hero_info", "m_pImgTabHightLight_1").isVisible());
     EXPECT_FALSE(member("hero_info", "m_pImgTabHightLight_2").isVisible());
-    advance(0.1f);
+    advance(0.15f);
     EXPECT_TRUE(figure.isVisible()) << "the old page turns away first";
+    EXPECT_FALSE(story.isVisible());
+    const float narrowed = figure.node()->getCameraTransform().a;
+    EXPECT_GT(narrowed, 0.01f);
+    EXPECT_LT(narrowed, 0.99f) << "seen at a slant";
     advance(0.5f);
     EXPECT_FALSE(figure.isVisible());
     EXPECT_TRUE(story.isVisible());
-    EXPECT_FLOAT_EQ(story.node()->getScaleX(), 1);
+    EXPECT_NEAR(story.node()->getCameraTransform().a, 1, 1e-4) << "seen face-on again";
+    EXPECT_NEAR(story.node()->getCameraTransform().d, 1, 1e-4);
 
     // The tab of the page shown starts no turn.
     tap("hero_info", "m_pBtnTab_1");

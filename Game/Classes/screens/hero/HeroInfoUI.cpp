@@ -81,13 +81,12 @@ void showNamedTip(const char* key, const std::string& name)
 // The turns of the card: a quarter turn away until the page is edge-on, and a quarter turn back from edge-on.
 engine::IntervalAction* turnAway()
 {
-    return engine::act::scaleTo(HeroInfoUI::kPageTurnSeconds, 0, 1);
+    return engine::act::orbitCamera(HeroInfoUI::kPageTurnSeconds, /*radius*/ 1, 0, /*angleZ*/ 0, 90, /*angleX*/ 0, 0);
 }
 
-engine::IntervalAction* turnBack(engine::Node* page)
+engine::IntervalAction* turnBack()
 {
-    page->setScaleX(0);
-    return engine::act::scaleTo(HeroInfoUI::kPageTurnSeconds, 1, 1);
+    return engine::act::orbitCamera(HeroInfoUI::kPageTurnSeconds, /*radius*/ 1, 0, /*angleZ*/ -90, 90, /*angleX*/ 0, 0);
 }
 } // namespace
 
@@ -512,7 +511,7 @@ void HeroInfoUI::onChangedShowTypeOutActionEnd(engine::Node*)
     if (engine::Node* out = m_pShowTypeOutNode)
         out->setVisible(false);
     in->setVisible(true);
-    in->runAction(turnBack(in));
+    in->runAction(turnBack());
 }
 
 void HeroInfoUI::onSkillTableChnaged(int tab)
