@@ -27,6 +27,9 @@ enum class MsgId : uint16_t
     ChargeSucceeded = 1007,
     GetPowerRanking = 1010,
     PowerRankingPage = 1011,
+    Chat = 1012, // One line of any channel, in both directions.
+    GetWorldChat = 1013,
+    WorldChat = 1014,
     LoadFinished = 1016,
     BattlePlayerResult = 1018,
     FinishBattleResult = 1020,

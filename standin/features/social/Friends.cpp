@@ -1,16 +1,22 @@
-// The player's friends.
+// The player's friends, whom the player adds and removes from the chat.
 #include "standin/Server.h"
+#include "standin/features/social/People.h"
+
+#include <algorithm>
 
 namespace standin
 {
 namespace
 {
-struct Friend
-{
-    int64_t userId;
-    const char* name;
-    int battlePower;
-};
+constexpr size_t kNameSize = 32;
+constexpr size_t kListRecordSize = 80;
+constexpr size_t kListRecordsPerFrame = 12; // Within the 1024 bytes of a frame.
+constexpr size_t kStatusRecordSize = 16;
+constexpr size_t kMaxStatusRecords = (1024 - 16) / kStatusRecordSize;
+constexpr int kAdd = 0;
+constexpr int kRemove = 1;
+constexpr uint8_t kOnline = 1;
+constexpr uint8_t kOffline = 255;
 
 class Friends : public Feature
 {
@@ -18,30 +24,66 @@ public:
     void install() override
     {
         server().atLogin(LoginPhase::Features, [this] { pushList(); });
+        server().onRequest(MsgId::ChangeFriend, std::bind_front(&Friends::change, this));
+        server().onRequest(MsgId::GetFriendStatus, [this](const MessageReader&) { pushStatus(); });
     }
 
     void loadScenario(Scenario scenario) override
     {
         if (scenario == Scenario::Veteran)
-            m_friends = {{200001, "Maren", 5200}, {200002, "Tobias", 3100}};
+            m_friends = {200001, 200002};
     }
 
 private:
-    void pushList()
+    void change(const MessageReader& request)
     {
-        constexpr size_t kRecordSize = 80;
-        MessageWriter list(MsgId::FriendList, 16 + kRecordSize * m_friends.size());
-        list.u8(4, m_friends.size()).u8(5, /*first frame*/ 1);
-        size_t record = 16;
-        for (const Friend& person : m_friends)
-        {
-            list.text(record, 32, person.name).i64(record + 64, person.userId).i32(record + 72, person.battlePower);
-            record += kRecordSize;
-        }
-        server().push(list);
+        const int64_t userId = request.i64(16);
+        if (request.i32(8) == kAdd && userId != account().userId &&
+            std::ranges::find(m_friends, userId) == m_friends.end())
+            m_friends.push_back(userId);
+        else if (request.i32(8) == kRemove)
+            std::erase(m_friends, userId);
+        else
+            return;
+        pushList();
     }
 
-    std::vector<Friend> m_friends;
+    // The first frame says that the list starts anew.
+    void pushList()
+    {
+        size_t first = 0;
+        do
+        {
+            const size_t count = std::min(kListRecordsPerFrame, m_friends.size() - first);
+            MessageWriter list(MsgId::FriendList, 16 + kListRecordSize * count);
+            list.u8(4, static_cast<uint8_t>(count)).u8(5, first == 0 ? 1 : 0);
+            for (size_t index = 0; index < count; ++index)
+            {
+                const Person person = personOf(m_friends[first + index]);
+                const size_t record = 16 + kListRecordSize * index;
+                list.text(record, kNameSize, person.name).i64(record + 64, person.userId);
+                list.i32(record + 72, person.battlePower);
+            }
+            server().push(list);
+            first += count;
+        } while (first < m_friends.size());
+    }
+
+    void pushStatus()
+    {
+        const size_t count = std::min(m_friends.size(), kMaxStatusRecords);
+        MessageWriter status(MsgId::FriendStatus, 16 + kStatusRecordSize * count);
+        status.i16(6, static_cast<int16_t>(count));
+        for (size_t index = 0; index < count; ++index)
+        {
+            const Person person = personOf(m_friends[index]);
+            const size_t record = 16 + kStatusRecordSize * index;
+            status.i64(record, person.userId).u8(record + 8, person.online ? kOnline : kOffline);
+        }
+        server().push(status);
+    }
+
+    std::vector<int64_t> m_friends;
 };
 
 const Feature::Registration<Friends> registration("friends");

@@ -247,8 +247,13 @@ void MainUI::onChatButtonClicked()
 
 void MainUI::closeChat(engine::Node*)
 {
-    member("m_pBtnChat").show();
+    showChatButton();
     ChatUI::singleton()->closeUI(true);
+}
+
+void MainUI::showChatButton()
+{
+    member("m_pBtnChat").show();
 }
 
 void MainUI::onRaidButtonClicked()

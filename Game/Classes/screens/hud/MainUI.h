@@ -46,6 +46,8 @@ public:
     void onBossdomButtonClicked();
     // For the chat, when its panel has slid out.
     void closeChat(engine::Node* = nullptr);
+    // For the chat, whenever it closes.
+    void showChatButton();
 
     // Refreshes the one label that shows that value.
     void onPlayerAttributeChanged(E_UpdatePlayerType type, int oldValue, int newValue);

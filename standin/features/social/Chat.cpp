@@ -1,0 +1,218 @@
+// The chat: the world channel, where other players speak now and then and a guild recruits, the account's own lines
+// sent back to it, and the news of the account's guild. The world pull has no cursor, so each line goes out once.
+#include "Engine/base/Clock.h"
+#include "standin/Server.h"
+#include "standin/base/ScriptWords.h"
+#include "standin/features/social/People.h"
+
+#include <deque>
+
+namespace standin
+{
+namespace
+{
+constexpr size_t kRecordSize = 136;
+constexpr size_t kNameSize = 32;
+constexpr size_t kTextSize = 64;
+constexpr size_t kPullRecordSize = 120;
+constexpr size_t kMaxPullRecords = 8; // Within the 1024 bytes of a frame.
+constexpr size_t kHistory = 50;
+constexpr size_t kBroadcastSize = 424;
+
+constexpr int kWorld = 0;
+constexpr int kPrivate = 1;
+constexpr int kGuild = 2;
+constexpr int kInvitation = 3;
+
+// The account's guild, as the guild feature has it, and another that recruits.
+struct Recruiter
+{
+    int id;
+    int flag;
+    int power;
+    const char* name;
+};
+constexpr Recruiter kOwnGuild{77, 1, 48000, "Hearthguard"};
+constexpr Recruiter kOtherGuild{88, 2, 23000, "Ironwood"};
+
+constexpr int kOwnGuildFunds = 12000;
+constexpr int kJoinApplied = 0;
+constexpr int kMemberJoined = 0;
+constexpr int kDonation = 2;
+
+// A server cuts a text to its field by bytes, which may split a character.
+std::string cut(const std::string& text, size_t fieldSize)
+{
+    return text.substr(0, fieldSize - 1);
+}
+
+struct WorldLine
+{
+    Person speaker;
+    std::string text;
+    bool delivered = false;
+};
+
+struct Speech
+{
+    int64_t speaker;
+    const char* text;
+};
+
+const Speech kSpeeches[] = {
+    {200011, "Anyone up for a raid on the eastern hamlets?"},
+    {200012, "Walls first, then towers. Trust me."},
+    {200014, "Good morning, keepers! ☀"},
+    {200015, "Our elixir stores are full, who needs a hand?"},
+    {200013, "How do I get more builders?"},
+    {200001, "Gems go furthest on builders, Hasse."},
+    {200012, "The arena season ends soon, climb while you can!"},
+    {200011, "Ironwood is recruiting, look for our banner."},
+};
+// What was said before the account came.
+constexpr int kEarlierSpeeches = 4;
+constexpr std::time_t kSpeechSeconds = 9;
+
+class Chat : public Feature
+{
+public:
+    void install() override
+    {
+        server().atLogin(LoginPhase::Features, [this] { arrive(); });
+        server().onRequest(MsgId::Chat, std::bind_front(&Chat::receive, this));
+        server().onRequest(MsgId::GetWorldChat, [this](const MessageReader&) { pushPull(); });
+        server().onRequest(MsgId::ApplyToGuild, [this](const MessageReader&) {
+            server().push(MessageWriter(MsgId::JoinGuildResult, 20).i32(4, kJoinApplied));
+        });
+        server().onOrder("chat", "world|private|guild PLAYER TEXT", std::bind_front(&Chat::order, this));
+    }
+
+    void loadScenario(Scenario scenario) override { m_inGuild = scenario == Scenario::Veteran; }
+
+    void update() override
+    {
+        if (!m_isHere || engine::Clock::wallSeconds() < m_nextSpeech)
+            return;
+        m_nextSpeech += kSpeechSeconds;
+        speak(kSpeeches[m_speeches++ % std::size(kSpeeches)]);
+        if (m_inGuild && m_speeches == kEarlierSpeeches + 2)
+            pushBroadcast(kMemberJoined, personOf(200013), 0);
+        if (m_inGuild && m_speeches == kEarlierSpeeches + 5)
+            pushBroadcast(kDonation, personOf(200001), 500);
+    }
+
+private:
+    // After a new login the client still has the invitation.
+    void arrive()
+    {
+        if (std::exchange(m_isHere, true))
+            return;
+        m_nextSpeech = engine::Clock::wallSeconds() + kSpeechSeconds;
+        while (m_speeches < kEarlierSpeeches)
+            speak(kSpeeches[m_speeches++]);
+        server().push(line(kInvitation, personOf(200011), "Ironwood seeks brave keepers. Join us!", kOtherGuild));
+    }
+
+    void speak(const Speech& speech)
+    {
+        m_world.push_back({personOf(speech.speaker), speech.text});
+        if (m_world.size() > kHistory)
+            m_world.pop_front();
+    }
+
+    // Lines to the world and the guild come back to their sender; a private one goes only to its partner.
+    void receive(const MessageReader& request)
+    {
+        Person sender = personOf(account().userId);
+        sender.name = request.text(36, kNameSize);
+        sender.battlePower = server().balance(Balance::BattlePower);
+        const std::string text = request.text(68, kTextSize);
+        switch (request.i32(28))
+        {
+        case kWorld:
+            m_world.push_back({sender, text, /*delivered*/ true});
+            return server().push(line(kWorld, sender, text));
+        case kGuild:
+            if (m_inGuild)
+                server().push(line(kGuild, sender, text, kOwnGuild));
+            return;
+        case kInvitation:
+            if (m_inGuild)
+                server().push(line(kInvitation, sender, text, kOwnGuild));
+            return;
+        default:
+            return;
+        }
+    }
+
+    // An invitation carries the guild's flag, power and name in place of the sender's.
+    static MessageWriter line(int channel, const Person& sender, const std::string& text,
+                              const Recruiter& guild = {-1, 0, 0, ""})
+    {
+        MessageWriter message(MsgId::Chat, kRecordSize);
+        message.i32(24, guild.id).i32(28, channel).i32(32, sender.battlePower).bytes(68, cut(text, kTextSize));
+        if (channel == kInvitation)
+            return message.i64(8, guild.flag).i64(16, guild.power).text(36, kNameSize, guild.name);
+        return message.i64(8, sender.userId).i64(16, -1).bytes(36, cut(sender.name, kNameSize));
+    }
+
+    // The newest first.
+    void pushPull()
+    {
+        std::vector<WorldLine*> waiting;
+        for (auto line = m_world.rbegin(); line != m_world.rend() && waiting.size() < kMaxPullRecords; ++line)
+        {
+            if (!line->delivered)
+                waiting.push_back(&*line);
+        }
+        MessageWriter reply(MsgId::WorldChat, 16 + kPullRecordSize * waiting.size());
+        reply.i32(8, static_cast<int32_t>(waiting.size()));
+        for (size_t index = 0; index < waiting.size(); ++index)
+        {
+            WorldLine& line = *waiting[index];
+            const size_t record = 16 + kPullRecordSize * index;
+            reply.i64(record, line.speaker.userId).i32(record + 16, line.speaker.battlePower);
+            reply.bytes(record + 20, cut(line.speaker.name, kNameSize)).bytes(record + 52, cut(line.text, kTextSize));
+            line.delivered = true;
+        }
+        server().push(reply);
+    }
+
+    void pushBroadcast(uint8_t kind, const Person& member, int amount)
+    {
+        server().push(MessageWriter(MsgId::GuildBroadcast, kBroadcastSize)
+                          .i64(8, member.userId)
+                          .text(24, kNameSize, member.name)
+                          .i32(344, amount)
+                          .i32(348, kind == kDonation ? kOwnGuildFunds + amount : 0)
+                          .u8(356, kind));
+    }
+
+    // A script makes someone speak at once: "chat private 200001 Hello".
+    bool order(const Words& words)
+    {
+        static const std::map<std::string, int> kChannels = {
+            {"world", kWorld}, {"private", kPrivate}, {"guild", kGuild}};
+        const auto channel = words.size() == 3 ? kChannels.find(words[0]) : kChannels.end();
+        const std::optional<int64_t> speaker = words.size() == 3 ? parseNumber(words[1]) : std::nullopt;
+        if (channel == kChannels.end() || !speaker || !server().gamePort().isConnected())
+            return false;
+        const bool toGuild = channel->second == kGuild;
+        MessageWriter message = toGuild ? line(kGuild, personOf(*speaker), words[2], kOwnGuild)
+                                        : line(channel->second, personOf(*speaker), words[2]);
+        if (channel->second == kPrivate)
+            message.i64(16, account().userId);
+        server().push(message);
+        return true;
+    }
+
+    bool m_inGuild = false;
+    bool m_isHere = false;
+    std::time_t m_nextSpeech = 0;
+    size_t m_speeches = 0;
+    std::deque<WorldLine> m_world;
+};
+
+const Feature::Registration<Chat> registration("chat");
+} // namespace
+} // namespace standin

@@ -1,0 +1,28 @@
+#include "standin/features/social/People.h"
+
+#include <algorithm>
+
+namespace standin
+{
+const std::vector<Person>& people()
+{
+    static const std::vector<Person> everyone = {
+        {200001, "Maren", 5200, true},
+        {200002, "Tobias", 3100, false},
+        {200011, "Isolde", 9400, true},
+        {200012, "Corwin", 16800, true},
+        {200013, "Hasse", 1200, true},
+        {200014, "Yuki", 4300, true},
+        // A server cuts this one to its field by bytes, inside the "á".
+        {200015, "Ásgerður Þorvaldsdóttir frá Hólum", 7700, true},
+    };
+    return everyone;
+}
+
+Person personOf(int64_t userId)
+{
+    const std::vector<Person>& everyone = people();
+    const auto known = std::ranges::find(everyone, userId, &Person::userId);
+    return known != everyone.end() ? *known : Person{userId, "Player " + std::to_string(userId % 10000), 2000, true};
+}
+} // namespace standin
