@@ -111,6 +111,22 @@ TEST_F(HeroGuideTest, EliteCopiesCountTheirAttemptsAndOtherSourcesOnlyName)
     EXPECT_EQ(source(3)->member("m_pTextCopyName").text(), "Trade world-map tokens");
 }
 
+TEST_F(HeroGuideTest, ASourceLeadsThereAndClosesTheGuide)
+{
+    // Brannoc's shards: an elite stage, recruiting, and the world-map token shop.
+    open(Hero, kShard, 4, 10);
+    EXPECT_EQ(source(1)->member("m_pTextCharpterId").text(), "Tavern");
+    tap(source(1)->member("m_pBtnPveCell"));
+    settle();
+    EXPECT_TRUE(isOpen("hero_recruit"));
+    EXPECT_FALSE(isOpen(kGuide));
+
+    open(Hero, kShard, 4, 10);
+    tap(source(2)->member("m_pBtnPveCell"));
+    settle();
+    EXPECT_FALSE(isOpen(kGuide));
+}
+
 TEST_F(HeroGuideTest, BuysWhatIsMissingOnlyWhenConfirmed)
 {
     open(Soldier, kBadge, 2, 5);
