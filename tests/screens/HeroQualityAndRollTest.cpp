@@ -250,6 +250,14 @@ TEST_F(HeroQualityAndRollTest, RollShowsBothSkillsAndKeepsTheNewOneEvenIfThereIs
     HeroPerksSkillResetUI::singleton()->setResetSkillType(eTalentSkill);
     HeroPerksSkillResetUI::singleton()->onLearningButtonClicked();
     EXPECT_THAT(server.takeRequests(), ElementsAre("2612: 01000000", "2610: 01000000"));
+
+    // Another value keeps the last slot's texts on a fresh layout, and sends nothing.
+    HeroPerksSkillResetUI::singleton()->showUI(false);
+    HeroPerksSkillResetUI::singleton()->setResetSkillType(HeroPerksSkillResetUI::ESkillType(7));
+    EXPECT_EQ(text(kRoll, "m_pTextSkillType"), "Talent");
+    HeroPerksSkillResetUI::singleton()->onLearningButtonClicked();
+    HeroPerksSkillResetUI::singleton()->onResetButtonClicked();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
 }
 
 TEST_F(HeroQualityAndRollTest, RollShortOfGemsAsksFirstAndTheLastFreeRollRepricesIt)

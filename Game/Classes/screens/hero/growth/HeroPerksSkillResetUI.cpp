@@ -79,7 +79,9 @@ HeroPerksSkillResetUI::~HeroPerksSkillResetUI()
 void HeroPerksSkillResetUI::setResetSkillType(ESkillType type)
 {
     m_eSkillType = type;
-    const Slot* slot = slotOf(type);
+    if (slotOf(type))
+        m_eTextsType = type;
+    const Slot* slot = slotOf(m_eTextsType);
     if (!slot)
         return;
     member("m_pTextSkillType").setTextKey(slot->title);

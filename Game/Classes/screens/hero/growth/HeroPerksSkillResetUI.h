@@ -14,7 +14,8 @@ public:
     // The price line while free rolls are left, for either slot.
     static constexpr const char* FREE_TEXT_TID = "h_talent_button3";
 
-    enum ESkillType
+    // Callers may pass other values, which select no slot.
+    enum ESkillType : int
     {
         eStrategySkill = 0, // The lead skill, a row of CSkillConfingMgr.
         eTalentSkill = 1,   // The talent, a row of CPassivityConfig.
@@ -44,6 +45,8 @@ private:
     void _sendReset() const;
 
     ESkillType m_eSkillType = eStrategySkill;
+    // The slot whose title and descriptions are shown: the last valid one that was set, none before the first.
+    ESkillType m_eTextsType = ESkillType(-1);
     int m_nHeroID = 0;
     int m_nResetCost = 0; // In gems; 0 while free rolls are left.
 };
