@@ -14,7 +14,6 @@
 #include "ui/TipUIMgr.h"
 #include "ui/actions/C9ScaleSpritePorgress.h"
 #include "ui/widgets/CUIButton.h"
-#include "ui/widgets/CUISprite.h"
 
 namespace
 {

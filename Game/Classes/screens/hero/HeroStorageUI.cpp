@@ -15,7 +15,7 @@
 #include "ui/widgets/CUIButton.h"
 
 #include <algorithm>
-#include <ranges>
+#include <iterator>
 
 namespace
 {
