@@ -19,6 +19,16 @@ protected:
         m_server.Get("/header", [](const auto& request, auto& response) {
             response.set_content(request.get_header_value("X-Test"), "text/plain");
         });
+        m_server.Get("/cut", [](const auto&, auto& response) {
+            response.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+                sink.write("part", 4);
+                return false;
+            });
+        });
+        m_server.Get(R"(/wait/(\d+))", [](const auto& request, auto& response) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(request.matches[1])));
+            response.set_content("done", "text/plain");
+        });
         m_server.Post("/upload", [](const auto& request, auto& response) {
             const auto file = request.get_file_value("video");
             response.set_content(request.get_file_value("g_id").content + file.filename + file.content, "text/plain");
@@ -33,8 +43,16 @@ protected:
 
     void transfer(CurlRequest request)
     {
+        send(std::move(request));
+        finish();
+    }
+    void send(CurlRequest request)
+    {
         request.callback = [this](const CurlResponse& response) { responses.push_back(response); };
         CurlClient::getInstance()->send(std::move(request));
+    }
+    static void finish()
+    {
         while (engine::PendingTransfer::any())
             std::this_thread::yield();
     }
@@ -57,15 +75,17 @@ TEST_F(Transfers, AreDeliveredInOrderOnePerFrame)
     transfer({.type = Get, .url = address + "/missing"});
     transfer({.type = Get, .url = address + "/moved", .headers = {"X-Test: hello"}, .tag = "third"});
     transfer({});
-    for (size_t frames = 0; frames < 4; ++frames)
+    transfer({.type = Get, .url = address + "/cut"});
+    for (size_t frames = 0; frames < 5; ++frames)
     {
         ASSERT_EQ(responses.size(), frames);
         frame();
     }
 
-    ASSERT_EQ(responses.size(), 4u);
+    ASSERT_EQ(responses.size(), 5u);
+    // The code is read after every transfer; without an answer it is 0.
     EXPECT_FALSE(responses[0].succeeded);
-    EXPECT_EQ(responses[0].responseCode, -1);
+    EXPECT_EQ(responses[0].responseCode, 0);
     EXPECT_NE(responses[0].errorText, "");
     EXPECT_FALSE(responses[1].succeeded);
     EXPECT_EQ(responses[1].responseCode, 404);
@@ -75,6 +95,27 @@ TEST_F(Transfers, AreDeliveredInOrderOnePerFrame)
     EXPECT_EQ(responses[2].request.tag, "third");
     EXPECT_TRUE(responses[3].succeeded);
     EXPECT_EQ(responses[3].responseCode, -1);
+    EXPECT_FALSE(responses[4].succeeded);
+    EXPECT_EQ(responses[4].responseCode, 200);
+    EXPECT_EQ(responses[4].data, "part");
+    EXPECT_NE(responses[4].errorText, "");
+}
+
+TEST_F(Transfers, ATimeOutHoldsForTheTransfersThatStartAfterIt)
+{
+    // The first keeps the worker busy while the second waits with the time-out it will start under.
+    send({.type = CurlRequest::Type::Get, .url = address + "/wait/300"});
+    send({.type = CurlRequest::Type::Get, .url = address + "/wait/1500"});
+    CurlClient::getInstance()->setTimeoutForRead(1);
+    finish();
+    frame();
+    frame();
+    CurlClient::getInstance()->setTimeoutForRead(60);
+
+    ASSERT_EQ(responses.size(), 2u);
+    EXPECT_TRUE(responses[0].succeeded);
+    EXPECT_FALSE(responses[1].succeeded);
+    EXPECT_EQ(responses[1].data, "");
 }
 
 TEST_F(Transfers, UploadAFileAndHoldTheirTarget)

@@ -6,11 +6,18 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+struct CurlClient::Timeouts
+{
+    std::atomic<int> connectSeconds = 30;
+    std::atomic<int> totalSeconds = 60;
+};
 
 namespace
 {
@@ -20,8 +27,7 @@ struct Job
 {
     CurlRequest request; // Without its target and callback.
     std::string gameId;
-    long connectTimeoutSeconds;
-    long totalTimeoutSeconds;
+    std::shared_ptr<const CurlClient::Timeouts> timeouts;
     std::unique_ptr<engine::PendingTransfer> pending;
 };
 
@@ -36,12 +42,13 @@ public:
         const bool isPost = m_job.request.type == CurlRequest::Type::Post;
         const bool isSetUp =
             m_handle && setCommonOptions() && (isPost ? attachForm() : set(CURLOPT_FOLLOWLOCATION, 1L));
+        // The code is read after a failed transfer too: a body cut off after its headers still has one.
+        const bool performed = isSetUp && curl_easy_perform(m_handle.get()) == CURLE_OK;
         long code = 0;
-        if (isSetUp && curl_easy_perform(m_handle.get()) == CURLE_OK &&
-            curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &code) == CURLE_OK)
+        if (isSetUp && curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &code) == CURLE_OK)
             m_response.responseCode = static_cast<int>(code);
 
-        m_response.succeeded = m_response.responseCode == kHttpOk;
+        m_response.succeeded = performed && m_response.responseCode == kHttpOk;
         if (!m_response.succeeded)
             m_response.errorText = m_errorText;
         return std::move(m_response);
@@ -67,10 +74,10 @@ private:
         for (const std::string& line : m_job.request.headers)
             m_headers.reset(curl_slist_append(m_headers.release(), line.c_str()));
         return set(CURLOPT_NOSIGNAL, 1L) && set(CURLOPT_ERRORBUFFER, m_errorText) &&
-               set(CURLOPT_TIMEOUT, m_job.totalTimeoutSeconds) &&
-               set(CURLOPT_CONNECTTIMEOUT, m_job.connectTimeoutSeconds) && set(CURLOPT_HTTPHEADER, m_headers.get()) &&
-               set(CURLOPT_URL, m_job.request.url.c_str()) && set(CURLOPT_WRITEFUNCTION, collect) &&
-               set(CURLOPT_WRITEDATA, &m_response.data);
+               set(CURLOPT_TIMEOUT, static_cast<long>(m_job.timeouts->totalSeconds.load())) &&
+               set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_job.timeouts->connectSeconds.load())) &&
+               set(CURLOPT_HTTPHEADER, m_headers.get()) && set(CURLOPT_URL, m_job.request.url.c_str()) &&
+               set(CURLOPT_WRITEFUNCTION, collect) && set(CURLOPT_WRITEDATA, &m_response.data);
     }
 
     bool attachForm()
@@ -186,7 +193,7 @@ void CurlClient::destroyInstance()
     std::exchange(s_instance, nullptr)->release();
 }
 
-CurlClient::CurlClient()
+CurlClient::CurlClient() : m_timeouts(std::make_shared<Timeouts>())
 {
     engine::Scheduler::shared().schedule(this, "dispatch", 0, [this](float) { dispatchResponseCallbacks(); });
     engine::Scheduler::shared().pauseTarget(this);
@@ -208,10 +215,19 @@ void CurlClient::send(CurlRequest request)
     request.callback = nullptr;
     m_worker->add({.request = std::move(request),
                    .gameId = std::to_string(static_cast<unsigned>(g_GameID)),
-                   .connectTimeoutSeconds = m_connectTimeoutSeconds,
-                   .totalTimeoutSeconds = m_totalTimeoutSeconds,
+                   .timeouts = m_timeouts,
                    .pending = std::make_unique<engine::PendingTransfer>()});
     engine::Scheduler::shared().resumeTarget(this);
+}
+
+void CurlClient::setTimeoutForConnect(int seconds)
+{
+    m_timeouts->connectSeconds = seconds;
+}
+
+void CurlClient::setTimeoutForRead(int seconds)
+{
+    m_timeouts->totalSeconds = seconds;
 }
 
 void CurlClient::dispatchResponseCallbacks()

@@ -50,9 +50,11 @@ public:
 
     void send(CurlRequest request);
 
-    // Both hold for all later requests.
-    void setTimeoutForConnect(int seconds) { m_connectTimeoutSeconds = seconds; }
-    void setTimeoutForRead(int seconds) { m_totalTimeoutSeconds = seconds; }
+    // Both hold for the transfers that start afterwards, also those already waiting.
+    void setTimeoutForConnect(int seconds);
+    void setTimeoutForRead(int seconds);
+
+    struct Timeouts;
 
 private:
     class Worker;
@@ -62,8 +64,8 @@ private:
 
     void dispatchResponseCallbacks();
 
-    int m_connectTimeoutSeconds = 30;
-    int m_totalTimeoutSeconds = 60;
+    // Shared with the worker, which reads them as each transfer starts.
+    std::shared_ptr<Timeouts> m_timeouts;
     // The worker gets only copies of their texts, so targets and callbacks never leave the main thread.
     std::vector<CurlRequest> m_pending;
     std::shared_ptr<Worker> m_worker;
