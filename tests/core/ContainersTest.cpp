@@ -43,6 +43,7 @@ TEST(SSList, AWalkSurvivesChanges)
     EXPECT_EQ(walkWhileChanging([](auto& list) { list.remove('b') && list.remove('c'); }), "abd");
     EXPECT_EQ(walkWhileChanging([](auto& list) { list.push_back('e'); }), "abcde");
     EXPECT_EQ(walkWhileChanging([](auto& list) { list.remove('b') && list.addUnique('b'); }), "abcd");
+    EXPECT_EQ(walkWhileChanging([](auto& list) { list.remove('b') && list.addUnique('x'); }), "abcdx");
     EXPECT_EQ(walkWhileChanging([](auto& list) { list.clear(); }), "ab");
 }
 

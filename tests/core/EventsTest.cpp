@@ -74,18 +74,25 @@ TEST_F(Events, ARunnerThatLeavesFinishesThePassUnlessItIsDestroyed)
     EXPECT_EQ(log, "l|j|");
 }
 
-TEST_F(Events, AReloadReachesEveryoneWhoIsStillThere)
+TEST_F(Events, AReloadReachesEveryoneWhoIsStillThereAndWhoCameInItsPlace)
 {
-    Actor closing([&] { GameReloadManager::sharedManager()->Unregister(&closing); });
+    GameReloadManager& reload = *GameReloadManager::sharedManager();
+    Actor opened(note("o"));
+    Actor closing([&] { reload.Unregister(&closing); });
+    Actor replaced([&] {
+        reload.Unregister(&replaced);
+        reload.Register(&opened);
+    });
     Actor staying(note("s"));
     {
         Actor gone(note("g"));
-        for (Actor* listener : {&closing, &gone, &staying, &staying})
-            GameReloadManager::sharedManager()->Register(listener);
+        for (Actor* listener : {&closing, &gone, &replaced, &staying, &staying})
+            reload.Register(listener);
     }
-    GameReloadManager::sharedManager()->doReloaded();
+    reload.doReloaded();
+    EXPECT_EQ(std::exchange(log, ""), "so");
     CSystemEnvironment::singleton()->onReload();
-    EXPECT_EQ(log, "ss");
+    EXPECT_EQ(log, "os");
 }
 
 TEST_F(Events, NamedEventsFollowOwnerAddressesThroughChanges)

@@ -1,6 +1,7 @@
 // A list in insertion order whose nodes live in one slot array, so that adding and removing seldom allocate.
-// The body of a range-for may add and remove any elements: removed ones are not visited, added ones are (but for one
-// that takes the slot of the element being visited, so a listener that leaves and joins again is not called for ever).
+// The body of a range-for may add and remove any elements: removed ones are not visited, added ones are, also one that
+// takes the slot of the element being visited (but for that element itself, so a listener that leaves and joins again
+// is not called for ever).
 #pragma once
 
 #include "core/SSStack.h"
@@ -31,7 +32,7 @@ public:
         Walk& operator++()
         {
             const auto& slot = m_list->m_slots[m_index];
-            if (slot.serial != m_serial && slot.serial != kFreeSerial)
+            if (slot.serial != m_serial && slot.serial != kFreeSerial && slot.value == m_value)
                 m_skipped.push_back(slot.serial);
             int next = slot.serial == m_serial ? slot.next : m_list->m_head;
             while (next != kNoSlot && isBehind(m_list->m_slots[next].serial))
@@ -44,8 +45,10 @@ public:
         void moveTo(int index)
         {
             m_index = index;
-            if (index != kNoSlot)
-                m_serial = m_list->m_slots[index].serial;
+            if (index == kNoSlot)
+                return;
+            m_serial = m_list->m_slots[index].serial;
+            m_value = m_list->m_slots[index].value;
         }
 
         bool isBehind(uint64_t serial) const
@@ -61,6 +64,7 @@ public:
         List* m_list;
         int m_index = kNoSlot;
         uint64_t m_serial = kFreeSerial;
+        T m_value{};
         std::vector<uint64_t> m_skipped;
     };
 
