@@ -6,6 +6,7 @@
 // placeholders of locked areas) has a negative index. A call for an index without a building does nothing.
 #pragma once
 
+#include "Engine/base/Geometry.h"
 #include "battle/SceneType.h"
 #include "city/CityTypes.h"
 #include "core/CContinualRunner.h"
@@ -118,6 +119,8 @@ public:
     void InitMap();
     void setMapAreaID(int id, int x, int y, int w, int h);
     void moveCameraTo(CellPos cell, float seconds) const;
+    // Glides the camera just far enough that a box of the window, such as a building's menu, lies clear of the HUD.
+    void keepClearOfHud(const engine::Rect& box) const;
     // 0 where a figure can stand, else -1.
     int checkBlock(int x, int y);
     void getPath(int fromX, int fromY, float toX, float toY, SSList<RCalc_Vector>& out);

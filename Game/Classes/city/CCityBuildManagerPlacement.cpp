@@ -9,16 +9,33 @@
 #include "core/Log.h"
 #include "data/city/BuildConfigManager.h"
 #include "data/items/ShopConfigManager.h"
+#include "ui/D_UI.h"
+
 #include "net/MessageWriter.h"
 #include "scene/BaseScene.h"
 #include "scene/SceneManager.h"
 #include "screens/hud/MainUI.h"
 #include "screens/shop/ShopBuildSubUI.h"
+#include <cmath>
 
 namespace
 {
 
 constexpr float kCameraMoveSeconds = 0.5f;
+// How far the HUD's buttons reach in from the window's edges, in the HUD's own points.
+constexpr float kHudTop = 180;
+constexpr float kHudBottom = 140;
+constexpr float kHudLeft = 95;
+constexpr float kHudRight = 95;
+constexpr float kClearOfHudSeconds = 0.25f;
+
+// How far [low, high] must move to lie within [freeLow, freeHigh]; its low end wins when it cannot fit.
+float shiftInto(float low, float high, float freeLow, float freeHigh)
+{
+    if (low < freeLow || high - low > freeHigh - freeLow)
+        return freeLow - low;
+    return high > freeHigh ? freeHigh - high : 0;
+}
 constexpr unsigned kAreaFadeInMs = 1000;
 constexpr unsigned kAreaFadeOutMs = 500;
 
@@ -67,6 +84,25 @@ void CCityBuildManager::moveCameraTo(CellPos cell, float seconds) const
     const engine::Point point =
         map->GetMapPositionByCell(/*area*/ 0, static_cast<float>(cell.x), static_cast<float>(cell.y), /*lower*/ false);
     map->CameraMoveTo(static_cast<int>(point.x), static_cast<int>(point.y), seconds);
+}
+
+void CCityBuildManager::keepClearOfHud(const engine::Rect& box) const
+{
+    NormalMap* map = SceneManager::GetInstance()->GetSpecifyMap(m_scene);
+    if (!map || box.size == engine::Size())
+        return;
+    const float scale = D_UI::Instance()->getScale();
+    const engine::Size window = D_UI::GetScreenSize();
+    const engine::Rect free(kHudLeft * scale, kHudBottom * scale, window.width - (kHudLeft + kHudRight) * scale,
+                            window.height - (kHudTop + kHudBottom) * scale);
+    const engine::Point shift(shiftInto(box.minX(), box.maxX(), free.minX(), free.maxX()),
+                              shiftInto(box.minY(), box.maxY(), free.minY(), free.maxY()));
+    if (shift == engine::Point())
+        return;
+    // The content follows the camera the other way, at the map's zoom.
+    const engine::Point centre = map->GetVisibleRect().centre() - shift / map->GetZoomScale();
+    map->CameraMoveTo(static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y)),
+                      kClearOfHudSeconds);
 }
 
 void CCityBuildManager::sureToBuild()

@@ -5,6 +5,7 @@
 #include "data/city/BuildConfigManager.h"
 #include "net/MessageWriter.h"
 #include "player/Player.h"
+#include "scene/models/CBuildMenuBar.h"
 #include "scene/models/CBuildModel.h"
 #include "screens/shop/ShopUI.h"
 #include "ui/boxes/CMessageBoxMgr.h"
@@ -32,8 +33,12 @@ void CCityController::showMenu()
         return;
     MenuEntries entries;
     onDisplayMenuBar(entries);
-    if (!entries.empty())
-        m_model->showMenuBar(entries, static_cast<float>(getArea().w), 0);
+    if (entries.empty())
+        return;
+    m_model->showMenuBar(entries, static_cast<float>(getArea().w), 0);
+    // A menu under the HUD or past the window's edge could not be tapped.
+    if (const CBuildMenuBar* bar = m_model->getMenuBar(); bar && m_manager)
+        m_manager->keepClearOfHud(bar->openedBox());
 }
 
 void CCityController::hideMenu()

@@ -67,6 +67,26 @@ LabelBMFontPair* CBuildMenuBar::getTextLabel(unsigned index)
     return index < m_textLabels.size() ? &m_textLabels[index] : nullptr;
 }
 
+engine::Rect CBuildMenuBar::openedBox() const
+{
+    engine::Rect box;
+    for (const CBuildMenuItem* item : m_items)
+    {
+        const engine::Node* place = item ? item->getParent() : nullptr;
+        const engine::Node* holder = place ? place->getParent() : nullptr;
+        const Control* button = item ? item->getRoot() : nullptr;
+        if (!holder || !button)
+            continue;
+        // The places scale in as the bar opens, so take them at their full size.
+        const engine::Point centre = holder->convertToWorldSpace(place->getPosition());
+        const float scale = holder->convertToWorldSpace(place->getPosition() + engine::Point(1, 0)).distanceTo(centre);
+        const engine::Size size = button->getContentSize() * (scale * button->getScale());
+        const engine::Rect own(centre - engine::Point(size.width, size.height) / 2, size);
+        box = box.size == engine::Size() ? own : box.united(own);
+    }
+    return box;
+}
+
 void CBuildMenuBar::close()
 {
     for (CBuildMenuItem* item : m_items)

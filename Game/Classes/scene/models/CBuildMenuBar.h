@@ -20,6 +20,8 @@ public:
     explicit CBuildMenuBar(const std::vector<tMenuBarInfo>& entries);
 
     void close();
+    // In world space, the box that its buttons take once they have opened.
+    engine::Rect openedBox() const;
 
     // These count from 0, and give null past the end.
     CBuildMenuItem* getMenuItem(unsigned index) const;
