@@ -5,6 +5,7 @@
 #include "standin/features/city/TownPlan.h"
 #include "standin/features/raid/BattleHeroes.h"
 #include "standin/features/social/Crowd.h"
+#include "standin/features/social/People.h"
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ namespace standin
 namespace
 {
 constexpr int64_t kCroftOwnerId = 200000;
+constexpr int64_t kHamletOwnerId = 200001;
+constexpr int64_t kFortressOwnerId = 200002;
 constexpr size_t kNameSize = 44;
 constexpr size_t kMaxStations = 8;
 constexpr int kFirstTowerSlotCode = 10;
@@ -90,7 +93,7 @@ Town Town::croft()
 
 Town Town::hamlet()
 {
-    return {.ownerId = 200001,
+    return {.ownerId = kHamletOwnerId,
             .ownerName = "Maren",
             .battlePower = 2400,
             .homeAreaId = 0,
@@ -100,7 +103,7 @@ Town Town::hamlet()
 
 Town Town::fortress()
 {
-    return {.ownerId = 200002,
+    return {.ownerId = kFortressOwnerId,
             .ownerName = "Osric",
             .battlePower = 6100,
             .homeAreaId = 2,
@@ -123,6 +126,13 @@ Town Town::ofPlayer(int64_t playerId)
     {
         town.ownerName = player->name;
         town.battlePower = player->battlePower;
+    }
+    // So is one whom the account meets in the chat, but for the two towns' own owners.
+    else if (const Person* person = findPerson(playerId);
+             person && playerId != kHamletOwnerId && playerId != kFortressOwnerId)
+    {
+        town.ownerName = person->name;
+        town.battlePower = person->battlePower;
     }
     return town;
 }

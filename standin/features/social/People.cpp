@@ -19,10 +19,16 @@ const std::vector<Person>& people()
     return everyone;
 }
 
-Person personOf(int64_t userId)
+const Person* findPerson(int64_t userId)
 {
     const std::vector<Person>& everyone = people();
     const auto known = std::ranges::find(everyone, userId, &Person::userId);
-    return known != everyone.end() ? *known : Person{userId, "Player " + std::to_string(userId % 10000), 2000, true};
+    return known != everyone.end() ? &*known : nullptr;
+}
+
+Person personOf(int64_t userId)
+{
+    const Person* known = findPerson(userId);
+    return known ? *known : Person{userId, "Player " + std::to_string(userId % 10000), 2000, true};
 }
 } // namespace standin

@@ -16,6 +16,8 @@ struct Person
 };
 
 const std::vector<Person>& people();
+// Null for someone whom the stand-in does not know.
+const Person* findPerson(int64_t userId);
 // Someone the stand-in does not know gets a name from the id.
 Person personOf(int64_t userId);
 } // namespace standin
