@@ -24,13 +24,14 @@ TEST_F(SocialTablesTest, ALaterQuestReplacesAnEarlierOneUnlessItHasNoLevels)
 
 TEST_F(SocialTablesTest, ArenaScoresFindTheirLeagueDecayAndCombo)
 {
-    give("arena", R"(<a><ArenaBase CostBase="12.9" BeginTime="9:30"/>
+    give("arena", R"(<a><ArenaBase CostBase="12.9" ChallengeRefresh="1.5e1" BeginTime="9:30"/>
         <ArenaArithmetic><d Score="100" Decay="0.9"/><d Score="150"/><d Score="200" Decay="0.8"/></ArenaArithmetic>
         <ArenaLeague><l Lv="0"/><l Lv="1" Score="500"/><l Lv="2" Score="1000"/></ArenaLeague>
         <ArenaCombo><c Combo="2" Score="10"/><c Combo="5" Score="30"/></ArenaCombo></a>)");
     const CArenaConfigMgr& arena = *CArenaConfigMgr::singleton();
 
     EXPECT_EQ(arena.getTimesCost(2), 36);
+    EXPECT_EQ(arena.getArenaBase()->challengeRefresh, 15);
     EXPECT_THAT(arena.getArenaBase()->beginTime, ElementsAre(9, 30));
     for (const auto& [score, decay] : {std::pair{50, 0.9f}, {120, 0.8f}, {200, 1.0f}, {250, 0.8f}})
         EXPECT_EQ(arena.getDecay(score), decay) << score;

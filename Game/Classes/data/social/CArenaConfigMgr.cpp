@@ -1,5 +1,6 @@
 #include "data/social/CArenaConfigMgr.h"
 
+#include "core/Saturate.h"
 #include "data/TableLookup.h"
 #include "data/TableReader.h"
 
@@ -31,9 +32,13 @@ void readBase(const TableRow& row, ArenaBase& base)
     row.append("EnemyResTime", base.enemyResTime, ':');
     row.append("RankBackupTime", base.rankBackupTime, ':');
 
-    // These two may be written with decimals, which are cut off.
-    row.read("CostBase", base.costBase);
-    row.read("ChallengeRefresh", base.challengeRefresh);
+    // These two are reals in the table, narrowed to float and cut off: "12.9" is 12 and "1.5e1" is 15.
+    for (const auto& [attribute, field] :
+         {std::pair{"CostBase", &base.costBase}, {"ChallengeRefresh", &base.challengeRefresh}})
+    {
+        if (float value = 0; row.read(attribute, value))
+            *field = saturate<int>(value);
+    }
 }
 
 void readBusinessMatch(const TableRow& section, BMBase& match)
