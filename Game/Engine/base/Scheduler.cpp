@@ -120,6 +120,12 @@ bool Scheduler::isScheduled(const Object* target, std::string_view name) const
     return find(target, name) != nullptr;
 }
 
+bool Scheduler::isTargetPaused(const Object* target) const
+{
+    const auto entry = m_tasksByTarget.find(target);
+    return entry != m_tasksByTarget.end() && !entry->second.empty() && entry->second.front()->paused;
+}
+
 void Scheduler::unscheduleAll(const Object* target)
 {
     const auto entry = m_tasksByTarget.extract(target);

@@ -42,6 +42,8 @@ public:
     void scheduleOnce(const Target& target, std::string_view name, float delay, std::function<void()> callback);
     void unschedule(const Object* target, std::string_view name);
     bool isScheduled(const Object* target, std::string_view name) const;
+    // False for a target with nothing scheduled.
+    bool isTargetPaused(const Object* target) const;
 
     void unscheduleAll(const Object* target);
     void pauseTarget(const Object* target) { setPaused(target, true); }

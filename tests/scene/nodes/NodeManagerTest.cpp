@@ -1,5 +1,6 @@
 #include "scene/nodes/NodeManager.h"
 
+#include "Engine/base/Scheduler.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "scene/nodes/AStarWalk.h"
 #include "scene/nodes/INode.h"
@@ -180,6 +181,21 @@ TEST_F(SceneNodes, FlashingEndsOnThePicturesOwnColour)
     advance(0.5f);
     EXPECT_EQ(node->picture->getColor(), engine::kWhite);
     EXPECT_EQ(node->picture->numberOfRunningActions(), 0);
+}
+
+TEST_F(SceneNodes, ANodePlayedWithoutAMapStepsItsFramesOnOrOffTheScene)
+{
+    engine::Scheduler& scheduler = engine::Scheduler::shared();
+    const auto node = engine::makeRef<PictureNode>();
+    node->PlayWithoutMap();
+    EXPECT_TRUE(node->isScheduled("frames"));
+    EXPECT_FALSE(scheduler.isTargetPaused(node.get()));
+
+    m_scene.add(node.get());
+    node->removeFromParentAndCleanup(false);
+    EXPECT_TRUE(scheduler.isTargetPaused(node.get()));
+    m_scene.add(node.get());
+    EXPECT_FALSE(scheduler.isTargetPaused(node.get()));
 }
 
 TEST(DisplayRandom, DrawsStayBelowTheirCount)

@@ -1,6 +1,7 @@
 #include "scene/nodes/INode.h"
 
 #include "Engine/actions/Actions.h"
+#include "Engine/base/Scheduler.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "scene/nodes/ActionManager.h"
 #include "scene/nodes/CustomCCRepeatForever.h"
@@ -96,9 +97,13 @@ void INode::PlayWithoutMap()
     _scheduleFrames();
 }
 
+// Not paused, also for a node that is not on a scene yet: effects played without a map step their own frames.
 void INode::_scheduleFrames()
 {
-    schedule("frames", 0, [this](float seconds) { ::ActionManager::GetInstance()->UpdateNodeFrame(this, seconds); });
+    engine::Scheduler::Target self(this);
+    self.retained = false;
+    engine::Scheduler::shared().schedule(
+        self, "frames", 0, [this](float seconds) { ::ActionManager::GetInstance()->UpdateNodeFrame(this, seconds); });
 }
 
 void INode::onEnter()
