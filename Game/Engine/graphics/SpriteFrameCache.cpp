@@ -59,6 +59,23 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const
     return frame;
 }
 
+SpriteFrame* SpriteFrameCache::spriteFrameOfSheet(const std::string& sheetPath, const std::string& name)
+{
+    Texture* const texture = addSpriteFramesWithFile(sheetPath);
+    const Sheet* const sheet = texture ? readSheet(sheetPath) : nullptr;
+    if (!sheet)
+        return spriteFrameByName(name);
+    if (SpriteFrame* cached = m_frames.find(name); cached && cached->getTexture() == texture)
+        return cached;
+    for (const auto& [frameName, geometry] : sheet->frames)
+    {
+        if (frameName == name)
+            return make<SpriteFrame>(texture, geometry);
+    }
+    MissingContent::file(name);
+    return nullptr;
+}
+
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& path)
 {
     const auto sheet = m_sheets.find(Files::fullPath(path));

@@ -21,6 +21,9 @@ public:
     // Null when absent. spriteFrameByName also reports the frame as missing content.
     SpriteFrame* findSpriteFrame(std::string_view name) const { return m_frames.find(name); }
     SpriteFrame* spriteFrameByName(const std::string& name) const;
+    // The frame of that name on that sheet, which it loads, even when another sheet has a frame of the same name.
+    // Reported as missing when the sheet has none; by name alone when the sheet cannot be read.
+    SpriteFrame* spriteFrameOfSheet(const std::string& sheetPath, const std::string& name);
     int size() const { return m_frames.size(); }
 
     void removeSpriteFramesFromFile(const std::string& path);

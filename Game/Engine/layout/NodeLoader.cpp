@@ -73,11 +73,7 @@ SpriteFrame* NodeLoader::resolveFrame(const FrameName& name)
     if (name.sheet.empty())
         return SpriteFrame::createWithFile(name.file);
 
-    SpriteFrameCache& cache = SpriteFrameCache::shared();
-    if (SpriteFrame* frame = cache.findSpriteFrame(name.file))
-        return frame;
-    cache.addSpriteFramesWithFile(name.sheet);
-    return cache.spriteFrameByName(name.file);
+    return SpriteFrameCache::shared().spriteFrameOfSheet(name.sheet, name.file);
 }
 
 NodeLoaderLibrary& NodeLoaderLibrary::standard()

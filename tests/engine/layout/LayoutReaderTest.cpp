@@ -1,8 +1,10 @@
 #include "LayoutFixture.h"
 
+#include "Engine/graphics/TextureCache.h"
 #include "Engine/layout/Layout.h"
 #include "Engine/layout/TimelinePlayer.h"
 #include "Engine/nodes/Tintable.h"
+#include "Engine/nodes/sprites/Sprite.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -32,6 +34,25 @@ TEST_F(LayoutReaderTest, PlacesNodesWithinTheirParentsAndHandsOverTypedPropertie
     EXPECT_EQ(m_properties.at("myMasking")->getInt(), 1);
     EXPECT_EQ(m_properties.at("type")->getFloat(), 2);
     EXPECT_EQ(m_properties.at("tid")->getString(), "a $5");
+}
+
+TEST_F(LayoutReaderTest, ASpriteTakesItsFrameFromTheSheetItNames)
+{
+    for (const char* sheet : {"one", "two"})
+    {
+        Image(16, 16).savePng(m_content.path() + sheet + ".png");
+        m_content.write(std::string(sheet) + ".plist",
+                        "<sheet texture='" + std::string(sheet) +
+                            ".png'><frame name='icon' x='0' y='0' w='8' h='8'/></sheet>");
+    }
+    const auto textureOf = [this](const char* sheet) {
+        read("<CCSprite name='icon' frame='" + std::string(sheet) + ".plist>icon'/>");
+        return static_cast<Sprite*>(m_members.at("icon"))->getTexture();
+    };
+    const Texture* first = textureOf("one");
+    const Texture* second = textureOf("two");
+    EXPECT_EQ(first, TextureCache::shared().addImage("one.png"));
+    EXPECT_EQ(second, TextureCache::shared().addImage("two.png"));
 }
 
 TEST_F(LayoutReaderTest, ExpandsStylesIncludesAndRepeats)
