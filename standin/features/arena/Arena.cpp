@@ -78,6 +78,7 @@ void Arena::loadScenario(Scenario scenario)
 {
     m_challenges = rules().challengeMax;
     m_firstOpponent = Rival::all().size() - kOpponentCount;
+    m_guildId = crowd::accountGuildId(scenario);
     if (scenario != Scenario::Veteran)
         return;
     m_cups = 680;
@@ -201,7 +202,7 @@ void Arena::pushRanking(const MessageReader& request)
                             .cups = m_cups,
                             .wins = m_wins,
                             .losses = m_losses,
-                            .guildId = 0};
+                            .guildId = m_guildId};
     std::vector<RankedPlayer> players = crowd::players();
     players.push_back(self);
     std::ranges::stable_sort(players, std::greater{}, &RankedPlayer::cups);

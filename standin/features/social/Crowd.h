@@ -2,6 +2,8 @@
 // change.
 #pragma once
 
+#include "standin/StandIn.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +35,11 @@ namespace crowd
 {
 // The veteran's guild, as the guild feature tells it.
 inline constexpr int kOwnGuildId = 77;
+// The guild that the account starts in, or 0.
+inline int accountGuildId(Scenario scenario)
+{
+    return scenario == Scenario::Veteran ? kOwnGuildId : 0;
+}
 // The players from here on are known only to the rankings; those before have towns of their own.
 inline constexpr int64_t kFirstGeneratedId = 400000;
 

@@ -43,7 +43,7 @@ public:
         });
     }
 
-    void loadScenario(Scenario scenario) override { m_inGuild = scenario == Scenario::Veteran; }
+    void loadScenario(Scenario scenario) override { m_guildId = crowd::accountGuildId(scenario); }
 
 private:
     RankedPlayer self() const
@@ -51,7 +51,7 @@ private:
         return {.id = account().userId,
                 .name = account().name,
                 .battlePower = server().balance(Balance::BattlePower),
-                .guildId = m_inGuild ? crowd::kOwnGuildId : 0};
+                .guildId = m_guildId};
     }
 
     // The strongest first, the account among them.
@@ -94,10 +94,12 @@ private:
         server().push(MessageWriter(MsgId::PowerRankingEnd, 20).i32(16, static_cast<int>(ranking.size())));
     }
 
+    bool isAccountsGuild(int guildId) const { return guildId != 0 && guildId == m_guildId; }
+
     int memberCount(int guildId) const
     {
         const auto members = std::ranges::count(crowd::players(), guildId, &RankedPlayer::guildId);
-        return static_cast<int>(members) + (m_inGuild && guildId == crowd::kOwnGuildId ? 1 : 0);
+        return static_cast<int>(members) + (isAccountsGuild(guildId) ? 1 : 0);
     }
 
     void pushGuildPage(int kind, int page)
@@ -135,7 +137,7 @@ private:
         std::vector<RankedPlayer> members;
         std::ranges::copy_if(crowd::players(), std::back_inserter(members),
                              [guildId](const RankedPlayer& player) { return player.guildId == guildId; });
-        if (m_inGuild && guildId == crowd::kOwnGuildId)
+        if (isAccountsGuild(guildId))
             members.push_back(self());
         std::ranges::stable_sort(members, std::greater{}, &RankedPlayer::battlePower);
         return members;
@@ -167,7 +169,7 @@ private:
         server().push(message);
     }
 
-    bool m_inGuild = false;
+    int m_guildId = 0;
 };
 
 const Feature::Registration<Ranks> registration("ranks");
