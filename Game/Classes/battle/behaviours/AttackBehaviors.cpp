@@ -29,12 +29,13 @@ float turretHeading(float angle)
     return angle > kEighthTurn && angle <= kHalfTurn ? kLeft : kMiddle;
 }
 
-void launch(std::unique_ptr<CDamage> damage, CToy* attacker, CToy* victim)
+// A magic hit lands with the attacker's skill hit effect.
+void launch(std::unique_ptr<CDamage> damage, CToy* attacker, CToy* victim, bool magicShows)
 {
     const int flightMs = damage->getRemainTime();
+    const bool magic = magicShows && damage->isMagic();
     CDamage::getTargetHurt(std::move(damage));
-    CDamageShow::createProjectile(attacker, victim, flightMs, attacker->getProjectileTitle(), /*skill*/ false,
-                                  /*flat*/ false);
+    CDamageShow::createProjectile(attacker, victim, flightMs, attacker->getProjectileTitle(), magic, /*flat*/ false);
 }
 
 } // namespace
@@ -76,7 +77,7 @@ void CAttackBehavior::hurtSingleTarget(CToy* victim)
 {
     std::unique_ptr<CDamage> damage = createDamage();
     damage->autoCreateNormalDamageParam(m_host, victim);
-    launch(std::move(damage), m_host, victim);
+    launch(std::move(damage), m_host, victim, /*magicShows*/ true);
 }
 
 // The extra hits that passive skills grant.
@@ -138,7 +139,8 @@ void CAreaAttackBehavior::run()
 {
     if ((needsTarget() && !m_target) || !hasLasted(m_chantTime))
         return;
-    launch(createDamage(), m_host, m_target);
+    // An area attack always lands with the plain hit effect, also the blast of a trap.
+    launch(createDamage(), m_host, m_target, /*magicShows*/ false);
     changeDirection();
     m_host->doAttack();
     ai().onAttackOver();
