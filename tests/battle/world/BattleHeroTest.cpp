@@ -1,4 +1,5 @@
 // Heroes: their numbers, their own rage, the attackers' shared rage bar, and mirror copies.
+#include "battle/ai/CTratic.h"
 #include "support/battle/BattleTest.h"
 
 using namespace fixture;
@@ -129,4 +130,19 @@ TEST_F(BattleHero, MirrorCopiesShareHitsUntilTheyFade)
     EXPECT_EQ(world.toys().getAttackerAliveCount(), 1);
     hero->addHP(-100);
     EXPECT_EQ(hero->getHp(), 1700 - 180);
+}
+
+TEST_F(BattleHero, AFocusTacticOfAHeroOutsideAnyWorldLeavesTheTargetAlone)
+{
+    CToy* hero = addHeroWithoutAI({.soldierCount = 2}, kAttacker);
+    ASSERT_TRUE(hero->getRetinueToy());
+    hero->setToyManager(nullptr);
+    CTraticfocusToHero toHero;
+    CTraticfocusToTower toTower;
+    for (CTratic* tactic : std::initializer_list<CTratic*>{&toHero, &toTower})
+    {
+        tactic->setHost(hero);
+        tactic->excute();
+    }
+    hero->setToyManager(&world.toys());
 }

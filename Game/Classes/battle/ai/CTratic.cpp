@@ -85,7 +85,7 @@ void CTraticfocus::doOnExcute()
 void CTraticfocusToHero::changerTarget()
 {
     const CToy* const soldier = m_host->getRetinueToy();
-    if (!soldier)
+    if (!soldier || !m_host->getToyManager())
         return;
     m_target = nearestEnemy(*m_host, m_host->getToyManager()->getHeros(),
                             [&](const CToy& hero) { return soldier->isCanAttackAltitude(&hero); });
@@ -93,6 +93,8 @@ void CTraticfocusToHero::changerTarget()
 
 void CTraticfocusToTower::changerTarget()
 {
+    if (!m_host->getToyManager())
+        return;
     const ToyList& enemies = m_host->getToyManager()->getToyList(CToyManager::getEnemyCamp(m_host->getCamp()));
     m_target =
         nearestEnemy(*m_host, enemies, [](const CToy& unit) { return unit.getClass() == TOY_CLASS_TYPE::Tower; });
