@@ -56,6 +56,10 @@ enum class MsgId : uint16_t
     Settings = 1121,
     ServerMessage = 1160,
 
+    // The daily sign-in
+    SignIn = 1130,
+    SignInState = 1131,
+
     // Elite copies
     GetEliteCopies = 1140,
     EliteCopies = 1141,
@@ -122,6 +126,7 @@ enum class MsgId : uint16_t
     QuestList = 1930,
     QuestChanged = 1931,
     QuestRemoved = 1932,
+    QuestActionDone = 1933, // The client reports a quest's step that only it can see, by the quest's type.
     ClaimQuestReward = 1934,
     QuestRewardGranted = 1935,
 

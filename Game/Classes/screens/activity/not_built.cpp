@@ -25,23 +25,56 @@ bool LinkExtensionUI::IsOfferCompleted() const
     return false;
 }
 
+ActivityUI::ActivityUI()
+{
+    NOT_BUILT();
+}
+
 void ActivityUI::refresh()
 {
     NOT_BUILT();
 }
 
-bool ActivityUI::isSignedToday() const
+void ActivityUI::closeUI(bool immediately)
 {
     NOT_BUILT();
-    return false;
+    CUIDialogManager::closeUI(immediately);
+}
+
+void ActivityUI::onPopWindow()
+{
+    NOT_BUILT();
+}
+
+engine::Size ActivityUI::cellSizeForTable(CUITableView*)
+{
+    NOT_BUILT();
+    return {};
+}
+
+CUITableViewCell* ActivityUI::tableCellAtIndex(CUITableView*, unsigned)
+{
+    NOT_BUILT();
+    return nullptr;
+}
+
+unsigned ActivityUI::numberOfCellsInTableView(CUITableView*)
+{
+    NOT_BUILT();
+    return 0;
+}
+
+void ActivityUI::bindController(UIMembers&)
+{
+    NOT_BUILT();
+}
+
+void ActivityUI::initControls()
+{
+    NOT_BUILT();
 }
 
 void AchievementUI::refresh()
-{
-    NOT_BUILT();
-}
-
-void ActivityUI::showUI(bool)
 {
     NOT_BUILT();
 }
@@ -52,6 +85,11 @@ void AchievementUI::showUI(bool)
 }
 
 void SceneActivityUI::showUI(IMap*)
+{
+    NOT_BUILT();
+}
+
+void ActivityUI::_clkTab(int)
 {
     NOT_BUILT();
 }
