@@ -1,5 +1,4 @@
 #include "core/NotBuilt.h"
-#include "screens/activity/AchievementUI.h"
 #include "screens/activity/ActivityUI.h"
 #include "screens/activity/LinkExtensionUI.h"
 #include "screens/activity/SceneActivityUI.h"
@@ -70,16 +69,6 @@ void ActivityUI::bindController(UIMembers&)
 }
 
 void ActivityUI::initControls()
-{
-    NOT_BUILT();
-}
-
-void AchievementUI::refresh()
-{
-    NOT_BUILT();
-}
-
-void AchievementUI::showUI(bool)
 {
     NOT_BUILT();
 }
