@@ -90,6 +90,17 @@ TEST_F(MailBoxTest, ATabAppearsOnlyWithItsAnswer)
     EXPECT_TRUE(member("mail_box", "m_pImgTabNormal_2").isVisible());
 }
 
+TEST_F(MailBoxTest, ATabOutsideTheThreeIsKeptAndShowsNothing)
+{
+    open(Battle);
+    box->onShowTypeChanged(static_cast<E_MailTab>(3));
+    box->onShowEmailData();
+    box->refreshUI();
+    EXPECT_TRUE(server.takeFrames().empty());
+    for (const char* normal : {"m_pImgTabNormal_1", "m_pImgTabNormal_2", "m_pImgTabNormal_3"})
+        EXPECT_TRUE(member("mail_box", normal).isVisible()) << normal;
+}
+
 TEST_F(MailBoxTest, ARecycledRowKeepsNothingOfItsLastMail)
 {
     open(Reward);

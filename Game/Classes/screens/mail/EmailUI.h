@@ -42,7 +42,12 @@ private:
     CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned row) override;
     unsigned numberOfCellsInTableView(CUITableView* table) override;
 
-    engine::WeakRef<CUITableView>& _list(E_MailTab tab) { return m_lists[static_cast<size_t>(tab)]; }
+    // Null for a tab outside the three, which may be stored but shows nothing.
+    CUITableView* _list(E_MailTab tab) const
+    {
+        const auto index = static_cast<size_t>(tab);
+        return index < m_lists.size() ? m_lists[index].get() : nullptr;
+    }
     E_MailTab _tabOf(const CUITableView* table);
 
     E_MailTab m_tab = E_MailTab::Battle;
