@@ -55,12 +55,16 @@ TEST_F(XmlLoader, DownloadedTablesAreFoundByTheirBareName)
     EXPECT_EQ(LoadTiXmlCodumentOnTmp("other.xml", false), nullptr);
 }
 
-TEST_F(XmlLoader, TheThreadKeepsEachDocumentForItsId)
+TEST_F(XmlLoader, TheThreadLoadsOneDocumentAtATimeAndKeepsEachForItsId)
 {
-    folder.write("five.xml", "<five/>");
+    // Five takes long enough to be still loading when six is asked for.
+    folder.write("five.xml", "<five>" + std::string(8 << 20, 'x') + "</five>");
     folder.write("six.xml", "<six/>");
     EXPECT_EQ(LoadTiXmlCodumentThread("missing.xml", false, 4), nullptr);
     EXPECT_EQ(LoadTiXmlCodumentThread("five.xml", false, 5), nullptr);
+    EXPECT_EQ(LoadTiXmlCodumentThread("six.xml", false, 6), nullptr);
+    EXPECT_STREQ(waitForThread("five.xml", 5)->RootElement()->Value(), "five");
+    // Six was refused while five was loading, so only this call starts it.
+    EXPECT_EQ(LoadTiXmlCodumentThread("six.xml", false, 6), nullptr);
     EXPECT_STREQ(waitForThread("six.xml", 6)->RootElement()->Value(), "six");
-    EXPECT_STREQ(LoadTiXmlCodumentThread("five.xml", false, 5)->RootElement()->Value(), "five");
 }
