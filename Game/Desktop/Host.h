@@ -46,6 +46,7 @@ public:
     // Null with --no-server.
     standin::StandIn* standIn() const { return m_standIn.get(); }
     const PhoneServices& services() const { return *m_services; }
+    PhoneServices& services() { return *m_services; }
 
 private:
     bool isScripted() const { return !m_options.script.empty(); }

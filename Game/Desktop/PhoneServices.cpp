@@ -136,11 +136,20 @@ void PhoneServices::act(const engine::JavaCall& call)
     else if (method == "checkApkExist")
         LinkExtensionUI::singleton()->checkApkExist(false);
     else if (method == "getGoogleAccountsInfo")
-        GoogleAccountUI::singleton()->setAccountInfos("");
+        GoogleAccountUI::singleton()->setAccountInfos(m_googleAccounts);
     else if (method == "getGoogleToken")
-        AuthManager::singleton()->GMailTokenFail_CallBack();
+        answerGoogleToken(textArgument(call.arguments, 0));
     else if (method == "facebookLogin")
         AuthManager::singleton()->FbFail_CallBack();
+}
+
+void PhoneServices::answerGoogleToken(const std::string& account) const
+{
+    const bool isKnown = ('#' + m_googleAccounts + '#').find('#' + account + '#') != std::string::npos;
+    if (!account.empty() && isKnown)
+        AuthManager::singleton()->GMailToken_CallBack("desktop-token-" + CMD5::MDString(account));
+    else
+        AuthManager::singleton()->GMailTokenFail_CallBack();
 }
 
 void PhoneServices::pay(const std::vector<engine::JavaArgument>& productAndAccount)

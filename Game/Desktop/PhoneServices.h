@@ -1,5 +1,6 @@
 // Plays the Java side of a phone: device texts, the browser, a placeholder for the web view, and exit. The desktop has
-// no Google or Facebook account, and says so where the client waits for an answer. Its only store is the stand-in's.
+// no Facebook account, and no Google account unless a script gives it some; it says so where the client waits for an
+// answer. Its only store is the stand-in's.
 #pragma once
 
 #include "Desktop/Panel.h"
@@ -27,12 +28,17 @@ public:
     // Like a phone, the services never answer inside the call. The frame loop calls this before each frame.
     void deliverAnswers();
 
+    // The Google accounts of the phone, joined by "#". Each gives a token to the client; without any, the phone says
+    // there is no account.
+    void setGoogleAccounts(const std::string& accounts) { m_googleAccounts = accounts; }
+
     bool exitRequested() const { return m_exitRequested; }
     const std::vector<engine::JavaCall>& recordedCalls() const { return m_recordedCalls; }
 
 private:
     engine::JavaResult answer(const engine::JavaCall& call) const;
     void act(const engine::JavaCall& call);
+    void answerGoogleToken(const std::string& account) const;
     void pay(const std::vector<engine::JavaArgument>& productAndAccount);
     void showMessage(const std::string& text);
     void placeWebView(const std::vector<engine::JavaArgument>& pixels);
@@ -40,6 +46,7 @@ private:
     bool m_scripted;
     bool m_exitRequested = false;
     std::string m_deviceId;
+    std::string m_googleAccounts;
     std::vector<engine::JavaCall> m_recordedCalls;
     std::vector<std::function<void()>> m_answers;
     Store m_store;

@@ -84,6 +84,11 @@ Host& Script::host()
     return m_host;
 }
 
+PhoneServices& Script::phone()
+{
+    return m_host.services();
+}
+
 standin::StandIn& Script::standIn() const
 {
     if (!m_host.standIn())

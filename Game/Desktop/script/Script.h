@@ -14,6 +14,7 @@ class StandIn;
 namespace desktop
 {
 class Host;
+class PhoneServices;
 
 class Script
 {
@@ -29,6 +30,8 @@ public:
     // Launches the client if no line has needed it yet; until then a script can prepare the stand-in and the files.
     Host& host();
     standin::StandIn& standIn() const;
+    // The phone, which may be prepared before the client starts.
+    PhoneServices& phone();
 
     void runFrames(int count);
     void runFor(int milliseconds);

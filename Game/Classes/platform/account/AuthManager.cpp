@@ -293,10 +293,12 @@ void AuthManager::BindGMailAccount(const char* googleAccount)
         OpenUrl::getGoogleToken(googleAccount);
 }
 
-void AuthManager::ChangeAccountByGMail(const char* googleAccount)
+bool AuthManager::ChangeAccountByGMail(const char* googleAccount)
 {
-    if (!isEmpty(googleAccount) && _beginOperation(E_AccountOp::Switch))
-        OpenUrl::getGoogleToken(googleAccount);
+    if (isEmpty(googleAccount) || !_beginOperation(E_AccountOp::Switch))
+        return false;
+    OpenUrl::getGoogleToken(googleAccount);
+    return true;
 }
 
 void AuthManager::BindFBAccount()
@@ -323,10 +325,12 @@ void AuthManager::SwitchAccount(const std::string& url)
         _send(url, &AuthManager::_completeChangeAccountByGuest);
 }
 
-void AuthManager::ChangeAccountByGuest()
+bool AuthManager::ChangeAccountByGuest()
 {
-    if (_canRequestAsGuest() && !_giveUpAfterLastAttempt())
-        _send(AccountUrls::guest(m_guestUrlPattern, m_deviceId), &AuthManager::_completeChangeAccountByGuest);
+    if (!_canRequestAsGuest() || _giveUpAfterLastAttempt())
+        return false;
+    _send(AccountUrls::guest(m_guestUrlPattern, m_deviceId), &AuthManager::_completeChangeAccountByGuest);
+    return true;
 }
 
 void AuthManager::CheckBind()

@@ -50,12 +50,12 @@ public:
     // The pattern of the guest request, from url.xml.
     void SetQuvUrl(const std::string& pattern) { m_guestUrlPattern = pattern; }
 
-    // Account changes
+    // Account changes. A switch answers whether it started: nothing starts while another operation is pending.
     void BindGMailAccount(const char* googleAccount);
-    void ChangeAccountByGMail(const char* googleAccount);
+    bool ChangeAccountByGMail(const char* googleAccount);
     void BindFBAccount();
     void SwitchFBAccount();
-    void ChangeAccountByGuest();
+    bool ChangeAccountByGuest();
     void BindAccount(const std::string& url);
     void SwitchAccount(const std::string& url);
     void ThirdLogin(const std::string& url);

@@ -146,6 +146,11 @@ void removeFile(Script&, Arguments& arguments)
         throw ScriptFailure("there is no such file");
 }
 
+void giveGoogleAccounts(Script& script, Arguments& arguments)
+{
+    script.phone().setGoogleAccounts(arguments.word("the accounts, joined by #"));
+}
+
 void allowMissing(Script& script, Arguments& arguments)
 {
     script.allowMissing(arguments.word("a pattern"));
@@ -162,6 +167,7 @@ const ScriptCondition kEmpty("empty", isEmptyFolder);
 const ScriptCondition kLogged("logged", hasLogged);
 const ScriptCommand kWriteFile("file write", writeFile);
 const ScriptCommand kRemoveFile("file remove", removeFile);
+const ScriptCommand kGoogleAccounts("phone google accounts", giveGoogleAccounts);
 const ScriptCommand kAllowMissing("allow missing", allowMissing);
 } // namespace
 } // namespace desktop

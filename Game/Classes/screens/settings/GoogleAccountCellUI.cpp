@@ -1,0 +1,27 @@
+#include "screens/settings/GoogleAccountCellUI.h"
+
+#include "screens/settings/GoogleAccountUI.h"
+
+GoogleAccountCellUI* GoogleAccountCellUI::createGoogleAccountCell()
+{
+    auto* cell = engine::make<GoogleAccountCellUI>();
+    return cell->loadLayout(SC_CCB_FILE_PATH) ? cell : nullptr;
+}
+
+void GoogleAccountCellUI::bindController(UIMembers& members)
+{
+    members.onTap("m_pBtnAccount", [this] { onClickSelectAccount(); });
+}
+
+void GoogleAccountCellUI::setGoogleAccountCellByIdx(const std::string& name, int row)
+{
+    m_row = row;
+    member("m_pTextAccountValue").format(name);
+    member("m_pImgSelect").setVisible(row == GoogleAccountUI::singleton()->getSelectAccount());
+}
+
+void GoogleAccountCellUI::onClickSelectAccount()
+{
+    member("m_pImgSelect").show();
+    GoogleAccountUI::singleton()->setSelectAccount(m_row);
+}
