@@ -4,6 +4,9 @@
 
 #include "ui/layout/WithLayout.h"
 
+#include <functional>
+
+struct MenuItemUserInfo;
 struct ServerGuildMemberInfo;
 
 class GuildMemberCell : public LayoutLayer
@@ -15,6 +18,9 @@ public:
     static GuildMemberCell* createCell(int index, const ServerGuildMemberInfo* row);
     // Shows the member at that index of its list; a null row changes nothing.
     void setGuildMemberInfo(int index, const ServerGuildMemberInfo* row);
+
+    // Taps on the row hand the member to the callback; a null owner keeps it but stops the taps from reaching it.
+    void bindCellCallback(const void* owner, const std::function<void(const MenuItemUserInfo&)>& callback);
 
     // The index of the row last shown.
     int getIndex() const { return m_nIndex; }

@@ -1,14 +1,12 @@
 #include "core/NotBuilt.h"
+#include "screens/guild/GuildCheckCell.h"
 #include "screens/guild/GuildCreateUI.h"
+#include "screens/guild/GuildDonateCell.h"
 #include "screens/guild/GuildMainUI.h"
 #include "screens/guild/GuildMemberCell.h"
+#include "screens/guild/GuildTechCell.h"
 
 void GuildCreateUI::showUI(bool)
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::showUI(bool)
 {
     NOT_BUILT();
 }
@@ -22,4 +20,318 @@ GuildMemberCell* GuildMemberCell::createCell(int, const ServerGuildMemberInfo*)
 void GuildMemberCell::setGuildMemberInfo(int, const ServerGuildMemberInfo*)
 {
     NOT_BUILT();
+}
+
+void GuildMemberCell::bindCellCallback(const void*, const std::function<void(const MenuItemUserInfo&)>&)
+{
+    NOT_BUILT();
+}
+
+GuildCheckCell* GuildCheckCell::createCell()
+{
+    NOT_BUILT();
+    return nullptr;
+}
+
+void GuildCheckCell::setAuthUserInfo(int, const AuthUserInfo*)
+{
+    NOT_BUILT();
+}
+
+void GuildCheckCell::bindCellCallback(const void*, const std::function<void(const MenuItemUserInfo&)>&)
+{
+    NOT_BUILT();
+}
+
+GuildDonateCell* GuildDonateCell::createCell(int, int)
+{
+    NOT_BUILT();
+    return nullptr;
+}
+
+GuildTechCell* GuildTechCell::createCell(int, int, TechTypeEnum)
+{
+    NOT_BUILT();
+    return nullptr;
+}
+
+void GuildMainUI::closeUI(bool immediately)
+{
+    NOT_BUILT();
+    CUIDialogManager::closeUI(immediately);
+}
+
+void GuildMainUI::onTabelTypeChanged(TableTypeEnum)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onBackButtonClicked()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::removeMenuUIChild()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onPlayerGuildInfoChanged(const MySelfGuildInfo&, int)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onEditButtonClicked()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onRespConsortiaMember(const char*)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onRespConsortiaSetJob(const char*)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onCellClicked(const MenuItemUserInfo&)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::visitCityCallBack()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onRespConsortiaAuthUser(const char*)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onDonateRankButtonClicked()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onDonateButtonClicked()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onDonateItemChanged(int, int)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onUpgradeTechButtonClicked()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onTechUpgrade(int, int)
+{
+    NOT_BUILT();
+}
+
+engine::Node* GuildMainUI::createFlagNode(const CorpFlagInfo*, engine::Node*)
+{
+    NOT_BUILT();
+    return nullptr;
+}
+
+void GuildMainUI::onSelectFlagButtonClicked()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onFlagSelected(int)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onExitButtonClicked()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onExitGuildSureClicked(eMessageBoxEvent)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onDisbandButtonClicked()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onAccuseButtonClicked()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onResetGuildInfoButtonClicked()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onInviteButtonClicked()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onInviteMsgSureBtnClicked(eMessageBoxEvent)
+{
+    NOT_BUILT();
+}
+
+bool GuildMainUI::onTextFieldInsertText(CUITextFieldTTF*, std::string_view)
+{
+    NOT_BUILT();
+    return false;
+}
+
+bool GuildMainUI::onTextFieldDeleteBackward(CUITextFieldTTF*, std::string_view)
+{
+    NOT_BUILT();
+    return false;
+}
+
+engine::Size GuildMainUI::cellSizeForTable(CUITableView*)
+{
+    NOT_BUILT();
+    return {};
+}
+
+CUITableViewCell* GuildMainUI::tableCellAtIndex(CUITableView*, unsigned)
+{
+    NOT_BUILT();
+    return nullptr;
+}
+
+unsigned GuildMainUI::numberOfCellsInTableView(CUITableView*)
+{
+    NOT_BUILT();
+    return 0;
+}
+
+const ServerGuildMemberInfo* GuildMainUI::getMemberInfo(int64_t) const
+{
+    NOT_BUILT();
+    return nullptr;
+}
+
+void GuildMainUI::bindController(UIMembers&)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::initData()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::onClose()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::_clearAllLabelInfo()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::_clearAllData()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::_guildAllInfoChanged(const MySelfGuildInfo&)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::_guildShowInfoChanged(const MySelfGuildInfo&)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::_guildTechInfoChanged(const MySelfGuildInfo&)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::_tabChangdToDonate()
+{
+    NOT_BUILT();
+}
+
+int GuildMainUI::_getDonateValue() const
+{
+    NOT_BUILT();
+    return 0;
+}
+
+void GuildMainUI::_reqMemberList(int)
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::_reqAuthUserList()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::_refreshCheckTab()
+{
+    NOT_BUILT();
+}
+
+void GuildMainUI::_reloadKeepOffset(CUITableView*)
+{
+    NOT_BUILT();
+}
+
+CUITableViewCell* GuildMainUI::_tableCellMemberList(CUITableViewCell* cell, unsigned)
+{
+    NOT_BUILT();
+    return cell;
+}
+
+CUITableViewCell* GuildMainUI::_tableCellDonateRank(CUITableViewCell* cell, unsigned)
+{
+    NOT_BUILT();
+    return cell;
+}
+
+CUITableViewCell* GuildMainUI::_tableCellDonateItemSelected(CUITableViewCell* cell, unsigned)
+{
+    NOT_BUILT();
+    return cell;
+}
+
+CUITableViewCell* GuildMainUI::_tableCellTechList(CUITableViewCell* cell, unsigned)
+{
+    NOT_BUILT();
+    return cell;
+}
+
+CUITableViewCell* GuildMainUI::_tableCellFreeFlag(CUITableViewCell* cell, unsigned)
+{
+    NOT_BUILT();
+    return cell;
+}
+
+CUITableViewCell* GuildMainUI::_tableCellChargeFlag(CUITableViewCell* cell, unsigned)
+{
+    NOT_BUILT();
+    return cell;
+}
+
+CUITableViewCell* GuildMainUI::_tableCellAuthList(CUITableViewCell* cell, unsigned)
+{
+    NOT_BUILT();
+    return cell;
 }
