@@ -1,7 +1,6 @@
 #include "core/NotBuilt.h"
 #include "screens/activity/ActivityUI.h"
 #include "screens/activity/LinkExtensionUI.h"
-#include "screens/activity/SceneActivityUI.h"
 
 void LinkExtensionUI::setDeviceInfo(const std::string&, const std::string&, const std::string&)
 {
@@ -69,11 +68,6 @@ void ActivityUI::bindController(UIMembers&)
 }
 
 void ActivityUI::initControls()
-{
-    NOT_BUILT();
-}
-
-void SceneActivityUI::showUI(IMap*)
 {
     NOT_BUILT();
 }
