@@ -283,7 +283,7 @@ TEST_F(ChatTest, GuildBroadcastsBecomeHints)
         {broadcast(0, kMaren, "Maren"), "Maren has joined the guild."},
         {broadcast(1, kMaren, "Maren"), "Maren has left the guild."},
         {broadcast(2, kMaren, "Maren").i32(344, 500), "Maren gave 500 to the guild's funds."},
-        {broadcast(9, kMaren, "Maren").u8(362, 2), "Maren is now Officer."},
+        {broadcast(9, kMaren, "Maren").u8(362, 2), "Maren is now Assistant."},
         {broadcast(4, kMaren, "Maren").u8(362, 99), "{1} is now {2}."},
         {broadcast(7, kMaren, "Maren"), "The guild's boss fight has begun!"},
         {broadcast(8, kMaren, "Maren"), "The guild's boss fight is over."},

@@ -3,26 +3,9 @@
 #include "screens/guild/GuildCreateUI.h"
 #include "screens/guild/GuildDonateCell.h"
 #include "screens/guild/GuildMainUI.h"
-#include "screens/guild/GuildMemberCell.h"
 #include "screens/guild/GuildTechCell.h"
 
 void GuildCreateUI::showUI(bool)
-{
-    NOT_BUILT();
-}
-
-GuildMemberCell* GuildMemberCell::createCell(int, const ServerGuildMemberInfo*)
-{
-    NOT_BUILT();
-    return nullptr;
-}
-
-void GuildMemberCell::setGuildMemberInfo(int, const ServerGuildMemberInfo*)
-{
-    NOT_BUILT();
-}
-
-void GuildMemberCell::bindCellCallback(const void*, const std::function<void(const MenuItemUserInfo&)>&)
 {
     NOT_BUILT();
 }
@@ -53,62 +36,6 @@ GuildTechCell* GuildTechCell::createCell(int, int, TechTypeEnum)
 {
     NOT_BUILT();
     return nullptr;
-}
-
-void GuildMainUI::closeUI(bool immediately)
-{
-    NOT_BUILT();
-    CUIDialogManager::closeUI(immediately);
-}
-
-void GuildMainUI::onTabelTypeChanged(TableTypeEnum)
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::onBackButtonClicked()
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::removeMenuUIChild()
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::onPlayerGuildInfoChanged(const MySelfGuildInfo&, int)
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::onEditButtonClicked()
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::onRespConsortiaMember(const char*)
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::onRespConsortiaSetJob(const char*)
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::onCellClicked(const MenuItemUserInfo&)
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::visitCityCallBack()
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::onRespConsortiaAuthUser(const char*)
-{
-    NOT_BUILT();
 }
 
 void GuildMainUI::onDonateRankButtonClicked()
@@ -199,65 +126,6 @@ bool GuildMainUI::onTextFieldDeleteBackward(CUITextFieldTTF*, std::string_view)
     return false;
 }
 
-engine::Size GuildMainUI::cellSizeForTable(CUITableView*)
-{
-    NOT_BUILT();
-    return {};
-}
-
-CUITableViewCell* GuildMainUI::tableCellAtIndex(CUITableView*, unsigned)
-{
-    NOT_BUILT();
-    return nullptr;
-}
-
-unsigned GuildMainUI::numberOfCellsInTableView(CUITableView*)
-{
-    NOT_BUILT();
-    return 0;
-}
-
-const ServerGuildMemberInfo* GuildMainUI::getMemberInfo(int64_t) const
-{
-    NOT_BUILT();
-    return nullptr;
-}
-
-void GuildMainUI::bindController(UIMembers&)
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::initData()
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::onClose()
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::_clearAllLabelInfo()
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::_clearAllData()
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::_guildAllInfoChanged(const MySelfGuildInfo&)
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::_guildShowInfoChanged(const MySelfGuildInfo&)
-{
-    NOT_BUILT();
-}
-
 void GuildMainUI::_guildTechInfoChanged(const MySelfGuildInfo&)
 {
     NOT_BUILT();
@@ -272,32 +140,6 @@ int GuildMainUI::_getDonateValue() const
 {
     NOT_BUILT();
     return 0;
-}
-
-void GuildMainUI::_reqMemberList(int)
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::_reqAuthUserList()
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::_refreshCheckTab()
-{
-    NOT_BUILT();
-}
-
-void GuildMainUI::_reloadKeepOffset(CUITableView*)
-{
-    NOT_BUILT();
-}
-
-CUITableViewCell* GuildMainUI::_tableCellMemberList(CUITableViewCell* cell, unsigned)
-{
-    NOT_BUILT();
-    return cell;
 }
 
 CUITableViewCell* GuildMainUI::_tableCellDonateRank(CUITableViewCell* cell, unsigned)
@@ -325,12 +167,6 @@ CUITableViewCell* GuildMainUI::_tableCellFreeFlag(CUITableViewCell* cell, unsign
 }
 
 CUITableViewCell* GuildMainUI::_tableCellChargeFlag(CUITableViewCell* cell, unsigned)
-{
-    NOT_BUILT();
-    return cell;
-}
-
-CUITableViewCell* GuildMainUI::_tableCellAuthList(CUITableViewCell* cell, unsigned)
 {
     NOT_BUILT();
     return cell;
