@@ -21,6 +21,8 @@ const Feature::Registration<Bag> registration("bag");
 
 void Bag::install()
 {
+    server().onRequest(MsgId::SellItem,
+                       [this](const MessageReader& request) { sell(request.i32(8), request.i32(12)); });
     server().atLogin(LoginPhase::Features, [this] { pushItems(); });
     server().onOrder("item", "ID COUNT", [this](const Words& words) {
         const std::optional<int64_t> id = words.size() == 2 ? parseNumber(words[0]) : std::nullopt;
@@ -52,6 +54,54 @@ void Bag::add(int itemId, int amount)
 {
     m_counts[itemId] = std::max(count(itemId) + amount, 0);
     server().push(MessageWriter(MsgId::ItemCount, 12).i32(4, count(itemId)).i32(8, itemId));
+}
+
+void Bag::openBox(int itemId)
+{
+    const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(itemId);
+    const BoxConfig* box = item ? ItemConfigMgr::singleton()->getBoxConfig(item->para1) : nullptr;
+    if (!box || item->type != ItemConfig::Box || count(itemId) < 1)
+        return;
+
+    constexpr size_t kRewardsAt = 12;
+    constexpr size_t kRewardSize = 12;
+    constexpr int kResource = 1;
+    constexpr int kItem = 2;
+    const size_t rewards = box->drops.size() + box->attributeIds.size();
+    MessageWriter opened(MsgId::BoxOpened, kRewardsAt + rewards * kRewardSize);
+    opened.i32(8, static_cast<int>(rewards));
+    size_t offset = kRewardsAt;
+    for (const NumberValue& drop : box->drops)
+    {
+        opened.i32(offset, kItem).i32(offset + 4, drop.first).i32(offset + 8, drop.second);
+        offset += kRewardSize;
+    }
+    for (size_t i = 0; i < box->attributeIds.size(); ++i)
+    {
+        opened.i32(offset, kResource)
+            .i32(offset + 4, box->attributeIds[i])
+            .i32(offset + 8, box->attributeValues[i].first);
+        offset += kRewardSize;
+    }
+    server().push(opened);
+
+    add(itemId, -1);
+    for (const NumberValue& drop : box->drops)
+        add(drop.first, drop.second);
+    for (size_t i = 0; i < box->attributeIds.size(); ++i)
+        server().earn(static_cast<Balance>(box->attributeIds[i]), box->attributeValues[i].first);
+}
+
+// As many as there are, at the price of the table.
+void Bag::sell(int itemId, int amount)
+{
+    const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(itemId);
+    const int sold = std::min(amount, count(itemId));
+    if (!item || sold <= 0)
+        return;
+    add(itemId, -sold);
+    if (item->sale.second > 0)
+        server().earn(static_cast<Balance>(item->sale.first), item->sale.second * sold);
 }
 
 void Bag::pushItems()

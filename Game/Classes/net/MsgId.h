@@ -40,7 +40,10 @@ enum class MsgId : uint16_t
     ForceCoolDown = 1052,
 
     // The token shops
+    GetTokenShelf = 1070,
     TokenShelf = 1071,
+    RenewTokenShelf = 1072,
+    BuyTokenGood = 1074,
     TokenGoodBought = 1075,
 
     // Squads
@@ -69,7 +72,9 @@ enum class MsgId : uint16_t
     ExtortCoolDowns = 1151,
 
     // Recharge gifts
+    ClaimFirstCharge = 1170,
     FirstChargeState = 1171,
+    ClaimMonthCard = 1172,
     MonthCardState = 1173,
 
     // Friends
@@ -117,7 +122,9 @@ enum class MsgId : uint16_t
 
     // Accumulated recharge and the daily exchange
     TotalChargeState = 1830,
+    GetTotalCharge = 1831,
     GetGiftState = 1832,
+    ClaimTotalCharge = 1833,
     GiftGranted = 1834,
     DailyExchangeState = 1840,
     BuyDailyGift = 1842,
@@ -157,6 +164,7 @@ enum class MsgId : uint16_t
     ImpeachGuildMaster = 2241,
 
     // The peerage
+    ClaimPeerageReward = 2390,
     PeerageRewardResult = 2391,
     PeerageRewardFlag = 2392,
 
@@ -164,6 +172,8 @@ enum class MsgId : uint16_t
     ItemList = 2401,
     ItemCount = 2402,
     UseItem = 2403,
+    BoxOpened = 2404,
+    SellItem = 2405,
     BuyItems = 2406,
 
     // Recruiting

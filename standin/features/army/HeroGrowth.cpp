@@ -79,6 +79,12 @@ private:
     void useItem(int heroId, int itemId, int count)
     {
         const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(itemId);
+        if (item && item->type == ItemConfig::Box)
+        {
+            for (int opened = 0; opened < count; ++opened)
+                bag().openBox(itemId);
+            return;
+        }
         Hero* hero = heroes().find(heroId);
         if (!item || !hero || item->type != ItemConfig::HeroExp || !take(itemId, count))
             return;

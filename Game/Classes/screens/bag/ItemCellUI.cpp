@@ -1,9 +1,77 @@
 #include "screens/bag/ItemCellUI.h"
 
+#include "core/Log.h"
 #include "data/items/ItemConfigMgr.h"
 #include "data/settings/ClientGlobalManager.h"
+#include "player/bag/BagManager.h"
 #include "player/heroes/HeroDataManager.h"
 #include "ui/layout/Widget.h"
+#include "ui/widgets/CUIButton.h"
+
+std::string ItemCellUI::m_strCountLabel;
+
+ItemCellUI::ItemCellUI()
+{
+    setTouchEnabled(true);
+}
+
+ItemCellUI::~ItemCellUI()
+{
+    m_itemId = kUnset;
+}
+
+ItemCellUI* ItemCellUI::createItemCell(engine::Node* parent, int itemId)
+{
+    ItemCellUI* cell = engine::make<ItemCellUI>();
+    if (!cell->initialize(parent, itemId))
+        return nullptr;
+    return cell;
+}
+
+bool ItemCellUI::initialize(engine::Node* parent, int itemId)
+{
+    if (!loadLayout(SC_CCB_FILE_PATH))
+        return false;
+    setItemID(itemId);
+    if (parent)
+        parent->addChild(this);
+    return true;
+}
+
+void ItemCellUI::bindController(UIMembers& members)
+{
+    if (auto* button = members.find<CUIButton>("m_BtnHeroCell"))
+        members.onTap(button, [this] { onItemCellClicked(); });
+    if (const Widget count = members["m_TextHerolv"])
+        m_strCountLabel = count.ownKey();
+}
+
+void ItemCellUI::setItemID(int itemId)
+{
+    m_itemId = itemId;
+    const ClientItemInfo* item = BagManager::singleton()->getClientItemInfoByID(itemId);
+    if (!item)
+    {
+        LOG_INFO("create item cell failed, item info could not found id: [%d]\n", itemId);
+        return;
+    }
+    member("m_ImgHerocellIcon").setPicture(item->config->iconFile);
+    member("m_TextHerolv").setTextKey(m_strCountLabel, item->count);
+    setItemQuality(member("m_ImgHerocellBg").node(), itemId, SC_DEFAULT_ITEM_BG_PATH);
+}
+
+void ItemCellUI::setItemCellClickedListener(const void* owner, const ClickCallback& callback)
+{
+    m_listenerOwner = owner;
+    if (owner)
+        m_onClick = callback;
+}
+
+void ItemCellUI::onItemCellClicked() const
+{
+    if (m_listenerOwner && m_onClick)
+        m_onClick(m_itemId);
+}
 
 void ItemCellUI::setItemQuality(engine::Node* frame, int itemId, const char* picture)
 {

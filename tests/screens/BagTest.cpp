@@ -1,0 +1,139 @@
+#include "player/bag/BagManager.h"
+#include "screens/bag/BagUI.h"
+#include "screens/bag/ItemCellUI.h"
+#include "screens/bag/ItemSellUI.h"
+#include "support/FakeServer.h"
+#include "support/UITest.h"
+#include "Engine/nodes/Control.h"
+#include "ui/TipUIMgr.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+// Of the sample tables: the tonic (3) sells for 100 gold, the chest (4) is a box, item 108 is Pyra's shard; the bag's
+// list has room for four tiles a row.
+constexpr int kTonic = 3;
+constexpr int kChest = 4;
+constexpr const char* kBag = "item_bag";
+constexpr const char* kSell = "item_sell_check";
+
+class BagTest : public UITest
+{
+protected:
+    BagTest() { BagManager::singleton(); }
+
+    void setItem(int id, int count) { server.deliver(serverFrame(2402, 12).i32(4, count).i32(8, id)); }
+    void openBag()
+    {
+        BagUI::singleton()->showUI(true);
+        settle();
+    }
+
+    FakeServer server;
+};
+
+TEST_F(BagTest, AnOpenedBoxTellsEachRewardAndReadsNoRecordPastTheFrame)
+{
+    BagUI::singleton();
+    // An item, a common resource, and an id in neither table.
+    server.deliver(serverFrame(2404, 48)
+                       .i32(8, 3)
+                       .i32(12, 2)
+                       .i32(16, 1)
+                       .i32(20, 3)
+                       .i32(24, 1)
+                       .i32(28, 2)
+                       .i32(32, 500)
+                       .i32(36, 2)
+                       .i32(40, 999)
+                       .i32(44, 1));
+    EXPECT_THAT(TipUIMgr::singleton()->standingTips(), ElementsAre("Received 3 x Training Scroll", "Gold +500"));
+
+    // It claims five records and holds one.
+    server.deliver(serverFrame(2404, 24).i32(8, 5).i32(12, 1).i32(16, 1).i32(20, 50));
+    EXPECT_EQ(TipUIMgr::singleton()->standingTips().back(), "Gems +50");
+}
+
+TEST_F(BagTest, TheRowsHoldFourTilesAndThePanelFollowsTheChosenItemsCount)
+{
+    for (const int id : {1, 2, kTonic, kChest, 201})
+        setItem(id, 5);
+    openBag();
+    BagUI& bag = *BagUI::singleton();
+    EXPECT_EQ(bag.getItemsPerRow(), 4);
+    EXPECT_EQ(bag.getSelectedItemID(), 201);
+
+    bag.onShowTypeChanged(3);
+    EXPECT_EQ(bag.getSelectedItemID(), kChest);
+    EXPECT_TRUE(member(kBag, "m_Btnused").isVisible());
+    EXPECT_FALSE(member(kBag, "m_BtnCheck").isVisible());
+    tap(kBag, "m_Btnused");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2403: 00000000 04000000 01000000"));
+
+    // The chosen item's new count shows at once; another item's leaves the panel alone.
+    setItem(kChest, 4);
+    EXPECT_EQ(member(kBag, "m_pTextItemHaveCount").text(), "Owned: 4");
+    setItem(kTonic, 2);
+    EXPECT_EQ(member(kBag, "m_pTextItemHaveCount").text(), "Owned: 4");
+
+    // A removed item stays in the panel; an empty tab shows the bag's first item.
+    setItem(kChest, 0);
+    EXPECT_EQ(bag.getSelectedItemID(), kChest);
+    bag.onShowTypeChanged(2);
+    EXPECT_EQ(bag.getSelectedItemID(), 201);
+}
+
+TEST_F(BagTest, TheSaleKeepsItsCountWithinThePiecesHeld)
+{
+    setItem(kTonic, 5);
+    openBag();
+    ItemSellUI& sale = *ItemSellUI::singleton();
+    sale.showUI(true);
+    settle();
+    sale.onSetItemID(kTonic);
+    EXPECT_FALSE(member(kSell, "m_pBtnCutDown").as<engine::Control>()->isEnabled());
+    sale.onCutDownBtnClicked();
+    EXPECT_EQ(sale.getCount(), 1);
+    for (int i = 0; i < 6; ++i)
+        sale.onAddCountBtnClicked();
+    EXPECT_EQ(sale.getCount(), 5);
+    EXPECT_FALSE(member(kSell, "m_pBtnAddItem").as<engine::Control>()->isEnabled());
+    EXPECT_EQ(member(kSell, "m_pTextIncomeValue").text(), "500");
+
+    // Fewer pieces by now: sell all takes what is left.
+    setItem(kTonic, 3);
+    sale.onSellAllBtnClicked();
+    EXPECT_EQ(member(kSell, "m_pTextSellValue").text(), "3 / 3");
+    sale.onSellBtnClicked();
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2405: 03000000 03000000"));
+    EXPECT_EQ(TipUIMgr::singleton()->standingTips().back(), "Sold for 300 Gold");
+
+    // Once the item has gone the request still goes, and the server decides.
+    setItem(kTonic, 0);
+    sale.showUI(true);
+    settle();
+    sale.onSellBtnClicked();
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2405: 03000000 03000000"));
+}
+
+TEST_F(BagTest, ATileShowsItsCountAndReportsTapsToItsOwner)
+{
+    setItem(108, 4);
+    ItemCellUI* tile = ItemCellUI::createItemCell(nullptr, 108);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->member("m_TextHerolv").text(), "x4");
+
+    std::vector<int> tapped;
+    tile->onItemCellClicked();
+    tile->setItemCellClickedListener(this, [&tapped](int id) { tapped.push_back(id); });
+    tile->setItemID(kTonic); // Not in the bag: the id is kept, the look is not.
+    tile->onItemCellClicked();
+    tile->setItemCellClickedListener(nullptr, nullptr);
+    tile->onItemCellClicked();
+    EXPECT_THAT(tapped, ElementsAre(kTonic));
+    EXPECT_EQ(tile->member("m_TextHerolv").text(), "x4");
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+} // namespace
