@@ -1,10 +1,10 @@
+#include "Engine/nodes/Control.h"
 #include "player/bag/BagManager.h"
 #include "screens/bag/BagUI.h"
 #include "screens/bag/ItemCellUI.h"
 #include "screens/bag/ItemSellUI.h"
 #include "support/FakeServer.h"
 #include "support/UITest.h"
-#include "Engine/nodes/Control.h"
 #include "ui/TipUIMgr.h"
 
 using testing::ElementsAre;
