@@ -14,6 +14,7 @@ pkg_check_modules(minizip REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 
 # Only the JDK's headers are needed: the Java VM is the one that loads the client.
 find_path(JDK_HOME include/jni.h HINTS /usr/lib/jvm/default-java ENV JAVA_HOME REQUIRED)

@@ -12,6 +12,8 @@
 
 namespace standin
 {
+class Archive;
+
 class Feature
 {
 public:
@@ -27,6 +29,10 @@ public:
     virtual void loadScenario(Scenario) {}
     // Runs every frame, for what happens by itself as engine::Clock moves on.
     virtual void update() {}
+    // Lists the members that the account keeps from run to run (see base/Archive.h). It runs after loadScenario(), to
+    // read what was saved, and after every change, to save it; state that lasts one connection or one fight is left
+    // out.
+    virtual void keep(Archive&) {}
 
 protected:
     Server& server() const { return *m_server; }
@@ -36,5 +42,6 @@ private:
     friend class Server;
 
     Server* m_server = nullptr;
+    std::string m_name;
 };
 } // namespace standin

@@ -1,20 +1,79 @@
 #include "standin/Server.h"
 
+#include "Engine/base/Clock.h"
 #include "Engine/base/Log.h"
 #include "Engine/io/PendingTransfer.h"
 #include "core/Langh.h"
+#include "standin/base/Archive.h"
+#include "standin/base/SavedAccount.h"
+
+#include <json/reader.h>
+#include <json/writer.h>
 
 #include <chrono>
 #include <thread>
 
 namespace standin
 {
+void keep(Archive& archive, GuildBuff& buff)
+{
+    archive("id", buff.id)("count", buff.count);
+}
+
+// The identity and the ban are left out: the scenario gives the one, a script's order the other.
+void keep(Archive& archive, Account& account)
+{
+    archive("isBound", account.isBound)("isNew", account.isNew)("name", account.name)("portrait", account.portrait);
+    archive("level", account.level)("experience", account.experience)("builders", account.builders);
+    archive("homeAreaId", account.homeAreaId)("shieldEnd", account.shieldEnd)("guildBuffs", account.guildBuffs);
+    archive("balances", account.balances);
+}
+
+// So that a feature and the account are kept alike.
+void keep(Archive& archive, Feature& feature)
+{
+    feature.keep(archive);
+}
+
 namespace
 {
 constexpr std::chrono::microseconds kSettlePause{100};
 // Loopback delivers at once. Bytes that take this long are lost, and waiting for them would hang the run.
 constexpr int kMaxSocketPauses = 20'000;
+// The name of the saved part that holds the account's own fields; features have names with no capitals.
+constexpr const char* kAccountPart = "Account";
+
+template <class Part>
+std::string textOf(Part& part)
+{
+    Json::Value state;
+    Archive archive = Archive::writing(state);
+    keep(archive, part);
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, state);
+}
+
+template <class Part>
+bool restore(Part& part, const std::string& text)
+{
+    Json::Value state;
+    Json::CharReaderBuilder builder;
+    std::string ignored;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (!reader->parse(text.data(), text.data() + text.size(), &state, &ignored))
+        return false;
+    bool isIntact = state.isObject();
+    Archive archive = Archive::reading(state, isIntact);
+    if (isIntact)
+        keep(archive, part);
+    return isIntact;
+}
 } // namespace
+
+Server::Server(Scenario scenario) : m_scenario(scenario) {}
+
+Server::~Server() = default;
 
 Account& Feature::account() const
 {
@@ -31,12 +90,14 @@ bool Server::start(const std::string& settingsFolder, Ports ports)
         return false;
     }
     keepRequestsLocal();
-    for (const auto& [name, create] : Feature::Registry::GetRegisterMap())
-        m_features.emplace_back(create())->m_server = this;
-    // Only now, so that one feature can register with another.
-    for (const auto& feature : m_features)
-        feature->install();
+    installFeatures();
     return m_settings.save(settingsFolder);
+}
+
+void Server::keepAccountIn(const std::string& path, bool startOver)
+{
+    if (!startOver || SavedAccount::remove(path))
+        m_saved = SavedAccount::open(path);
 }
 
 void Server::poll()
@@ -71,6 +132,7 @@ std::string Server::order(const Words& words)
         return complaint;
     }
     const bool isDone = found->second.handler(Words(words.begin() + 1, words.end()));
+    keepChanges();
     return isDone ? "" : "usage: " + found->first + " " + found->second.usage;
 }
 
@@ -154,12 +216,75 @@ void Server::keepRequestsLocal()
     m_settings.setService("PayHost", webAddress());
 }
 
+void Server::installFeatures()
+{
+    for (const auto& [name, create] : Feature::Registry::GetRegisterMap())
+    {
+        Feature& feature = *m_features.emplace_back(create());
+        feature.m_server = this;
+        feature.m_name = name;
+    }
+    // Only now, so that one feature can register with another.
+    for (const auto& feature : m_features)
+        feature->install();
+}
+
 void Server::loadScenarioOnce()
 {
     if (std::exchange(m_isScenarioLoaded, true))
         return;
     for (const auto& feature : m_features)
         feature->loadScenario(m_scenario);
+    if (m_saved && !restoreSaved())
+    {
+        m_saved->putAside("it does not fit this version of the game");
+        // Features hold on to each other, so only new ones start clean.
+        m_features.clear();
+        m_requestHandlers.clear();
+        m_refusalHandlers.clear();
+        m_loginPushes.clear();
+        m_webHandlers.clear();
+        m_orders.clear();
+        m_account = {};
+        installFeatures();
+        for (const auto& feature : m_features)
+            feature->loadScenario(m_scenario);
+    }
+    keepChanges();
+}
+
+bool Server::restoreSaved()
+{
+    const SavedAccount::Parts& parts = m_saved->parts();
+    if (const auto account = parts.find(kAccountPart); account != parts.end() && !restore(m_account, account->second))
+        return false;
+    for (const auto& feature : m_features)
+    {
+        if (const auto part = parts.find(feature->m_name); part != parts.end() && !restore(*feature, part->second))
+            return false;
+    }
+    return true;
+}
+
+std::map<std::string, std::string> Server::stateNow()
+{
+    std::map<std::string, std::string> parts{{kAccountPart, textOf(m_account)}};
+    for (const auto& feature : m_features)
+        parts.emplace(feature->m_name, textOf(*feature));
+    return parts;
+}
+
+void Server::keepChanges()
+{
+    if (!m_saved || !m_isScenarioLoaded)
+        return;
+    std::map<std::string, std::string> changed = stateNow();
+    std::erase_if(changed, [this](const auto& part) {
+        const auto saved = m_saved->parts().find(part.first);
+        return saved != m_saved->parts().end() && saved->second == part.second;
+    });
+    if (!changed.empty())
+        m_saved->write(changed);
 }
 
 void Server::updateFeatures()
@@ -167,6 +292,12 @@ void Server::updateFeatures()
     loadScenarioOnce();
     for (const auto& feature : m_features)
         feature->update();
+    // What changes by itself follows the clock's seconds, and the check is too dear for every frame.
+    if (const std::time_t now = engine::Clock::wallSeconds(); now != m_lastUpdateKept)
+    {
+        m_lastUpdateKept = now;
+        keepChanges();
+    }
 }
 
 void Server::pollSockets()
@@ -217,6 +348,7 @@ void Server::receive(TcpPort& port, std::string frame)
         refuse(request, refusal.mapped());
     else if (const auto handler = m_requestHandlers.find(id); handler != m_requestHandlers.end())
         handler->second(request);
+    keepChanges();
 }
 
 bool Server::accepts(const TcpPort& port, MsgId id) const
@@ -242,6 +374,10 @@ WebReply Server::answer(const WebRequest& request)
     if (m_faults.pathsDown.contains("") || m_faults.pathsDown.contains(request.path))
         return {.status = WebReply::kUnavailable};
     const auto handler = m_webHandlers.find(request.path);
-    return handler != m_webHandlers.end() ? handler->second(request) : WebReply{.status = WebReply::kNotFound};
+    if (handler == m_webHandlers.end())
+        return {.status = WebReply::kNotFound};
+    WebReply reply = handler->second(request);
+    keepChanges();
+    return reply;
 }
 } // namespace standin

@@ -15,6 +15,7 @@
 
 namespace standin
 {
+class SavedAccount;
 using Words = StandIn::Words;
 
 // The first three follow the client's ConfirmLogin, in this order; the last follows its LoadFinished.
@@ -35,10 +36,14 @@ public:
     // Gets the words after the order's name; false when they do not fit.
     using OrderHandler = std::function<bool(const Words& arguments)>;
 
-    explicit Server(Scenario scenario) : m_scenario(scenario) {}
+    explicit Server(Scenario scenario);
+    ~Server();
 
     // Opens the ports and installs the features. False, with the reason logged, when that fails.
     bool start(const std::string& settingsFolder, Ports ports);
+    // From now on the account is loaded from this file, or saved there first, and every change is saved to it. A
+    // file that cannot be read, or that does not fit the features, is put aside and the scenario starts afresh.
+    void keepAccountIn(const std::string& path, bool startOver);
     void poll();
     void settle();
     // Returns what is wrong with the order, or an empty text.
@@ -109,7 +114,14 @@ private:
     };
 
     void keepRequestsLocal();
+    void installFeatures();
     void loadScenarioOnce();
+    // False when a part that was saved does not fit.
+    bool restoreSaved();
+    // Each part of the state, as JSON text: the account's fields, then each feature's, by name.
+    std::map<std::string, std::string> stateNow();
+    // Saves what changed since the last save, in one transaction.
+    void keepChanges();
     void updateFeatures();
     void pollSockets();
     void settleSockets();
@@ -125,6 +137,8 @@ private:
     Account m_account;
     Faults m_faults;
     Journal m_journal;
+    std::unique_ptr<SavedAccount> m_saved;
+    std::time_t m_lastUpdateKept = 0;
     ClientSettings m_settings;
 
     std::vector<std::unique_ptr<Feature>> m_features;

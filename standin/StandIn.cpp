@@ -13,12 +13,20 @@ std::optional<Scenario> scenarioNamed(const std::string& name)
     return std::nullopt;
 }
 
-std::unique_ptr<StandIn> StandIn::start(Scenario scenario, const std::string& settingsFolder, Ports ports)
+std::unique_ptr<StandIn> StandIn::start(Scenario scenario, const std::string& settingsFolder, Ports ports,
+                                        const Keeping& keeping)
 {
     auto server = std::make_unique<Server>(scenario);
     if (!server->start(settingsFolder, ports))
         return nullptr;
+    if (!keeping.dataFolder.empty())
+        server->keepAccountIn(savePath(keeping.dataFolder, scenario), keeping.startOver);
     return std::unique_ptr<StandIn>(new StandIn(std::move(server)));
+}
+
+std::string StandIn::savePath(const std::string& dataFolder, Scenario scenario)
+{
+    return dataFolder + (scenario == Scenario::New ? "/stand-in/new.sqlite" : "/stand-in/veteran.sqlite");
 }
 
 StandIn::StandIn(std::unique_ptr<Server> server) : m_server(std::move(server)) {}

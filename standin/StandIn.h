@@ -29,6 +29,13 @@ struct Ports
     uint16_t game = 0;
 };
 
+// Where the account is kept, if anywhere, and whether to forget what was kept.
+struct Keeping
+{
+    std::string dataFolder; // Empty for an account in memory only.
+    bool startOver = false;
+};
+
 class StandIn
 {
 public:
@@ -37,7 +44,10 @@ public:
     // Call it once the content roots are set, and before the client reads any table. It writes copies of url.xml and
     // service.xml that name its ports under `settingsFolder`/resource/xml; make that folder the first content root.
     // Null, with the reason logged, when it cannot start.
-    static std::unique_ptr<StandIn> start(Scenario scenario, const std::string& settingsFolder, Ports ports = {});
+    static std::unique_ptr<StandIn> start(Scenario scenario, const std::string& settingsFolder, Ports ports = {},
+                                          const Keeping& keeping = {});
+    // The file in the data folder that keeps the scenario's account.
+    static std::string savePath(const std::string& dataFolder, Scenario scenario);
     ~StandIn();
 
     Ports ports() const;

@@ -83,7 +83,8 @@ Host::~Host()
 void Host::startStandIn(standin::Ports ports)
 {
     bypassProxyForLoopback();
-    m_standIn = standin::StandIn::start(*standin::scenarioNamed(m_options.scenario), m_settingsFolder.path(), ports);
+    m_standIn = standin::StandIn::start(*standin::scenarioNamed(m_options.scenario), m_settingsFolder.path(), ports,
+                                        {.dataFolder = m_options.dataFolder, .startOver = m_options.fresh});
     if (!m_standIn)
         throw StartError("the stand-in servers cannot start");
 

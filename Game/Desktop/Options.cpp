@@ -44,7 +44,9 @@ const char* Options::usage()
     return R"(Usage: ./run [OPTION]...
 Plays Brindle Keeps in a window, with the sample content and the stand-in servers.
 
-  --scenario veteran|new   the account that the stand-in starts with (default veteran)
+  --scenario veteran|new   the account that the stand-in starts with (default veteran); the stand-in keeps it
+                           in the data folder, so that progress outlives the game
+  --fresh                  start the chosen scenario's account over
   --size WxH               window size (default 1024x768)
   --data DIR               the writable folder (default under $XDG_DATA_HOME; a temporary one with --script)
   --content DIR            a folder holding resource/, searched before the sample content; may be repeated
@@ -71,6 +73,8 @@ Options Options::parse(const std::vector<std::string>& words)
 
         if (name == "--scenario")
             options.scenario = checkedScenario(value());
+        else if (name == "--fresh")
+            options.fresh = true;
         else if (name == "--size")
             readSize(value(), options);
         else if (name == "--data")

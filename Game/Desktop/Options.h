@@ -21,6 +21,7 @@ struct Options
     static Options parse(const std::vector<std::string>& words);
 
     std::string scenario = "veteran";
+    bool fresh = false; // The scenario's account starts over.
     int width = 1024;
     int height = 768;
     std::string dataFolder;

@@ -4,6 +4,7 @@
 #include "data/items/ItemConfigMgr.h"
 #include "standin/base/ScriptWords.h"
 
+#include "standin/base/Archive.h"
 #include <algorithm>
 
 namespace standin
@@ -43,6 +44,11 @@ void Bag::loadScenario(Scenario scenario)
     }
     for (const auto& [id, amount] : ItemConfigMgr::singleton()->getInitItem())
         m_counts[id] += amount;
+}
+
+void Bag::keep(Archive& archive)
+{
+    archive("counts", m_counts);
 }
 
 int Bag::count(int itemId) const

@@ -10,6 +10,7 @@ class Bag : public Feature
 public:
     void install() override;
     void loadScenario(Scenario scenario) override;
+    void keep(Archive& archive) override;
 
     int count(int itemId) const;
     // Tells the client the new count. A negative amount takes items out, as far as there are any.

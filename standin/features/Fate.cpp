@@ -2,6 +2,7 @@
 
 #include "Engine/base/Clock.h"
 #include "data/items/CFateConfigManager.h"
+#include "standin/base/Archive.h"
 
 #include <algorithm>
 
@@ -29,6 +30,11 @@ void Fate::install()
 {
     server().onRequest(MsgId::GetFateState, [this](const MessageReader&) { pushState(); });
     server().onRequest(MsgId::ResetFate, [this](const MessageReader&) { reset(); });
+}
+
+void Fate::keep(Archive& archive)
+{
+    archive("value", m_value)("spins", m_spins)("reward", m_reward)("resetUsed", m_resetUsed)("dayEnd", m_dayEnd);
 }
 
 void Fate::loadScenario(Scenario scenario)

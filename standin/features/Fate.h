@@ -12,6 +12,7 @@ public:
     void install() override;
     void loadScenario(Scenario scenario) override;
     void update() override;
+    void keep(Archive& archive) override;
 
     // Points from a draw; a full bar becomes a spin, as long as the spins held are below the most.
     void gain(int points);

@@ -2,6 +2,7 @@
 #include "Engine/base/Clock.h"
 #include "data/settings/CGlobalConfig.h"
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,6 +29,8 @@ public:
         if (m_hasPlayed && runClock())
             pushCoolDown();
     }
+
+    void keep(Archive& archive) override { archive("nextRefill", m_nextRefill); }
 
 private:
     // Bought force may exceed the maximum.

@@ -4,6 +4,7 @@
 #include "data/hero/HeroConfigManager.h"
 #include "data/items/CFateConfigManager.h"
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 #include "standin/features/Fate.h"
 #include "standin/features/army/Heroes.h"
@@ -90,6 +91,11 @@ public:
         ++m_freeLeft;
         m_nextFree = m_freeLeft < kFreeMax ? m_nextFree + kCoolDownSeconds : 0;
         pushState();
+    }
+
+    void keep(Archive& archive) override
+    {
+        archive("freeLeft", m_freeLeft)("nextFree", m_nextFree)("drawsDone", m_drawsDone);
     }
 
 private:

@@ -1,5 +1,6 @@
 // The player's four switches: refilling soldiers, refilling skills, sound effects and music.
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 
 namespace standin
 {
@@ -17,6 +18,8 @@ public:
                 m_switches[kind] = request.i32(12);
         });
     }
+
+    void keep(Archive& archive) override { archive("switches", m_switches); }
 
 private:
     void pushSettings()

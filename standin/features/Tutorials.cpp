@@ -1,6 +1,7 @@
 // The tutorials that the player has finished.
 #include "data/settings/ClientGlobalManager.h"
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 
 namespace standin
 {
@@ -22,6 +23,8 @@ public:
         if (scenario == Scenario::Veteran)
             m_finished.insert(ClientGlobalManager::singleton()->getTutorialFlag());
     }
+
+    void keep(Archive& archive) override { archive("finished", m_finished); }
 
 private:
     void pushFinished()

@@ -3,6 +3,7 @@
 #include "Engine/base/Clock.h"
 #include "data/settings/CGlobalConfig.h"
 #include "data/social/CArenaConfigMgr.h"
+#include "standin/base/Archive.h"
 #include "standin/features/mail/Mail.h"
 #include "standin/features/social/Crowd.h"
 
@@ -72,6 +73,14 @@ void Arena::install()
     server().onRequest(MsgId::GetArenaLastRank, [this](const MessageReader&) {
         server().push(MessageWriter(MsgId::ArenaLastRank, 8).i32(4, m_lastSeasonRank));
     });
+}
+
+void Arena::keep(Archive& archive)
+{
+    archive("cups", m_cups)("streak", m_streak)("wins", m_wins)("losses", m_losses);
+    archive("lastSeasonRank", m_lastSeasonRank)("claimedLeagues", m_claimedLeagues);
+    archive("firstOpponent", m_firstOpponent)("challenges", m_challenges)("timesBought", m_timesBought);
+    archive("nextChallenge", m_nextChallenge);
 }
 
 void Arena::loadScenario(Scenario scenario)

@@ -23,6 +23,7 @@ public:
     void install() override;
     void loadScenario(Scenario scenario) override;
     void update() override;
+    void keep(Archive& archive) override;
 
     // False when none is left.
     bool useChallenge();

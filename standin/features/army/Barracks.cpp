@@ -3,6 +3,7 @@
 #include "data/GemPrices.h"
 #include "data/hero/SoldierConfigManager.h"
 #include "data/settings/CGlobalConfig.h"
+#include "standin/base/Archive.h"
 #include "standin/features/army/Heroes.h"
 #include "standin/features/army/Squads.h"
 #include "standin/features/city/City.h"
@@ -57,6 +58,8 @@ public:
                 addTrainedSoldier(*heroes().find(id));
         }
     }
+
+    void keep(Archive& archive) override { archive("nextSoldierDue", m_nextSoldierDue); }
 
 private:
     Heroes& heroes() const { return *server().feature<Heroes>(); }

@@ -4,6 +4,7 @@
 #include "data/hero/HeroExConfigMgr.h"
 #include "data/hero/SoldierConfigManager.h"
 #include "data/settings/CGlobalConfig.h"
+#include "standin/base/Archive.h"
 
 #include <cstdlib>
 
@@ -80,6 +81,20 @@ uint8_t Hero::fullTroopSize() const
                                 HeroExConfigMgr::singleton()->getHeroMaxSoldier(expType, level, soldierId));
 }
 
+void keep(Archive& archive, Troop& troop)
+{
+    archive("level", troop.level)("count", troop.count);
+}
+
+void keep(Archive& archive, Hero& hero)
+{
+    archive("id", hero.id)("star", hero.star)("quality", hero.quality)("skillLevel", hero.skillLevel);
+    archive("level", hero.level)("force", hero.force)("leadSkillId", hero.leadSkillId);
+    archive("newLeadSkillId", hero.newLeadSkillId)("talentId", hero.talentId)("newTalentId", hero.newTalentId);
+    archive("skillExp", hero.skillExp)("buildingId", hero.buildingId)("exp", hero.exp);
+    archive("soldierId", hero.soldierId)("troops", hero.troops);
+}
+
 void Heroes::install()
 {
     server().atLogin(LoginPhase::Features, [this] { pushList(); });
@@ -101,6 +116,11 @@ void Heroes::loadScenario(Scenario scenario)
     }
     for (auto& [id, hero] : m_heroes)
         hero.troop().count = hero.fullTroopSize();
+}
+
+void Heroes::keep(Archive& archive)
+{
+    archive("heroes", m_heroes)("freeLeadRolls", freeLeadRolls)("freeTalentRolls", freeTalentRolls);
 }
 
 void Heroes::addVeterans()

@@ -41,11 +41,15 @@ struct Hero
     std::map<uint8_t, Troop> troops; // Of the unlocked soldiers, by id.
 };
 
+void keep(Archive& archive, Troop& troop);
+void keep(Archive& archive, Hero& hero);
+
 class Heroes : public Feature
 {
 public:
     void install() override;
     void loadScenario(Scenario scenario) override;
+    void keep(Archive& archive) override;
 
     std::map<int, Hero>& all() { return m_heroes; }
     // Null when the account does not own it.

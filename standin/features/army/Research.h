@@ -9,6 +9,12 @@ namespace standin
 {
 struct Research
 {
+    template <class Fields>
+    friend void keep(Fields& archive, Research& research)
+    {
+        archive("id", research.id)("end", research.end);
+    }
+
     static Research startingNow(int id, int seconds) { return {id, engine::Clock::wallSeconds() + seconds}; }
 
     bool isRunning() const { return id != 0; }

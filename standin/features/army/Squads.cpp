@@ -1,6 +1,7 @@
 #include "standin/features/army/Squads.h"
 
 #include "data/battle/BattleTeamCfg.h"
+#include "standin/base/Archive.h"
 #include "standin/features/army/Heroes.h"
 
 #include <algorithm>
@@ -25,6 +26,11 @@ void Squads::install()
     server().onRequest(MsgId::GetTeamInfo, [this](const MessageReader& request) { pushTeam(request.i32(8)); });
     server().onRequest(MsgId::AddTeamMember, std::bind_front(&Squads::addMember, this));
     server().onRequest(MsgId::RemoveTeamMember, std::bind_front(&Squads::removeMember, this));
+}
+
+void Squads::keep(Archive& archive)
+{
+    archive("teams", m_teams);
 }
 
 void Squads::loadScenario(Scenario scenario)

@@ -12,6 +12,7 @@ class Squads : public Feature
 public:
     void install() override;
     void loadScenario(Scenario scenario) override;
+    void keep(Archive& archive) override;
 
     // The ids of the heroes that fight a battle of that type, in the order of their places.
     const std::vector<int>& teamFor(int battleType);

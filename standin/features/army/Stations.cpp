@@ -1,6 +1,7 @@
 // Stations the account's heroes in its camps and towers.
 #include "data/city/BuildingTypeIds.h"
 #include "data/hero/CHeroEnterBuildingCfg.h"
+#include "standin/base/Archive.h"
 #include "standin/features/army/Heroes.h"
 #include "standin/features/city/City.h"
 
@@ -33,6 +34,8 @@ public:
         startIn(building_type::kHeroBase, 1, /*heroId*/ 2, kCampCode);
         startIn(kBallista, 0, /*heroId*/ 5, kFirstTowerCode);
     }
+
+    void keep(Archive& archive) override { archive("codesByHero", m_codesByHero); }
 
 private:
     Heroes& heroes() const { return *server().feature<Heroes>(); }

@@ -2,6 +2,7 @@
 
 #include "data/GemPrices.h"
 #include "data/battle/StrategyConfigMgr.h"
+#include "standin/base/Archive.h"
 #include "standin/features/city/City.h"
 
 namespace standin
@@ -30,6 +31,16 @@ void Strategies::install()
         if (repair(equipped()))
             server().push(MessageWriter(MsgId::EquippedStrategiesRepaired, 4));
     });
+}
+
+void keep(Archive& archive, StrategySkill& skill)
+{
+    archive("id", skill.id)("level", skill.level)("durability", skill.durability);
+}
+
+void Strategies::keep(Archive& archive)
+{
+    archive("skills", m_skills)("bar", m_bar)("upgrade", m_upgrade);
 }
 
 void Strategies::loadScenario(Scenario scenario)

@@ -19,12 +19,15 @@ struct StrategySkill
     int8_t durability = kIntact;
 };
 
+void keep(Archive& archive, StrategySkill& skill);
+
 class Strategies : public Feature
 {
 public:
     void install() override;
     void loadScenario(Scenario scenario) override;
     void update() override;
+    void keep(Archive& archive) override;
 
     // Those of the bar, without its empty slots.
     std::vector<StrategySkill*> equipped();

@@ -2,6 +2,7 @@
 
 #include "data/GemPrices.h"
 #include "data/city/PitConfigMgr.h"
+#include "standin/base/Archive.h"
 #include "standin/features/city/City.h"
 
 namespace standin
@@ -19,6 +20,11 @@ void Traps::install()
     server().onRequest(MsgId::UpgradeTrapScience,
                        [this](const MessageReader& request) { startUpgrade(request.i32(8)); });
     server().onRequest(MsgId::SpeedUpTrapScience, [this](const MessageReader&) { speedUp(); });
+}
+
+void Traps::keep(Archive& archive)
+{
+    archive("levels", m_levels)("upgrade", m_upgrade)("waitingId", m_waitingId);
 }
 
 void Traps::loadScenario(Scenario scenario)

@@ -12,6 +12,7 @@ public:
     void install() override;
     void loadScenario(Scenario scenario) override;
     void update() override;
+    void keep(Archive& archive) override;
 
     // By science id; those never researched are absent.
     const std::map<int, int>& levels() const { return m_levels; }

@@ -2,6 +2,7 @@
 
 #include "Engine/base/Clock.h"
 #include "data/city/BuildingTypeIds.h"
+#include "standin/base/Archive.h"
 
 #include <algorithm>
 
@@ -62,5 +63,12 @@ void pushBuildingList(Server& server, MsgId id, int64_t ownerId, const std::vect
             buildings[sent++].write(message, kFirstRecord + record * kRecordSize);
         server.push(message.i16(4, sent == buildings.size()).i16(6, static_cast<int16_t>(count)).i64(8, ownerId));
     } while (sent < buildings.size());
+}
+
+void keep(Archive& archive, Building& building)
+{
+    archive("index", building.index)("type", building.type)("level", building.level);
+    archive("x", building.cell.x)("y", building.cell.y)("busyUntil", building.busyUntil);
+    archive("stored", building.stored)("storedAt", building.storedAt);
 }
 } // namespace standin

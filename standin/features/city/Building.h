@@ -31,6 +31,8 @@ struct Building
     std::time_t storedAt = 0;
 };
 
+void keep(Archive& archive, Building& building);
+
 // As many frames as it takes; the last is marked.
 void pushBuildingList(Server& server, MsgId id, int64_t ownerId, const std::vector<Building>& buildings);
 } // namespace standin

@@ -7,6 +7,7 @@
 #include "data/city/TimeBuildConfig.h"
 #include "standin/features/city/TownPlan.h"
 
+#include "standin/base/Archive.h"
 #include <algorithm>
 
 namespace standin
@@ -95,6 +96,11 @@ void City::update()
         server().push(MessageWriter(MsgId::TimeLimitedBuildingGone, 8).i32(4, expired->index));
         m_buildings.erase(expired);
     }
+}
+
+void City::keep(Archive& archive)
+{
+    archive("buildings", m_buildings)("lastIndex", m_lastIndex);
 }
 
 Building* City::find(int index)

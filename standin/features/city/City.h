@@ -11,6 +11,7 @@ public:
     void install() override;
     void loadScenario(Scenario scenario) override;
     void update() override;
+    void keep(Archive& archive) override;
 
     const std::vector<Building>& buildings() const { return m_buildings; }
     // Null when there is none. The pointer lasts until a building is added or removed.

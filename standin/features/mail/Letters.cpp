@@ -1,4 +1,5 @@
 #include "standin/features/mail/Letters.h"
+#include "standin/base/Archive.h"
 
 namespace standin
 {
@@ -32,5 +33,25 @@ void RewardLetter::write(MessageWriter& message, size_t at) const
     for (size_t i = 0; i < items.size(); ++i)
         message.i32(at + 136 + 4 * i, items[i].first).i32(at + 148 + 4 * i, items[i].second);
     message.text(at + 160, 64, titleKey).text(at + 224, 512, content);
+}
+
+void keep(Archive& archive, BattleReport& report)
+{
+    archive("opponent", report.opponent)("opponentPower", report.opponentPower)("stars", report.stars);
+    archive("percent", report.percent)("gold", report.gold)("elixir", report.elixir)("replayId", report.replayId);
+    archive("id", report.id)("time", report.time)("isRead", report.isRead);
+}
+
+void keep(Archive& archive, ArenaReport& report)
+{
+    archive("opponent", report.opponent)("opponentPower", report.opponentPower)("won", report.won);
+    archive("cups", report.cups)("gold", report.gold)("elixir", report.elixir)("id", report.id)("time", report.time);
+}
+
+void keep(Archive& archive, RewardLetter& letter)
+{
+    archive("titleKey", letter.titleKey)("content", letter.content)("resources", letter.resources);
+    archive("items", letter.items)("id", letter.id)("time", letter.time)("isRead", letter.isRead);
+    archive("isClaimed", letter.isClaimed);
 }
 } // namespace standin

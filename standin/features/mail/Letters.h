@@ -55,4 +55,7 @@ struct RewardLetter
     bool isRead = false;
     bool isClaimed = false;
 };
+void keep(Archive& archive, BattleReport& report);
+void keep(Archive& archive, ArenaReport& report);
+void keep(Archive& archive, RewardLetter& letter);
 } // namespace standin

@@ -1,6 +1,7 @@
 #include "standin/features/mail/Mail.h"
 
 #include "Engine/base/Clock.h"
+#include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 #include "standin/features/city/City.h"
 #include "standin/features/mail/PastRaid.h"
@@ -72,6 +73,12 @@ int64_t Mail::file(std::vector<Letter>& box, Letter letter, std::time_t age)
     letter.time = engine::Clock::wallSeconds() - age;
     box.push_back(std::move(letter));
     return m_lastId;
+}
+
+void Mail::keep(Archive& archive)
+{
+    archive("battles", m_battles)("arenas", m_arenas)("rewards", m_rewards);
+    archive("unreadArenas", m_unreadArenas)("lastId", m_lastId);
 }
 
 // Only the veteran's rewards are unread.

@@ -13,6 +13,7 @@ class Mail : public Feature
 public:
     void install() override;
     void loadScenario(Scenario scenario) override;
+    void keep(Archive& archive) override;
 
     // Both give the report its id and time, and tell the client that it has unread mail.
     void addBattleReport(BattleReport report);

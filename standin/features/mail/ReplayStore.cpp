@@ -1,7 +1,9 @@
 #include "standin/features/mail/ReplayStore.h"
 
 #include "net/ReplayFile.h"
+#include "standin/base/Archive.h"
 
+#include <optional>
 #include <sstream>
 
 namespace standin
@@ -31,6 +33,32 @@ std::string withOtherVersion(const std::string& file)
     return converted(records, replay_file::pack);
 }
 
+// Packed files are bytes, which a JSON text cannot hold as they are.
+std::string hexOf(const std::string& bytes)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * bytes.size());
+    for (const unsigned char byte : bytes)
+        hex.append({kDigits[byte >> 4], kDigits[byte & 0xf]});
+    return hex;
+}
+
+std::optional<std::string> bytesOf(const std::string& hex)
+{
+    const auto digit = [](char c) { return c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= '0' && c <= '9' ? c - '0' : -1; };
+    std::string bytes;
+    for (size_t at = 0; at + 1 < hex.size(); at += 2)
+    {
+        const int high = digit(hex[at]);
+        const int low = digit(hex[at + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.push_back(static_cast<char>(high << 4 | low));
+    }
+    return hex.size() % 2 == 0 ? std::optional(bytes) : std::nullopt;
+}
+
 const Feature::Registration<ReplayStore> registration("replay store");
 } // namespace
 
@@ -41,6 +69,22 @@ void ReplayStore::install()
     server().onWeb("/replay/push", std::bind_front(&ReplayStore::upload, this));
     server().onWeb("/replay/pull", std::bind_front(&ReplayStore::download, this));
     server().onOrder("replays", "missing|cut|outdated|intact", std::bind_front(&ReplayStore::orderDamage, this));
+}
+
+void ReplayStore::keep(Archive& archive)
+{
+    std::map<std::string, std::string> hexFiles;
+    for (const auto& [name, bytes] : m_files)
+        hexFiles[name] = hexOf(bytes);
+    archive("files", hexFiles);
+    if (!archive.isReading())
+        return;
+    m_files.clear();
+    for (const auto& [name, hex] : hexFiles)
+    {
+        if (const std::optional<std::string> bytes = bytesOf(hex))
+            m_files[name] = *bytes;
+    }
 }
 
 void ReplayStore::store(int64_t battleId, const std::string& records)

@@ -9,6 +9,7 @@ class ReplayStore : public Feature
 {
 public:
     void install() override;
+    void keep(Archive& archive) override;
 
     // Takes a replay in its plain form.
     void store(int64_t battleId, const std::string& records);

@@ -3,6 +3,7 @@
 #include "Engine/base/Clock.h"
 #include "data/items/GiftConfigManager.h"
 #include "data/items/ShopConfigManager.h"
+#include "standin/base/Archive.h"
 
 #include <algorithm>
 
@@ -39,6 +40,12 @@ void Gifts::install()
 {
     server().onRequest(MsgId::GetGiftState, [this](const MessageReader&) { pushState(); });
     server().onRequest(MsgId::BuyDailyGift, [this](const MessageReader& request) { sellDailyGift(request.i32(8)); });
+}
+
+void Gifts::keep(Archive& archive)
+{
+    archive("firstCharge", m_firstCharge)("rechargedGems", m_rechargedGems)("periodEnd", m_periodEnd);
+    archive("monthCardEnd", m_monthCardEnd)("lastDailyGift", m_lastDailyGift);
 }
 
 void Gifts::loadScenario(Scenario scenario)

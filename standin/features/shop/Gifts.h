@@ -11,6 +11,7 @@ class Gifts : public Feature
 public:
     void install() override;
     void loadScenario(Scenario scenario) override;
+    void keep(Archive& archive) override;
 
     // Counts gems that were paid for, which may have come with a monthly card, and tells the client.
     void recordPayment(int gems, bool startsMonthCard);

@@ -1,6 +1,7 @@
 // The web service's price list of gem packages, and the store's word that one has been paid for.
 #include "Engine/base/Clock.h"
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 #include "standin/features/shop/Gifts.h"
 
 #include <algorithm>
@@ -73,6 +74,8 @@ public:
     }
 
     void loadScenario(Scenario) override { m_offerEnd = engine::Clock::wallSeconds() + kOfferSeconds; }
+
+    void keep(Archive& archive) override { archive("offerEnd", m_offerEnd); }
 
 private:
     WebReply priceList() const

@@ -1,5 +1,6 @@
 // The player's friends, whom the player adds and removes from the chat.
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 #include "standin/features/social/People.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ public:
         if (scenario == Scenario::Veteran)
             m_friends = {200001, 200002};
     }
+
+    void keep(Archive& archive) override { archive("friends", m_friends); }
 
 private:
     void change(const MessageReader& request)

@@ -1,0 +1,214 @@
+#include "standin/base/SavedAccount.h"
+#include "Engine/io/Files.h"
+#include "standin/base/Archive.h"
+#include "standin/features/Bag.h"
+#include "support/Paths.h"
+#include "support/ScratchFolder.h"
+#include "support/TestClock.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using standin::Archive;
+using standin::SavedAccount;
+
+namespace standin
+{
+namespace
+{
+enum class Colour
+{
+    Red = 1,
+    Blue = 7,
+};
+
+struct Stone
+{
+    int weight = 0;
+    std::optional<std::time_t> foundAt{};
+    bool operator==(const Stone&) const = default;
+};
+
+void keep(Archive& archive, Stone& stone)
+{
+    archive("weight", stone.weight)("foundAt", stone.foundAt);
+}
+
+struct Hoard
+{
+    std::string name{};
+    uint8_t level = 0;
+    Colour colour = Colour::Red;
+    std::vector<Stone> stones{};
+    std::map<int, std::set<std::string>> shelves{};
+    std::array<int16_t, 3> slots{};
+    std::vector<std::pair<Colour, int>> prices{};
+    bool operator==(const Hoard&) const = default;
+};
+
+void keep(Archive& archive, Hoard& hoard)
+{
+    archive("name", hoard.name)("level", hoard.level)("colour", hoard.colour)("stones", hoard.stones);
+    archive("shelves", hoard.shelves)("slots", hoard.slots)("prices", hoard.prices);
+}
+
+Json::Value written(Hoard hoard)
+{
+    Json::Value json;
+    Archive archive = Archive::writing(json);
+    keep(archive, hoard);
+    return json;
+}
+
+bool read(const Json::Value& json, Hoard& hoard)
+{
+    bool isIntact = true;
+    Archive archive = Archive::reading(json, isIntact);
+    keep(archive, hoard);
+    return isIntact;
+}
+} // namespace
+} // namespace standin
+
+namespace
+{
+using standin::Hoard;
+
+const Hoard kHoard{.name = "cellar",
+                   .level = 200,
+                   .colour = standin::Colour::Blue,
+                   .stones = {{.weight = 3, .foundAt = 1'700'000'000}, {.weight = -4}},
+                   .shelves = {{2, {"amber", "jet"}}, {-9, {}}},
+                   .slots = {1, -2, 3},
+                   .prices = {{standin::Colour::Red, 40}}};
+
+TEST(ArchiveTest, ReadsBackWhatItWrote)
+{
+    Hoard copy;
+    EXPECT_TRUE(read(standin::written(kHoard), copy));
+    EXPECT_EQ(copy, kHoard);
+}
+
+TEST(ArchiveTest, AnAbsentFieldKeepsItsValue)
+{
+    Json::Value json = standin::written(kHoard);
+    json.removeMember("stones");
+    Hoard copy{.stones = {{.weight = 8}}};
+    EXPECT_TRUE(read(json, copy));
+    EXPECT_EQ(copy.stones, std::vector<standin::Stone>{{.weight = 8}});
+    EXPECT_EQ(copy.name, "cellar");
+}
+
+// Each is a save of another shape than the code reads.
+TEST(ArchiveTest, AFieldOfTheWrongShapeFailsTheReading)
+{
+    const std::vector<std::pair<const char*, Json::Value>> cases = {
+        {"name", 5},
+        {"level", "high"},
+        {"stones", Json::Value(Json::objectValue)},
+        {"slots", Json::Value(Json::arrayValue)},
+        {"shelves", "none"},
+        {"prices", 1.5},
+    };
+    for (const auto& [field, value] : cases)
+    {
+        Json::Value json = standin::written(kHoard);
+        json[field] = value;
+        Hoard copy;
+        EXPECT_FALSE(read(json, copy)) << field;
+    }
+    Hoard copy;
+    EXPECT_FALSE(read(Json::Value(Json::arrayValue), copy));
+}
+
+class SavedAccountTest : public testing::Test
+{
+protected:
+    std::string path() const { return m_folder.path() + "saves/veteran.sqlite"; }
+
+    ScratchFolder m_folder;
+};
+
+TEST_F(SavedAccountTest, KeepsTheLastWriteOfEachPart)
+{
+    {
+        auto saved = SavedAccount::open(path());
+        ASSERT_NE(saved, nullptr);
+        EXPECT_TRUE(saved->parts().empty());
+        EXPECT_TRUE(saved->write({{"city", "{}"}, {"bag", "[1]"}}));
+        EXPECT_TRUE(saved->write({{"bag", "[2]"}}));
+    }
+    auto saved = SavedAccount::open(path());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->parts(), (SavedAccount::Parts{{"bag", "[2]"}, {"city", "{}"}}));
+
+    saved.reset();
+    EXPECT_TRUE(SavedAccount::remove(path()));
+    EXPECT_FALSE(std::filesystem::exists(path()));
+    EXPECT_TRUE(SavedAccount::remove(path()));
+}
+
+TEST_F(SavedAccountTest, PutsAsideAFileThatIsNoDatabase)
+{
+    const std::string junk(5000, 'x');
+    m_folder.write("saves/veteran.sqlite", junk);
+    auto saved = SavedAccount::open(path());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->parts().empty());
+    EXPECT_EQ(engine::Files::read(path() + ".unreadable"), junk);
+    EXPECT_TRUE(saved->write({{"bag", "[]"}}));
+}
+
+TEST_F(SavedAccountTest, LivesInMemoryWhereNoFileCanBeMade)
+{
+    m_folder.write("saves", "a file where the folder would be");
+    EXPECT_EQ(SavedAccount::open(path()), nullptr);
+}
+
+class KeptAccountTest : public testing::Test
+{
+protected:
+    // A stand-in as one run of the game has it.
+    std::unique_ptr<standin::StandIn> start(bool startOver = false)
+    {
+        engine::Files::setContentRoots({sampleContentFolder()});
+        auto standIn = standin::StandIn::start(standin::Scenario::Veteran, m_settings.path(), {},
+                                               {.dataFolder = m_data.path(), .startOver = startOver});
+        engine::Files::setContentRoots({m_settings.path(), sampleContentFolder()});
+        standIn->poll();
+        return standIn;
+    }
+
+    static int bagCount(standin::StandIn& standIn, int itemId)
+    {
+        return standIn.server().feature<standin::Bag>()->count(itemId);
+    }
+
+    std::string savePath() const { return standin::StandIn::savePath(m_data.path(), standin::Scenario::Veteran); }
+
+    TestClock m_clock;
+    ScratchFolder m_settings;
+    ScratchFolder m_data;
+};
+
+TEST_F(KeptAccountTest, AChangeOutlivesTheStandInUntilItStartsOver)
+{
+    ASSERT_EQ(start()->order({"item", "1", "99"}), "");
+    EXPECT_EQ(bagCount(*start(), 1), 99);
+    EXPECT_EQ(bagCount(*start(/*startOver*/ true), 1), 24);
+}
+
+TEST_F(KeptAccountTest, APartThatDoesNotFitStartsTheScenarioAfresh)
+{
+    ASSERT_EQ(start()->order({"item", "1", "99"}), "");
+    ASSERT_TRUE(SavedAccount::open(savePath())->write({{"bag", R"({"counts": "many"})"}}));
+
+    auto standIn = start();
+    EXPECT_EQ(bagCount(*standIn, 1), 24);
+    EXPECT_TRUE(std::filesystem::exists(savePath() + ".unreadable"));
+    // The new features answer orders.
+    ASSERT_EQ(standIn->order({"item", "1", "7"}), "");
+    EXPECT_EQ(bagCount(*start(), 1), 7);
+}
+} // namespace
