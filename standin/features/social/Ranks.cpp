@@ -1,7 +1,8 @@
 // The rankings by battle power and of the guilds, and the members of a guild, each page by page. The arena's ranking
-// is the arena's.
+// is the arena's; the own guild lists its members itself.
 #include "standin/Server.h"
 #include "standin/features/social/Crowd.h"
+#include "standin/features/social/GuildMembers.h"
 
 #include <algorithm>
 
@@ -40,6 +41,8 @@ public:
         server().onRequest(MsgId::GetGuildMembers, [this](const MessageReader& request) {
             if (request.i32(24) == kRankingMembers)
                 pushMemberPage(request.i32(20), std::max(request.i32(16), 0));
+            else if (GuildMembers* guild = server().feature<GuildMembers>())
+                guild->answerMemberList(request);
         });
     }
 

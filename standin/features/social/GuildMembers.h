@@ -1,0 +1,74 @@
+// The members of the veteran's guild, Hearthguard, and the requests to join it: the lists, expelling, the posts and
+// answering a request. Other features reach it through Server::feature<GuildMembers>().
+#pragma once
+
+#include "standin/Server.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace standin
+{
+class GuildMembers : public Feature
+{
+public:
+    static constexpr uint8_t kMaster = 1;
+    static constexpr uint8_t kAssistant = 2;
+    static constexpr uint8_t kElder = 3;
+    static constexpr uint8_t kMember = 4;
+
+    struct Member
+    {
+        int64_t userId = 0;
+        std::string name;
+        int battlePower = 0;
+        int donation = 0;
+        uint8_t daysAway = 0;
+        uint8_t job = kMember;
+    };
+
+    void install() override;
+    void loadScenario(Scenario scenario) override;
+    void update() override;
+
+    bool isMember() const { return m_guildId > 0; }
+    int guildId() const { return m_guildId; }
+    const std::vector<Member>& members() const { return m_members; }
+    // The list that 2203 asks for: kind 0 the members, 1 by donation. Pages after the first follow a moment later.
+    void answerMemberList(const MessageReader& request);
+
+private:
+    struct Applicant
+    {
+        int64_t userId = 0;
+        std::string name;
+        int battlePower = 0;
+    };
+    struct Delayed
+    {
+        int64_t dueMs = 0;
+        MessageWriter frame;
+    };
+
+    void pushRequests();
+    void onAnswerRequest(const MessageReader& request);
+    void onExpel(const MessageReader& request);
+    void onSetJob(const MessageReader& request);
+    void onHandOver(const MessageReader& request);
+    bool onApplyOrder(const Words& words);
+    bool onMasterOrder(const Words& words);
+
+    void broadcast(uint8_t kind, const Member& member, const std::function<void(MessageWriter&)>& fill = {});
+    void changeLeader(int64_t leaderId);
+    Member* findMember(int64_t userId);
+    Member& self();
+
+    int m_guildId = 0;
+    int m_funds = 12000;           // What the broadcasts tell the client.
+    std::vector<Member> m_members; // In the order of the member list.
+    std::vector<Applicant> m_applicants;
+    std::deque<Delayed> m_delayed;
+};
+} // namespace standin
