@@ -7,6 +7,7 @@
 #include "screens/worldmap/OrbitConfirmUI.h"
 #include "screens/worldmap/OrbitMapUI.h"
 #include "screens/worldmap/OrbitSharkSelectUI.h"
+#include "screens/worldmap/OrbitSharkUI.h"
 #include "ui/actions/C9ScaleSpritePorgress.h"
 
 void OrbitMapUI::_delayShow(int)
@@ -207,6 +208,11 @@ void OrbitMapUI::onGameStateChange()
 }
 
 void OrbitSharkSelectUI::setVenueID(int)
+{
+    NOT_BUILT();
+}
+
+void OrbitSharkUI::onGetRewardCallback(const char*)
 {
     NOT_BUILT();
 }
