@@ -4,9 +4,8 @@
 #include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 #include "standin/features/city/City.h"
-#include "standin/features/mail/PastRaid.h"
+#include "standin/features/mail/RaidsOnCity.h"
 #include "standin/features/mail/ReplayStore.h"
-#include "standin/features/raid/Raids.h"
 
 #include <algorithm>
 #include <span>
@@ -20,6 +19,12 @@ constexpr std::time_t kMinute = 60;
 constexpr std::time_t kHour = 60 * kMinute;
 constexpr size_t kBattleReportsPerFrame = 7;
 constexpr size_t kArenaReportsShown = 15; // As many as one frame holds.
+constexpr int64_t kPastRaidId = 1;
+// Apart from the ids of the account's own battles.
+constexpr int64_t kFirstRaidOnCityId = 5'000'000;
+// Raids come some 60 to 90 minutes apart, while the game runs or while it is away; the first an hour after the start.
+constexpr std::time_t kRaidInterval = 60 * kMinute;
+constexpr std::time_t kRaidSpread = 30 * kMinute;
 
 // The mails that a request to fetch or to mark battle reports lists.
 std::set<int64_t> listedIds(const MessageReader& request)
@@ -63,7 +68,11 @@ void Mail::install()
     server().onRequest(MsgId::GetRewardMails, std::bind_front(&Mail::pushRewards, this));
     server().onRequest(MsgId::SetRewardMailState, std::bind_front(&Mail::markRewardRead, this));
     server().onRequest(MsgId::ClaimMailReward, std::bind_front(&Mail::claim, this));
-    server().feature<Raids>()->onRaidFinished(std::bind_front(&Mail::reportRaid, this));
+    server().onOrder("raid-city", "", [this](const Words& words) {
+        if (words.empty())
+            sufferRaid();
+        return words.empty();
+    });
 }
 
 template <class Letter>
@@ -79,15 +88,20 @@ void Mail::keep(Archive& archive)
 {
     archive("battles", m_battles)("arenas", m_arenas)("rewards", m_rewards);
     archive("unreadArenas", m_unreadArenas)("lastId", m_lastId);
+    archive("raidsSuffered", m_raidsSuffered)("nextRaid", m_nextRaid);
 }
 
 // Only the veteran's rewards are unread.
 void Mail::loadScenario(Scenario scenario)
 {
+    m_nextRaid = engine::Clock::wallSeconds() + kRaidInterval;
     if (scenario != Scenario::Veteran)
         return;
-    server().feature<ReplayStore>()->store(pastRaidReport().replayId, recordPastRaid(server()));
-    file(m_battles, pastRaidReport(), 5 * kHour + 12 * kMinute);
+    const RaidOnCity past = RaidOnCity::past();
+    server().feature<ReplayStore>()->store(kPastRaidId, past.record(server(), kPastRaidId));
+    BattleReport report = past.report(kPastRaidId);
+    report.isRead = true;
+    file(m_battles, std::move(report), 5 * kHour + 12 * kMinute);
 
     file(m_arenas, {.opponent = "Osric", .opponentPower = 6100, .won = false, .cups = -9}, 27 * kHour);
     file(m_arenas, {.opponent = "Maren", .opponentPower = 2400, .won = true, .cups = 14, .gold = 600, .elixir = 400},
@@ -107,28 +121,35 @@ void Mail::loadScenario(Scenario scenario)
          kHour);
 }
 
-void Mail::addBattleReport(BattleReport report)
-{
-    server().push(MessageWriter(MsgId::NewBattleMail, 16).i64(8, file(m_battles, std::move(report))));
-}
-
 void Mail::addArenaReport(ArenaReport report)
 {
     file(m_arenas, std::move(report));
     server().push(MessageWriter(MsgId::UnreadArenaMails, 8).i32(4, ++m_unreadArenas));
 }
 
-// The report waits for the upload, so that its button always has something to play.
-void Mail::reportRaid(const RaidReport& raid)
+// A raid that fell due while the game was away is dated when it came; the shield keeps raiders off.
+void Mail::update()
 {
-    const BattleReport report{.opponent = raid.town.ownerName,
-                              .opponentPower = raid.town.battlePower,
-                              .stars = raid.stars,
-                              .percent = raid.percent,
-                              .gold = raid.gold,
-                              .elixir = raid.elixir,
-                              .replayId = raid.battleId};
-    server().feature<ReplayStore>()->whenStored(raid.battleId, [this, report] { addBattleReport(report); });
+    const std::time_t now = engine::Clock::wallSeconds();
+    if (now < m_nextRaid || now < account().shieldEnd)
+        return;
+    sufferRaid(now - m_nextRaid);
+}
+
+void Mail::sufferRaid(std::time_t age)
+{
+    const RaidOnCity raid = RaidOnCity::numbered(m_raidsSuffered++);
+    m_nextRaid = engine::Clock::wallSeconds() + kRaidInterval + (m_raidsSuffered * 11 * kMinute) % kRaidSpread;
+    const int64_t battleId = kFirstRaidOnCityId + m_raidsSuffered;
+    server().feature<ReplayStore>()->store(battleId, raid.record(server(), battleId));
+
+    BattleReport report = raid.report(battleId);
+    report.gold = std::min(report.gold, server().balance(Balance::Gold));
+    report.elixir = std::min(report.elixir, server().balance(Balance::Elixir));
+    server().spend(Balance::Gold, report.gold);
+    server().spend(Balance::Elixir, report.elixir);
+    const int64_t id = file(m_battles, std::move(report), age);
+    server().push(MessageWriter(MsgId::NewBattleMail, 16).i64(8, id));
 }
 
 void Mail::pushCounts()

@@ -1,26 +1,26 @@
-// The account's mail: battle reports, arena reports and rewards. As nobody raids the account, its own raids leave the
-// battle reports, so that their replays can be watched.
+// The account's mail: the reports of raids on the account's city, which other players make now and then, the arena's
+// reports, and rewards.
 #pragma once
 
 #include "standin/features/mail/Letters.h"
 
 namespace standin
 {
-struct RaidReport;
-
 class Mail : public Feature
 {
 public:
     void install() override;
     void loadScenario(Scenario scenario) override;
+    void update() override;
     void keep(Archive& archive) override;
 
-    // Both give the report its id and time, and tell the client that it has unread mail.
-    void addBattleReport(BattleReport report);
+    // Gives the report its id and time, and tells the client that it has unread mail.
     void addArenaReport(ArenaReport report);
 
+    // Another player raids the city: the loot is taken, and the report and its replay are filed.
+    void sufferRaid(std::time_t age = 0);
+
 private:
-    void reportRaid(const RaidReport& raid);
     void pushCounts();
 
     void pushBattleReports(const MessageReader& request);
@@ -40,5 +40,7 @@ private:
     std::vector<RewardLetter> m_rewards;
     int m_unreadArenas = 0;
     int64_t m_lastId = 0;
+    int m_raidsSuffered = 0;
+    std::time_t m_nextRaid = 0;
 };
 } // namespace standin

@@ -71,25 +71,29 @@ void ReplayStore::install()
     server().onOrder("replays", "missing|cut|outdated|intact", std::bind_front(&ReplayStore::orderDamage, this));
 }
 
+// Only the replays made here are kept: nothing lists the uploads of the account's own raids.
 void ReplayStore::keep(Archive& archive)
 {
     std::map<std::string, std::string> hexFiles;
-    for (const auto& [name, bytes] : m_files)
-        hexFiles[name] = hexOf(bytes);
+    for (const std::string& name : m_madeHere)
+        hexFiles[name] = hexOf(m_files[name]);
     archive("files", hexFiles);
     if (!archive.isReading())
         return;
-    m_files.clear();
     for (const auto& [name, hex] : hexFiles)
     {
         if (const std::optional<std::string> bytes = bytesOf(hex))
+        {
             m_files[name] = *bytes;
+            m_madeHere.insert(name);
+        }
     }
 }
 
 void ReplayStore::store(int64_t battleId, const std::string& records)
 {
     m_files[fileNameOf(battleId)] = converted(records, replay_file::pack);
+    m_madeHere.insert(fileNameOf(battleId));
 }
 
 void ReplayStore::whenStored(int64_t battleId, std::function<void()> then)

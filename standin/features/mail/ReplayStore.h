@@ -11,7 +11,7 @@ public:
     void install() override;
     void keep(Archive& archive) override;
 
-    // Takes a replay in its plain form.
+    // Takes a replay in its plain form, made by the stand-in.
     void store(int64_t battleId, const std::string& records);
     // At once, or when the upload arrives.
     void whenStored(int64_t battleId, std::function<void()> then);
@@ -31,6 +31,7 @@ private:
 
     // Both by file name.
     std::map<std::string, std::string> m_files;
+    std::set<std::string> m_madeHere; // By store().
     std::map<std::string, std::function<void()>> m_awaited;
     Damage m_damage = Damage::None;
 };
