@@ -1,5 +1,6 @@
 #include "standin/features/raid/Raids.h"
 
+#include "data/city/AreaDivideConfigMgr.h"
 #include "data/city/BuildingTypeIds.h"
 #include "data/settings/CGlobalConfig.h"
 #include "data/world/PveLevelConfigMgr.h"
@@ -91,11 +92,21 @@ std::vector<NumberValue> dropsOf(const RaidReport& raid)
     return drops;
 }
 
+int gemsOfArea(int areaId)
+{
+    const AreaDivideData* area = AreaDivideConfigMgr::singleton()->getAreaDivideData(areaId);
+    int gems = 0;
+    for (const auto& [currency, amount] : area ? area->rewardAttri : std::vector<NumberValue>{})
+        gems += static_cast<Balance>(currency) == Balance::Gems ? amount : 0;
+    return gems;
+}
+
 MessageWriter resultOf(const RaidReport& raid)
 {
     MessageWriter message(MsgId::BattleResult, 112);
     message.i32(4, raid.battleType).u8(8, static_cast<uint8_t>(raid.stars)).u8(9, static_cast<uint8_t>(raid.percent));
     message.i32(12, raid.gold).i32(16, raid.elixir).i32(28, raid.heroExp).i16(32, static_cast<int16_t>(raid.honour));
+    message.i32(104, raid.gems);
     const std::vector<NumberValue> drops = dropsOf(raid);
     for (size_t i = 0; i < drops.size(); ++i)
         message.i32(48 + 12 * i, drops[i].first).i32(52 + 12 * i, drops[i].second);
@@ -222,6 +233,9 @@ void Raids::finish(const MessageReader& request)
         scoreLevel(*raid);
     else
         scoreRaid(*raid);
+    // The result showed no gems while the opened area paid them.
+    if (raid->battleType == kAreaPve && raid->stars > 0)
+        raid->gems = gemsOfArea(account().homeAreaId + 1);
 
     // The result screen reads the heroes' new experience as it opens.
     pay(*raid);
