@@ -80,3 +80,10 @@ TEST(UrlFormat, FillsOnlyItsArgumentsAndEncodesThem)
               "http://h:1/p?n=a%20b%26%C3%A9%25s&id=1099511627776");
     EXPECT_EQ(formatUrl("a=%d&b=%s&c=%n%20%%d%", {-1}), "a=-1&b=&c=%n%20%d%");
 }
+
+TEST(UrlFormat, NamesTheConversionsInOrder)
+{
+    EXPECT_EQ(urlConversions("/o?g=%d&u=%s&p=%s&a=%s&b=%s&c=%s"), "dsssss");
+    EXPECT_EQ(urlConversions("x=%lld&y=%u&z=%20&w=%%s&v=%n"), "dd");
+    EXPECT_EQ(urlConversions("plain"), "");
+}

@@ -63,3 +63,19 @@ std::string formatUrl(std::string_view pattern, std::initializer_list<UrlArgumen
     }
     return url;
 }
+
+std::string urlConversions(std::string_view pattern)
+{
+    std::string conversions;
+    while (!pattern.empty())
+    {
+        if (const size_t length = conversionLength(pattern))
+        {
+            conversions += pattern[length - 1] == 's' ? 's' : 'd';
+            pattern.remove_prefix(length);
+        }
+        else
+            pattern.remove_prefix(pattern.starts_with("%%") ? 2 : 1);
+    }
+    return conversions;
+}

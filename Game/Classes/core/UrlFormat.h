@@ -30,3 +30,7 @@ private:
 // Each "%s", "%d", "%i" or "%u" (also with "l" or "ll") takes the next argument, or nothing once they have run out.
 // "%%" is a percent sign; any other "%", such as that of "%20", stays.
 std::string formatUrl(std::string_view pattern, std::initializer_list<UrlArgument> arguments);
+
+// The pattern's conversions in order, "d" for a number and "s" for a text: "a=%d&b=%s" gives "ds". A caller that
+// expects certain values refuses a pattern that asks for others.
+std::string urlConversions(std::string_view pattern);

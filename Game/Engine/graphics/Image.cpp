@@ -22,17 +22,38 @@ Surface own(SDL_Surface* surface)
     return {surface, SDL_FreeSurface};
 }
 
-} // namespace
+using Check = int (*)(SDL_RWops*);
+using Loader = SDL_Surface* (*)(SDL_RWops*);
 
-Image::Image(int width, int height)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_pixels(static_cast<size_t>(m_width) * m_height)
+PictureFormat sniff(std::string_view bytes)
 {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n"))
+        return PictureFormat::Png;
+    if (bytes.starts_with("II") || bytes.starts_with("MM"))
+        return PictureFormat::Tiff;
+    if (bytes.starts_with("\xff\xd8"))
+        return PictureFormat::Jpeg;
+    return PictureFormat::Sniffed;
 }
 
-std::optional<Image> Image::decode(std::string_view bytes)
+std::pair<Check, Loader> decoderOf(PictureFormat format)
 {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded = own(source ? IMG_Load_RW(source, /*freesrc*/ 1) : nullptr);
+    switch (format)
+    {
+    case PictureFormat::Jpeg:
+        return {IMG_isJPG, IMG_LoadJPG_RW};
+    case PictureFormat::Png:
+        return {IMG_isPNG, IMG_LoadPNG_RW};
+    case PictureFormat::Tiff:
+        return {IMG_isTIF, IMG_LoadTIF_RW};
+    case PictureFormat::WebP:
+        return {IMG_isWEBP, IMG_LoadWEBP_RW};
+    default:
+        return {nullptr, nullptr};
+    }
+}
+std::optional<Image> toImage(const Surface& decoded)
+{
     // A picture with alpha comes out of the decoder in our order already, and a big sheet takes tens of milliseconds
     // to copy.
     const bool isRgba = decoded && decoded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(decoded.get());
@@ -47,6 +68,28 @@ std::optional<Image> Image::decode(std::string_view bytes)
     for (int y = 0; y < rgba->h; ++y, row += rgba->pitch)
         std::memcpy(&image.at(0, y), row, rgba->w * sizeof(Color4));
     return image;
+}
+} // namespace
+
+Image::Image(int width, int height)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_pixels(static_cast<size_t>(m_width) * m_height)
+{
+}
+
+std::optional<Image> Image::decode(std::string_view bytes)
+{
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return toImage(own(source ? IMG_Load_RW(source, /*freesrc*/ 1) : nullptr));
+}
+
+std::optional<Image> Image::decode(std::string_view bytes, PictureFormat format)
+{
+    const auto [isOfFormat, load] = decoderOf(format == PictureFormat::Sniffed ? sniff(bytes) : format);
+    using RWops = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+    const RWops source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (!source || !isOfFormat || !isOfFormat(source.get()))
+        return std::nullopt;
+    return toImage(own(load(source.get())));
 }
 
 std::optional<Image> Image::fromFile(const std::string& path)

@@ -12,6 +12,17 @@
 namespace engine
 {
 
+// The picture formats that a caller may name, numbered as the client's configuration numbers them.
+enum class PictureFormat
+{
+    Jpeg = 0,
+    Png = 1,
+    Tiff = 2,
+    WebP = 3,
+    // Told by the first bytes: PNG, TIFF or JPEG, and nothing else.
+    Sniffed = 8,
+};
+
 class Image
 {
 public:
@@ -21,6 +32,8 @@ public:
 
     // The format is told by the bytes, never by the name. fromFile logs the path when it gives nothing.
     static std::optional<Image> decode(std::string_view bytes);
+    // Only a picture of that format, from bytes that came from anywhere.
+    static std::optional<Image> decode(std::string_view bytes, PictureFormat format);
     static std::optional<Image> fromFile(const std::string& path);
     bool savePng(const std::string& path) const;
 

@@ -1,4 +1,5 @@
 #include "Engine/graphics/Image.h"
+#include "Engine/io/Files.h"
 #include "support/ScratchFolder.h"
 
 #include <SDL_image.h>
@@ -60,6 +61,41 @@ TEST(Image, DecodesAPictureWithAndWithoutAlphaPixelForPixel)
             solid.a = 255;
             EXPECT_EQ(opaque->at(x, y), solid) << x << ',' << y;
         }
+    }
+}
+
+// A picture of a named format decodes only from bytes of that format; sniffing knows PNG, TIFF and JPEG, not WebP.
+TEST(Image, DecodesOnlyTheFormatThatItIsTold)
+{
+    using engine::PictureFormat;
+    const ScratchFolder folder;
+    ASSERT_TRUE(sample().savePng(folder.path() + "p.png"));
+    Image opaque = sample();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(opaque.pixels().data(), 3, 2, 32, 3 * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    ASSERT_EQ(IMG_SaveJPG(surface.get(), (folder.path() + "p.jpg").c_str(), 90), 0);
+    const std::string png = engine::Files::read(folder.path() + "p.png").value();
+    const std::string jpeg = engine::Files::read(folder.path() + "p.jpg").value();
+    const std::string webp("RIFF\x1a\0\0\0WEBPVP8 \x0e\0\0\0", 24);
+
+    const struct
+    {
+        const std::string& bytes;
+        PictureFormat format;
+        bool decodes;
+    } cases[] = {
+        {png, PictureFormat::Png, true},       {png, PictureFormat::Sniffed, true},
+        {png, PictureFormat::Jpeg, false},     {png, PictureFormat::WebP, false},
+        {jpeg, PictureFormat::Jpeg, true},     {jpeg, PictureFormat::Sniffed, true},
+        {jpeg, PictureFormat::Png, false},     {jpeg, PictureFormat::Tiff, false},
+        {webp, PictureFormat::Sniffed, false}, {"\x89PNG no more", PictureFormat::Png, false},
+    };
+    for (const auto& [bytes, format, decodes] : cases)
+    {
+        const std::optional<Image> image = Image::decode(bytes, format);
+        EXPECT_EQ(image.has_value(), decodes) << bytes.substr(0, 4) << " as " << static_cast<int>(format);
+        EXPECT_EQ(image ? image->width() : 3, 3);
     }
 }
 } // namespace
