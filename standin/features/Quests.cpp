@@ -2,6 +2,7 @@
 // ready reward pays it and moves the quest on to its next level, or finishes it at its last.
 #include "data/social/CQuestConfig.h"
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 
 namespace standin
@@ -18,6 +19,11 @@ struct QuestState
     int state = 0;
     unsigned progress = 0;
 };
+
+void keep(Archive& archive, QuestState& quest)
+{
+    archive("level", quest.level)("state", quest.state)("progress", quest.progress);
+}
 
 // By quest id: the veteran has a feat and a task to collect, and others under way.
 const std::map<unsigned, QuestState> kVeteranQuests = {
@@ -40,6 +46,8 @@ public:
         if (scenario == Scenario::Veteran)
             m_quests = kVeteranQuests;
     }
+
+    void keep(Archive& archive) override { archive("quests", m_quests); }
 
 private:
     QuestState& stateOf(unsigned id) { return m_quests[id]; }
