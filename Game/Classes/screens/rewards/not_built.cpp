@@ -1,7 +1,6 @@
 #include "core/NotBuilt.h"
 #include "screens/rewards/BanneretUI.h"
 #include "screens/rewards/GiftUI.h"
-#include "screens/rewards/TokenShopUI.h"
 
 void BanneretUI::setPlayerBanneretData()
 {
@@ -19,11 +18,6 @@ void GiftUI::showUI(bool)
 }
 
 void BanneretUI::showUI(bool)
-{
-    NOT_BUILT();
-}
-
-void TokenShopUI::show(int)
 {
     NOT_BUILT();
 }

@@ -1,0 +1,83 @@
+#include "player/Player.h"
+#include "player/tokens/TokenShopManager.h"
+#include "screens/rewards/TokenShopCell.h"
+#include "screens/rewards/TokenShopUI.h"
+#include "support/FakeServer.h"
+#include "support/UITest.h"
+#include "ui/boxes/CMessageBoxMgr.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+constexpr const char* kShop = "shop_token_main";
+
+class TokenShopTest : public UITest
+{
+protected:
+    TokenShopTest() { TokenShopManager::singleton(); }
+
+    // Goods of the arena's shelf: item 1 for `price` each, `goods` of them.
+    void sendShelf(int goods, int price, int seconds, int cost)
+    {
+        MessageWriter frame = serverFrame(1071, 16 + 16 * static_cast<size_t>(goods));
+        frame.i32(4, 1).i32(8, seconds).i32(12, cost);
+        for (int slot = 0; slot < goods; ++slot)
+            frame.i32(16 + 16 * slot, 1).i32(20 + 16 * slot, 5).i32(24 + 16 * slot, price);
+        server.deliver(frame);
+    }
+    static CUITableView& table()
+    {
+        return dynamic_cast<CUITableView&>(*member(kShop, "m_pListView").node()->getChildren().at(0));
+    }
+    static TokenShopCell* good(unsigned column, int slot)
+    {
+        CUITableViewCell* cell = table().cellAtIndex(column);
+        return cell ? dynamic_cast<TokenShopCell*>(cell->getChildByTag(slot)) : nullptr;
+    }
+
+    FakeServer server;
+};
+
+TEST_F(TokenShopTest, TheFirstOpeningShowsTheShelfsPriceAndTimeOnceTheyCome)
+{
+    TokenShopUI::singleton()->show(1);
+    settle();
+    EXPECT_THAT(server.takeRequests(), ElementsAre("1070: 01000000"));
+    EXPECT_EQ(member(kShop, "m_pBtnRefreshBtn").text(), "0");
+    EXPECT_EQ(member(kShop, "m_pTextRefreshTime").text(), "New goods in 00:00:00");
+
+    // 3725 seconds are an hour, two minutes and five seconds. Five goods of two to a column take three columns.
+    sendShelf(5, 60, 3725, 20);
+    EXPECT_EQ(member(kShop, "m_pBtnRefreshBtn").text(), "20");
+    EXPECT_EQ(member(kShop, "m_pTextRefreshTime").text(), "New goods in 01:02:05");
+    EXPECT_EQ(TokenShopUI::singleton()->getItemsPerColumn(), 2);
+    EXPECT_EQ(table().cellAtIndex(3), nullptr);
+    ASSERT_NE(good(2, 0), nullptr);
+    EXPECT_EQ(good(2, 0)->getItemIndex(), 4);
+    EXPECT_LT(good(0, 0)->getPositionY(), good(0, 1)->getPositionY());
+    EXPECT_EQ(good(2, 1), nullptr);
+}
+
+TEST_F(TokenShopTest, AGoodIsBoughtWithEnoughTokensAndOtherwiseTheBoxOffersToEarnThem)
+{
+    GetMainPlayer()->setArenaTokens(60);
+    TokenShopUI::singleton()->show(1);
+    settle();
+    sendShelf(2, 60, 100, 20);
+    server.takeRequests();
+
+    good(0, 0)->onCellClicked();
+    EXPECT_THAT(server.takeRequests(), ElementsAre("1074: 00000000 01000000"));
+
+    GetMainPlayer()->setArenaTokens(59);
+    good(0, 1)->onCellClicked();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    settle();
+    ASSERT_TRUE(isOpen("message_box_2"));
+    tap("message_box_2", "m_pBtnEnter");
+    settle();
+    EXPECT_FALSE(isOpen(kShop));
+}
+} // namespace
