@@ -1,8 +1,10 @@
 // The state of the rewards for buying gems, which the client asks for after loading and after every server message,
-// and the shop's daily gift.
+// their claims, and the shop's daily gift.
 #pragma once
 
 #include "standin/Server.h"
+
+struct GiftItemConfig;
 
 namespace standin
 {
@@ -25,7 +27,14 @@ private:
     };
 
     void sellDailyGift(int shopId);
+    void claimFirstCharge();
+    void claimMonthCard();
+    void claimTier();
+    // Gives the rewards, and tells the client what it got.
+    void grant(const std::vector<GiftItemConfig>& rewards, int kind, int tierId = 0);
     void pushState();
+    void pushMonthCard();
+    void pushLadder();
 
     FirstCharge m_firstCharge = FirstCharge::Never;
     int m_rechargedGems = 0;
@@ -33,5 +42,8 @@ private:
     // In days since the epoch.
     int m_monthCardEnd = 0;
     int m_lastDailyGift = 0;
+    int m_lastMonthClaim = 0;
+    int m_tierId = 1;
+    bool m_isTierClaimed = false;
 };
 } // namespace standin

@@ -2,6 +2,7 @@
 // hours, by itself. A good is sold once per shelf.
 #include "Engine/base/Clock.h"
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 
 #include <array>
@@ -27,6 +28,23 @@ struct Good
 };
 
 using Goods = std::array<Good, kGoodsPerShelf>;
+
+void keep(Archive& archive, Good& good)
+{
+    archive("itemId", good.itemId)("count", good.count)("price", good.price)("bought", good.bought);
+}
+
+struct Shelf
+{
+    Goods goods;
+    size_t offset = 0;
+    std::time_t renewsAt = 0;
+};
+
+void keep(Archive& archive, Shelf& shelf)
+{
+    archive("goods", shelf.goods)("offset", shelf.offset)("renewsAt", shelf.renewsAt);
+}
 
 // What each shelf offers, six at a time from an offset that moves on at every renewal.
 const std::vector<Good> kArenaGoods = {{1, 5, 60},    {2, 1, 150},  {3, 3, 80},   {4, 1, 120},  {102, 5, 200},
@@ -56,14 +74,9 @@ public:
             renew(shelf);
     }
 
-private:
-    struct Shelf
-    {
-        Goods goods;
-        size_t offset = 0;
-        std::time_t renewsAt = 0;
-    };
+    void keep(Archive& archive) override { archive("shelves", m_shelves); }
 
+private:
     static bool isShelf(int shelf) { return shelf == kArenaShelf || shelf == kMapShelf; }
     static Balance tokensOf(int shelf) { return shelf == kArenaShelf ? Balance::ArenaTokens : Balance::MapTokens; }
 

@@ -1,6 +1,5 @@
 #include "core/NotBuilt.h"
 #include "screens/rewards/BanneretUI.h"
-#include "screens/rewards/GiftUI.h"
 
 void BanneretUI::setPlayerBanneretData()
 {
@@ -8,11 +7,6 @@ void BanneretUI::setPlayerBanneretData()
 }
 
 void BanneretUI::refreshRewardBtnState()
-{
-    NOT_BUILT();
-}
-
-void GiftUI::showUI(bool)
 {
     NOT_BUILT();
 }
