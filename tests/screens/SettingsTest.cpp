@@ -1,0 +1,81 @@
+#include "Engine/base/Director.h"
+#include "core/audio/AudioManager.h"
+#include "data/settings/UrlConfig.h"
+#include "platform/account/AuthManager.h"
+#include "screens/settings/GoogleAccountUI.h"
+#include "screens/settings/SystemSettingUI.h"
+#include "support/FakeJava.h"
+#include "support/FakeServer.h"
+#include "support/UITest.h"
+
+using namespace testing;
+
+namespace
+{
+class SettingsTest : public UITest
+{
+protected:
+    SettingsTest()
+    {
+        UrlConfig::singleton()->loadConfig();
+        AuthManager::singleton()->SetAccessKey("k&y");
+        java.answer("getDeviceInfo", "Pixel 7 & Co");
+        settings = SystemSettingUI::singleton();
+        settings->showUI(true);
+        settle();
+        java.takeCalls();
+    }
+
+    FakeJava java;
+    FakeServer server;
+    SystemSettingUI* settings = nullptr;
+};
+} // namespace
+
+// Values from the device and the account go into the configured pattern encoded, in its order.
+TEST_F(SettingsTest, TheFeedbackPageGetsEveryValueEncoded)
+{
+    tap("setting", "m_pBtnCoupleback");
+    EXPECT_THAT(java.takeCalls(),
+                Contains("url.openUrl(http://support.example/feedback?key=k%26y&device=Pixel7%26amp%3BCo"
+                         "&version=1.2.0&lang=2)"));
+    settle();
+    EXPECT_FALSE(isOpen("setting"));
+}
+
+TEST_F(SettingsTest, EachSwitchTellsTheServer)
+{
+    tap("setting", "m_pBtnMusic");
+    tap("setting", "m_pBtnMusic");
+    tap("setting", "m_pBtnSound");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre("1120: 03000000 00000000", "1120: 03000000 01000000", "1120: 02000000 00000000"));
+    EXPECT_TRUE(AudioManager::singleton()->isMusicOn());
+    EXPECT_FALSE(AudioManager::singleton()->areEffectsOn());
+}
+
+// A menu that would stand past the window's right edge ends at it.
+TEST_F(SettingsTest, AMenuStaysInsideTheWindow)
+{
+    tap("setting", "m_pBtnHelp");
+    const engine::Node* menu = settings->getRootNode()->getChildByTag(SystemSettingUI::SC_MENU_UI_TAG);
+    ASSERT_TRUE(menu);
+    const engine::Point corner = menu->convertToWorldSpace({menu->getContentSize().width, 0});
+    EXPECT_NEAR(corner.x, engine::Director::shared().getWinSize().width, 0.5);
+
+    // Another control's menu takes its place.
+    tap("setting", "m_pBtnOther");
+    EXPECT_NE(settings->getRootNode()->getChildByTag(SystemSettingUI::SC_MENU_UI_TAG), menu);
+}
+
+TEST_F(SettingsTest, TheAccountListIsCutAtEachHash)
+{
+    GoogleAccountUI* accounts = GoogleAccountUI::singleton();
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"a#b", {"a", "b"}}, {"a#b#", {"a", "b", ""}}, {"#a", {"", "a"}}, {"a##b", {"a", "", "b"}}, {"", {}}};
+    for (const auto& [text, names] : cases)
+    {
+        accounts->setAccountInfos(text);
+        EXPECT_EQ(accounts->getAccountNames(), names) << text;
+    }
+}
