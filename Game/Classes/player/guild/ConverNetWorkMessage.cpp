@@ -68,7 +68,7 @@ void ConverNetWorkMessage::convertRespRankConsortia(const char* frame, MSG_RESP_
     {
         stream >> guild.name;
         stream >> guild.secondName;
-        for (int* field : {&guild.guildId, &guild.figure, &guild.funds, &guild.battlePower, &guild.entryRequirement})
+        for (int* field : {&guild.guildId, &guild.figure, &guild.funds, &guild.battlePower, &guild.secondFigure})
             stream.i32(*field);
         for (int* field : {&guild.smallFigure, &guild.memberCount, &guild.memberMax, &guild.flagId})
             stream.u8(*field);

@@ -27,7 +27,7 @@ struct ServerCorpsInfo
     int figure = 0;
     int funds = 0;
     int battlePower = 0;
-    int entryRequirement = 0;
+    int secondFigure = 0; // The guild rows show it as the battle power that the guild asks of a new member.
     int smallFigure = 0;
     int memberCount = 0;
     int memberMax = 0;
