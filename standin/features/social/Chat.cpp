@@ -36,7 +36,6 @@ constexpr Recruiter kOwnGuild{77, 1, 48000, "Hearthguard"};
 constexpr Recruiter kOtherGuild{88, 2, 23000, "Ironwood"};
 
 constexpr int kOwnGuildFunds = 12000;
-constexpr int kJoinApplied = 0;
 constexpr int kMemberJoined = 0;
 constexpr int kDonation = 2;
 
@@ -81,9 +80,6 @@ public:
         server().atLogin(LoginPhase::Features, [this] { arrive(); });
         server().onRequest(MsgId::Chat, std::bind_front(&Chat::receive, this));
         server().onRequest(MsgId::GetWorldChat, [this](const MessageReader&) { pushPull(); });
-        server().onRequest(MsgId::ApplyToGuild, [this](const MessageReader&) {
-            server().push(MessageWriter(MsgId::JoinGuildResult, 20).i32(4, kJoinApplied));
-        });
         server().onOrder("chat", "world|private|guild PLAYER TEXT", std::bind_front(&Chat::order, this));
     }
 

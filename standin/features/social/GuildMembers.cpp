@@ -83,6 +83,28 @@ void GuildMembers::loadScenario(Scenario scenario)
                                              .job = kElder});
 }
 
+void GuildMembers::adopt(int guildId, uint8_t job)
+{
+    m_guildId = guildId;
+    m_members.clear();
+    m_applicants.clear();
+    for (const RankedPlayer& player : crowd::players())
+    {
+        if (guildId != 0 && player.guildId == guildId)
+            m_members.push_back({.userId = player.id,
+                                 .name = player.name,
+                                 .battlePower = player.battlePower,
+                                 .donation = player.battlePower / 9,
+                                 .daysAway = static_cast<uint8_t>(m_members.size() * 5 % 9),
+                                 .job = kMember});
+    }
+    std::ranges::stable_sort(m_members, std::greater{}, &Member::battlePower);
+    if (!m_members.empty() && job != kMaster)
+        m_members.front().job = kMaster;
+    if (guildId != 0)
+        self().job = job;
+}
+
 void GuildMembers::update()
 {
     while (!m_delayed.empty() && m_delayed.front().dueMs <= engine::Clock::steadyMilliseconds())

@@ -5,6 +5,7 @@
 #include "standin/features/social/GuildMembers.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace standin
 {
@@ -15,6 +16,9 @@ constexpr size_t kNameSize = 32;
 constexpr size_t kRankRowSize = 88;
 constexpr int kGuildsByPower = 0;
 constexpr int kGuildsByWealth = 1;
+constexpr int kGuildsToJoin = 2;
+constexpr int kGuildsByName = 3;
+constexpr int kGuildMembers = 0;
 constexpr int kRankingMembers = 2;
 constexpr uint8_t kLeader = 1;
 constexpr uint8_t kElder = 3;
@@ -37,12 +41,19 @@ public:
             const int kind = request.i32(16);
             if (kind == kGuildsByPower || kind == kGuildsByWealth)
                 pushGuildPage(kind, std::max(request.i32(20), 0));
+            else if (kind == kGuildsToJoin || kind == kGuildsByName)
+                pushGuildList(kind, request.text(24, kNameSize));
         });
         server().onRequest(MsgId::GetGuildMembers, [this](const MessageReader& request) {
-            if (request.i32(24) == kRankingMembers)
-                pushMemberPage(request.i32(20), std::max(request.i32(16), 0));
-            else if (GuildMembers* guild = server().feature<GuildMembers>())
-                guild->answerMemberList(request);
+            const int kind = request.i32(24);
+            const int guildId = request.i32(20);
+            GuildMembers* ownGuild = server().feature<GuildMembers>();
+            if (kind == kRankingMembers)
+                pushMemberPage(guildId, std::max(request.i32(16), 0), kind);
+            else if (ownGuild && ownGuild->isMember() && ownGuild->guildId() == guildId)
+                ownGuild->answerMemberList(request);
+            else if (kind == kGuildMembers)
+                pushAllMemberPages(guildId);
         });
     }
 
@@ -111,13 +122,33 @@ private:
         if (kind == kGuildsByWealth)
             std::ranges::stable_sort(ranking, std::greater{}, &RankedGuild::wealth);
         const size_t first = std::min(static_cast<size_t>(page) * kPageRows, ranking.size());
-        const size_t end = std::min(first + kPageRows, ranking.size());
+        pushGuildRows(kind, first, static_cast<int>(first), ranking);
+    }
 
+    // The guilds that the account may join, or those whose name holds the text whatever its case, all pages at once.
+    void pushGuildList(int kind, const std::string& text)
+    {
+        const auto lower = [](std::string name) {
+            std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+            return name;
+        };
+        std::vector<RankedGuild> guilds;
+        std::ranges::copy_if(crowd::guilds(), std::back_inserter(guilds), [&](const RankedGuild& guild) {
+            return kind == kGuildsToJoin ? !isAccountsGuild(guild.id)
+                                         : lower(guild.name).find(lower(text)) != std::string::npos;
+        });
+        for (size_t page = 0; page == 0 || page * kPageRows < guilds.size(); ++page)
+            pushGuildRows(kind, page * kPageRows, static_cast<int>(page), guilds);
+    }
+
+    void pushGuildRows(int kind, size_t first, int page, const std::vector<RankedGuild>& ranking)
+    {
+        const size_t end = std::min(first + kPageRows, ranking.size());
         size_t length = 28;
         for (size_t row = first; row < end; ++row)
             length += 2 + ranking[row].name.size() + 2 + 20 + 4;
         MessageWriter message(MsgId::GuildList, length);
-        message.i32(12, kind).i32(16, static_cast<int>(first)).i32(20, static_cast<int>(ranking.size()));
+        message.i32(12, kind).i32(16, page).i32(20, static_cast<int>(ranking.size()));
         message.i32(24, static_cast<int>(end - first));
         size_t at = 28;
         for (size_t row = first; row < end; ++row)
@@ -146,7 +177,15 @@ private:
         return members;
     }
 
-    void pushMemberPage(int guildId, int page)
+    // Another guild's members, for its page in the guild list: the first page, and the others after it.
+    void pushAllMemberPages(int guildId)
+    {
+        const size_t pages = std::max<size_t>((membersOf(guildId).size() + kPageRows - 1) / kPageRows, 1);
+        for (size_t page = 0; page < pages; ++page)
+            pushMemberPage(guildId, static_cast<int>(page), kGuildMembers);
+    }
+
+    void pushMemberPage(int guildId, int page, int kind)
     {
         const std::vector<RankedPlayer> members = membersOf(guildId);
         const size_t first = std::min(static_cast<size_t>(page) * kPageRows, members.size());
@@ -157,7 +196,7 @@ private:
             length += 2 + members[row].name.size() + 24;
         MessageWriter message(MsgId::GuildMembers, length);
         message.i32(12, static_cast<int>(members.size())).i32(16, page).i32(20, guildId);
-        message.i32(24, static_cast<int>(end - first)).i32(28, kRankingMembers);
+        message.i32(24, static_cast<int>(end - first)).i32(28, kind);
         size_t at = 32;
         for (size_t row = first; row < end; ++row)
         {

@@ -1,30 +1,7 @@
 #include "core/NotBuilt.h"
-#include "screens/guild/GuildCheckCell.h"
-#include "screens/guild/GuildCreateUI.h"
 #include "screens/guild/GuildDonateCell.h"
 #include "screens/guild/GuildMainUI.h"
 #include "screens/guild/GuildTechCell.h"
-
-void GuildCreateUI::showUI(bool)
-{
-    NOT_BUILT();
-}
-
-GuildCheckCell* GuildCheckCell::createCell()
-{
-    NOT_BUILT();
-    return nullptr;
-}
-
-void GuildCheckCell::setAuthUserInfo(int, const AuthUserInfo*)
-{
-    NOT_BUILT();
-}
-
-void GuildCheckCell::bindCellCallback(const void*, const std::function<void(const MenuItemUserInfo&)>&)
-{
-    NOT_BUILT();
-}
 
 GuildDonateCell* GuildDonateCell::createCell(int, int)
 {
