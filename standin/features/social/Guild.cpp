@@ -225,7 +225,8 @@ private:
         {
             created.i64(8, account().userId).i32(16, m_guild.id).text(20, kNameSize, m_guild.name);
             created.text(52, kSloganSize, m_guild.slogan).i32(308, m_guild.entryRequirement);
-            created.u8(312, static_cast<uint8_t>(m_guild.flagId)).i32(320, m_guild.ranking);
+            created.u8(312, static_cast<uint8_t>(m_guild.flagId)).i32(316, m_guild.battlePower);
+            created.i32(320, m_guild.ranking);
         }
         server().push(created);
     }
