@@ -1,5 +1,8 @@
-// Whether the reward of the player's peerage is waiting.
+// The peerage's reward: each rank that the battle power reaches pays its gems and honour once, when claimed. The
+// client is told whenever a reward starts or stops waiting.
+#include "data/social/CPeeragesConfig.h"
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 
 namespace standin
 {
@@ -10,14 +13,52 @@ class Peerage : public Feature
 public:
     void install() override
     {
-        server().atLogin(LoginPhase::Features,
-                         [this] { server().push(MessageWriter(MsgId::PeerageRewardFlag, 8).u8(4, m_isClaimable)); });
+        server().atLogin(LoginPhase::Features, [this] { pushFlag(); });
+        server().onRequest(MsgId::ClaimPeerageReward, [this](const MessageReader&) { claim(); });
     }
 
-    void loadScenario(Scenario scenario) override { m_isClaimable = scenario == Scenario::Veteran; }
+    // The veteran has claimed all but the reward of the rank that it holds.
+    void loadScenario(Scenario scenario) override { m_claimedRank = scenario == Scenario::Veteran ? 2 : 1; }
+
+    void keep(Archive& archive) override { archive("claimedRank", m_claimedRank); }
+
+    // A rise in rank makes a reward wait.
+    void update() override
+    {
+        if (m_shownClaimable && *m_shownClaimable != isClaimable())
+            pushFlag();
+    }
 
 private:
-    bool m_isClaimable = false;
+    const PeeragesData* rank() { return CPeeragesConfig::singleton()->getPeeragesDataByPower(power()); }
+    int power() { return server().balance(Balance::BattlePower); }
+
+    bool isClaimable()
+    {
+        const PeeragesData* held = rank();
+        return held && held->id > m_claimedRank;
+    }
+
+    void claim()
+    {
+        if (const PeeragesData* held = rank(); held && held->id > m_claimedRank)
+        {
+            m_claimedRank = held->id;
+            server().earn(Balance::Gems, held->gemstone);
+            server().earn(Balance::Honour, held->honor);
+        }
+        m_shownClaimable = isClaimable();
+        server().push(MessageWriter(MsgId::PeerageRewardResult, 8).i32(4, *m_shownClaimable));
+    }
+
+    void pushFlag()
+    {
+        m_shownClaimable = isClaimable();
+        server().push(MessageWriter(MsgId::PeerageRewardFlag, 8).u8(4, *m_shownClaimable));
+    }
+
+    int m_claimedRank = 1;
+    std::optional<bool> m_shownClaimable;
 };
 
 const Feature::Registration<Peerage> registration("peerage");

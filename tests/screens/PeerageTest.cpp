@@ -1,0 +1,91 @@
+#include "Engine/nodes/Tintable.h"
+#include "player/Player.h"
+#include "player/gifts/BanneretManager.h"
+#include "screens/rewards/BanneretUI.h"
+#include "support/FakeServer.h"
+#include "support/UITest.h"
+#include "ui/lists/CUITableViewCell.h"
+#include "ui/widgets/CUIButton.h"
+
+using testing::ElementsAre;
+
+namespace
+{
+// Of the sample table: Squire (1) from 0, Knight (2) from 1500, Baron (3) from 4000, Earl (4) from 8000, Duke (5) from
+// 15000.
+constexpr const char* kPeerage = "merit_main";
+
+class PeerageTest : public UITest
+{
+protected:
+    PeerageTest() { BanneretManager::singleton(); }
+
+    void setFlag(int flag) { server.deliver(serverFrame(2392, 8).u8(4, static_cast<uint8_t>(flag))); }
+    static std::string text(const std::string& name) { return member(kPeerage, name).text(); }
+
+    FakeServer server;
+    BanneretUI& screen = *BanneretUI::singleton();
+};
+
+TEST_F(PeerageTest, ThePowerPicksTheRankAndTheScreenFollowsItWhileOpen)
+{
+    GetMainPlayer()->SetBattlePower(4000); // Closed: nothing to redraw.
+    screen.showUI(true);
+    settle();
+    EXPECT_EQ(screen.getCurrentBanneretID(), 3);
+    EXPECT_EQ(text("m_pTextMeritNow"), "Baron");
+    EXPECT_EQ(text("m_pTextMeritNext"), "Earl");
+
+    GetMainPlayer()->SetBattlePower(20000);
+    EXPECT_EQ(text("m_pTextMeritNow"), "Duke");
+    EXPECT_FALSE(member(kPeerage, "m_pBtnMeritNext").isVisible());
+
+    GetMainPlayer()->SetBattlePower(100);
+    EXPECT_EQ(screen.getCurrentBanneretID(), 1);
+    EXPECT_TRUE(member(kPeerage, "m_pTextMeritUp").isVisible());
+    EXPECT_FALSE(member(kPeerage, "m_pTextMeritRewardInfo").isVisible());
+}
+
+TEST_F(PeerageTest, AClaimGreysTheButtonUntilTheServerSaysAnotherWaits)
+{
+    GetMainPlayer()->SetBattlePower(5000);
+    setFlag(1);
+    screen.showUI(true);
+    settle();
+    EXPECT_TRUE(member(kPeerage, "m_pImgMeritBubble").isVisible());
+    tap(kPeerage, "m_pBtnGetReward");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2390: 03000000"));
+    EXPECT_FALSE(member(kPeerage, "m_pBtnGetReward").as<CUIButton>()->isEnabled());
+
+    server.deliver(serverFrame(2391, 8).i32(4, 0));
+    EXPECT_FALSE(member(kPeerage, "m_pBtnGetReward").as<CUIButton>()->isEnabled());
+    EXPECT_FALSE(member(kPeerage, "m_pImgMeritBubble").isVisible());
+    server.deliver(serverFrame(2391, 8).i32(4, -1));
+    EXPECT_TRUE(member(kPeerage, "m_pBtnGetReward").as<CUIButton>()->isEnabled());
+}
+
+TEST_F(PeerageTest, OnlyThePlayersOwnRowIsMarkedThoughRowsAreReused)
+{
+    GetMainPlayer()->SetBattlePower(1600);
+    screen.showUI(true);
+    settle();
+    screen.onShowTypeChanged(1);
+    CUITableView& list = dynamic_cast<CUITableView&>(*member(kPeerage, "m_pLayer2").node()->getChildren().at(0));
+    const auto colour = [](const Widget& label) { return label.as<engine::Tintable>()->getColor(); };
+    const auto row = [&list](unsigned index) {
+        return dynamic_cast<BanneretCellUI*>(list.cellAtIndex(index)->getChildByTag(BanneretCellUI::kTag));
+    };
+    ASSERT_NE(list.cellAtIndex(4), nullptr);
+    EXPECT_TRUE(row(1)->member("m_pTextMeritTitleNew").isVisible());
+    const engine::Color3 own = colour(row(1)->member("m_pTextMeritTitle"));
+    const engine::Color3 other = colour(row(2)->member("m_pTextMeritTitle"));
+    EXPECT_NE(own, other);
+    EXPECT_FALSE(row(0)->member("m_pTextMeritTitleNew").isVisible());
+    EXPECT_TRUE(row(0)->member("m_pImgBg_02").isVisible());
+
+    // The own row, refilled as another rank, takes that rank's look.
+    row(1)->setBanneretCellByIdx(3);
+    EXPECT_EQ(colour(row(1)->member("m_pTextMeritTitle")), other);
+    EXPECT_FALSE(row(1)->member("m_pTextMeritTitleNew").isVisible());
+}
+} // namespace
