@@ -1,5 +1,7 @@
+#include "Engine/nodes/Control.h"
 #include "player/Player.h"
 #include "player/tokens/TokenShopManager.h"
+#include "screens/rewards/TokenCheckUI.h"
 #include "screens/rewards/TokenShopCell.h"
 #include "screens/rewards/TokenShopUI.h"
 #include "support/FakeServer.h"
@@ -79,5 +81,39 @@ TEST_F(TokenShopTest, AGoodIsBoughtWithEnoughTokensAndOtherwiseTheBoxOffersToEar
     tap("message_box_2", "m_pBtnEnter");
     settle();
     EXPECT_FALSE(isOpen(kShop));
+}
+TEST_F(TokenShopTest, ThePurchaseBoxBuysItsGoodAndItsConfirmClosesTheShopFirst)
+{
+    GetMainPlayer()->setArenaTokens(59);
+    TokenShopUI::singleton()->show(1);
+    settle();
+    sendShelf(2, 60, 100, 20);
+    server.deliver(serverFrame(1075, 12).i32(4, 1).i32(8, 1));
+    TokenCheckUI& box = *TokenCheckUI::singleton();
+    box.showUI(true);
+    settle();
+    box.onSetItemIndex(1, 1);
+    EXPECT_FALSE(member("shop_token_check", "m_pBtnBuy").as<engine::Control>()->isEnabled());
+    box.onSetItemIndex(1, 0);
+    EXPECT_TRUE(member("shop_token_check", "m_pBtnBuy").as<engine::Control>()->isEnabled());
+    EXPECT_EQ(member("shop_token_check", "m_pTextItemValue").text(), "x5");
+    server.takeRequests();
+
+    box.onBuyButtonClicked();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    settle();
+    tap("message_box_2", "m_pBtnEnter");
+    settle();
+    EXPECT_FALSE(isOpen(kShop));
+    EXPECT_FALSE(isOpen("shop_token_check"));
+
+    // With the tokens there, the box asks the server and stays.
+    GetMainPlayer()->setArenaTokens(60);
+    box.showUI(true);
+    settle();
+    box.onSetItemIndex(1, 0);
+    box.onBuyButtonClicked();
+    EXPECT_THAT(server.takeRequests(), ElementsAre("1074: 00000000 01000000"));
+    EXPECT_TRUE(isOpen("shop_token_check"));
 }
 } // namespace
