@@ -24,6 +24,7 @@ enum Broadcast : uint8_t
 {
     kJoined = 0,
     kLeft = 1,
+    kDonation = 2,
     kLeaderChanged = 4,
     kJobChanged = 9,
 };
@@ -130,6 +131,21 @@ GuildMembers::Member& GuildMembers::self()
     own->name = account().name;
     own->battlePower = server().balance(Balance::BattlePower);
     return *own;
+}
+
+uint8_t GuildMembers::ownJob()
+{
+    return isMember() ? self().job : 0;
+}
+
+void GuildMembers::donate(int value)
+{
+    if (!isMember())
+        return;
+    m_funds += value;
+    Member& own = self();
+    own.donation += value;
+    broadcast(kDonation, own);
 }
 
 void GuildMembers::answerMemberList(const MessageReader& request)

@@ -41,6 +41,17 @@ public:
     // The account now belongs to that guild with that post, 0 to none: a guild of the rankings brings its players
     // along, the strongest its master, and a new one has the account alone.
     void adopt(int guildId, uint8_t job);
+    // The account's post in the guild, 0 outside one.
+    uint8_t ownJob();
+
+    // The guild's wealth, as the broadcasts tell it.
+    int funds() const { return m_funds; }
+    void spend(int amount) { m_funds -= amount; }
+    // What the account gave adds to the guild's wealth and to the account's place among the donors.
+    void donate(int value);
+    // Tells every member of a change of that kind (2235), about that member.
+    void broadcast(uint8_t kind, const Member& member, const std::function<void(MessageWriter&)>& fill = {});
+    Member& self();
 
 private:
     struct Applicant
@@ -63,10 +74,8 @@ private:
     bool onApplyOrder(const Words& words);
     bool onMasterOrder(const Words& words);
 
-    void broadcast(uint8_t kind, const Member& member, const std::function<void(MessageWriter&)>& fill = {});
     void changeLeader(int64_t leaderId);
     Member* findMember(int64_t userId);
-    Member& self();
 
     int m_guildId = 0;
     int m_funds = 12000;           // What the broadcasts tell the client.

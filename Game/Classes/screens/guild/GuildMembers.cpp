@@ -12,6 +12,7 @@
 #include "screens/guild/GuildCheckCell.h"
 #include "screens/guild/GuildMainUI.h"
 #include "screens/guild/GuildMemberCell.h"
+#include "screens/guild/GuildRows.h"
 #include "ui/TipUIMgr.h"
 #include "ui/boxes/CMessageBoxMgr.h"
 #include "ui/dialog/CUISocialMenu.h"
@@ -19,11 +20,11 @@
 #include <algorithm>
 #include <iterator>
 
+using guild_rows::rowCell;
+
 namespace
 {
 constexpr int kDonationRanking = 1;
-// The tag and z-order of a row's cell in its table cell.
-constexpr int kRowCellTag = 1020;
 constexpr size_t kFirstAuthUser = 24;
 constexpr int kMaxAssistants = 2;
 
@@ -94,24 +95,6 @@ void askToHandOver(const MenuItemUserInfo& member)
     });
 }
 
-// The row's cell of that class, made and placed in the middle of the row on first use. Null when its layout cannot
-// be read.
-template <class Cell, class Make>
-Cell* rowCell(CUITableViewCell* cell, const engine::Size& rowSize, Make make, bool& isNew)
-{
-    isNew = false;
-    if (auto* shown = dynamic_cast<Cell*>(cell->getChildByTag(kRowCellTag)))
-        return shown;
-    Cell* made = make();
-    if (!made)
-        return nullptr;
-    cell->addChild(made, kRowCellTag, kRowCellTag);
-    made->ignoreAnchorPointForPosition(false);
-    made->setAnchorPoint({0.5f, 0.5f});
-    made->setPosition({rowSize.width * 0.5f, rowSize.height * 0.5f});
-    isNew = true;
-    return made;
-}
 } // namespace
 
 const ServerGuildMemberInfo* GuildMainUI::getMemberInfo(int64_t userId) const
