@@ -77,7 +77,7 @@ TEST(Image, DecodesOnlyTheFormatThatItIsTold)
     ASSERT_EQ(IMG_SaveJPG(surface.get(), (folder.path() + "p.jpg").c_str(), 90), 0);
     const std::string png = engine::Files::read(folder.path() + "p.png").value();
     const std::string jpeg = engine::Files::read(folder.path() + "p.jpg").value();
-    const std::string webp("RIFF\x1a\0\0\0WEBPVP8 \x0e\0\0\0", 24);
+    const std::string webp("RIFF\x1a\0\0\0WEBPVP8 \x0e\0\0\0", 20);
 
     const struct
     {
