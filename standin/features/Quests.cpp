@@ -25,11 +25,17 @@ void keep(Archive& archive, QuestState& quest)
     archive("level", quest.level)("state", quest.state)("progress", quest.progress);
 }
 
-// By quest id: the veteran has a feat and a task to collect, and others under way.
+// By quest id: the veteran has feats and tasks to collect, one of them in gold, others under way, and a task done.
 const std::map<unsigned, QuestState> kVeteranQuests = {
-    {1, {.level = 1, .state = kCollectable, .progress = 2}},   {2, {.level = 2, .state = 0, .progress = 12}},
-    {3, {.level = 1, .state = kCollectable, .progress = 1}},   {4, {.level = 1, .state = 0, .progress = 1800}},
-    {101, {.level = 1, .state = kCollectable, .progress = 3}}, {102, {.level = 1, .state = 0, .progress = 1}},
+    {1, {.level = 1, .state = kCollectable, .progress = 2}},
+    {2, {.level = 2, .state = 0, .progress = 12}},
+    {3, {.level = 1, .state = kCollectable, .progress = 1}},
+    {4, {.level = 1, .state = 0, .progress = 1800}},
+    {101, {.level = 1, .state = kCollectable, .progress = 3}},
+    {102, {.level = 1, .state = 0, .progress = 1}},
+    {103, {.level = 1, .state = kCollectable, .progress = 1}},
+    {104, {.level = 1, .state = kCollectable, .progress = 1}},
+    {106, {.level = 1, .state = kFinished, .progress = 1}},
 };
 
 class Quests : public Feature
