@@ -17,7 +17,8 @@ class SignIn : public Feature
 public:
     void install() override
     {
-        server().atLogin(LoginPhase::Features, [this] { pushState(); });
+        // With the city, so that a sign-in that is due waits in the pop-up queue when the game is entered.
+        server().atLogin(LoginPhase::City, [this] { pushState(); });
         server().onRequest(MsgId::SignIn, [this](const MessageReader&) { sign(); });
         server().onOrder("sign-in", "due|done", [this](const Words& words) {
             if (words.size() != 1 || (words[0] != "due" && words[0] != "done"))

@@ -207,9 +207,9 @@ TEST_F(ActivityTest, ASelectedDaySaysWhetherAndWhenItCanBeHad)
         bool effect;
         bool enabled;
     };
-    for (const Case& expected : {Case{5, textOf("m_sign_pop2").str(), true, false},
-                                 Case{7, textOf("m_sign_pop1").str(), false, true},
-                                 Case{9, "Sign in on day 9 to receive it", false, false}})
+    for (const Case& expected :
+         {Case{5, textOf("m_sign_pop2").str(), true, false}, Case{7, textOf("m_sign_pop1").str(), false, true},
+          Case{9, "Sign in on day 9 to receive it", false, false}})
     {
         page->selDay(expected.day);
         EXPECT_EQ(text("m_pTextReceivable"), expected.text) << expected.day;

@@ -72,7 +72,8 @@ GoOutcome performGoAction(const QuestCfg& quest)
     case kWorldMap:
         GameLogic::singleton()->SetGameState(E_Game_State::WorldMap);
         break;
-    case kArena: {
+    case kArena:
+    {
         CCityBuildManager* city = GetMainPlayer() ? GetMainPlayer()->GetBuildManager() : nullptr;
         if (!city)
             return GoOutcome::End;
@@ -231,7 +232,9 @@ void ActivityCellUI::setActivityCellByIdx(int index)
             if (const AttributeData* currency = UICommonIconConfig::singleton()->getUIIconByID(reward.id))
                 icon.setPicture(currency->icon);
             const std::string format = member(numbered("m_pTextRewardValue_", number)).ownKey();
-            member(numbered("m_pTextRewardValue_", slot)).show().setText(formatted(format, static_cast<unsigned>(reward.count)));
+            member(numbered("m_pTextRewardValue_", slot))
+                .show()
+                .setText(formatted(format, static_cast<unsigned>(reward.count)));
         }
         else if (reward.kind >= kFirstItemKind && reward.kind <= kLastItemKind && itemSlot <= kRewardSlots)
         {
@@ -239,7 +242,9 @@ void ActivityCellUI::setActivityCellByIdx(int index)
             member(numbered("m_pLayerReward_", slot)).show();
             const Widget icon = member(numbered("m_pImgItemIcon_", slot)).show();
             const std::string format = member(numbered("m_pTextItemNum_", number)).ownKey();
-            member(numbered("m_pTextItemNum_", slot)).show().setText(formatted(format, static_cast<unsigned>(reward.count)));
+            member(numbered("m_pTextItemNum_", slot))
+                .show()
+                .setText(formatted(format, static_cast<unsigned>(reward.count)));
             ItemCellUI::setItemQuality(member(numbered("m_pImgActivtyQuality", slot)).show().node(), reward.id,
                                        ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
             if (const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(reward.id))

@@ -27,8 +27,8 @@ engine::TimelinePlayer* placeSignEffect(engine::Node* holder)
     if (!holder)
         return nullptr;
     engine::TimelinePlayer* player = nullptr;
-    engine::Node* root =
-        SimpleCCBReader().ReadCCBI(CUIExtensionLibrary::sharedLibrary(), ActivityUI::SC_SIGN_EFFECT_PATH, nullptr, &player);
+    engine::Node* root = SimpleCCBReader().ReadCCBI(CUIExtensionLibrary::sharedLibrary(),
+                                                    ActivityUI::SC_SIGN_EFFECT_PATH, nullptr, &player);
     if (!root)
         return nullptr;
     holder->addChild(root);
@@ -104,8 +104,8 @@ void ActivityUI::bindController(UIMembers& members)
     if (auto* receive = members.find<CUIButton>("m_pBtnReceive"))
         members.onTap(receive, [this] { _clkReceive(); });
 
-    members.localise({"m_pTextTitle", "m_pTextActvity", "m_pTextSign", "m_pTextBtnReceive", "m_pText",
-                      "m_pSignLoginReward"});
+    members.localise(
+        {"m_pTextTitle", "m_pTextActvity", "m_pTextSign", "m_pTextBtnReceive", "m_pText", "m_pSignLoginReward"});
     for (int slot = 1; slot <= MSG_RESP_SIGN::kStreakSlots; ++slot)
     {
         members[numbered("m_pTextContinuousAward_", slot)].localise();
@@ -300,7 +300,8 @@ void ActivityUI::_refreshStreak()
 {
     for (int slot = 1; slot <= MSG_RESP_SIGN::kStreakSlots; ++slot)
     {
-        const ContinueSignReward* reward = SignConfigMgr::singleton()->getContinueSignReward(m_respSign.continueNum, slot);
+        const ContinueSignReward* reward =
+            SignConfigMgr::singleton()->getContinueSignReward(m_respSign.continueNum, slot);
         if (!reward)
             return;
         const RewardTriple& award = reward->mainAward;

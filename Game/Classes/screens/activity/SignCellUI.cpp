@@ -94,8 +94,7 @@ void SignCellUI::showCell(int row, const MSG_RESP_SIGN& sign)
         slot.m_pImgBg.show();
         slot.m_pTextSignNum.show().setTextKey("m_sign_num", award.count);
         slot.m_pImgSelect.setVisible(day == page->getSelDay());
-        ItemCellUI::setItemQuality(slot.m_pImgSignQuality.show().node(), award.id,
-                                   ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
+        ItemCellUI::setItemQuality(slot.m_pImgSignQuality.show().node(), award.id, ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
         if (page->isSignEffectPending() && day == sign.signDay)
         {
             if (slot.m_pEffectAnim)
