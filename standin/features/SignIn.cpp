@@ -3,6 +3,7 @@
 // today already, unless the order "sign-in due" says otherwise: the sign-in would open over the first tutorial.
 #include "data/items/SignConfigMgr.h"
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 
 namespace standin
@@ -34,6 +35,11 @@ public:
         m_signedToday = true;
         m_signDay = scenario == Scenario::Veteran ? 7 : 1;
         m_continueDay = scenario == Scenario::Veteran ? 3 : 1;
+    }
+
+    void keep(Archive& archive) override
+    {
+        archive("signedToday", m_signedToday)("signDay", m_signDay)("continueDay", m_continueDay);
     }
 
 private:
