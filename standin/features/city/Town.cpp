@@ -117,9 +117,8 @@ Town Town::ofPlayer(int64_t playerId)
 {
     if (playerId == kCroftOwnerId)
         return croft();
-    Town town = playerId % 2 != 0 ? hamlet() : fortress();
-    town.ownerId = playerId;
-    // A player of the rankings is at home in one of these two towns, under his own name.
+    Town town = playerId == kHamletOwnerId ? hamlet() : playerId == kFortressOwnerId ? fortress() : generated(playerId);
+    // A player of the rankings is at home in his town under his own name.
     const std::vector<RankedPlayer>& ranked = crowd::players();
     if (const auto player = std::ranges::find(ranked, playerId, &RankedPlayer::id);
         player != ranked.end() && playerId >= crowd::kFirstGeneratedId)

@@ -4,6 +4,8 @@
 #include "battle/units/MSG_BATTLE_HERO_INFO.h"
 #include "standin/features/city/Building.h"
 
+struct SubLevelConfig;
+
 namespace standin
 {
 struct Town
@@ -12,8 +14,12 @@ struct Town
     static Town croft();
     static Town hamlet();
     static Town fortress();
-    // Every other player has a town too: the hamlet for an odd id, the fortress for an even one.
+    // Every other player has a town too: the first three those above, the rest one made from the player's id.
     static Town ofPlayer(int64_t playerId);
+    // A town of its own for each id, with its own layout, defences and heroes.
+    static Town generated(int64_t playerId);
+    // The land of a PvE stage, held by the hamlet's or, for a boss, the fortress's heroes.
+    static Town wilds(const SubLevelConfig& stage);
 
     // Its owner, heroes, buildings and the heroes' camps, as a visit has them.
     void push(Server& server) const;

@@ -36,6 +36,9 @@ enum Refusal
 };
 
 constexpr int64_t kAnyOpponent = -1;
+// "Next target" goes round the towns of these players, each made from its id.
+constexpr int64_t kFirstTargetId = 200003;
+constexpr int kTargetCount = 8;
 constexpr int kHonourPerStar = 10;
 constexpr int kHonourForDefeat = -8;
 constexpr int kHeroExpPerPercent = 6;
@@ -62,10 +65,13 @@ int starsFor(const Town& town, int percent, bool townHallFell)
     return townHallFell || reached(total * 9 / 10) ? 2 : 1;
 }
 
+// A stage of the world map is fought in its own land; the areas' bandits hold a hamlet or a fortress.
 Town townOf(int battleType, const SubLevelConfig& stage)
 {
     if (battleType == kTutorialRaid)
         return Town::croft();
+    if (battleType == kMapLevel || battleType == kPve)
+        return Town::wilds(stage);
     return stage.bossCopy ? Town::fortress() : Town::hamlet();
 }
 
@@ -147,7 +153,13 @@ void Raids::requestRaid(const MessageReader& request)
     if (!hasForceFor(request))
         return;
     if (target == kAnyOpponent)
-        return begin(battleType, Town::ofPlayer(m_nextOpponentId++), nullptr);
+    {
+        // A raid from the city meets the hamlet and the fortress in turn; "Next target" goes further afield.
+        const int64_t opponent =
+            std::exchange(m_nextOpponentId, m_nextOpponentId == Town::hamlet().ownerId ? Town::fortress().ownerId
+                                                                                       : Town::hamlet().ownerId);
+        return begin(battleType, Town::ofPlayer(opponent), nullptr);
+    }
     // Only "attack again" names its opponent in a plain raid.
     if (battleType == kRaid && !server().spend(Balance::Gems, CGlobalConfig::singleton()->getAgainCost()))
         return server().feature<BattleRequests>()->refuse(request, kNoGems);
@@ -157,7 +169,10 @@ void Raids::requestRaid(const MessageReader& request)
 void Raids::requestNextOpponent(const MessageReader& request)
 {
     if (server().feature<City>()->spendOrBuy(Balance::Gold, nextOpponentPrice(server().balance(Balance::BattlePower))))
-        begin(kRaid, Town::ofPlayer(m_nextOpponentId++), nullptr);
+    {
+        const int64_t target = kFirstTargetId + m_targetsOffered++ % kTargetCount;
+        begin(kRaid, Town::ofPlayer(target), nullptr);
+    }
     else
         server().feature<BattleRequests>()->refuse(request, kNoGems);
 }

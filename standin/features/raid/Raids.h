@@ -49,7 +49,8 @@ private:
     void finish(const MessageReader& request);
     void pay(const RaidReport& raid);
 
-    int64_t m_nextOpponentId = 0;
+    int64_t m_nextOpponentId = 0; // Of a raid from the city.
+    int m_targetsOffered = 0;
     std::optional<RaidReport> m_raid;
     std::vector<Listener> m_listeners;
 };

@@ -1,0 +1,87 @@
+#include "Engine/io/Files.h"
+#include "data/city/BuildingTypeIds.h"
+#include "data/world/PveLevelConfigMgr.h"
+#include "standin/features/city/Town.h"
+#include "support/Paths.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace
+{
+using standin::Building;
+using standin::Town;
+
+class TownMakerTest : public testing::Test
+{
+protected:
+    void SetUp() override { engine::Files::setContentRoots({sampleContentFolder()}); }
+
+    // No two overlap, and all stand on the map.
+    static void expectSound(const Town& town)
+    {
+        const std::vector<Building>& buildings = town.buildings;
+        for (size_t i = 0; i < buildings.size(); ++i)
+        {
+            const Rangle a = buildings[i].area();
+            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= kGridSize && a.y + a.h <= kGridSize) << i;
+            for (size_t j = i + 1; j < buildings.size(); ++j)
+            {
+                const Rangle b = buildings[j].area();
+                EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+                    << buildings[i].type << " and " << buildings[j].type;
+            }
+        }
+        const auto count = [&](int type) { return std::ranges::count(buildings, type, &Building::type); };
+        EXPECT_EQ(count(building_type::kTownHall), 1);
+        EXPECT_EQ(count(building_type::kHeroCamp), std::ssize(town.heroes));
+    }
+
+    static void expectAllDiffer(const std::vector<std::vector<std::pair<int, CellPos>>>& layouts)
+    {
+        for (size_t i = 0; i < layouts.size(); ++i)
+        {
+            for (size_t j = i + 1; j < layouts.size(); ++j)
+                EXPECT_FALSE(layouts[i] == layouts[j]) << i << " and " << j;
+        }
+    }
+
+    static std::vector<std::pair<int, CellPos>> layoutOf(const Town& town)
+    {
+        std::vector<std::pair<int, CellPos>> layout;
+        for (const Building& building : town.buildings)
+            layout.emplace_back(building.type, building.cell);
+        return layout;
+    }
+};
+
+TEST_F(TownMakerTest, EachPlayerHasATownOfHisOwnThatNeverChanges)
+{
+    std::vector<std::vector<std::pair<int, CellPos>>> layouts;
+    for (int64_t id = 200003; id < 200011; ++id)
+    {
+        const Town town = Town::generated(id);
+        expectSound(town);
+        EXPECT_FALSE(town.heroes.empty());
+        EXPECT_EQ(layoutOf(Town::generated(id)), layoutOf(town));
+        layouts.push_back(layoutOf(town));
+    }
+    expectAllDiffer(layouts);
+}
+
+TEST_F(TownMakerTest, EachStageHasALandOfItsOwn)
+{
+    const PveLevelConfigMgr* levels = PveLevelConfigMgr::singleton();
+    std::vector<std::vector<std::pair<int, CellPos>>> layouts;
+    for (const int stageId : {101, 102, 103, 201, 202, 203})
+    {
+        const SubLevelConfig* stage = levels->getSubLevelConfig(stageId);
+        ASSERT_NE(stage, nullptr) << stageId;
+        const Town land = Town::wilds(*stage);
+        expectSound(land);
+        layouts.push_back(layoutOf(land));
+    }
+    expectAllDiffer(layouts);
+}
+} // namespace
