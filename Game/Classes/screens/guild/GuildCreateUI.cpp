@@ -540,8 +540,7 @@ void GuildCreateUI::onCellClicked(const MenuItemUserInfo& info)
     engine::Node* root = getRootLayer();
     if (!root)
         return;
-    TextInfo title = localised("g_see_box_membername");
-    title.m_sText = SSString::fromFormat(title.m_sText, SSString(info.name));
+    const TextInfo title = formatted("g_see_box_membername", info.name);
 
     CUISocialMenu::Entries entries = {{localised("g_see_box_btn_visit"), [this, info] {
                                            CVisitCityManager* visits = CVisitCityManager::singleton();
