@@ -44,6 +44,12 @@ TEST_F(PeerageTest, ThePowerPicksTheRankAndTheScreenFollowsItWhileOpen)
     EXPECT_EQ(screen.getCurrentBanneretID(), 1);
     EXPECT_TRUE(member(kPeerage, "m_pTextMeritUp").isVisible());
     EXPECT_FALSE(member(kPeerage, "m_pTextMeritRewardInfo").isVisible());
+
+    // Even told to close at once, it plays its closing animation.
+    screen.closeUI(true);
+    EXPECT_NE(CUIDialogManager::getUIByName(kPeerage), nullptr);
+    settle();
+    EXPECT_EQ(CUIDialogManager::getUIByName(kPeerage), nullptr);
 }
 
 TEST_F(PeerageTest, AClaimGreysTheButtonUntilTheServerSaysAnotherWaits)

@@ -69,12 +69,12 @@ void BanneretUI::initData()
     onShowTypeChanged(0);
 }
 
-// The closing animation plays whatever the argument; the list goes with the tree.
-void BanneretUI::onClose()
+void BanneretUI::closeUI(bool)
 {
     if (m_pTableView)
         m_pTableView->removeFromParent();
     m_pTableView = nullptr;
+    CUIDialogManager::closeUI(false);
 }
 
 void BanneretUI::onShowTypeChanged(int type)

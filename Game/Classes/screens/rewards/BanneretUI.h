@@ -14,6 +14,9 @@ public:
     static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/merit_main.ccbi";
     static constexpr int kTabCount = 3;
 
+    // Plays the closing animation whatever the argument, also on a game reload: it is kept as the screen has always
+    // closed.
+    void closeUI(bool immediately) override;
     void onShowTypeChanged(int type);
     // The first tab, from the battle power. Safe to call while the dialog is closed: it then does nothing.
     void setPlayerBanneretData();
@@ -35,7 +38,6 @@ private:
     void bindController(UIMembers& members) override;
     void initControls() override;
     void initData() override;
-    void onClose() override;
 
     engine::Size cellSizeForTable(CUITableView*) override { return m_cellSize; }
     CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned index) override;
