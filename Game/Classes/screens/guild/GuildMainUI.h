@@ -89,8 +89,8 @@ public:
     void onUpgradeTechButtonClicked();
     void onTechUpgrade(int id, int kind);
 
-    // Flags. The node is a button showing the flag, added to the parent when there is one.
-    engine::Node* createFlagNode(const CorpFlagInfo* flag, engine::Node* parent);
+    // Flags. Makes a button that shows the flag and chooses it, or refills the node when it is such a button.
+    CUIButton* createFlagNode(const CorpFlagInfo* flag, engine::Node* node);
     void onSelectFlagButtonClicked();
     void onFlagSelected(int flagId);
 
