@@ -82,6 +82,15 @@ Finding wasLogged(Script& script, Arguments& arguments)
     return {wanted == kAnyCount ? count > 0 : count == wanted, std::to_string(count) + " logs begin with it"};
 }
 
+// As the world map's stage would ask for it.
+void fightStage(Script& script, Arguments& arguments)
+{
+    const long long stageId = arguments.integer("a stage's id");
+    script.runFrames(1);
+    CBattleManager::singleton()->requestBattle(BATTLE_TYPE::Pve, stageId, /*extra*/ 0);
+}
+
+const ScriptCommand kFightStage("fight stage", fightStage);
 const ScriptCondition kFigure("battle", figureIs);
 const ScriptCondition kState("raid", stateIs);
 const ScriptCondition kAction("action", wasLogged);
