@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 class OrbitMapManager : public DataManager<OrbitMapManager>, public ISystemEvent, public ILogicRunner, public IPopWindow
 {
@@ -33,6 +34,11 @@ public:
     int getCurArea() const;
     int getMailCount() const { return static_cast<int>(m_mails.size()); }
     const OrbitMailData* getMailInfo(int index) const;
+    // The mail box names the unnamed opponents of the stored mails.
+    OrbitMailData* getMailInfo(int index)
+    {
+        return std::as_const(*this).getMailInfo(index) ? &m_mails[index] : nullptr;
+    }
     // The server reports no stars of the map's stages.
     int getStarCount() const { return 0; }
     // How full the income store is, as a fraction in steps of 0.01.
