@@ -1,11 +1,51 @@
-// What the city hears of the world map: the venues held, their income and the unread mail.
+// The world map: the lands the player has opened, the stages in them, the venues that other players hold, their
+// income and the mail about fights over them.
 #include "standin/Server.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace standin
 {
 namespace
 {
 constexpr int kIncomePerVenue = 400;
+constexpr int kHoldingSize = 64;
+constexpr int kMailSize = 56;
+constexpr int kNameSize = 32;
+constexpr int kResetCost = 20; // BDReseteCost of global.xml
+constexpr int kChallengeCoolDown = 3600;
+
+struct Holding
+{
+    int venueId = 0;
+    int freezeEvent = 0; // 2: raided through the holder's city; 3: fought for on the spot
+    int townHallLevel = 0;
+    int power = 0;
+    int coolDown = 0;
+    long long ownerId = 0;
+    std::string owner;
+};
+
+struct Mail
+{
+    int kind = 0; // 1 won, 2 venue taken, 3 lost
+    int venueId = 0;
+    int time = 0;
+    std::string opponent;
+};
+
+struct Area
+{
+    int id;
+    int unlockGold;
+    std::vector<int> stages;
+};
+
+const std::vector<Area> kAreas = {{1, 0, {101, 102, 103}}, {2, 5000, {201, 202, 203}}};
 
 class WorldMap : public Feature
 {
@@ -13,25 +53,142 @@ public:
     void install() override
     {
         server().atLogin(LoginPhase::Features, [this] {
-            server().push(MessageWriter(MsgId::UnreadMapMails, 8));
+            server().push(MessageWriter(MsgId::UnreadMapMails, 8).i32(4, m_unread));
             server().push(MessageWriter(MsgId::HeldVenueCount, 8).i32(4, m_heldVenues));
         });
-        server().onRequest(MsgId::GetMapIncome, [this](const MessageReader&) { pushIncome(); });
+        server().onRequest(MsgId::GetMapIncome, [this](const MessageReader&) { pushIncome(MsgId::MapIncome); });
+        server().onRequest(MsgId::GetWorldMap, [this](const MessageReader&) { pushMap(); });
+        server().onRequest(MsgId::GetMapMails, [this](const MessageReader&) { pushMails(); });
+        server().onRequest(MsgId::UnlockMapArea, [this](const MessageReader& request) { unlock(request.i32(8)); });
+        server().onRequest(MsgId::CollectMapIncome, [this](const MessageReader&) { collect(); });
+        server().onRequest(MsgId::ResetVenue,
+                           [this](const MessageReader& request) { reset(request.i32(12), request.u8(8) != 0); });
+        server().onRequest(MsgId::ClearMapMails, [this](const MessageReader&) { m_unread = 0; });
     }
 
-    void loadScenario(Scenario scenario) override { m_heldVenues = scenario == Scenario::Veteran ? 2 : 0; }
+    void loadScenario(Scenario scenario) override
+    {
+        const bool veteran = scenario == Scenario::Veteran;
+        m_heldVenues = veteran ? 2 : 0;
+        m_openAreas = {1};
+        m_holdings.clear();
+        m_mails.clear();
+        m_unread = 0;
+        if (!veteran)
+            return;
+        m_holdings[104] = {104, 2, 6, 4300, 0, 7001, "Mordrake"};
+        m_holdings[105] = {105, 3, 8, 7400, kChallengeCoolDown, 7002, "Ysolde"};
+        m_mails = {{2, 104, 1798000000, "Mordrake"}, {1, 105, 1798003600, "Ysolde"}};
+        m_unread = 2;
+    }
 
 private:
-    void pushIncome()
+    void pushMap()
+    {
+        MessageWriter areas(MsgId::UnlockedAreas, 8 + 4 * static_cast<int>(m_openAreas.size()));
+        areas.i16(4, static_cast<int>(m_openAreas.size()));
+        int place = 8;
+        for (const int area : m_openAreas)
+            areas.i32(std::exchange(place, place + 4), area);
+        server().push(areas);
+        pushStages();
+
+        MessageWriter holdings(MsgId::OccupiedVenues, 8 + kHoldingSize * static_cast<int>(m_holdings.size()));
+        holdings.i16(4, static_cast<int>(m_holdings.size()));
+        place = 8;
+        for (const auto& [id, holding] : m_holdings)
+            writeHolding(holdings, std::exchange(place, place + kHoldingSize), holding);
+        server().push(holdings);
+
+        server().push(MessageWriter(MsgId::HeldVenueCount, 8).i32(4, m_heldVenues));
+        server().push(MessageWriter(MsgId::UnreadMapMails, 8).i32(4, m_unread));
+        server().push(MessageWriter(MsgId::WorldMapComplete, 8).i32(4, 1));
+    }
+
+    void pushStages()
+    {
+        std::vector<int> stages;
+        for (const Area& area : kAreas)
+        {
+            if (m_openAreas.contains(area.id))
+                stages.insert(stages.end(), area.stages.begin(), area.stages.end());
+        }
+        MessageWriter message(MsgId::PveVenues, 8 + 4 * static_cast<int>(stages.size()));
+        message.i16(4, static_cast<int>(stages.size()));
+        for (size_t index = 0; index < stages.size(); ++index)
+            message.i32(8 + 4 * static_cast<int>(index), stages[index]);
+        server().push(message);
+    }
+
+    static void writeHolding(MessageWriter& message, int at, const Holding& holding)
+    {
+        message.u8(at, holding.freezeEvent)
+            .u8(at + 1, holding.townHallLevel)
+            .i32(at + 4, holding.venueId)
+            .i32(at + 8, holding.power)
+            .i32(at + 16, holding.coolDown)
+            .i64(at + 24, holding.ownerId)
+            .text(at + 32, kNameSize, holding.owner);
+    }
+
+    void pushMails()
+    {
+        MessageWriter message(MsgId::MapMails, 24 + kMailSize * static_cast<int>(m_mails.size()));
+        message.i32(8, static_cast<int>(m_mails.size()));
+        int place = 24;
+        // The newest last; the mail box shows it on top.
+        for (const Mail& mail : m_mails)
+        {
+            message.i32(place, mail.kind).i32(place + 4, mail.venueId).i32(place + 16, mail.time);
+            message.text(place + 24, kNameSize, mail.opponent);
+            place += kMailSize;
+        }
+        server().push(message);
+    }
+
+    void unlock(int areaId)
+    {
+        const auto area = std::ranges::find(kAreas, areaId, &Area::id);
+        if (area == kAreas.end() || m_openAreas.contains(areaId) || !server().spend(Balance::Gold, area->unlockGold))
+            return;
+        m_openAreas.insert(areaId);
+        server().push(MessageWriter(MsgId::MapAreaUnlocked, 8).i32(4, areaId));
+        pushStages();
+    }
+
+    void collect()
     {
         const int waiting = m_heldVenues * kIncomePerVenue;
-        MessageWriter income(MsgId::MapIncome, 28);
+        server().earn(Balance::Gold, waiting);
+        server().earn(Balance::Elixir, waiting);
+        pushIncome(MsgId::MapIncomeCollected);
+    }
+
+    void reset(int venueId, bool withGems)
+    {
+        const auto holding = m_holdings.find(venueId);
+        if (holding == m_holdings.end() || (withGems && !server().spend(Balance::Gems, kResetCost)))
+            return;
+        holding->second.coolDown = 0;
+        MessageWriter message(MsgId::VenueOccupied, 8 + kHoldingSize);
+        writeHolding(message, 8, holding->second);
+        server().push(message);
+    }
+
+    void pushIncome(MsgId id)
+    {
+        const int waiting = m_heldVenues * kIncomePerVenue;
+        MessageWriter income(id, 28);
         income.i32(4, static_cast<int>(Balance::Gold)).i32(8, waiting);
         income.i32(12, static_cast<int>(Balance::Elixir)).i32(16, waiting);
         server().push(income);
     }
 
     int m_heldVenues = 0;
+    int m_unread = 0;
+    std::set<int> m_openAreas;
+    std::map<int, Holding> m_holdings;
+    std::vector<Mail> m_mails;
 };
 
 const Feature::Registration<WorldMap> registration("world map");

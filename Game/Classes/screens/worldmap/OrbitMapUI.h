@@ -108,6 +108,7 @@ private:
     void _bindLabels(UIMembers& members);
     void _bindBars(UIMembers& members);
     void _bindHints(UIMembers& members);
+    void _fillTopBar();
     void _showForceHint();
     void _showMenu(std::vector<tMenuBarInfo>& entries, engine::Node* anchor);
     void _removeBubble(engine::Node* bubble);

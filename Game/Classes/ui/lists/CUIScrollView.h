@@ -77,6 +77,9 @@ public:
     bool isBounceable() const { return m_bounceable; }
     void setClippingToBounds(bool clipping) { m_clippingToBounds = clipping; }
     bool isClippingToBounds() const { return m_clippingToBounds; }
+    // Such a view leaves the wheel to the wheel's delegates, one of which zooms it, instead of scrolling by it.
+    void setZoomedByWheel(bool zoomed) { m_zoomedByWheel = zoomed; }
+    bool isZoomedByWheel() const { return m_zoomedByWheel; }
     bool isDragging() const { return m_finger != nullptr; }
     bool isTouchMoved() const { return m_touchMoved; }
 
@@ -105,6 +108,7 @@ private:
     float m_maxScale = 1;
     bool m_bounceable = true;
     bool m_clippingToBounds = true;
+    bool m_zoomedByWheel = false;
 
     engine::Ref<engine::Touch> m_finger;
     bool m_touchMoved = false;

@@ -31,29 +31,43 @@ void scroll(CUIScrollView& list, bool up, int notches)
     if (offset != list.getContentOffset())
         list.setContentOffset(offset);
 }
-} // namespace
 
-bool RouteWheel(engine::Node& root, engine::Point location, bool up, int notches)
+enum class Turn
+{
+    Passed,  // Nothing here wants it: it goes on to what lies below.
+    Taken,   // A list or a dialog has it.
+    Released // A view that zooms by the wheel lies here: the turn goes on to the wheel's delegates.
+};
+
+Turn routeTurn(engine::Node& root, engine::Point location, bool up, int notches)
 {
     if (!root.isVisible())
-        return false;
+        return Turn::Passed;
     engine::Node::Children children = root.getChildren();
     std::ranges::reverse(children); // topmost first, as a touch is offered
     for (engine::Node* child : children)
     {
-        if (RouteWheel(*child, location, up, notches))
-            return true;
+        if (const Turn turn = routeTurn(*child, location, up, notches); turn != Turn::Passed)
+            return turn;
     }
 
     auto* layer = dynamic_cast<CUILayer*>(&root);
     if (!layer || !root.getParent())
-        return false;
+        return Turn::Passed;
     if (auto* list = dynamic_cast<CUIScrollView*>(layer);
         list && list->isTouchEnabled() && list->getViewRect().contains(location))
     {
+        if (list->isZoomedByWheel())
+            return Turn::Released;
         scroll(*list, up, notches);
-        return true;
+        return Turn::Taken;
     }
     // An opaque layer claims every touch, inside its box or not.
-    return !layer->isTouchTransparent();
+    return layer->isTouchTransparent() ? Turn::Passed : Turn::Taken;
+}
+} // namespace
+
+bool RouteWheel(engine::Node& root, engine::Point location, bool up, int notches)
+{
+    return routeTurn(root, location, up, notches) == Turn::Taken;
 }
