@@ -322,4 +322,31 @@ TEST_F(GuildMainActionsTest, EachFlagListLaysOutItsOwnFlagsAndAChosenFlagIsSaved
     EXPECT_EQ(edits[0].u8(20), 1) << "the guild's own flag, for an unknown one";
     EXPECT_EQ(edits[1].u8(20), 5);
 }
+TEST_F(GuildMainActionsTest, ATechnologysButtonBuysItsFlagWhileOnOfferAndStartsItAgainOnceSoldOut)
+{
+    open({.job = E_GuildJob_Leader, .level = 1, .funds = 0, .techs = {2}});
+    screen().onTabelTypeChanged(GuildMainUI::Table_Tech);
+    // The war banner's second level is on offer with 3 left.
+    m_server->deliver(serverFrame(2212, 24).i32(16, 2).i32(20, 3));
+    run(100ms);
+    GuildTechCell* banner = rowCell<GuildTechCell>("m_pLayerTechList", 1);
+    GuildTechCell* bulwark = rowCell<GuildTechCell>("m_pLayerTechList", 2);
+    ASSERT_TRUE(banner && bulwark);
+    EXPECT_EQ(banner->member("m_pTextBtn_1").text(), "Buy");
+    EXPECT_THAT(banner->member("m_pTextTechNum").text(), HasSubstr("3"));
+    bulwark->onBuyBuffBtnClicked();
+    EXPECT_THAT(tips(), ElementsAre(TextConfigManager::singleton()->getConfig("g_sc_hint_othersell")->m_sText.view()));
+
+    // Sold out: it starts again with its own stock of 8, though the guild has no wealth.
+    TipUIMgr::singleton()->clearAllSystemTips();
+    m_server->deliver(serverFrame(2212, 24).i32(16, 2).i32(20, 0));
+    run(100ms);
+    banner = rowCell<GuildTechCell>("m_pLayerTechList", 1);
+    EXPECT_EQ(banner->member("m_pTextBtn_1").text(), "Start");
+    banner->onBuyBuffBtnClicked();
+    const std::vector<MessageReader> starts = sent(2229);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(std::tuple(starts[0].i32(16), starts[0].i32(20), starts[0].i32(24)), std::tuple(0, 2, 8));
+    EXPECT_THAT(tips(), IsEmpty());
+}
 } // namespace
