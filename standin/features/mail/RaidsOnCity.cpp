@@ -33,30 +33,36 @@ struct Landing
     uint8_t soldierId;
     CellPos cell;
 };
-constexpr std::array<Landing, 3> kLandings = {{{1, 1, {8, 40}}, {2, 2, {8, 45}}, {3, 3, {8, 35}}}};
+constexpr std::array<Landing, 5> kLandings = {
+    {{1, 1, {8, 40}}, {2, 2, {8, 45}}, {3, 5, {8, 35}}, {4, 3, {8, 50}}, {5, 4, {8, 30}}}};
 
-// Those who come back now and then, strongest last. The figures are what the stand-in reports, as a server that
-// believes the raider's client would.
+// Those who come back now and then, in turn. The percent and the stars are those that the replay reaches against the
+// veteran's city as the scenario starts it; against another city they are what the raider's client claimed.
 const std::array<RaidOnCity, 5> kRaids = {{
-    {.raider = "Brannoc", .raiderPower = 2100, .heroLevel = 3, .soldiers = 4, .percent = 9, .gold = 240, .elixir = 180},
+    {.raider = "Brannoc",
+     .raiderPower = 2100,
+     .heroLevel = 3,
+     .soldiers = 4,
+     .percent = 15,
+     .gold = 240,
+     .elixir = 180},
     {.raider = "Ysolde",
      .raiderPower = 3900,
-     .heroLevel = 6,
-     .soldiers = 8,
-     .percent = 34,
-     .stars = 1,
+     .heroLevel = 12,
+     .soldiers = 18,
+     .percent = 46,
      .gold = 1800,
      .elixir = 1400},
-    {.raider = "Hathor", .raiderPower = 2600, .heroLevel = 4, .soldiers = 5, .percent = 14, .gold = 420, .elixir = 300},
+    {.raider = "Hathor", .raiderPower = 2600, .heroLevel = 4, .soldiers = 5, .percent = 15, .gold = 420, .elixir = 300},
     {.raider = "Corwen",
      .raiderPower = 5200,
-     .heroLevel = 9,
-     .soldiers = 12,
-     .percent = 52,
-     .stars = 2,
+     .heroLevel = 16,
+     .soldiers = 24,
+     .percent = 53,
+     .stars = 1,
      .gold = 4200,
      .elixir = 3600},
-    {.raider = "Maud", .raiderPower = 1700, .heroLevel = 2, .soldiers = 3, .percent = 4, .gold = 90, .elixir = 60},
+    {.raider = "Maud", .raiderPower = 1700, .heroLevel = 2, .soldiers = 3, .percent = 11, .gold = 90, .elixir = 60},
 }};
 
 MessageWriter actionLog(Action action, int frame, CellPos cell = {}, int heroId = 0)
@@ -89,8 +95,8 @@ BattleReport RaidOnCity::report(int64_t replayId) const
 
 std::string RaidOnCity::record(Server& server, int64_t battleId) const
 {
-    // The stronger raiders bring a third hero.
-    const size_t heroCount = heroLevel >= 6 ? 3 : 2;
+    // The stronger raiders bring more heroes.
+    const size_t heroCount = heroLevel >= 16 ? 5 : heroLevel >= 6 ? 3 : 2;
     std::vector<MSG_BATTLE_HERO_INFO> heroes;
     for (size_t i = 0; i < heroCount; ++i)
     {
