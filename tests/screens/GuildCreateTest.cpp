@@ -1,3 +1,4 @@
+#include "Engine/base/Director.h"
 #include "Engine/nodes/Control.h"
 #include "net/MessageReader.h"
 #include "player/guild/GuildDataManager.h"
@@ -414,4 +415,43 @@ TEST_F(GuildCreateTest, TheFlagShopOpensASlotPerStepOfTheHallAndBuysOnePiece)
     shop.onBuyButtonClicked();
     EXPECT_THAT(sent(), IsEmpty()) << "none left";
     EXPECT_TRUE(shown("m_pBtnBuy").isVisible());
+}
+
+TEST_F(GuildCreateTest, AMemberMenuOpensForAnotherGuildsMemberInsideTheWindowAndReplacesTheLastOne)
+{
+    engine::Node* root = dialog().getRootLayer();
+    ASSERT_TRUE(root);
+    MenuItemUserInfo info;
+    info.name = "Breric";
+    info.kind = MenuItemUserInfo::Kind::OtherMember;
+    const auto menus = [root] {
+        return std::ranges::count_if(root->getChildren(), [](const engine::Node* child) {
+            return child->getTag() == GuildCreateUI::SC_MENU_UI_TAG;
+        });
+    };
+
+    info.userId = kUser;
+    dialog().onCellClicked(info);
+    EXPECT_EQ(menus(), 0) << "the player's own row";
+    info.userId = 9;
+    info.kind = MenuItemUserInfo::Kind::OwnMember;
+    dialog().onCellClicked(info);
+    EXPECT_EQ(menus(), 0) << "only for members of another guild";
+
+    info.kind = MenuItemUserInfo::Kind::OtherMember;
+    info.worldCentre = {2, 2};
+    dialog().onCellClicked(info);
+    info.worldCentre = {5000, 5000};
+    dialog().onCellClicked(info);
+    ASSERT_EQ(menus(), 1);
+    const engine::Node* menu = root->getChildByTag(GuildCreateUI::SC_MENU_UI_TAG);
+    const engine::Size window = engine::Director::shared().getWinSize();
+    const engine::Point corner = menu->convertToWorldSpace({0, 0});
+    const engine::Size size = menu->getContentSize();
+    EXPECT_FLOAT_EQ(corner.x, window.width - size.width);
+    EXPECT_FLOAT_EQ(corner.y, window.height - size.height);
+
+    dialog().removeMenuUIChild();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(menus(), 1) << "hidden, not removed";
 }
