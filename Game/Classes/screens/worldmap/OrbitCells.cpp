@@ -60,10 +60,12 @@ bool attach(Cell& cell, Node* parent)
     if (Node* root = cell.getRootNode())
         root->setPosition({});
     cell.setTouchEnabled(true);
+    // Placed by its centre, on its parent's or, for an area's tile, on its area's.
+    cell.ignoreAnchorPointForPosition(false);
+    cell.setAnchorPoint({0.5f, 0.5f});
     if (parent)
     {
         parent->addChild(&cell);
-        cell.setAnchorPoint({0.5f, 0.5f});
         cell.setPosition(parent->getContentSize().centre());
     }
     return true;
