@@ -319,10 +319,12 @@ TEST_F(GuildMainTest, JoinRequestsFollowTheirPagesOnEveryTab)
     EXPECT_EQ(member("guild_main", "g_auditing_title_number").text(), "Requests to join: 0");
 }
 
-TEST_F(GuildMainTest, TheScreenClosesWhenThePlayerLeavesTheGuild)
+TEST_F(GuildMainTest, TheScreenCountsWhoJoinsAndClosesWhenThePlayerLeaves)
 {
     joinAs(4);
     open();
+    m_server->deliver(serverFrame(2235, 368).u8(356, 0).i64(8, 500));
+    EXPECT_EQ(member("guild_main", "m_pTextValue_3").text(), "13/20");
     m_server->deliver(serverFrame(2235, 368).u8(356, 1).i64(8, kUserId));
     run(500ms);
     EXPECT_FALSE(screen.isShown());

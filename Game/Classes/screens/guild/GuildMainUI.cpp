@@ -387,6 +387,9 @@ void GuildMainUI::onPlayerGuildInfoChanged(const MySelfGuildInfo& info, int flag
         _guildTechInfoChanged(info);
     if (flags & E_GuildChange_Members)
     {
+        // Only the count: a member who joins or leaves changes nothing else of the panel, and refilling all of it
+        // would also undo what is being typed in the settings.
+        _formatLabel("m_pTextValue_3", info.memberCount, info.memberMax);
         if (m_eTableType == Table_MyGuild)
             _reqMemberList(kMemberList);
         _refreshCheckTab();
