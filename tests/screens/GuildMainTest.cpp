@@ -294,6 +294,37 @@ TEST_F(GuildMainTest, TheMenuActsOnItsMemberOrNotAtAll)
                 ElementsAre(std::string("2227: ") + kUser + " 3c000000 00000000 02010000 00000000"));
 }
 
+TEST_F(GuildMainTest, ExpellingAsksFirstAndVisitingComesBackToTheScreen)
+{
+    joinAs(1);
+    open();
+    m_server->deliver(memberPage(0, {{"Ada", 50, 4}}));
+    m_server->takeRequests();
+
+    // Visit, add friend, expel: the box opens with the menu hidden, and only its confirmation sends.
+    for (const char* answer : {"m_pBtnCancel", "m_pBtnEnter"})
+    {
+        screen.onCellClicked(ownMember(50, 4));
+        tapEntry(3);
+        EXPECT_FALSE(menu()->isVisible());
+        run(500ms);
+        EXPECT_EQ(member("message_box_2", "m_pTextInfo").text(), "Expel Ada from the guild?");
+        tap("message_box_2", answer);
+        run(500ms);
+    }
+    EXPECT_THAT(m_server->takeRequests(), ElementsAre(std::string("2225: ") + kUser + " 32000000 00000000"));
+
+    screen.onCellClicked(ownMember(50, 4));
+    tapEntry(1);
+    run(500ms);
+    EXPECT_FALSE(screen.isShown());
+    EXPECT_THAT(m_server->takeRequests(), Contains(StartsWith("2650:")));
+    screen.visitCityCallBack();
+    run(500ms);
+    EXPECT_TRUE(screen.isShown());
+    EXPECT_EQ(screen.getTableType(), GuildMainUI::Table_MyGuild);
+}
+
 TEST_F(GuildMainTest, JoinRequestsFollowTheirPagesOnEveryTab)
 {
     joinAs(3);
