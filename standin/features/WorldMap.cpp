@@ -1,6 +1,7 @@
 // The world map: the lands the player has opened, the stages in them, the venues that other players hold, their
 // income and the mail about fights over them.
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 
 #include <algorithm>
 #include <map>
@@ -37,6 +38,17 @@ struct Mail
     int time = 0;
     std::string opponent;
 };
+
+void keep(Archive& archive, Holding& holding)
+{
+    archive("venueId", holding.venueId)("freezeEvent", holding.freezeEvent)("townHallLevel", holding.townHallLevel);
+    archive("power", holding.power)("coolDown", holding.coolDown)("ownerId", holding.ownerId)("owner", holding.owner);
+}
+
+void keep(Archive& archive, Mail& mail)
+{
+    archive("kind", mail.kind)("venueId", mail.venueId)("time", mail.time)("opponent", mail.opponent);
+}
 
 struct Area
 {
@@ -80,6 +92,12 @@ public:
         m_holdings[105] = {105, 3, 8, 7400, kChallengeCoolDown, 7002, "Ysolde"};
         m_mails = {{2, 104, 1798000000, "Mordrake"}, {1, 105, 1798003600, "Ysolde"}};
         m_unread = 2;
+    }
+
+    void keep(Archive& archive) override
+    {
+        archive("heldVenues", m_heldVenues)("unread", m_unread)("openAreas", m_openAreas);
+        archive("holdings", m_holdings)("mails", m_mails);
     }
 
 private:

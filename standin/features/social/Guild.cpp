@@ -3,6 +3,7 @@
 #include "Engine/base/Clock.h"
 #include "data/social/CorpsConfig.h"
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 #include "standin/features/social/Crowd.h"
 #include "standin/features/social/GuildMembers.h"
 
@@ -50,6 +51,14 @@ struct OwnGuild
     int ranking = 0;
     int battlePower = 0;
 };
+
+void keep(Archive& archive, OwnGuild& guild)
+{
+    archive("id", guild.id)("leaderId", guild.leaderId)("name", guild.name)("slogan", guild.slogan);
+    archive("leaderName", guild.leaderName)("funds", guild.funds)("entryRequirement", guild.entryRequirement);
+    archive("members", guild.members)("memberMax", guild.memberMax)("flagId", guild.flagId)("job", guild.job);
+    archive("ranking", guild.ranking)("battlePower", guild.battlePower);
+}
 
 class Guild : public Feature
 {
@@ -100,6 +109,8 @@ public:
             return;
         join(std::exchange(m_joining, 0));
     }
+
+    void keep(Archive& archive) override { archive("guild", m_guild)("joining", m_joining)("answerAt", m_answerAt); }
 
 private:
     void pushOwnGuild()
