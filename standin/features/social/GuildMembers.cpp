@@ -1,6 +1,7 @@
 #include "standin/features/social/GuildMembers.h"
 
 #include "Engine/base/Clock.h"
+#include "standin/base/Archive.h"
 #include "standin/base/ScriptWords.h"
 #include "standin/features/social/Crowd.h"
 #include "standin/features/social/People.h"
@@ -49,6 +50,23 @@ void GuildMembers::install()
 
 // The veteran's guild: Maren leads it, Tobias assists her, the account and two others are elders. Two players without
 // a guild have asked to join.
+void keep(Archive& archive, GuildMembers::Member& member)
+{
+    archive("userId", member.userId)("name", member.name)("battlePower", member.battlePower);
+    archive("donation", member.donation)("daysAway", member.daysAway)("job", member.job);
+}
+
+void keep(Archive& archive, GuildMembers::Applicant& applicant)
+{
+    archive("userId", applicant.userId)("name", applicant.name)("battlePower", applicant.battlePower);
+}
+
+// What waits to be broadcast is left out: it lasts seconds.
+void GuildMembers::keep(Archive& archive)
+{
+    archive("guildId", m_guildId)("funds", m_funds)("members", m_members)("applicants", m_applicants);
+}
+
 void GuildMembers::loadScenario(Scenario scenario)
 {
     m_guildId = crowd::accountGuildId(scenario);

@@ -32,6 +32,7 @@ public:
     void install() override;
     void loadScenario(Scenario scenario) override;
     void update() override;
+    void keep(Archive& archive) override;
 
     bool isMember() const { return m_guildId > 0; }
     int guildId() const { return m_guildId; }
@@ -60,6 +61,8 @@ private:
         std::string name;
         int battlePower = 0;
     };
+    friend void keep(Archive& archive, Member& member);
+    friend void keep(Archive& archive, Applicant& applicant);
     struct Delayed
     {
         int64_t dueMs = 0;

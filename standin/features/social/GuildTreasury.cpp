@@ -2,6 +2,7 @@
 // technologies and put a battle flag on offer, which members then buy; and its settings are saved.
 #include "data/items/ItemConfigMgr.h"
 #include "data/social/CorpsConfig.h"
+#include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 #include "standin/features/social/GuildMembers.h"
 
@@ -43,6 +44,11 @@ public:
         m_techs = {1};
         m_flagOnSale = 0;
         m_flagsLeft = 0;
+    }
+
+    void keep(Archive& archive) override
+    {
+        archive("level", m_level)("techs", m_techs)("flagOnSale", m_flagOnSale)("flagsLeft", m_flagsLeft);
     }
 
 private:
