@@ -83,6 +83,11 @@ void ShaderProgram::setUniform(const std::string& name, std::initializer_list<fl
     m_uniforms[name] = values;
 }
 
+void ShaderProgram::setUniformArray(const std::string& name, int components, std::vector<float> values)
+{
+    m_uniformArrays[name] = {components, std::move(values)};
+}
+
 bool ShaderProgram::use(const AffineTransform& toWorld)
 {
     if (!m_glName.isSet())
@@ -150,6 +155,14 @@ void ShaderProgram::sendOwnUniforms() const
     {
         if (!values.empty() && values.size() <= sendBySize.size())
             sendBySize[values.size() - 1](glGetUniformLocation(program, name.c_str()), 1, values.data());
+    }
+    for (const auto& [name, array] : m_uniformArrays)
+    {
+        const auto& [components, values] = array;
+        if (components < 1 || components > static_cast<int>(sendBySize.size()) || values.empty())
+            continue;
+        const auto count = static_cast<GLsizei>(values.size() / static_cast<size_t>(components));
+        sendBySize[components - 1](glGetUniformLocation(program, name.c_str()), count, values.data());
     }
 }
 

@@ -36,6 +36,8 @@ public:
     // The values are remembered and sent by each use(). A uniform takes one to four floats.
     void setSampler(const std::string& name, int textureUnit);
     void setUniform(const std::string& name, std::initializer_list<float> values);
+    // An array of floats or of vectors of up to four: `values` holds them one after the other.
+    void setUniformArray(const std::string& name, int components, std::vector<float> values);
 
     // Makes the program current for vertices in the given space, with all its uniforms set. Needs a GL context.
     // False, with the reason logged once, when it does not compile.
@@ -51,6 +53,7 @@ private:
     std::string m_fragmentShader;
     std::map<std::string, int> m_samplers;
     std::map<std::string, std::vector<float>> m_uniforms;
+    std::map<std::string, std::pair<int, std::vector<float>>> m_uniformArrays; // By components
     GLName m_glName;
     int m_matrixLocation = -1;
     int m_timeLocation = -1;

@@ -47,6 +47,12 @@ void Texture::setAliasTexParameters()
     m_filterApplied = false;
 }
 
+void Texture::setRepeatTexParameters()
+{
+    m_repeats = true;
+    m_filterApplied = false;
+}
+
 void Texture::bind(int unit)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -60,6 +66,9 @@ void Texture::bind(int unit)
         const GLint filter = m_aliased ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        const GLint wrap = m_repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         m_filterApplied = true;
     }
     glActiveTexture(GL_TEXTURE0);

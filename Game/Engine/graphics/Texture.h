@@ -36,6 +36,8 @@ public:
 
     // Nearest-neighbour in place of linear filtering.
     void setAliasTexParameters();
+    // Repeats beyond its edges in place of clamping; a GL ES 2 texture needs sides that are powers of 2 for it.
+    void setRepeatTexParameters();
 
     // For compressed formats without alpha: a second picture whose red channel is the alpha.
     void setAlphaTexture(Texture* alpha) { m_alphaTexture = alpha; }
@@ -55,6 +57,7 @@ private:
     Ref<Texture> m_alphaTexture;
     GLName m_glName;
     bool m_aliased = false;
+    bool m_repeats = false;
     bool m_filterApplied = false;
 };
 

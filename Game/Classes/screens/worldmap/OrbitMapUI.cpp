@@ -2,6 +2,9 @@
 #include "screens/worldmap/OrbitMapUI.h"
 
 #include "Engine/base/Director.h"
+#include "Engine/graphics/ShaderProgram.h"
+#include "Engine/graphics/TextureCache.h"
+#include "Engine/io/Files.h"
 #include "Engine/layout/TimelinePlayer.h"
 #include "core/DelayCaller.h"
 #include "core/Tinyxml_loader.h"
@@ -13,7 +16,9 @@
 #include "scene/models/CBuildMenuBar.h"
 #include "screens/worldmap/OrbitCells.h"
 #include "screens/worldmap/OrbitConfirmUI.h"
+#include "screens/worldmap/SSMultiTexSprite.h"
 #include "session/screens/CInterludeUI.h"
+#include "ui/CUIShaderManager.h"
 #include "ui/D_UI.h"
 #include "ui/actions/C9ScaleSpritePorgress.h"
 #include "ui/layout/CUIExtensionLibrary.h"
@@ -37,6 +42,10 @@ constexpr int kPinchPriority = -100;
 constexpr float kNotchesPerZoomStep = 10.0f;
 constexpr const char* kMapFile = "resource/xml/map/map_bossdom.xml";
 constexpr const char* kRiverLayout = "resource/map/bossdom/bossdom_mask_river.ccbi";
+constexpr const char* kWaterPicture = "resource/map/bossdom/water.png";
+constexpr const char* kWaterNoise = "resource/map/bossdom/noise_normal.png";
+constexpr const char* kWaterShader = "resource/map/bossdom/ssShader_Water.fsh";
+constexpr const char* kWaterProgram = "ShaderWater";
 
 // The settings of the map's picture.
 struct MapImage
@@ -354,4 +363,31 @@ void OrbitMapUI::onMouseWheel(int, int, bool up, int notches)
     const float zoom = m_pScrollView->getZoomScale();
     const float step = static_cast<float>(notches) / kNotchesPerZoomStep;
     m_pScrollView->setZoomScale(up ? zoom * (1 + step) : zoom * (1 - step));
+}
+
+// The water between the lands, which its shader ripples.
+void OrbitMapUI::_createWater()
+{
+    Node* holder = m_pNodeWaterEffect;
+    engine::Texture* water = engine::TextureCache::shared().addImage(kWaterPicture);
+    engine::Texture* noise = engine::TextureCache::shared().addImage(kWaterNoise);
+    if (!holder || !water || !noise)
+        return;
+    noise->setRepeatTexParameters();
+    SSMultiTexSprite* sprite = SSMultiTexSprite::createWithTexture(water);
+    if (!sprite)
+        return;
+    sprite->addTexture(noise, 1);
+
+    CUIShaderManager* shaders = CUIShaderManager::sharedShaderCache();
+    engine::ShaderProgram* program = shaders->programForKey(kWaterProgram);
+    if (!program)
+        program = shaders->addProgram(kWaterProgram, [](engine::ShaderProgram* water) {
+            water->setSources(engine::ShaderProgram::kPositionTextureColorVertexShader,
+                              engine::Files::read(kWaterShader).value_or(""));
+            water->setSampler("u_normalTexture", 1);
+        });
+    sprite->setShaderProgram(program);
+    sprite->initParam();
+    holder->addChild(sprite);
 }

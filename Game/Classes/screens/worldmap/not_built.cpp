@@ -1,5 +1,4 @@
 #include "core/NotBuilt.h"
-#include "screens/worldmap/OrbitMapUI.h"
 #include "screens/worldmap/OrbitSharkSelectUI.h"
 #include "screens/worldmap/OrbitSharkUI.h"
 
@@ -9,11 +8,6 @@ void OrbitSharkSelectUI::setVenueID(int)
 }
 
 void OrbitSharkUI::onGetRewardCallback(const char*)
-{
-    NOT_BUILT();
-}
-
-void OrbitMapUI::_createWater()
 {
     NOT_BUILT();
 }
