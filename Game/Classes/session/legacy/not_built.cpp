@@ -7,6 +7,11 @@ void GameBattlePlayer::Reset()
     NOT_BUILT();
 }
 
+void GameBattlePlayer::PackageBattleMsg(std::uint16_t)
+{
+    NOT_BUILT();
+}
+
 void VideoFileManager::RequestReupload()
 {
     NOT_BUILT();
