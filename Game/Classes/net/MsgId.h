@@ -30,6 +30,7 @@ enum class MsgId : uint16_t
     Chat = 1012, // One line of any channel, in both directions.
     GetWorldChat = 1013,
     WorldChat = 1014,
+    ChoosePlayer = 1015, // Asks for the city of another player, to visit it.
     LoadFinished = 1016,
     BattlePlayerResult = 1018,
     FinishBattleResult = 1020,
@@ -106,6 +107,7 @@ enum class MsgId : uint16_t
     BuyShieldResult = 1332,
     UpgradeWallResult = 1334,
     BuildingAdded = 1341,
+    GainCashAward = 1342,
     CashAward = 1343,
     TimeLimitedBuildings = 1344,
     TimeLimitedBuildingGone = 1345,

@@ -79,6 +79,7 @@ void Player::_registerTextSources()
 void Player::Update(float seconds)
 {
     _buildingUpdate(seconds);
+    _chatUpdate(seconds);
     _countShieldDown(seconds);
     updateIfShown(g_pGameFrame, seconds);
     updateIfShown(g_pDefensiveBattleRewardFrame, seconds);

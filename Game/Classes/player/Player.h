@@ -5,6 +5,11 @@
 #include "core/CallbackList.h"
 #include "core/DelayCaller.h"
 #include "player/PlayerBase.h"
+#include "player/legacy/LegacyPlayerTypes.h"
+
+#include <map>
+#include <memory>
+#include <vector>
 
 class CCityBuildManager;
 class CSelfCityManager;
@@ -84,6 +89,54 @@ public:
     void Server_RespFinishBattle(const char*) {}
     void SetCashReward(unsigned) {}
 
+    // The older frames' operations on battles, rewards, chat and friends. The replies that would fill their tables
+    // reach nothing, so the tables stay empty.
+    // False, after showing the role-creation frame, while the player has no name.
+    bool CheckName();
+
+    // Rewards in the table that can be claimed, leaving out ids 3 and 4.
+    int GetRewardUncClaimedNum() const;
+    // 0 for an id that the table does not hold.
+    E_CASHREWARD_STATUS GetRewardStatus(unsigned char id) const;
+    void GainCashReward(unsigned char id);
+    void CompletedCashReward(unsigned char id);
+
+    // With reset, empties the battle tables and answers false; else whether they hold anything to fight with.
+    bool CheckBattle(bool reset);
+    // 1 for a soldier that the table does not hold.
+    int GetBattleSoldierLevel(int soldierId) const;
+    // Stars times 256 plus the percent that the low seven bits of a battle result hold.
+    static int GetWinFlag(unsigned char result);
+    void AttackPlayer(long long, E_ChoosePlayerEntrance) {}
+    void AttackDungen(int) {}
+    void FinishAttack() {}
+    void CheckFinishAttack() {}
+    void BattleLayHero(int) {}
+    void BattleLosing(int, int, int) {}
+
+    // Sets up the battle scene for another player's city and asks for it; the own id does nothing.
+    void VisitPlayer(long long playerId, E_ChoosePlayerEntrance entrance);
+    E_ChoosePlayerEntrance GetVisitEntrance() const { return m_visitEntrance; }
+    void CreateDefensiveBattle();
+
+    void DoChat(int channel, const char* text, long long target);
+    void GetWorldChat();
+    void Server_RespRespChat(const char*) {}
+    void Server_RespGetWorldChat(const char*) {}
+    // Shows the bulletin line on the message frame.
+    void Server_RespGmBulletin(const char* frame);
+    void RequestPlayerRankInfo(int first, int second);
+    void OpenRankRameBegin() {}
+
+    // Operation 0 adds and refuses a listed player or a full list with a message; any other removes. True when
+    // the request was sent.
+    bool Addfriend(int operation, long long playerId);
+    void Server_RespFriendList(const char* frame);
+    void Server_RespFriendStatus(const char*) {}
+    const std::vector<T_FriendRecord>& GetFriendList() const { return m_friends; }
+    // -1 for a player that no friend list has named.
+    int GetFriendStatus(long long playerId) const;
+
 private:
     void _registerTextSources();
     void _countShieldDown(float seconds);
@@ -92,6 +145,8 @@ private:
     void _clearLegacyTables();
     void _buildingUpdate(float seconds);
     void _ModifyBuildingProduceStore(int storeSubType, int amount, bool isDelta);
+    void _initBattleSoldiers(int);
+    void _chatUpdate(float) {}
 
     int m_userType = 0;
     std::string m_userName;
@@ -104,6 +159,15 @@ private:
 
     std::unique_ptr<CSelfCityManager> m_cityManager;
     IContinualRunner* m_cityRunner = nullptr;
+
+    std::map<uint8_t, E_CASHREWARD_STATUS> m_cashRewards;
+    std::map<uint16_t, std::unique_ptr<T_BattleSoldierInfo>> m_battleSoldiers;
+    std::map<int32_t, std::unique_ptr<T_BattleMagicInfo>> m_battleMagic;
+    std::map<int32_t, const T_BuffInfo*> m_battleBuffs; // not owned
+    std::vector<int> m_battlePending;
+    std::vector<T_FriendRecord> m_friends;
+    std::map<int64_t, uint8_t> m_friendStatus;
+    E_ChoosePlayerEntrance m_visitEntrance = E_ChoosePlayer_None;
 };
 
 // Made on first use and never destroyed.

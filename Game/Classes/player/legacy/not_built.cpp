@@ -6,11 +6,6 @@ void PlayerBase::_initBuilding()
     NOT_BUILT();
 }
 
-void Player::_clearLegacyTables()
-{
-    NOT_BUILT();
-}
-
 void Player::_buildingUpdate(float)
 {
     NOT_BUILT();
@@ -32,6 +27,11 @@ void Player::Server_RespGainresBuilding(const char*)
 }
 
 void Player::RespCancelBuild(int)
+{
+    NOT_BUILT();
+}
+
+void Player::Server_RespGmBulletin(const char*)
 {
     NOT_BUILT();
 }
