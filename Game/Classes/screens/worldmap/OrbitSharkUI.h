@@ -8,6 +8,9 @@ class OrbitSharkUI : public UIDialog<OrbitSharkUI>
 public:
     static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/orbit_shark_venue_info.ccbi";
 
+    // Opens nothing until the extort overview is built.
+    void showUI(bool immediately) override;
+
     // The extort reward message, as the server sent it.
     void onGetRewardCallback(const char* frame);
 };

@@ -11,3 +11,8 @@ void OrbitSharkUI::onGetRewardCallback(const char*)
 {
     NOT_BUILT();
 }
+
+void OrbitSharkUI::showUI(bool)
+{
+    NOT_BUILT();
+}
