@@ -169,6 +169,17 @@ enum class MsgId : uint16_t
     GuildBroadcast = 2235,
     ImpeachGuildMaster = 2241,
 
+    // The monster invasion
+    GetInvasion = 2370,
+    Invasion = 2371,
+    GetInvasionRanking = 2372,
+    InvasionRanking = 2373,
+    GetInvasionLevelRanking = 2374,
+    InvasionLevelRanking = 2375,
+    GetRestoredChallenge = 2376,
+    RestoredChallenge = 2377,
+    StartInvasionChallenge = 2379,
+
     // The peerage
     ClaimPeerageReward = 2390,
     PeerageRewardResult = 2391,
