@@ -101,6 +101,9 @@ TEST_F(ActionLists, TracksStartTogetherAndAnEventStepGoesOn)
 
     controller->PlayFreeAction(1, 0, 0, 0, 8, nullptr);
     EXPECT_EQ(seen, 2) << "an id without a listener tells nobody";
+    ASSERT_EQ(steps.size(), 3u);
+    controller->PlayNextAction(steps[2].playing);
+    controller->PlayNextAction(steps[2].playing);
     controller->PlayFreeAction(7, 0, 0, 0, 9, nullptr);
     controller->PlayFreeAction(99, 0, 0, 0, 9, nullptr);
     EXPECT_EQ(seen, 2) << "an empty list and a missing one play nothing";
@@ -125,6 +128,7 @@ TEST_F(ActionLists, ANodeWithoutASetOfItsOwnPlaysANearbyOneAndEachEventHasItsOwn
     controller->PlayNextAction(steps[0].playing);
     ASSERT_EQ(ended.size(), 2u);
     EXPECT_EQ(ended[1], &callerData) << "the first track with an event hands over the caller's data";
+    controller->PlayNextAction(steps[1].playing);
 }
 
 TEST_F(ActionLists, WhatIsNotFoundEndsTheCallAndOnlyAnActOrASkillWithDataSaysSo)
@@ -182,6 +186,11 @@ TEST_F(ActionLists, AWaitingStepIsMovedOnInTheFrameItsTimeRunsOut)
     controller->Clear();
     controller->OnFrame(5);
     EXPECT_EQ(ended.size(), 1u) << "a cleared wait is never moved on";
+    bool heard = false;
+    controller->SetFreePlayEndEvent(ActionListController::SkillWithoutData, [&](void*) { heard = true; });
+    controller->PlayNextAction(steps[1].playing);
+    EXPECT_TRUE(heard) << "a skill without data tells the listener of its kind";
+    EXPECT_EQ(ended.size(), 1u);
 }
 
 TEST_F(ActionLists, AHurtIsAnchoredAtTheNodesBaseAndItsEventGoesToTheListenerOfItsMoment)

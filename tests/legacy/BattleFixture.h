@@ -13,7 +13,7 @@ protected:
     BattleFixture()
     {
         policy->setCurrMap(map);
-        single.width = single.height = 1;
+        single.width = single.height = single.fullWidth = single.fullHeight = 1;
         wide.width = wide.height = 2;
     }
 

@@ -63,6 +63,30 @@ TEST_F(Policy, RangesAndTheAirOnlyPolicy)
     EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &far, nullptr), flier) << "the near one is inside the dead zone";
 }
 
+TEST_F(Policy, AWallIsTakenByTheCellItStandsOnOrElseByDistance)
+{
+    INode* attacker = nodeAt(10, 10);
+    srt_BattleVar* near = policy->addBattleINode(nodeAt(12, 10));
+    srt_BattleVar* placed = policy->addBattleINode(nodeAt(20, 20));
+    for (srt_BattleVar* wall : {near, placed})
+    {
+        wall->hp = 10;
+        policy->addBattleWall(E_Camp_Defender, wall);
+    }
+    ASSERT_TRUE(map->AddNodeToCell(0, 20, 20, placed->node, nullptr));
+    T_PolicyParameter walls = question(attacker, 5, T_PolicyParameter::kGround);
+    const engine::Point onIt(20.6f, 20.2f);
+    const engine::Point empty(30, 30);
+    EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &walls, &onIt), placed);
+    EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &walls, &empty), nullptr);
+    EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &walls, nullptr), near);
+    walls.targetKinds = T_PolicyParameter::kAir;
+    EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &walls, nullptr), nullptr);
+    placed->damage = 10;
+    walls = question(attacker, 255, T_PolicyParameter::kGround);
+    EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &walls, &onIt), nullptr) << "a fallen wall";
+}
+
 TEST_F(Policy, TheWeakestShareOfHealthIsChosenAndAUnitWithoutMaximumIsSkipped)
 {
     INode* attacker = nodeAt(10, 10);
