@@ -15,6 +15,11 @@ public:
     void UpdatePlayerData(E_UpdatePlayerType, int, int) override {}
 
     void SetEntranceMode(int mode) { m_entranceMode = mode; }
+    using PlayerBase::PickUpGameObject;
+    // Picks only while the city is watched (entrance mode 0).
+    void PickUpGameObject(GameObject* object);
+    // Makes the stores' contents, times the scale, the amounts that a raid can take.
+    void SetPlunderSacle(float scale);
     int GetEntranceMode() const { return m_entranceMode; }
 
 private:

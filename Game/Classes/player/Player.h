@@ -12,6 +12,18 @@
 #include <vector>
 
 class CCityBuildManager;
+class D_Label;
+struct T_BuildLvlInfo;
+
+// What building or upgrading costs: the resource, the amount, what is left of it after paying, and the gems that
+// would buy a shortfall.
+struct T_PayInfo
+{
+    int payType = E_Pay_Gold;
+    int cost = 0;
+    int balance = 0;
+    int gemPrice = 0;
+};
 class CSelfCityManager;
 class IContinualRunner;
 
@@ -85,6 +97,37 @@ public:
     void Server_RespGainresBuilding(const char* frame);
     void RespCancelBuild(int buildingId);
     void Server_RespUpgradeWall(const char*) {}
+    void Server_RespCreateBuilding(const char* frame);
+    void Server_RespBuildCompleted(const char* frame);
+    void Server_RespRepairBuildComplete(const char* frame);
+    void Server_RespDelBuilding(const char* frame);
+    void Server_RespChangeBuilding(const char*) {}
+    void Server_RespDelBuildingCompleted(const char*) {}
+
+    // The older building operations.
+    void PickUpGameObject(GameObject*, bool) override {}
+    void ApplyBuildingAttri(int, bool) override {}
+    void CancleBuilding(int id);
+    void SpeedBuilding(int id);
+    void ChangeBuilding(int id, unsigned short target);
+    void FillStorageCredit(short type, int amount);
+    void DelBuilding(unsigned id, int mode);
+    void MoveEndGameObject(GameObject* object, unsigned short x, unsigned short y);
+    int GetBuildingQueueNum();
+    T_PayInfo GetPayInfoBuilding(unsigned short type, unsigned char level) const;
+    // The city centre's level that first allows the type; 0 when none does.
+    int GetLimitLvl(unsigned short type) const;
+    bool CheckUpgradeBuilding(const Building* building) const;
+    bool CheckChangeBuilding(const Building* building) const;
+    bool CheckBuildMove(const Building* building) const;
+    // The first dependency that no listed building meets; null when all are met.
+    const std::pair<int32_t, int32_t>* CheckBuildingDepend(const T_BuildLvlInfo* record) const;
+    void UpdateBuildingInfo(Building* building);
+    void _callBackGainresBuilding(D_Label* label);
+    void _callBackDelteBuilding(D_Label* label, GameObject* object);
+    void GainresBuilding(Building*, bool) {}
+    void _buildingTouched(Building*) {}
+    bool LoadBuilding(int*) { return true; }
     void Server_RespBattlePlayer(const char*) {}
     void Server_RespFinishBattle(const char*) {}
     void SetCashReward(unsigned) {}

@@ -4,7 +4,14 @@
 
 #include "player/IPlayer.h"
 
+#include <map>
 #include <string>
+
+class Building;
+class GameObject;
+
+// The older city model's buildings by instance id. The objects belong to the object manager.
+using BuildingList = std::map<int, Building*>;
 
 class PlayerBase : public IPlayer
 {
@@ -92,6 +99,30 @@ public:
     void modifyOrbitTokens(int delta) { setOrbitTokens(m_orbitTokens + delta); }
     int getOrbitTokens() const { return m_orbitTokens; }
 
+    // The older building list. No building is ever stored in it in the game: its insert stores nothing.
+    Building* GetBuilding(int id) const;
+    BuildingList& GetBuildingList() { return m_buildings; }
+    const BuildingList& GetBuildingList() const { return m_buildings; }
+    Building* GetCityCenter() const { return m_cityCenter; }
+    int GetBuildingCount() const { return static_cast<int>(m_buildings.size()); }
+    bool _addBuilding(Building*, bool) { return true; }
+    virtual void PickUpGameObject(GameObject* object, bool picked);
+    GameObject* GetPickedObject() const { return m_pickedObject; }
+    bool IsPicked() const { return m_isPicked; }
+    // Buildings counted under a type, walking in id order up to the first one without a table row.
+    int GetBuildingNumByID(unsigned short type) const;
+    // The same walk, which also ends at the first building below that level.
+    int GetBuildingNumByIdLvl(unsigned short type, unsigned char level) const;
+    // How many of a type the city centre allows at its own level, or at the level the tables hold.
+    int GetBuildingMaxNumByID(unsigned short type) const;
+    int GetBuildingLimitNumByID(unsigned short type) const;
+    // What a gold or elixir store or producer holds, else 0.
+    int GetBuildingStorage(int id) const;
+    void GetBuildingBindHerosValue(Building* building, int& first, int& second, int& third) const;
+    void _reFlashBuildingBindHerosNode(Building* building);
+    // Adds or takes a store's capacity to the maximum gold or elixir.
+    virtual void ApplyBuildingAttri(int id, bool apply);
+
 protected:
     explicit PlayerBase(Kind kind) : m_kind(kind) {}
 
@@ -104,6 +135,10 @@ private:
     void _initBuilding();
 
     Kind m_kind;
+    BuildingList m_buildings;
+    Building* m_cityCenter = nullptr;
+    GameObject* m_pickedObject = nullptr;
+    bool m_isPicked = false;
     int64_t m_userId = 0;
     std::string m_name;
     bool m_isLoggedIn = false;

@@ -62,6 +62,8 @@ public:
     void AddSpecialWall(INode* wall);
     void RemoveSpecialWall(INode* wall);
     void UdataBuildingCapacity(Building* building);
+    // The map node of a building of the older city model; null when it has none.
+    INode* GetBuildingNode(Building* building) const;
     void SetAdvancedStatus(INode* node, int count, int a, int b, int c);
 
 protected:

@@ -31,6 +31,8 @@ public:
     void SetBuildingGainres(Building* building);
     void UpdateBarrackSpace(Building* building);
     void UpdateHeroSiteSpace(Building* building);
+    void UpdatePropRoomSpace();
+    void UpdateRacingFight();
 
 private:
     void _pickUpBuilding(INode* node);

@@ -104,3 +104,19 @@ void SelfScene::_pickUpBuilding(INode*)
 {
     NOT_BUILT();
 }
+
+INode* BaseScene::GetBuildingNode(Building*) const
+{
+    NOT_BUILT();
+    return nullptr;
+}
+
+void SelfScene::UpdatePropRoomSpace()
+{
+    NOT_BUILT();
+}
+
+void SelfScene::UpdateRacingFight()
+{
+    NOT_BUILT();
+}

@@ -13,6 +13,41 @@ const T_CashShopInfo* StaticDB::GetCashShopInfo(int productId) const
     return findRecord(m_products, productId);
 }
 
+void StaticDB::AddBuildLvlInfo(unsigned short id, unsigned char level, const T_BuildLvlInfo& record)
+{
+    m_buildingLevels[{id, level}] = record;
+}
+
+void StaticDB::SetCityCenter(unsigned short id, unsigned char level)
+{
+    m_cityCenterId = id;
+    m_cityCenterLevel = level;
+}
+
+const T_BuildInfo* StaticDB::GetBuildInfo(unsigned short id) const
+{
+    return findRecord(m_buildings, id);
+}
+
+const T_BuildLvlInfo* StaticDB::GetBuildLvlInfo(unsigned short id, unsigned char level) const
+{
+    return findRecord(m_buildingLevels, std::pair<uint16_t, uint8_t>(id, level));
+}
+
+const T_SoldierInfo* StaticDB::GetSoldierInfo(unsigned short id) const
+{
+    return findRecord(m_soldiers, id);
+}
+
+std::vector<std::pair<unsigned char, const T_BuildLvlInfo*>> StaticDB::GetCityCenterLvlInfos() const
+{
+    std::vector<std::pair<unsigned char, const T_BuildLvlInfo*>> levels;
+    for (auto it = m_buildingLevels.lower_bound({m_cityCenterId, 0});
+         it != m_buildingLevels.end() && it->first.first == m_cityCenterId; ++it)
+        levels.emplace_back(it->first.second, &it->second);
+    return levels;
+}
+
 const char* GetTextInfo(unsigned id)
 {
     return StaticDB::singleton()->GetTextInfo(id);

@@ -2,17 +2,15 @@
 // price list at login, ever holds data: no table, text or language is loaded, so the other getters find nothing.
 #pragma once
 
+#include "data/legacy/LegacyRecords.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-struct T_BuildInfo;
-struct T_BuildLvlInfo;
-struct T_BuildingBindHeroLevelInfo;
 struct T_DungenGroup;
 struct T_DungenInfo;
-struct T_SoldierInfo;
 struct T_SoldierLvlInfo;
 struct T_TaskInfo;
 
@@ -58,9 +56,17 @@ public:
     bool LoadTextInfo() { return false; }
     int GetAddQueueCredit(unsigned short /*queue*/) const { return 0; }
 
-    const T_BuildInfo* GetBuildInfo(unsigned short /*id*/) const { return nullptr; }
-    const T_BuildLvlInfo* GetBuildLvlInfo(unsigned short /*id*/, unsigned char /*level*/) const { return nullptr; }
-    const T_SoldierInfo* GetSoldierInfo(unsigned short /*id*/) const { return nullptr; }
+    // No table fills the building and soldier rows in the game; tests add them.
+    void AddBuildInfo(const T_BuildInfo& building) { m_buildings[building.id] = building; }
+    void AddBuildLvlInfo(unsigned short id, unsigned char level, const T_BuildLvlInfo& record);
+    void AddSoldierInfo(const T_SoldierInfo& soldier) { m_soldiers[soldier.id] = soldier; }
+    void SetCityCenter(unsigned short id, unsigned char level);
+    const T_BuildInfo* GetBuildInfo(unsigned short id) const;
+    const T_BuildLvlInfo* GetBuildLvlInfo(unsigned short id, unsigned char level) const;
+    const T_SoldierInfo* GetSoldierInfo(unsigned short id) const;
+    // The city centre's level that the tables hold, and its level rows in level order.
+    unsigned char GetCityCenterLevel() const { return m_cityCenterLevel; }
+    std::vector<std::pair<unsigned char, const T_BuildLvlInfo*>> GetCityCenterLvlInfos() const;
     const T_SoldierLvlInfo* GetSoldierLvlInfo(unsigned char /*id*/, unsigned char /*level*/) const { return nullptr; }
     const T_TaskInfo* GetTaskInfo(unsigned short /*id*/) const { return nullptr; }
     const T_DungenInfo* GetDungenInfo(unsigned short /*id*/) const { return nullptr; }
@@ -72,6 +78,11 @@ public:
 
 private:
     std::map<int, T_CashShopInfo> m_products;
+    std::map<uint16_t, T_BuildInfo> m_buildings;
+    std::map<std::pair<uint16_t, uint8_t>, T_BuildLvlInfo> m_buildingLevels;
+    std::map<uint16_t, T_SoldierInfo> m_soldiers;
+    uint16_t m_cityCenterId = 0;
+    uint8_t m_cityCenterLevel = 0;
 };
 
 const char* GetTextInfo(unsigned id);
