@@ -11,6 +11,7 @@
 #include "player/friends/FriendManager.h"
 #include "player/guild/ConverNetWorkMessage.h"
 #include "player/guild/GuildDataManager.h"
+#include "screens/guild/GuildFlagRows.h"
 #include "screens/guild/GuildMainUI.h"
 #include "screens/guild/GuildMemberCell.h"
 #include "screens/guild/PreviewGuildCell.h"
@@ -591,26 +592,7 @@ void GuildCreateUI::visitCityCallBack()
 
 CUIButton* GuildCreateUI::createFlagNode(const CorpFlagInfo* flag, engine::Node* node)
 {
-    auto* button = dynamic_cast<CUIButton*>(node);
-    if (!button)
-        button = CUIButton::create();
-    if (!flag)
-        return button;
-    if (engine::Sprite* background = button->getBackground())
-    {
-        CUISprite::initWithFile(background, flag->imageIcon);
-    }
-    else
-    {
-        CUISprite* sprite = CUISprite::create();
-        CUISprite::initWithFile(sprite, flag->imageIcon);
-        sprite->setScale(flag->iconScale);
-        button->addBackground(sprite);
-    }
-    button->setZoomOnTouchDown(true);
-    members().unbind(button);
-    members().onTap(button, [this, id = flag->id] { onFlagSelected(id); });
-    return button;
+    return guild_flags::flagButton(flag, node, members(), [this, id = flag ? flag->id : 0] { onFlagSelected(id); });
 }
 
 engine::Size GuildCreateUI::_measureFlagButton()
@@ -676,37 +658,9 @@ CUITableViewCell* GuildCreateUI::_freeFlagTableAtIndex(CUITableViewCell* cell, u
 CUITableViewCell* GuildCreateUI::_flagRow(CUITableViewCell* cell, unsigned index, int cashType, unsigned perRow,
                                           const engine::Size& rowSize)
 {
-    const CorpsConfig::FlagMap& flags = CorpsConfig::singleton()->getFlagInfoByCashType(cashType);
-    const size_t first = static_cast<size_t>(index) * perRow;
-    if (first >= flags.size())
-        return cell;
-    auto flag = std::next(flags.begin(), static_cast<std::ptrdiff_t>(first));
-    int column = 0;
-    for (; column < static_cast<int>(perRow) && flag != flags.end(); ++column, ++flag)
-    {
-        engine::Node* shown = cell->getChildByTag(column);
-        if (!shown)
-        {
-            CUIButton* button = createFlagNode(&flag->second, nullptr);
-            const float width = button->getContentSize().width;
-            cell->addChild(button, column, column);
-            button->setPosition(
-                {static_cast<float>(column) * width + (rowSize.width - static_cast<float>(perRow) * width) * 0.5f, 0});
-            button->setAnchorPoint({0, 0});
-            shown = button;
-        }
-        else
-        {
-            createFlagNode(&flag->second, shown);
-        }
-        shown->setVisible(true);
-    }
-    for (; column < static_cast<int>(perRow); ++column)
-    {
-        if (engine::Node* unused = cell->getChildByTag(column))
-            unused->setVisible(false);
-    }
-    return cell;
+    return guild_flags::fillFlagRow(
+        cell, index, cashType, rowSize.width, static_cast<int>(perRow),
+        [this](const CorpFlagInfo* flag, engine::Node* reuse) { return createFlagNode(flag, reuse); });
 }
 
 void GuildCreateUI::onSelectFlagButtonClicked()
