@@ -2,10 +2,14 @@
 // hero.
 #pragma once
 
+#include "Engine/layout/TimelinePlayer.h"
 #include "net/MsgId.h"
 #include "ui/layout/Widget.h"
 
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 
 class CBaseUIManager;
 class ClientHeroInfo;
@@ -65,4 +69,21 @@ struct ItemLook
     Widget frame;
 };
 bool dressItem(const MSG_GEMTEN_DROP_DATA& drop, const ItemLook& look);
+
+// The callbacks of a draw's reveal timeline, "onBegin" and "onCallback1" to "onCallback4", as the screen's steps of
+// those names; nothing for another name.
+template <class Screen>
+engine::TimelineCallbackResolver::Callback revealStep(Screen* screen, std::string_view name)
+{
+    using Step = void (Screen::*)();
+    static const std::map<std::string, Step, std::less<>> kSteps = {{"onBegin", &Screen::onBegin},
+                                                                    {"onCallback1", &Screen::onCallback1},
+                                                                    {"onCallback2", &Screen::onCallback2},
+                                                                    {"onCallback3", &Screen::onCallback3},
+                                                                    {"onCallback4", &Screen::onCallback4}};
+    const auto found = kSteps.find(name);
+    if (found == kSteps.end())
+        return {};
+    return [screen, step = found->second](engine::Node*) { (screen->*step)(); };
+}
 } // namespace recruit

@@ -79,16 +79,7 @@ void RecruiteOneUI::setRecruiteItemInfo(const MSG_GEMTEN_DROP_DATA* drop, int, b
 
 engine::TimelineCallbackResolver::Callback RecruiteOneUI::resolveTimelineCallback(const std::string& name)
 {
-    using Step = void (RecruiteOneUI::*)();
-    static const std::map<std::string, Step, std::less<>> kSteps = {{"onBegin", &RecruiteOneUI::onBegin},
-                                                                    {"onCallback1", &RecruiteOneUI::onCallback1},
-                                                                    {"onCallback2", &RecruiteOneUI::onCallback2},
-                                                                    {"onCallback3", &RecruiteOneUI::onCallback3},
-                                                                    {"onCallback4", &RecruiteOneUI::onCallback4}};
-    const auto found = kSteps.find(name);
-    if (found == kSteps.end())
-        return {};
-    return [this, step = found->second](engine::Node*) { (this->*step)(); };
+    return recruit::revealStep(this, name);
 }
 
 void RecruiteOneUI::onBegin()

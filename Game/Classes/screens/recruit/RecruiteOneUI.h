@@ -7,6 +7,14 @@
 #include "screens/recruit/RecruitDrop.h"
 #include "ui/dialog/UIDialog.h"
 
+#include <string_view>
+
+namespace recruit
+{
+template <class Screen>
+engine::TimelineCallbackResolver::Callback revealStep(Screen* screen, std::string_view name);
+}
+
 class RecruiteOneUI : public UIDialog<RecruiteOneUI>,
                       public engine::TimelineCallbackResolver,
                       public engine::TimelineListener
@@ -40,6 +48,9 @@ private:
     void bindController(UIMembers& members) override;
     void initData() override;
 
+    // The reveal timeline's callbacks.
+    template <class Screen>
+    friend engine::TimelineCallbackResolver::Callback recruit::revealStep(Screen* screen, std::string_view name);
     void onBegin();
     void onCallback1();
     void onCallback2();

@@ -120,16 +120,7 @@ void RecruiteTenUI::_fillSlot(int slot, const MSG_GEMTEN_DROP_DATA& drop)
 
 engine::TimelineCallbackResolver::Callback RecruiteTenUI::resolveTimelineCallback(const std::string& name)
 {
-    using Step = void (RecruiteTenUI::*)();
-    static const std::map<std::string, Step, std::less<>> kSteps = {{"onBegin", &RecruiteTenUI::onBegin},
-                                                                    {"onCallback1", &RecruiteTenUI::onCallback1},
-                                                                    {"onCallback2", &RecruiteTenUI::onCallback2},
-                                                                    {"onCallback3", &RecruiteTenUI::onCallback3},
-                                                                    {"onCallback4", &RecruiteTenUI::onCallback4}};
-    const auto found = kSteps.find(name);
-    if (found == kSteps.end())
-        return {};
-    return [this, step = found->second](engine::Node*) { (this->*step)(); };
+    return recruit::revealStep(this, name);
 }
 
 void RecruiteTenUI::onBegin()

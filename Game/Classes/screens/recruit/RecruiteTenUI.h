@@ -6,7 +6,15 @@
 #include "screens/recruit/RecruitDrop.h"
 #include "ui/dialog/UIDialog.h"
 
+#include <string_view>
+
 #include <array>
+
+namespace recruit
+{
+template <class Screen>
+engine::TimelineCallbackResolver::Callback revealStep(Screen* screen, std::string_view name);
+}
 
 class RecruiteTenUI : public UIDialog<RecruiteTenUI>,
                       public engine::TimelineCallbackResolver,
@@ -42,6 +50,9 @@ private:
     void bindController(UIMembers& members) override;
     void initData() override;
 
+    // The reveal timeline's callbacks.
+    template <class Screen>
+    friend engine::TimelineCallbackResolver::Callback recruit::revealStep(Screen* screen, std::string_view name);
     void onBegin();
     void onCallback1();
     void onCallback2();
