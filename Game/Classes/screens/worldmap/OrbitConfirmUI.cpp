@@ -62,6 +62,17 @@ void OrbitConfirmUI::bindController(UIMembers& members)
     members.onTap("m_pBtnReset", [this] { _clkReset(); });
     members.localise(
         {"m_pTextRewareText", "m_pTextExcessRewareText", "m_pTextAttackBtn", "m_pTextVisitBtn", "m_pTextResetBtn"});
+    if (engine::Node* attack = members["m_pBtnAttack"].node())
+        m_attackX = attack->getPositionX();
+}
+
+void OrbitConfirmUI::_placeAttack(bool alone)
+{
+    // A stage offers only the attack: it then stands in the middle instead of beside two empty places.
+    engine::Node* attack = member("m_pBtnAttack").node();
+    engine::Node* visit = member("m_pBtnVisit").node();
+    if (attack && visit)
+        attack->setPositionX(alone ? visit->getPositionX() : m_attackX);
 }
 
 void OrbitConfirmUI::initData()
@@ -95,6 +106,7 @@ void OrbitConfirmUI::_showRewards(int gold, int elixir, int tokens, int experien
 bool OrbitConfirmUI::_showStage()
 {
     members().hide({"m_pBtnVisit", "m_pBtnReset"});
+    _placeAttack(true);
     const SubLevelConfig* stage = PveLevelConfigMgr::singleton()->getSubLevelConfig(m_pVenue->venueId);
     if (!stage)
         return false;
@@ -121,6 +133,7 @@ bool OrbitConfirmUI::_showHolding()
         return false;
     member("m_pBtnVisit").setVisible(event->wayType == kWayRaid);
     member("m_pBtnReset").show();
+    _placeAttack(false);
     const RewardPvp* rewards = OrbitConfigMgr::singleton()->getRewardPvp(m_pVenue->ownerPower);
     if (!rewards)
         return false;
