@@ -1,11 +1,13 @@
 #include "screens/activity/SceneActivityUI.h"
 
 #include "Engine/io/Files.h"
+#include "city/CCityBuildManager.h"
 #include "Engine/layout/TimelinePlayer.h"
 #include "core/Log.h"
 #include "core/Tinyxml_loader.h"
 #include "core/app/CGlobalControl.h"
 #include "data/settings/ClientGlobalManager.h"
+#include "player/Player.h"
 #include "scene/loaders/CNodeLoaderLibraryForScene.h"
 #include "scene/map/IMap.h"
 #include "scene/map/MapInfo.h"
@@ -170,6 +172,9 @@ void SceneActivityUI::showMenuBar()
     bar->setPosition(container->convertToNodeSpace(world));
     container->addChild(bar);
     bar->setScale(kMenuBarScale / container->getScale());
+    // The sign stands near the city's edge, so its menu can open under the HUD, where it could not be tapped.
+    if (CCityBuildManager* city = GetMainPlayer() ? GetMainPlayer()->GetBuildManager() : nullptr)
+        city->keepClearOfHud(bar->openedBox());
 }
 
 void SceneActivityUI::hideMenuBar()
