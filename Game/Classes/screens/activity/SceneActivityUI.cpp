@@ -1,8 +1,8 @@
 #include "screens/activity/SceneActivityUI.h"
 
 #include "Engine/io/Files.h"
-#include "city/CCityBuildManager.h"
 #include "Engine/layout/TimelinePlayer.h"
+#include "city/CCityBuildManager.h"
 #include "core/Log.h"
 #include "core/Tinyxml_loader.h"
 #include "core/app/CGlobalControl.h"
