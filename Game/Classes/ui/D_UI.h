@@ -5,7 +5,11 @@
 #include "Engine/base/Geometry.h"
 #include "Engine/base/WeakRef.h"
 
+#include <map>
+#include <memory>
 #include <string>
+
+class D_Frame;
 
 namespace engine
 {
@@ -38,10 +42,26 @@ public:
     static void AddSpriteFramesWithFile(const std::string& sheet);
     static void SetGray(engine::Image& image);
 
+    // The registry of layout frames, which owns them. Each is null, or false, before Init, for a name that is taken
+    // (when making one) or missing (when finding one), and for a file that cannot be read.
+    D_Frame* CreateFrame(const std::string& name, int width, int height);
+    // Registered under `name`, or under the layout's own name when that is empty.
+    D_Frame* LoadFrame(const std::string& file, const std::string& name);
+    D_Frame* GetFrame(const std::string& name) const;
+    bool DestoryFrame(D_Frame* frame);
+    bool DestoryFrame(const std::string& name);
+    bool ExportFrame(const std::string& name, const std::string& file, bool allRelative) const;
+    // Frames stay registered: these change nothing.
+    bool RemoveFrame(D_Frame* /*frame*/) { return true; }
+    void Release() {}
+
 private:
     D_UI();
+    ~D_UI();
 
+    bool m_initialised = false;
     engine::WeakRef<CUILayer> m_rootLayer;
+    std::map<std::string, std::unique_ptr<D_Frame>> m_frames;
     std::string m_languageFontFolder;
     std::string m_fontRoot;
     float m_scale;
