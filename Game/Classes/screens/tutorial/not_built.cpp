@@ -12,11 +12,6 @@ void registerTutorialBasicSteps()
     NOT_BUILT();
 }
 
-void registerTutorialGuidedSteps()
-{
-    NOT_BUILT();
-}
-
 bool TutorialArrow::load(const std::string& /*path*/)
 {
     NOT_BUILT();
