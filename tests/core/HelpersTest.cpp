@@ -1,4 +1,5 @@
 #include "core/Helpers.h"
+#include "core/NumberPattern.h"
 #include "core/UrlFormat.h"
 #include "support/TestClock.h"
 
@@ -86,4 +87,14 @@ TEST(UrlFormat, NamesTheConversionsInOrder)
     EXPECT_EQ(urlConversions("/o?g=%d&u=%s&p=%s&a=%s&b=%s&c=%s"), "dsssss");
     EXPECT_EQ(urlConversions("x=%lld&y=%u&z=%20&w=%%s&v=%n"), "dd");
     EXPECT_EQ(urlConversions("plain"), "");
+}
+
+TEST(Helpers, TextPatternsTakeTheirValuesInOrderAndNothingElse)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"%s Lv%d", "Keep Lv3"},        {"%d%%", "Keep%"}, {"%n %x %s", "%n %x Keep"}, {"%s %s %s", "Keep 3 %s"},
+        {"ends with %", "ends with %"}, {"", ""},
+    };
+    for (const auto& [pattern, filled] : cases)
+        EXPECT_EQ(fillTextPattern(pattern, {"Keep", "3"}), filled) << pattern;
 }

@@ -43,3 +43,25 @@ std::string fillNumberPattern(std::string_view pattern, std::initializer_list<in
     }
     return text;
 }
+
+std::string fillTextPattern(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    std::string text;
+    const std::string_view* next = values.begin();
+    while (!pattern.empty())
+    {
+        const bool isPlaceholder =
+            pattern.size() > 1 && pattern[0] == '%' && std::string_view("sdiu").find(pattern[1]) != pattern.npos;
+        if (isPlaceholder && next != values.end())
+        {
+            text += *next++;
+            pattern.remove_prefix(2);
+        }
+        else
+        {
+            text += pattern.front();
+            pattern.remove_prefix(pattern.starts_with("%%") ? 2 : 1);
+        }
+    }
+    return text;
+}

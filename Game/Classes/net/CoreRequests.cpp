@@ -20,6 +20,19 @@ bool RequestGainresBuilding(int buildingId)
     return MessageWriter(MsgId::CollectResource, 12).i32(8, buildingId).send();
 }
 
+bool RequestCreateBuilding(int type, int x, int y, int finishesQueueHead)
+{
+    // The layout of the city's own build request; the server numbers the new building.
+    constexpr int kNoBuildingIndex = -1;
+    return MessageWriter(MsgId::Build, 28)
+        .i32(8, type)
+        .i32(12, kNoBuildingIndex)
+        .u16(16, static_cast<uint16_t>(x))
+        .u16(18, static_cast<uint16_t>(y))
+        .i32(20, finishesQueueHead)
+        .send();
+}
+
 bool RequestCancelBuild(int building)
 {
     return MessageWriter(MsgId::CancelBuild, 12).i32(8, building).send();

@@ -8,7 +8,8 @@ bool RequestActive();
 // Collects what a resource building holds.
 bool RequestGainresBuilding(int buildingId);
 
-// The older building requests, by the building's instance id.
+// The older building requests, by the building's instance id; a new building is asked for by its type and cell.
+bool RequestCreateBuilding(int type, int x, int y, int finishesQueueHead);
 bool RequestCancelBuild(int building);
 bool RequestSpeedBuild(int building);
 bool RequestChangeBuilding(int building, int target);

@@ -75,6 +75,8 @@ void BaseScene::ResetAll()
     m_pointMarker.reset();
     m_selectedNode.reset();
     m_placeArea.reset();
+    m_specialWalls.clear();
+    m_leadingWallCount = 0;
     if (!m_map)
         return;
     m_map->ClearNode(true);

@@ -6,6 +6,7 @@
 #include "scene/map/NormalMap.h"
 
 #include <list>
+#include <set>
 
 class Building;
 class ISceneEffect;
@@ -58,12 +59,18 @@ public:
     INode* CreateNPC(int /*npcType*/, const engine::Point& /*position*/) { return nullptr; }
     void DeleteNPC(INode* /*walker*/) {}
 
+    // Walls that stand out from a row. Nothing names a key, so no wall is special.
     bool IsSpecialWall(INode* wall) const;
+    // The list is kept in descending order of the walls' values; a wall is listed once.
     void AddSpecialWall(INode* wall);
     void RemoveSpecialWall(INode* wall);
+    const std::vector<engine::WeakRef<INode>>& GetSpecialWalls() const { return m_specialWalls; }
+    // Shows how full a gold or elixir store, or an elixir pump, is by the frame of its node: 0 to 3.
     void UdataBuildingCapacity(Building* building);
-    // The map node of a building of the older city model; null when it has none.
+    // The map node of a building of the older city model: the building node on the building's cell of area 0 whose
+    // data holds its instance id. Null when it has none.
     INode* GetBuildingNode(Building* building) const;
+    // Takes the status markers off a node. No table names the markers to put in their place.
     void SetAdvancedStatus(INode* node, int count, int a, int b, int c);
 
 protected:
@@ -84,6 +91,10 @@ private:
     std::map<unsigned, engine::Ref<ISceneEffect>> m_groundEffects;
     std::vector<std::unique_ptr<EffectManager>> m_sceneEffects;
     engine::WeakRef<engine::SpriteBatchNode> m_placeArea;
+
+    std::set<int> m_specialWallKeys;
+    std::vector<engine::WeakRef<INode>> m_specialWalls;
+    int m_leadingWallCount = 0;
 
     engine::WeakRef<INode> m_pointMarker;
     engine::WeakRef<INode> m_selectedNode;

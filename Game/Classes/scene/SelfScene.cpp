@@ -1,5 +1,7 @@
 #include "scene/SelfScene.h"
 
+#include "player/Player.h"
+#include "player/legacy/GameObject.h"
 #include "scene/nodes/INode.h"
 
 namespace
@@ -36,7 +38,11 @@ bool SelfScene::LoadMap(int* progress)
 
 void SelfScene::ResetAll()
 {
+    if (m_buildForm)
+        m_buildForm->removeFromParent();
+    GetMainPlayer()->PickUpGameObject(nullptr, false);
     SetSelectedStatus(nullptr, false);
+    m_isMoving = false;
     BaseScene::ResetAll();
     LoadSceneEffect();
 }
@@ -44,9 +50,12 @@ void SelfScene::ResetAll()
 void SelfScene::MapTouched(int /*area*/, int /*x*/, int /*y*/, INode* node)
 {
     SetSelectedStatus(nullptr, false);
+    Building* building = nullptr;
     if (node && node->GetData() && node->GetData()->type == NodeData::kBuilding)
     {
+        building = GetMainPlayer()->GetBuilding(node->GetData()->value);
         _pickUpBuilding(node);
         SetSelectedStatus(node, true);
     }
+    GetMainPlayer()->PickUpGameObject(building, false);
 }

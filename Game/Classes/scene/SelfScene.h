@@ -3,8 +3,9 @@
 #pragma once
 
 #include "scene/BaseScene.h"
+#include "ui/controls/D_Canvas.h"
 
-class SelfScene : public BaseScene
+class SelfScene : public BaseScene, public D_EventTarget
 {
 public:
     // Gives the number of ground pieces to load. Only the first call does anything.
@@ -15,27 +16,47 @@ public:
 
     void MapTouched(int area, int x, int y, INode* node);
 
-    // The older city view, over the player's building records and the XML frames.
+    // The older city view, over the player's building records and the XML frames. Its half in SelfSceneLegacy.cpp
+    // runs only with buildings in the older building list, which the game leaves empty.
+
+    // Asks the server to build the building's type on its cell.
     void CreateBuilding(Building* building);
+    // The building's node takes the record of the building's new level; selection, tips and wall lists stay with it.
     void ReplaceBuilding(Building* building, INode* node);
     void RotateSelected();
+    // The buildings of the walls in the row that is being moved.
     std::vector<Building*> GetWallArray();
     void NodeMoveEnd() { m_map->MoveNodeCancel(); }
+    // The confirm and cancel buttons that a building being placed carries.
     void InitBuildForm();
+    D_Canvas* GetBuildForm() const { return m_buildForm; }
+    // With a building, puts its reach under the node, with a little swell; without, takes it away.
     void SetEllipseBase(INode* node, Building* building);
     void RefreshSelectedStatus(Building* building);
+    // Dust where a node was put down, and where it was upgraded. The puffs take themselves away.
     void PlayMoveEndAction(INode* node);
     void PlayUpdateAction(INode* node);
+    // Every soldier node of that soldier id gets the record of that level.
     void UpdateSoldierLevel(int id, int level);
+    // The bar and time left of a running build, under the building's node in the own city.
     void UpdateBuildingProgress(Building* building);
+    // The bubble over a gold mine or elixir pump that has something to collect.
     void SetBuildingGainres(Building* building);
+    // How many soldiers or heroes a barracks or hero site houses, as a label over its node.
     void UpdateBarrackSpace(Building* building);
     void UpdateHeroSiteSpace(Building* building);
-    void UpdatePropRoomSpace();
-    void UpdateRacingFight();
+    void UpdatePropRoomSpace(Building*) {}
+    void UpdateRacingFight(Building*) {}
+
+    bool IsMoving() const { return m_isMoving; }
 
 private:
     void _pickUpBuilding(INode* node);
+    void _onImgCollectClick(D_Control* bubble);
+    void _onBuildFormClick(D_Control* button);
+    void _showSpace(Building* building, int used, int capacity);
 
+    bool m_isMoving = false;
     int m_loadedCount = 0;
+    engine::Ref<D_Canvas> m_buildForm;
 };

@@ -1,13 +1,8 @@
-// The older city view, which needs the player's building records and the XML frames.
+// The older city view's wall rows and the UI effect table.
 
 #include "core/NotBuilt.h"
 #include "scene/SelfScene.h"
-
-bool BaseScene::IsSpecialWall(INode*) const
-{
-    NOT_BUILT();
-    return false;
-}
+#include "scene/UIEffectPlayer.h"
 
 std::vector<Building*> SelfScene::GetWallArray()
 {
@@ -15,67 +10,35 @@ std::vector<Building*> SelfScene::GetWallArray()
     return {};
 }
 
-void BaseScene::AddSpecialWall(INode*)
-{
-    NOT_BUILT();
-}
-
-void BaseScene::RemoveSpecialWall(INode*)
-{
-    NOT_BUILT();
-}
-
-void BaseScene::UdataBuildingCapacity(Building*)
-{
-    NOT_BUILT();
-}
-
-void BaseScene::SetAdvancedStatus(INode*, int, int, int, int)
-{
-    NOT_BUILT();
-}
-
-void SelfScene::CreateBuilding(Building*)
-{
-    NOT_BUILT();
-}
-
-void SelfScene::ReplaceBuilding(Building*, INode*)
-{
-    NOT_BUILT();
-}
-
 void SelfScene::RotateSelected()
 {
     NOT_BUILT();
 }
 
+UIEffectPlayer* UIEffectPlayer::GetInstance()
+{
+    static UIEffectPlayer instance;
+    return &instance;
+}
+
+int UIEffectPlayer::PlayEffect(int, engine::Node*, engine::Node*, int)
+{
+    NOT_BUILT();
+    return kNoEffect;
+}
+
+void UIEffectPlayer::StopEffect(int)
+{
+    NOT_BUILT();
+}
+
+// Wait for the older widget set's pictures and bars.
 void SelfScene::InitBuildForm()
 {
     NOT_BUILT();
 }
 
-void SelfScene::SetEllipseBase(INode*, Building*)
-{
-    NOT_BUILT();
-}
-
-void SelfScene::RefreshSelectedStatus(Building*)
-{
-    NOT_BUILT();
-}
-
-void SelfScene::PlayMoveEndAction(INode*)
-{
-    NOT_BUILT();
-}
-
-void SelfScene::PlayUpdateAction(INode*)
-{
-    NOT_BUILT();
-}
-
-void SelfScene::UpdateSoldierLevel(int, int)
+void SelfScene::_onBuildFormClick(D_Control*)
 {
     NOT_BUILT();
 }
@@ -90,6 +53,11 @@ void SelfScene::SetBuildingGainres(Building*)
     NOT_BUILT();
 }
 
+void SelfScene::_onImgCollectClick(D_Control*)
+{
+    NOT_BUILT();
+}
+
 void SelfScene::UpdateBarrackSpace(Building*)
 {
     NOT_BUILT();
@@ -100,23 +68,7 @@ void SelfScene::UpdateHeroSiteSpace(Building*)
     NOT_BUILT();
 }
 
-void SelfScene::_pickUpBuilding(INode*)
-{
-    NOT_BUILT();
-}
-
-INode* BaseScene::GetBuildingNode(Building*) const
-{
-    NOT_BUILT();
-    return nullptr;
-}
-
-void SelfScene::UpdatePropRoomSpace()
-{
-    NOT_BUILT();
-}
-
-void SelfScene::UpdateRacingFight()
+void SelfScene::_showSpace(Building*, int, int)
 {
     NOT_BUILT();
 }

@@ -39,13 +39,38 @@ const T_SoldierInfo* StaticDB::GetSoldierInfo(unsigned short id) const
     return findRecord(m_soldiers, id);
 }
 
-std::vector<std::pair<unsigned char, const T_BuildLvlInfo*>> StaticDB::GetCityCenterLvlInfos() const
+std::vector<std::pair<unsigned char, const T_BuildLvlInfo*>> StaticDB::GetBuildLvlInfos(unsigned short id) const
 {
     std::vector<std::pair<unsigned char, const T_BuildLvlInfo*>> levels;
-    for (auto it = m_buildingLevels.lower_bound({m_cityCenterId, 0});
-         it != m_buildingLevels.end() && it->first.first == m_cityCenterId; ++it)
+    for (auto it = m_buildingLevels.lower_bound({id, 0}); it != m_buildingLevels.end() && it->first.first == id; ++it)
         levels.emplace_back(it->first.second, &it->second);
     return levels;
+}
+
+std::vector<std::pair<unsigned char, const T_BuildLvlInfo*>> StaticDB::GetCityCenterLvlInfos() const
+{
+    return GetBuildLvlInfos(m_cityCenterId);
+}
+
+void StaticDB::AddSoldierLvlInfo(unsigned short id, unsigned char level, const T_SoldierLvlInfo& record)
+{
+    m_soldierLevels[{id, level}] = record;
+}
+
+const T_SoldierLvlInfo* StaticDB::GetSoldierLvlInfo(unsigned short id, unsigned char level) const
+{
+    return findRecord(m_soldierLevels, std::pair<uint16_t, uint8_t>(id, level));
+}
+
+const T_TaskInfo* StaticDB::GetTaskInfo(unsigned short id) const
+{
+    return findRecord(m_tasks, id);
+}
+
+const char* StaticDB::GetTextInfo(unsigned id) const
+{
+    const std::string* text = findRecord(m_texts, id);
+    return text ? text->c_str() : "";
 }
 
 const char* GetTextInfo(unsigned id)

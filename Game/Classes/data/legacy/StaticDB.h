@@ -1,5 +1,6 @@
 // The older all-in-one table store, which the table managers have replaced. Only its cash-shop list, filled from the
 // price list at login, ever holds data: no table, text or language is loaded, so the other getters find nothing.
+// Tests add the rows and numbered texts that the older city model and frames read.
 #pragma once
 
 #include "data/legacy/LegacyRecords.h"
@@ -11,8 +12,6 @@
 
 struct T_DungenGroup;
 struct T_DungenInfo;
-struct T_SoldierLvlInfo;
-struct T_TaskInfo;
 
 struct T_CashShopInfo
 {
@@ -51,7 +50,9 @@ public:
     void AddCashShopInfo(const T_CashShopInfo& product) { m_products[product.id] = product; }
     const T_CashShopInfo* GetCashShopInfo(int productId) const;
 
-    const char* GetTextInfo(unsigned /*id*/) const { return ""; }
+    // Empty for a number without a text.
+    const char* GetTextInfo(unsigned id) const;
+    void AddTextInfo(unsigned id, std::string text) { m_texts[id] = std::move(text); }
     const T_LangInfo* GetLangInfo(unsigned char /*language*/) const { return nullptr; }
     bool LoadTextInfo() { return false; }
     int GetAddQueueCredit(unsigned short /*queue*/) const { return 0; }
@@ -60,15 +61,22 @@ public:
     void AddBuildInfo(const T_BuildInfo& building) { m_buildings[building.id] = building; }
     void AddBuildLvlInfo(unsigned short id, unsigned char level, const T_BuildLvlInfo& record);
     void AddSoldierInfo(const T_SoldierInfo& soldier) { m_soldiers[soldier.id] = soldier; }
+    void AddSoldierLvlInfo(unsigned short id, unsigned char level, const T_SoldierLvlInfo& record);
+    void AddTaskInfo(const T_TaskInfo& task) { m_tasks[task.id] = task; }
+    void AddMagicInfo(const T_MagicInfo& magic) { m_magic[magic.id] = magic; }
     void SetCityCenter(unsigned short id, unsigned char level);
     const T_BuildInfo* GetBuildInfo(unsigned short id) const;
     const T_BuildLvlInfo* GetBuildLvlInfo(unsigned short id, unsigned char level) const;
     const T_SoldierInfo* GetSoldierInfo(unsigned short id) const;
+    const std::map<uint16_t, T_SoldierInfo>& GetSoldierInfos() const { return m_soldiers; }
+    // A building's level rows in level order.
+    std::vector<std::pair<unsigned char, const T_BuildLvlInfo*>> GetBuildLvlInfos(unsigned short id) const;
+    const std::map<int, T_MagicInfo>& GetMagicInfos() const { return m_magic; }
     // The city centre's level that the tables hold, and its level rows in level order.
     unsigned char GetCityCenterLevel() const { return m_cityCenterLevel; }
     std::vector<std::pair<unsigned char, const T_BuildLvlInfo*>> GetCityCenterLvlInfos() const;
-    const T_SoldierLvlInfo* GetSoldierLvlInfo(unsigned char /*id*/, unsigned char /*level*/) const { return nullptr; }
-    const T_TaskInfo* GetTaskInfo(unsigned short /*id*/) const { return nullptr; }
+    const T_SoldierLvlInfo* GetSoldierLvlInfo(unsigned short id, unsigned char level) const;
+    const T_TaskInfo* GetTaskInfo(unsigned short id) const;
     const T_DungenInfo* GetDungenInfo(unsigned short /*id*/) const { return nullptr; }
     const T_DungenGroup* GetDungenGroup(unsigned short /*id*/) const { return nullptr; }
     const T_BuildingBindHeroLevelInfo* GetBuildingBindHeroLevelInfo(unsigned char, unsigned char, unsigned) const
@@ -81,6 +89,10 @@ private:
     std::map<uint16_t, T_BuildInfo> m_buildings;
     std::map<std::pair<uint16_t, uint8_t>, T_BuildLvlInfo> m_buildingLevels;
     std::map<uint16_t, T_SoldierInfo> m_soldiers;
+    std::map<std::pair<uint16_t, uint8_t>, T_SoldierLvlInfo> m_soldierLevels;
+    std::map<uint16_t, T_TaskInfo> m_tasks;
+    std::map<int, T_MagicInfo> m_magic;
+    std::map<unsigned, std::string> m_texts;
     uint16_t m_cityCenterId = 0;
     uint8_t m_cityCenterLevel = 0;
 };

@@ -187,8 +187,8 @@ void Player::UpdateBuildingInfo(Building* building)
     SelfScene* scene = ownScene();
     scene->UpdateBarrackSpace(building);
     scene->UpdateHeroSiteSpace(building);
-    scene->UpdatePropRoomSpace();
-    scene->UpdateRacingFight();
+    scene->UpdatePropRoomSpace(building);
+    scene->UpdateRacingFight(building);
 }
 
 void Player::_callBackGainresBuilding(D_Label* label)

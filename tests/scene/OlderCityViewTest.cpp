@@ -1,0 +1,160 @@
+// The home scene's displays of buildings of the older building list, on the sample home map.
+
+#include "data/legacy/StaticDB.h"
+#include "player/Player.h"
+#include "player/legacy/GameObject.h"
+#include "player/legacy/GameObjectManager.h"
+#include "scene/SceneManager.h"
+#include "scene/SelfScene.h"
+#include "scene/map/EllipseBase.h"
+#include "scene/nodes/INode.h"
+#include "support/MapTest.h"
+
+namespace
+{
+
+constexpr unsigned short kGoldStore = 30;
+constexpr unsigned short kCannon = 31;
+
+// Remembers the frame that it was told to stop at.
+class RecordingNode : public INode
+{
+public:
+    void stopAt(int frame) override { stoppedAt = frame; }
+
+    int stoppedAt = -1;
+};
+
+class OlderCityView : public MapTest
+{
+protected:
+    OlderCityView()
+    {
+        info.width = info.height = 2;
+        info.fullWidth = info.fullHeight = 2;
+        StaticDB* tables = StaticDB::singleton();
+        tables->AddBuildInfo({kGoldStore, 0, 5, T_BuildInfo::kProduction, E_Building_GoldStore});
+        tables->AddBuildInfo({kCannon, 0, 5, T_BuildInfo::kProduction, 4});
+        T_BuildLvlInfo store;
+        store.capacity = 1000;
+        tables->AddBuildLvlInfo(kGoldStore, 1, store);
+        T_BuildLvlInfo cannon;
+        cannon.rangeOuter = 9;
+        cannon.rangeInner = 2;
+        tables->AddBuildLvlInfo(kCannon, 1, cannon);
+
+        home->Init();
+        for (int progress = 0; !home->LoadMap(&progress);)
+            advance();
+        m_scene.add(home->GetMapLayer());
+    }
+
+    ~OlderCityView() override
+    {
+        GetMainPlayer()->GetBuildingList().clear();
+        SceneManager::GetInstance()->Clear();
+    }
+
+    // A listed building with its node on its cell.
+    Building* place(int id, unsigned short type, unsigned short x, unsigned short y, INode* node)
+    {
+        auto* building =
+            static_cast<Building*>(GameObjectManager::Instance()->CreateObject(E_GameObject_Building, type));
+        building->SetID(id);
+        building->SetLvl(1);
+        building->SetPos(x, y);
+        GetMainPlayer()->GetBuildingList()[id] = building;
+        data.emplace_back(std::make_unique<NodeData>(NodeData{nullptr, NodeData::kBuilding, id, {}}));
+        node->SetNode(&info);
+        EXPECT_TRUE(home->GetMapLayer()->AddNodeToCell(0, x, y, node, data.back().get()));
+        home->GetMapLayer()->GetContainer(eMapContentLevel::Model)->addChild(node);
+        return building;
+    }
+
+    SelfScene* home = SceneManager::GetInstance()->GetSelfScene();
+    NodeInfo info;
+    std::vector<std::unique_ptr<NodeData>> data;
+};
+
+TEST_F(OlderCityView, ABuildingFindsTheNodeOnItsCellThatCarriesItsId)
+{
+    auto* node = engine::make<RecordingNode>();
+    Building* store = place(7, kGoldStore, 30, 30, node);
+    EXPECT_EQ(home->GetBuildingNode(store), node);
+
+    store->SetID(8);
+    EXPECT_EQ(home->GetBuildingNode(store), nullptr) << "another building's node";
+    store->SetID(7);
+    store->SetPos(40, 40);
+    EXPECT_EQ(home->GetBuildingNode(store), nullptr) << "nothing on its cell";
+    EXPECT_EQ(home->GetBuildingNode(nullptr), nullptr);
+}
+
+TEST_F(OlderCityView, AStoreShowsHowFullItIsInFourSteps)
+{
+    auto* node = engine::make<RecordingNode>();
+    Building* store = place(7, kGoldStore, 30, 30, node);
+    const std::pair<float, int> cases[] = {{0, 0},   {199, 0}, {200, 1}, {499, 1},
+                                           {500, 2}, {799, 2}, {800, 3}, {1000, 3}};
+    for (const auto& [amount, frame] : cases)
+    {
+        store->SetStore(amount);
+        home->UdataBuildingCapacity(store);
+        EXPECT_EQ(node->stoppedAt, frame) << amount;
+    }
+
+    auto* cannonNode = engine::make<RecordingNode>();
+    home->UdataBuildingCapacity(place(9, kCannon, 40, 40, cannonNode));
+    EXPECT_EQ(cannonNode->stoppedAt, -1) << "not a store";
+}
+
+TEST_F(OlderCityView, SpecialWallsAreListedOnceByDescendingValue)
+{
+    std::vector<engine::Ref<INode>> walls;
+    NodeData values[3] = {{nullptr, 0, 5, {}}, {nullptr, 0, 9, {}}, {nullptr, 0, 7, {}}};
+    for (NodeData& value : values)
+    {
+        walls.push_back(engine::makeRef<INode>());
+        walls.back()->SetData(&value);
+        home->AddSpecialWall(walls.back());
+    }
+    home->AddSpecialWall(walls[0]);
+    home->AddSpecialWall(nullptr);
+    const auto listed = [this] {
+        std::vector<int> order;
+        for (INode* wall : home->GetSpecialWalls())
+            order.push_back(wall->GetData()->value);
+        return order;
+    };
+    EXPECT_EQ(listed(), (std::vector<int>{9, 7, 5}));
+
+    home->RemoveSpecialWall(walls[2]);
+    EXPECT_EQ(listed(), (std::vector<int>{9, 5}));
+    EXPECT_FALSE(home->IsSpecialWall(walls[1]));
+    home->ResetAll();
+    EXPECT_TRUE(home->GetSpecialWalls().empty());
+}
+
+TEST_F(OlderCityView, TappingADefenceSelectsItAndShowsItsReach)
+{
+    auto* node = engine::make<INode>();
+    place(9, kCannon, 40, 40, node);
+    auto* advanced = engine::make<engine::Node>();
+    node->addChild(advanced, 0, 6000);
+
+    home->MapTouched(0, 40, 40, node);
+    EXPECT_TRUE(home->IsMoving());
+    engine::Ref<EllipseBase> reach;
+    for (engine::Node* ground : groundOf(*home->GetMapLayer()))
+        reach = reach ? reach.get() : dynamic_cast<EllipseBase*>(ground);
+    ASSERT_TRUE(reach);
+    advance(0.1f);
+    EXPECT_FLOAT_EQ(reach->getScale(), 1.0f);
+
+    home->SetAdvancedStatus(node, 3, 0, 0, 0);
+    EXPECT_EQ(node->getChildByTag(6000), nullptr);
+    home->SetEllipseBase(node, nullptr);
+    EXPECT_EQ(reach->getParent(), nullptr);
+}
+
+} // namespace
