@@ -1,6 +1,8 @@
 #include "ui/controls/D_Canvas.h"
 
+#include "ui/controls/ControlCopy.h"
 #include "ui/controls/D_Label.h"
+#include "ui/controls/lists/D_ListBox.h"
 
 #include <algorithm>
 
@@ -154,6 +156,8 @@ void D_Canvas::ReflashFont()
             static_cast<D_Canvas*>(control)->ReflashFont();
         else if (control->GetType() == D_CtrlType::Label)
             static_cast<D_Label*>(control)->ReflashFont();
+        else if (control->GetType() == D_CtrlType::ListBox)
+            static_cast<D_ListBox*>(control)->ReflashFont();
     }
 }
 
@@ -170,38 +174,12 @@ void D_Canvas::_appendSub(D_Canvas* target, const D_Control* control)
 {
     if (!target || !control)
         return;
-    const engine::Size& size = control->getContentSize();
-    D_Control* copy = nullptr;
-    switch (control->GetType())
-    {
-    case D_CtrlType::Label:
-    {
-        const auto* source = static_cast<const D_Label*>(control);
-        auto* label = engine::make<D_Label>(size.width, size.height);
-        label->SetColor(source->GetColor());
-        label->SetFontSize(static_cast<float>(static_cast<int>(source->GetFontSize())));
-        label->SetVerticalAlignment(source->GetVerticalAlignment());
-        label->SetHorizontalAlignment(source->GetHorizontalAlignment());
-        if (!source->GetBmpFont().empty())
-            label->SetBmpFont(source->GetBmpFont().c_str());
-        label->SetText(source->GetText().c_str());
-        label->SetColor(source->GetColor());
-        copy = label;
-        break;
-    }
-    case D_CtrlType::Canvas:
-    {
-        const auto* source = static_cast<const D_Canvas*>(control);
-        auto* canvas = engine::make<D_Canvas>(size.width, size.height);
-        for (const D_Control* child : source->m_list)
-            _appendSub(canvas, child);
-        copy = canvas;
-        break;
-    }
-    default:
-        // Only the kinds above are copied; edit boxes, lists, bitmap labels and custom controls never are.
+    D_Control* copy = CopyOf(*control, CopyPurpose::Clone);
+    if (!copy)
         return;
-    }
+    if (control->GetType() == D_CtrlType::Canvas)
+        for (const D_Control* child : static_cast<const D_Canvas*>(control)->m_list)
+            _appendSub(static_cast<D_Canvas*>(copy), child);
     if (control->GetBackgoundImgType() != D_CtrlImgType::None && !control->GetBackgroundFile().empty())
         copy->SetBackground(control->GetBackgoundImgType(), control->GetBackgroundFile().c_str());
     copy->setTag(control->getTag());

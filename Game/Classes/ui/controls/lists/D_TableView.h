@@ -82,6 +82,7 @@ private:
     void _refreshVisible(engine::Point offset);
     void refreshVisible() { _refreshVisible(getContentOffset()); }
     void detach(D_Canvas* item);
+    int indexUnder(const engine::Touch* touch) const;
 
     engine::Size m_itemSize;
     std::vector<engine::Ref<D_Canvas>> m_items;
@@ -90,7 +91,7 @@ private:
     D_TableViewVFillOrder m_vFillOrder = D_TableViewVFillOrder::TopDown;
     D_TableViewHFillOrder m_hFillOrder = D_TableViewHFillOrder::LeftToRight;
     int m_lastDirection = -1;
-    bool m_touchEnabled = true;
+    bool m_enabled = true;
     bool m_scrollEnabled = true;
     bool m_clicked = false;
     int m_touchDownIndex = -1;

@@ -1,0 +1,229 @@
+#include "Engine/base/Log.h"
+#include "support/UITest.h"
+#include "ui/D_UI.h"
+#include "ui/controls/D_Canvas.h"
+#include "ui/controls/D_Label.h"
+#include "ui/controls/lists/D_ListBox.h"
+#include "ui/layoutframe/D_Frame.h"
+#include "ui/layoutframe/LayoutValues.h"
+#include "ui/widgets/CUILayer.h"
+
+#include <memory>
+
+using testing::ElementsAre;
+
+namespace
+{
+
+class FrameFileTest : public UITest
+{
+protected:
+    // Writes resource/ui/frames/NAME and returns its path as the client names it.
+    std::string addFrame(const std::string& name, const std::string& xml) const
+    {
+        m_content.write("resource/ui/frames/" + name, xml);
+        return "ui/frames/" + name;
+    }
+
+    static std::unique_ptr<D_Frame> load(const std::string& path)
+    {
+        return std::unique_ptr<D_Frame>(D_Frame::createWithFile(path));
+    }
+};
+
+// One line per control, nested ones indented: kind, name, size, position and, when asked, the layout flags.
+void describe(const D_Control& control, const std::string& indent, bool flags, std::vector<std::string>& out)
+{
+    const engine::Size& size = control.getContentSize();
+    char line[256];
+    std::snprintf(line, sizeof line, "%s%d %s %gx%g @%g,%g", indent.c_str(), static_cast<int>(control.GetType()),
+                  control.GetName().c_str(), size.width, size.height, control.getPositionX(), control.getPositionY());
+    std::string text = line;
+    if (flags)
+    {
+        std::snprintf(line, sizeof line, " f%d a%d r%d c%d", control.m_fixed, control.m_anchorFlags,
+                      control.m_relativeFlags, control.m_center);
+        text += line;
+    }
+    out.push_back(text);
+    if (control.GetType() == D_CtrlType::Canvas || control.GetType() == D_CtrlType::Custom)
+        for (const D_Control* child : static_cast<const D_Canvas&>(control).GetControls())
+            describe(*child, indent + "  ", flags, out);
+    if (control.GetType() == D_CtrlType::ListBox)
+        if (const D_Canvas* row = static_cast<const D_ListBox&>(control).GetTemplate())
+            describe(*row, indent + "  template ", flags, out);
+}
+
+std::vector<std::string> tree(const D_Frame& frame, bool flags = true)
+{
+    std::vector<std::string> out;
+    for (auto control = frame.ControlBegin(); control != frame.ControlEnd(); ++control)
+        describe(**control, "", flags, out);
+    return out;
+}
+
+TEST(LayoutValues, SplitKeepsEveryPieceAndPictureReferencesNeedExactlyTwoParts)
+{
+    std::vector<std::string> pieces;
+    SplitStr("a,,b,", ",", pieces);
+    EXPECT_THAT(pieces, ElementsAre("a", "", "b", ""));
+    SplitStr("", ",", pieces);
+    EXPECT_THAT(pieces, ElementsAre(""));
+    SplitStr("{1,a};{3,b}", ";", pieces);
+    EXPECT_THAT(pieces, ElementsAre("{1,a}", "{3,b}"));
+
+    std::vector<std::string> parts{"stale"};
+    EXPECT_TRUE(SplitWithForm("{1,ui/a.png}", parts));
+    EXPECT_THAT(parts, ElementsAre("1", "ui/a.png"));
+    for (const char* bad : {"{1,ui/a.png,2}", "{1,}", "1,ui/a.png", "{1{,a}", "{1,a", ""})
+    {
+        EXPECT_FALSE(SplitWithForm(bad, parts)) << bad;
+        EXPECT_TRUE(parts.empty()) << bad;
+    }
+    EXPECT_FALSE(SplitWithForm(nullptr, parts));
+}
+
+TEST_F(FrameFileTest, SizesAndPositionsComeFromTheParentAndTheFlagsAreKept)
+{
+    const std::unique_ptr<D_Frame> frame = load(addFrame("sizes.xml", R"(<Layout Name="sizes" W="400" H="300">
+        <Canvas Name="wide" R_W="0.5" H="20" Fixed="1"/>
+        <Canvas Name="tall" W="20" R_H="0.25" Fixed="2"/>
+        <Canvas Name="right" W="100" H="10" Right="10" Y="5"/>
+        <Canvas Name="middle" W="100" H="50" Center="3"/>
+        <Canvas Name="top" W="100" H="50" R_Top="0.1" R_X="0.25"/>
+        <Canvas Name="skipped" W="1" H="1"><Unknown Name="x"/></Canvas>
+        <Whatever Name="nothing" W="1" H="1"/>
+    </Layout>)"));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetName(), "sizes");
+    EXPECT_EQ(frame->GetWidth(), 400);
+    EXPECT_EQ(frame->GetHeight(), 300);
+    // 0.5 of the parent's height, 0.25 of its width.
+    EXPECT_THAT(tree(*frame), ElementsAre("6 wide 150x20 @0,0 f1 a0 r1 c0", "6 tall 20x100 @0,0 f2 a0 r2 c0",
+                                          "6 right 100x10 @290,5 f0 a2 r0 c0", "6 middle 100x50 @150,125 f0 a0 r0 c3",
+                                          "6 top 100x50 @100,220 f0 a1 r36 c0", "6 skipped 1x1 @0,0 f0 a0 r0 c0"));
+
+    const std::string exported = m_content.path() + "sizes_out.xml";
+    ASSERT_TRUE(frame->Export(exported, false));
+    const std::optional<std::string> text = engine::Files::read(exported);
+    ASSERT_TRUE(text);
+    // Both the position and the edge it was placed from.
+    EXPECT_THAT(*text, testing::HasSubstr(R"(<Canvas Name="right" X="290" Y="5" W="100" H="10" Right="10" />)"));
+    EXPECT_THAT(*text, testing::HasSubstr(R"(R_X="0.25" R_Top="0.10" W="100" H="50" Top="30")"));
+}
+
+TEST_F(FrameFileTest, AnInheritingLayoutExportsOnlyItsOwnControlsAndReloadsToTheSameTree)
+{
+    addFrame("base_style.xml", R"(<Layout Name="style"><Label Name="caption" W="80" H="20" Text="Hi"/></Layout>)");
+    addFrame("base_part.xml", R"(<Layout Name="part"><Canvas Name="inner" W="10" H="10"/></Layout>)");
+    addFrame("base.xml", R"(<Layout Name="base" W="400" H="300" Background="{1,ui/kit/panel.png}">
+        <Canvas Name="header" W="400" H="40" Top="0" Style="base_style.xml">
+            <Label Name="caption" W="10" H="10"/>
+            <Label Name="title" W="200" H="30" X="10" Y="5" Text="Barracks" Color="10,20,30"/>
+        </Canvas>
+        <Custom Name="part" W="50" H="50" X="300" Y="200" File="base_part.xml"/>
+    </Layout>)");
+    const std::string top = addFrame("top.xml", R"(<Layout Name="top" Inherit="base.xml"
+            Background="{1,ui/kit/paper.png}">
+        <Canvas Name="header" W="1" H="1"/>
+        <ListBox Name="rows" W="300" H="200" X="50" Y="20" ScrollViewDir="1">
+            <Template Name="row" W="300" H="40"><Label Name="count" R_W="0.5" R_H="1" R_Right="0"/></Template>
+        </ListBox>
+    </Layout>)");
+
+    const std::unique_ptr<D_Frame> frame = load(top);
+    ASSERT_TRUE(frame);
+    const std::vector<std::string> expected{
+        "6 header 400x40 @0,260 f0 a1 r0 c0",       "  3 caption 80x20 @0,0 f0 a0 r0 c0",
+        "  3 title 200x30 @10,5 f0 a0 r0 c0",       "15 part 50x50 @300,200 f0 a0 r0 c0",
+        "  6 inner 10x10 @0,0 f0 a0 r0 c0",         "7 rows 300x200 @50,20 f0 a0 r0 c0",
+        "  template 6 row 300x40 @0,0 f0 a0 r0 c0", "  template   3 count 150x40 @150,0 f0 a2 r11 c0"};
+    EXPECT_EQ(tree(*frame), expected);
+    const std::vector<std::string> shape = tree(*frame, false);
+    // The base's size, the top file's background, the base's controls first; the style's caption won its name.
+    EXPECT_EQ(frame->GetWidth(), 400);
+    EXPECT_EQ(frame->GetBackgroundFile(), "ui/kit/paper.png");
+    EXPECT_FALSE(frame->IsBackgroundInherited());
+    EXPECT_TRUE(frame->IsInheritCtrl("header"));
+    EXPECT_FALSE(frame->IsInheritCtrl("rows"));
+    EXPECT_EQ(frame->Get<D_Label>("header.title")->GetText(), "Barracks");
+    EXPECT_EQ(frame->Get<D_Label>("header.caption")->GetText(), "Hi");
+
+    const std::string exported = addFrame("top_out.xml", "");
+    ASSERT_TRUE(frame->Export(m_content.path() + "resource/" + exported, false));
+    const std::optional<std::string> text = engine::Files::read(exported);
+    ASSERT_TRUE(text);
+    EXPECT_THAT(*text, testing::HasSubstr(R"(Inherit="base.xml")"));
+    EXPECT_THAT(*text, testing::Not(testing::HasSubstr("header")));
+    EXPECT_THAT(*text, testing::Not(testing::HasSubstr(R"( W="400")")));
+
+    const std::unique_ptr<D_Frame> reloaded = load(exported);
+    ASSERT_TRUE(reloaded);
+    // The writer gives an edge it was placed from as plain points, so only the relative flag of that edge is lost.
+    EXPECT_EQ(tree(*reloaded, false), shape);
+    EXPECT_EQ(reloaded->GetBackgroundFile(), "ui/kit/paper.png");
+}
+
+TEST_F(FrameFileTest, BrokenFilesGiveNoFrameAndALogLineNamingTheFile)
+{
+    engine::recordLog();
+    const struct
+    {
+        const char* name;
+        const char* xml;
+    } cases[] = {
+        {"truncated.xml", R"(<Layout Name="t" W="10" H="10"><Canvas Name="a" W=")"},
+        {"unnamed.xml", R"(<Layout W="10" H="10"/>)"},
+        {"not_xml.xml", "\x01\x02 this is no layout"},
+        {"empty.xml", ""},
+        {"self.xml", R"(<Layout Name="self" Inherit="self.xml"/>)"},
+        {"loop_a.xml", R"(<Layout Name="a" Inherit="loop_b.xml"/>)"},
+        {"styled.xml", R"(<Layout Name="s" W="10" H="10"><Canvas Name="c" W="1" H="1" Style="styled.xml"/></Layout>)"},
+        {"custom.xml", R"(<Layout Name="c" W="10" H="10"><Custom Name="c" W="1" H="1" File="custom.xml"/></Layout>)"},
+    };
+    addFrame("loop_b.xml", R"(<Layout Name="b" Inherit="loop_a.xml"/>)");
+    for (const auto& each : cases)
+    {
+        const std::string path = addFrame(each.name, each.xml);
+        EXPECT_FALSE(load(path)) << each.name;
+        EXPECT_TRUE(engine::logContains("layout " + path)) << each.name;
+    }
+    EXPECT_FALSE(load("ui/frames/missing.xml"));
+    EXPECT_TRUE(engine::logContains("layout ui/frames/missing.xml"));
+
+    // A missing parent, style or included file is only left out.
+    const std::unique_ptr<D_Frame> partial = load(addFrame("partial.xml", R"(<Layout Name="p" W="10" H="10">
+        <Canvas Name="c" W="1" H="1" Style="gone.xml"/><Custom Name="d" W="1" H="1" File="gone.xml"/></Layout>)"));
+    ASSERT_TRUE(partial);
+    EXPECT_THAT(tree(*partial), ElementsAre("6 c 1x1 @0,0 f0 a0 r0 c0"));
+}
+
+TEST_F(FrameFileTest, TheRegistryKeepsOneFramePerName)
+{
+    D_UI& ui = *D_UI::Instance();
+    const std::string path = addFrame("named.xml", R"(<Layout Name="named" W="10" H="10"/>)");
+    D_Frame* loaded = ui.LoadFrame(path, "");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(ui.GetFrame("named"), loaded);
+    EXPECT_FALSE(ui.LoadFrame(path, "named"));
+    EXPECT_FALSE(ui.LoadFrame(path, ""));
+    D_Frame* second = ui.LoadFrame(path, "again");
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(ui.CreateFrame("again", 5, 5));
+    D_Frame* made = ui.CreateFrame("made", 5, 5);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetCanvas()->getParent(), static_cast<engine::Node*>(ui.getRootLayer()));
+
+    EXPECT_TRUE(ui.ExportFrame("made", m_content.path() + "made.xml", false));
+    EXPECT_FALSE(ui.ExportFrame("gone", m_content.path() + "gone.xml", false));
+    // Registered under another name than its own: destroying it by pointer leaves the frame called "named" alone.
+    EXPECT_TRUE(ui.DestoryFrame(second));
+    EXPECT_EQ(ui.GetFrame("named"), loaded);
+    EXPECT_FALSE(ui.GetFrame("again"));
+    EXPECT_TRUE(ui.DestoryFrame("named"));
+    EXPECT_FALSE(ui.DestoryFrame("named"));
+    EXPECT_FALSE(ui.DestoryFrame(static_cast<D_Frame*>(nullptr)));
+    EXPECT_TRUE(ui.DestoryFrame("made"));
+}
+
+} // namespace
