@@ -10,8 +10,8 @@ namespace fuzz
 {
 // Bytes from the game server, into the message layer of a client in its city.
 void frameStream(std::string_view bytes);
-// The first byte chooses where the replay player finds the file (a download, a packed download, the resources); the
-// rest is the file.
+// The first byte chooses where the replay player finds the file (a download, a packed download, the resources) or
+// which of the older player's kept copies it is (plain, packed); the rest is the file.
 void replayFile(std::string_view bytes);
 // The first byte chooses the reply (server list, account, account through another service, binding); the rest is its
 // body.

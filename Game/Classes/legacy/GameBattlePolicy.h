@@ -48,6 +48,13 @@ struct srt_BattleVar
     std::int16_t damage = 0;
     std::uint8_t camp = E_Camp_Attacker;
     std::uint32_t deletedAt = 0;
+    // What the battle recorder keeps of the unit: its object guid, where its node last was in whole points, and two
+    // bytes that go into its setup entry.
+    std::uint16_t guid = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::uint8_t setupByte = 0;
+    std::uint8_t kindByte = 0;
 
     bool isLiving() const { return hp - damage > 0; }
     bool isStanding() const { return hp != damage; }

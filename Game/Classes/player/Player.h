@@ -177,6 +177,10 @@ public:
     void Server_RespFriendList(const char* frame);
     void Server_RespFriendStatus(const char*) {}
     const std::vector<T_FriendRecord>& GetFriendList() const { return m_friends; }
+
+    // The id under which the older battle recorder files its record; nothing but Init sets it.
+    std::uint32_t GetVideoNumber() const { return m_videoNumber; }
+    void SetVideoNumber(std::uint32_t number) { m_videoNumber = number; }
     // -1 for a player that no friend list has named.
     int GetFriendStatus(long long playerId) const;
 
@@ -211,6 +215,7 @@ private:
     std::vector<T_FriendRecord> m_friends;
     std::map<int64_t, uint8_t> m_friendStatus;
     E_ChoosePlayerEntrance m_visitEntrance = E_ChoosePlayer_None;
+    std::uint32_t m_videoNumber = 0;
 };
 
 // Made on first use and never destroyed.

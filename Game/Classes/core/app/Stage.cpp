@@ -174,7 +174,7 @@ void Stage::_runTicks()
     if (const float seconds = toSeconds(m_now - m_playerTickStamp); _isDue(m_playerTickStamp, kPlayerTickMs))
     {
         _updatePlayer(seconds);
-        VideoFileManager::singleton()->RequestReupload();
+        VideoFileManager::Instance()->RequestReupload();
     }
     if (_isDue(m_heartbeatStamp, kHeartbeatMs))
     {

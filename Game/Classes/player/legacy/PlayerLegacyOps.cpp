@@ -54,6 +54,7 @@ void Player::_clearLegacyTables()
     m_battleSoldiers.clear();
     m_battlePending.clear();
     m_visitEntrance = E_ChoosePlayer_None;
+    m_videoNumber = 0;
 }
 
 bool Player::CheckName()
