@@ -6,4 +6,5 @@
 Outputs convertArt(const Task& task);
 Outputs convertFonts(const Task& task);
 Outputs convertMask(const Task& task);
+Outputs convertRecords(const Task& task);
 Outputs convertSounds(const Task& task);

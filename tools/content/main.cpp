@@ -53,6 +53,8 @@ Outputs convert(const Task& task)
         return convertFonts(task);
     if (kind == ".mask")
         return convertMask(task);
+    if (kind == ".records")
+        return convertRecords(task);
     if (kind == ".sounds")
         return convertSounds(task);
     return kind == ".d" ? mergeFragments(task) : copyFile(task);

@@ -27,6 +27,9 @@ struct Veteran
     uint8_t soldierLevel;
 };
 
+// The talent of the passive skill table that gives nothing.
+constexpr uint16_t kUntriedTalent = 161;
+
 constexpr Veteran kVeterans[] = {
     {.id = 1, .star = 2, .quality = 2, .level = 12, .skillLevel = 3, .soldierLevel = 3},
     {.id = 2, .star = 2, .quality = 1, .level = 11, .skillLevel = 2, .soldierLevel = 2},
@@ -111,8 +114,12 @@ void Heroes::loadScenario(Scenario scenario)
     }
     else
     {
+        // A new player's first heroes find their talents at their first reset.
         for (const std::string& id : HeroExConfigMgr::singleton()->getInitHero())
-            add(std::atoi(id.c_str()));
+        {
+            if (Hero* hero = add(std::atoi(id.c_str())))
+                hero->talentId = kUntriedTalent;
+        }
     }
     for (auto& [id, hero] : m_heroes)
         hero.troop().count = hero.fullTroopSize();

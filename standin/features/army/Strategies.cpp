@@ -48,9 +48,16 @@ void Strategies::loadScenario(Scenario scenario)
     for (const int id : StrategyConfigMgr::singleton()->getDefaultSkill())
         learn(id, 1);
     if (scenario == Scenario::New)
+    {
+        // The first raid casts the first of them.
+        std::ranges::copy_n(StrategyConfigMgr::singleton()->getDefaultSkill().begin(),
+                            std::min(m_bar.size(), StrategyConfigMgr::singleton()->getDefaultSkill().size()),
+                            m_bar.begin());
         return;
+    }
 
     learn(1, 2);
+    learn(2, 1);
     learn(3, 1);
     learn(4, 1);
     m_skills[3].durability = 60;

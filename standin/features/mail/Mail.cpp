@@ -91,17 +91,18 @@ void Mail::keep(Archive& archive)
     archive("raidsSuffered", m_raidsSuffered)("nextRaid", m_nextRaid);
 }
 
-// Only the veteran's rewards are unread.
+// Only the veteran's rewards are unread. A raider came by before either first login: the new player's tutorial
+// shows where to watch it.
 void Mail::loadScenario(Scenario scenario)
 {
     m_nextRaid = engine::Clock::wallSeconds() + kRaidInterval;
-    if (scenario != Scenario::Veteran)
-        return;
     const RaidOnCity past = RaidOnCity::past();
     server().feature<ReplayStore>()->store(kPastRaidId, past.record(server(), kPastRaidId));
     BattleReport report = past.report(kPastRaidId);
-    report.isRead = true;
+    report.isRead = scenario == Scenario::Veteran;
     file(m_battles, std::move(report), 5 * kHour + 12 * kMinute);
+    if (scenario != Scenario::Veteran)
+        return;
 
     file(m_arenas, {.opponent = "Osric", .opponentPower = 6100, .won = false, .cups = -9}, 27 * kHour);
     file(m_arenas, {.opponent = "Maren", .opponentPower = 2400, .won = true, .cups = 14, .gold = 600, .elixir = 400},
