@@ -1,8 +1,10 @@
 #include "scene/nodes/GameAIManager.h"
 
+#include "data/legacy/LegacyRecords.h"
+#include "player/PlayerBase.h"
+#include "player/legacy/GameObject.h"
 #include "scene/BaseScene.h"
 #include "scene/nodes/AStarWalk.h"
-#include "scene/nodes/NodeData.h"
 
 #include <algorithm>
 
@@ -23,7 +25,26 @@ void GameAIManager::Release()
 void GameAIManager::setCurrHome(PlayerBase* home)
 {
     m_home = home;
+    m_buildingCount = 0;
     m_buildings.clear();
+}
+
+void GameAIManager::getBuildingFromHome()
+{
+    // Walls, and the buildings that heroes are bound to as their lodges, are not visited.
+    constexpr std::uint8_t kWall = 4;
+    constexpr std::uint8_t kLodge = 4;
+
+    if (!m_home || m_home->GetBuildingList().size() == m_buildingCount)
+        return;
+    m_buildingCount = m_home->GetBuildingList().size();
+    m_buildings.clear();
+    for (const auto& [id, building] : m_home->GetBuildingList())
+    {
+        const T_BuildInfo* info = building ? building->GetInfo() : nullptr;
+        if (info && info->kind != kWall && !(info->kind == T_BuildInfo::kHeroBound && info->subType == kLodge))
+            m_buildings.push_back(building);
+    }
 }
 
 void GameAIManager::initNPC()
@@ -37,15 +58,16 @@ void GameAIManager::initNPC()
     getBuildingFromHome();
     for (std::size_t left = std::min(m_buildings.size() / kBuildingsPerWalker, kMaxWalkers); left > 0; --left)
     {
-        if (const NodeData* building = getRandBuilding(); building && building->node)
-            m_walkers[building] = m_scene->CreateNPC(kWalkerType, m_scene->GetNodeEnterPoint(building->node));
+        Building* building = getRandBuilding();
+        if (INode* node = building ? m_scene->GetBuildingNode(building) : nullptr)
+            m_walkers[building->GetID()] = m_scene->CreateNPC(kWalkerType, m_scene->GetNodeEnterPoint(node));
     }
 }
 
-NodeData* GameAIManager::getRandBuilding() const
+Building* GameAIManager::getRandBuilding() const
 {
     if (m_buildings.empty())
         return nullptr;
-    NodeData* building = m_buildings[m_random->randGet(static_cast<int>(m_buildings.size()))];
-    return building == m_homeBuilding || m_walkers.contains(building) ? nullptr : building;
+    Building* building = m_buildings[m_random->randGet(static_cast<int>(m_buildings.size()))];
+    return building == m_homeBuilding || m_walkers.contains(building->GetID()) ? nullptr : building;
 }

@@ -7,9 +7,9 @@
 
 class AStarWalk;
 class BaseScene;
+class Building;
 class INode;
 class PlayerBase;
-struct NodeData;
 
 class GameAIManager
 {
@@ -24,23 +24,27 @@ public:
 
     void AI(float /*seconds*/) {}
     void terminateAI() {}
-    void barrackTouched(NodeData* /*building*/) {}
+    void barrackTouched(Building* /*building*/) {}
+    // The home's buildings that walkers visit, in the order of their ids.
+    const std::vector<Building*>& GetBuildings() const { return m_buildings; }
+
+    // Collects the home's buildings that walkers visit, when the home's list has changed in size.
+    void getBuildingFromHome();
 
 private:
     GameAIManager();
 
-    // Collects the home's buildings that walkers visit.
-    void getBuildingFromHome();
     // Null when the draw falls on the home building, or on one that has a walker.
-    NodeData* getRandBuilding() const;
+    Building* getRandBuilding() const;
 
     static inline GameAIManager* m_pInstance = nullptr;
 
     AStarWalk* m_random;
     PlayerBase* m_home = nullptr;
     BaseScene* m_scene = nullptr;
-    NodeData* m_homeBuilding = nullptr;
-    std::vector<NodeData*> m_buildings;
-    std::map<const NodeData*, INode*> m_walkers;
+    Building* m_homeBuilding = nullptr;
+    std::vector<Building*> m_buildings;
+    std::size_t m_buildingCount = 0; // of the home's list when the buildings were collected
+    std::map<int, INode*> m_walkers; // by building id
     int m_lastMovedBuilding = -1;
 };

@@ -16,6 +16,21 @@ INode::INode()
 
 INode::~INode() = default;
 
+NodeStatus* INode::GetState(int id) const
+{
+    if (!m_info)
+        return nullptr;
+    const auto found = m_info->states.find(id);
+    return found != m_info->states.end() ? &found->second : nullptr;
+}
+
+void INode::ApplyBlend(engine::Sprite* sprite) const
+{
+    if (sprite && m_info && m_info->blendSource > 0)
+        sprite->setBlendFunc(
+            {static_cast<unsigned>(m_info->blendSource), static_cast<unsigned>(m_info->blendDestination)});
+}
+
 void INode::SetData(NodeData* data)
 {
     m_data = data;

@@ -6,6 +6,9 @@
 #include "Engine/nodes/Node.h"
 #include "scene/nodes/NodeData.h"
 #include "scene/nodes/NodeInfo.h"
+#include "scene/nodes/NodePlayState.h"
+
+#include <memory>
 
 namespace engine
 {
@@ -57,6 +60,17 @@ public:
 
     virtual void SetNode(NodeInfo* info) { m_info = info; }
     virtual NodeInfo* GetNodeInfo() const { return m_info; }
+    // Null when the record has no state of that id.
+    NodeStatus* GetState(int id) const;
+    // The kind record of that id when it is of that kind, else null.
+    template <class Record>
+    Record* GetKindRecord(int id) const
+    {
+        const auto found = m_info ? m_info->kindRecords.find(id) : decltype(m_info->kindRecords.end())();
+        return m_info && found != m_info->kindRecords.end() ? std::get_if<Record>(&found->second) : nullptr;
+    }
+    // The record's blend function, when it has one.
+    void ApplyBlend(engine::Sprite* sprite) const;
     // The data is not owned. It is pointed back at this node.
     virtual void SetData(NodeData* data);
     virtual NodeData* GetData() const { return m_data; }
@@ -107,6 +121,8 @@ public:
     std::uint8_t moveType = 0;
     NodePlacement placement;
     std::optional<NodeMoveRecord> move;
+    // Made by the first play of a kind that steps frames.
+    std::unique_ptr<NodePlayState> playState;
 
 private:
     void _scheduleFrames();

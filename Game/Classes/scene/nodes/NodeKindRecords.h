@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/base/Geometry.h"
+#include "Engine/graphics/Texture.h"
 
 #include <array>
 #include <cstdint>
@@ -51,6 +52,9 @@ struct ParticleInfo
     std::uint8_t particleType = 0;
     std::uint8_t hasDirection = 0;
     std::uint8_t fadeCount = 0;
+
+    // Loaded by the first burst, and kept for the next ones.
+    engine::Ref<engine::Texture> texture;
 };
 
 struct SmokeInfo

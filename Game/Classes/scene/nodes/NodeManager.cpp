@@ -1,5 +1,6 @@
 #include "scene/nodes/NodeManager.h"
 
+#include "core/Log.h"
 #include "data/TableReader.h"
 #include "scene/nodes/INode.h"
 #include "scene/nodes/NodeFileReader.h"
@@ -164,7 +165,12 @@ INode* NodeManager::GetNode(int id, int level)
 bool NodeManager::_load(const Key& key, NodeInfo& info)
 {
     if (!info.loaded)
+    {
         info.loaded = readNodeFile(info, GetScaleFactor(), m_mixParts[key]);
+        if (!info.loaded && info.type != eNodeType::ParticleWithSettings)
+            LOG_ERROR("node %d at level %d: its file \"%s\" is missing, cut short or not well formed", key.first,
+                      key.second, info.fileName.c_str());
+    }
     // A particle does without its settings, and looks for them again with its next node.
     return info.loaded || info.type == eNodeType::ParticleWithSettings;
 }

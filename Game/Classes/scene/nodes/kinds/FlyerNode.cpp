@@ -1,0 +1,96 @@
+#include "scene/nodes/kinds/FlyerNode.h"
+
+#include "Engine/actions/Action.h"
+#include "Engine/nodes/sprites/Sprite.h"
+#include "scene/nodes/ActionManager.h"
+#include "scene/nodes/NodeManager.h"
+
+#include <cmath>
+#include <cstdlib>
+
+FlyerNode::FlyerNode()
+{
+    state = kNoState;
+    moveType = 1;
+}
+
+void FlyerNode::Play(int id)
+{
+    if (id == state)
+        return;
+    state = id;
+    NodeStatus* played = GetState(id);
+    if (!played)
+        return;
+
+    if (played->frameCount > 0)
+    {
+        if (!m_picture)
+        {
+            m_picture = engine::Sprite::create();
+            addChild(m_picture);
+        }
+        if (!playState)
+            playState = std::make_unique<NodePlayState>();
+        NodePlayState& play = *playState;
+        play.restart(played);
+        play.loops = NodePlayState::kEndless;
+        play.countdown = NodePlayState::kNoNotice;
+        play.stopFrame = 0;
+        play.frameDelay = played->timing ? played->timing->delay : 0;
+        ActionManager::GetInstance()->ShowCurFrame(m_picture, played, 0, 0);
+    }
+    else
+    {
+        setScale(1);
+        INode* shown = NodeManager::GetInstance()->GetNode(std::abs(played->frameCount), 1);
+        if (!shown)
+            return;
+        addChild(shown);
+        m_picture = shown->GetTextureBase();
+        shown->Play(id);
+    }
+    ApplyBlend(m_picture);
+}
+
+void FlyerNode::stop()
+{
+    stopAllActions();
+    m_flight = nullptr;
+    state = kNoState;
+}
+
+float FlyerNode::MoveTo(float /*factor*/, float x, float y)
+{
+    const NodeStatus* current = GetState(state);
+    if (!current || !current->timing)
+        return 0;
+    float seconds = 0;
+    engine::Action* flight = ActionManager::GetInstance()->GetFlyAction(
+        this, *current->timing, static_cast<int>(x), static_cast<int>(y), &seconds, [this] { MoveEndCallback(); });
+    stopAllActions();
+    m_flight = runAction(flight);
+    return seconds;
+}
+
+void FlyerNode::MoveEndCallback()
+{
+    m_flight = nullptr;
+    // The event may take the node off the scene.
+    const engine::Ref<INode> keep(this);
+    stop();
+    if (m_moveEnd)
+        m_moveEnd(this);
+}
+
+void FlyerNode::ResumeActions()
+{
+    if (m_flight)
+        MoveEndCallback();
+}
+
+void FlyerNode::PlayEndCallback()
+{
+    if (m_playStop)
+        m_playStop(this);
+}
