@@ -157,6 +157,6 @@ void SelfScene::_pickUpBuilding(INode* node)
     m_isMoving = true;
     m_map->MoveNodeBegin(node);
     if (building->GetInfo()->kind == T_BuildInfo::kProduction)
-        GameAIManager::Instance()->barrackTouched(node->GetData());
+        GameAIManager::Instance()->barrackTouched(building);
     SetEllipseBase(node, building);
 }

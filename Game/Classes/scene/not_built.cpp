@@ -1,8 +1,7 @@
-// The older city view's wall rows and the UI effect table.
+// The older city view's wall rows.
 
 #include "core/NotBuilt.h"
 #include "scene/SelfScene.h"
-#include "scene/UIEffectPlayer.h"
 
 std::vector<Building*> SelfScene::GetWallArray()
 {
@@ -11,23 +10,6 @@ std::vector<Building*> SelfScene::GetWallArray()
 }
 
 void SelfScene::RotateSelected()
-{
-    NOT_BUILT();
-}
-
-UIEffectPlayer* UIEffectPlayer::GetInstance()
-{
-    static UIEffectPlayer instance;
-    return &instance;
-}
-
-int UIEffectPlayer::PlayEffect(int, engine::Node*, engine::Node*, int)
-{
-    NOT_BUILT();
-    return kNoEffect;
-}
-
-void UIEffectPlayer::StopEffect(int)
 {
     NOT_BUILT();
 }

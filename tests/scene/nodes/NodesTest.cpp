@@ -47,6 +47,7 @@ NodesTest::NodesTest()
     addFrames("animation/1005/0_%d.png", 1, {255, 240, 200}, 12);
     addPicture("fire.png.pvr.ccz", {255, 150, 40}, 16, true);
     addPicture("smoke.png.pvr.ccz", {200, 200, 210}, 24, true);
+    addPicture("animation/particle/ember.png", {255, 200, 120}, 16, true);
     addPicture("animation/1008/0_999.png.pvr.ccz", {90, 200, 255}, 20);
     addFrames("animation/hero/10%d.png", 2, {200, 160, 120});
 

@@ -1,4 +1,4 @@
-#include "scene/effects/UIEffectPlayer.h"
+#include "scene/UIEffectPlayer.h"
 
 #include "Engine/actions/Actions.h"
 #include "Engine/base/Scheduler.h"
