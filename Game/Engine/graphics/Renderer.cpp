@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine
 {
@@ -50,6 +51,20 @@ struct Renderer::Batch
     Material material;
     Ref<Texture> retainedTexture;
     Ref<ShaderProgram> retainedProgram;
+};
+
+// What an offscreen picture puts aside of the frame, and the target that it draws into.
+struct Renderer::Offscreen
+{
+    Size pixels;
+    Size surfacePixels;
+    Size designSize;
+    std::vector<AffineTransform> transforms;
+    Rect scissor;
+    bool scissorEnabled = false;
+    GLint previousFramebuffer = 0;
+    GLuint framebuffer = 0;
+    GLuint texture = 0;
 };
 
 Renderer& Renderer::shared()
@@ -198,6 +213,74 @@ void Renderer::applyScissor() const
     const GLint top = toPixel(m_scissor.maxY(), m_designSize.height, m_surfacePixels.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
+}
+
+void Renderer::beginOffscreen(const Size& pixels)
+{
+    if (m_offscreen)
+        return;
+    flush();
+    m_offscreen = std::make_unique<Offscreen>();
+    Offscreen& target = *m_offscreen;
+    target.pixels = Size(std::max(std::floor(pixels.width), 1.0f), std::max(std::floor(pixels.height), 1.0f));
+    target.surfacePixels = m_surfacePixels;
+    target.designSize = m_designSize;
+    target.transforms = m_transforms;
+    target.scissor = m_scissor;
+    target.scissorEnabled = m_scissorEnabled;
+    m_surfacePixels = target.pixels;
+    m_designSize = target.pixels;
+    m_transforms.assign(1, AffineTransform());
+    m_scissorEnabled = false;
+    if (!isDrawing())
+        return;
+
+    const auto width = static_cast<GLsizei>(target.pixels.width);
+    const auto height = static_cast<GLsizei>(target.pixels.height);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target.previousFramebuffer);
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Image Renderer::endOffscreen()
+{
+    if (!m_offscreen)
+        return {};
+    flush();
+    const std::unique_ptr<Offscreen> target = std::move(m_offscreen);
+    Image image;
+    if (isDrawing())
+    {
+        image = Image(static_cast<int>(target->pixels.width), static_cast<int>(target->pixels.height));
+        glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+        image.flipVertically();
+        // Drawn premultiplied; an Image holds straight alpha.
+        for (Color4& pixel : image.pixels())
+            if (pixel.a > 0 && pixel.a < kOpaque)
+                for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                    *channel = static_cast<std::uint8_t>(std::min(255, *channel * 255 / pixel.a));
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target->previousFramebuffer));
+        glDeleteFramebuffers(1, &target->framebuffer);
+        glDeleteTextures(1, &target->texture);
+        glViewport(0, 0, static_cast<GLsizei>(target->surfacePixels.width),
+                   static_cast<GLsizei>(target->surfacePixels.height));
+    }
+    m_surfacePixels = target->surfacePixels;
+    m_designSize = target->designSize;
+    m_transforms = target->transforms;
+    m_scissor = target->scissor;
+    m_scissorEnabled = target->scissorEnabled;
+    if (m_scissorEnabled)
+        applyScissor();
+    return image;
 }
 
 Image Renderer::readPixels() const

@@ -63,8 +63,15 @@ public:
     // What the last frame drew, to be read before the buffers are swapped. Empty unless isDrawing().
     Image readPixels() const;
 
+    // Draws into a transparent picture of that many pixels, one per design point, from its lower left corner, until
+    // endOffscreen gives the picture back and the frame goes on as before. Offscreen drawing does not nest; without
+    // GL the picture is empty.
+    void beginOffscreen(const Size& pixels);
+    Image endOffscreen();
+
 private:
     struct Batch;
+    struct Offscreen;
 
     Renderer();
     ~Renderer();
@@ -74,6 +81,7 @@ private:
 
     std::unique_ptr<Batch> m_batch;
     std::unique_ptr<QuadStream> m_stream;
+    std::unique_ptr<Offscreen> m_offscreen;
     std::vector<AffineTransform> m_transforms;
     Size m_surfacePixels;
     Size m_designSize;

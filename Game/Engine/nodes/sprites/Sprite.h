@@ -51,6 +51,8 @@ public:
 
     void setParent(Node* parent) override;
     void draw() override;
+    // In the sprite's own space, as draw() hands it over.
+    const Quad& getQuad() const { return m_quad; }
 
 protected:
     void tintChanged() override;

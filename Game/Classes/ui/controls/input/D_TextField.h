@@ -39,6 +39,10 @@ public:
     bool onTextFieldInsertText(engine::TextFieldTTF* sender, const char* text, int length) override;
     bool onTextFieldDeleteBackward(engine::TextFieldTTF* sender, const char* deleted, int length) override;
 
+    // Deletes from the whole text, not from the part on show.
+    void deleteBackward() override;
+    std::string getContentText() const override { return m_text; }
+
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(engine::Touch* touch) override;
@@ -55,6 +59,7 @@ private:
     void _closeIME();
     void _reSetText();
     void showFromDisplayStart();
+    void placeCursor();
 
     engine::Point m_touchPoint;
     engine::Sprite* m_cursor = nullptr;

@@ -163,7 +163,7 @@ bool D_ListBox::IsClicked() const
 
 bool D_ListBox::IsMoved() const
 {
-    return m_table && m_table->isTouchMoved();
+    return m_table && m_table->HasTouchMoved();
 }
 
 void D_ListBox::AdjustViewAtIndex(unsigned index, bool animated)

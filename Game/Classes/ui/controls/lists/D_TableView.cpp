@@ -315,6 +315,7 @@ bool D_TableView::onTouchBegan(engine::Touch* touch)
     else if (m_touches.size() == kMaxTouches)
         beginPinch();
     m_clicked = false;
+    m_movedAtRelease = false;
     // Taken where the release is, in the content, so that a tap on a row always agrees with itself.
     m_touchDownIndex = indexUnder(touch);
     return true;
@@ -366,6 +367,8 @@ void D_TableView::onTouchEnded(engine::Touch* touch)
         }
         m_clicked = true;
     }
+    if (isTracking(touch))
+        m_movedAtRelease = m_touchMoved;
     // Hidden or not, the finger is forgotten, or the next touch would count as the second of a pinch.
     ScrollView::onTouchEnded(touch);
 }

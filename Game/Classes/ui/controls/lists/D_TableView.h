@@ -64,6 +64,9 @@ public:
     int GetSelectIndex() const { return m_selectedIndex; }
     int GetOldSelectIndex() const { return m_oldSelectedIndex; }
     bool IsClicked() const { return m_clicked; }
+    // Whether the finger on it, or the last one, moved far enough to be no tap. The scroll view forgets its own flag
+    // as the finger lifts, before the list's release handlers would ask.
+    bool HasTouchMoved() const { return isTouchMoved() || m_movedAtRelease; }
 
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView* view) override;
@@ -94,6 +97,7 @@ private:
     bool m_enabled = true;
     bool m_scrollEnabled = true;
     bool m_clicked = false;
+    bool m_movedAtRelease = false;
     int m_touchDownIndex = -1;
     int m_selectedIndex = -1;
     int m_oldSelectedIndex = -1;
