@@ -256,6 +256,11 @@ TableRow TableFile::root() const
     return TableRow(m_document ? m_document->RootElement() : nullptr);
 }
 
+bool TableFile::isWellFormed() const
+{
+    return m_document && !m_document->Error();
+}
+
 std::vector<std::pair<int, TableRow>> childrenWithRequiredKey(const TableRow& parent, const char* key)
 {
     std::vector<std::pair<int, TableRow>> rows = parent.childrenByKey(key);

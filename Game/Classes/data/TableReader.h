@@ -85,6 +85,8 @@ public:
     ~TableFile();
 
     TableRow root() const;
+    // False also for a file that was read but is cut short or not well formed, of which root() holds what was read.
+    bool isWellFormed() const;
 
 private:
     std::unique_ptr<TiXmlDocument> m_document;

@@ -46,7 +46,7 @@ int NodeFileReader::_scaledInteger(const TableRow& row, const char* attribute) c
 bool NodeFileReader::_readXml(int sections, const std::function<void(const TableRow&)>& readElement)
 {
     const TableFile file(_path().c_str());
-    if (!file.root())
+    if (!file.isWellFormed())
         return false;
     for (const TableRow& element : file.root().child().children())
         readElement(element);

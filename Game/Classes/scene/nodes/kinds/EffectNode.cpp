@@ -3,6 +3,7 @@
 #include "Engine/actions/Actions.h"
 #include "Engine/actions/CompositeActions.h"
 #include "Engine/nodes/sprites/Sprite.h"
+#include "core/Log.h"
 #include "scene/nodes/ActionManager.h"
 #include "scene/nodes/NodeManager.h"
 #include "scene/nodes/actions/CircularAction.h"
@@ -21,6 +22,22 @@ constexpr float kTimeFactor = ActionManager::kTimeFactor;
 constexpr float kHideOver = -1;
 // The moves that one step of kind 70 has room for.
 constexpr int kMostMoves = 3;
+// Beyond these a damaged script would build actions without end.
+constexpr int kMostPulses = 1000;
+constexpr int kMostSquares = 64;
+
+// A count from a script: truncated, and 0 for what is not a number or below 0.
+int countOf(float value, int most)
+{
+    if (!(value >= 1))
+        return 0;
+    if (value > static_cast<float>(most))
+    {
+        LOG_ERROR("an effect step asks for %g rounds; it makes %d", static_cast<double>(value), most);
+        return most;
+    }
+    return static_cast<int>(value);
+}
 
 std::uint8_t byteOf(float value)
 {
@@ -91,16 +108,12 @@ float EffectNode::MoveTo(float /*factor*/, float x, float y)
         setRotation(facingRotation(getPosition(), x, y));
         return 0;
     }
-    if (direction > 4)
-    {
+    const bool mirrored = direction > 4;
+    if (mirrored)
         direction = static_cast<std::int8_t>(8 - direction);
-        m_sprite->setScaleX(-1);
-    }
-    else
-    {
-        m_sprite->setScaleX(1);
-    }
     Play(direction);
+    // After the play, which gives the sprite its own scale back: before it, the mirror image would never show.
+    m_sprite->setScaleX(mirrored ? -1 : 1);
     return 0;
 }
 
@@ -204,7 +217,7 @@ bool EffectNode::_apply(const EffectData& step)
         _runCounted(act::scaleTo(p[0] * kTimeFactor, 1));
         break;
     case 53:
-        m_fadeRepeats = static_cast<int>(p[3]);
+        m_fadeRepeats = std::isnan(p[3]) ? 0 : static_cast<int>(std::clamp(p[3], -1.0f, 1e9f));
         _startFade(p, false);
         break;
     case 54:
@@ -226,7 +239,7 @@ bool EffectNode::_apply(const EffectData& step)
     case 58:
     {
         engine::IntervalAction* pulse = act::scaleBy(p[0] * kTimeFactor, p[1], p[2]);
-        _runCounted(act::repeat(act::sequence({pulse, pulse->reverse()}), static_cast<int>(p[3])));
+        _runCounted(act::repeat(act::sequence({pulse, pulse->reverse()}), countOf(p[3], kMostPulses)));
         break;
     }
     case 59:
@@ -282,7 +295,8 @@ bool EffectNode::_apply(const EffectData& step)
         const bool decays = p[2] > 0 && p[2] < 1;
         auto* shake = engine::make<engine::Sequence>();
         shake->append(act::delay(p[3] * kTimeFactor));
-        for (float amplitude = p[1]; amplitude > 1; amplitude *= p[2])
+        int squares = 0;
+        for (float amplitude = p[1]; amplitude > 1 && squares < kMostSquares; amplitude *= p[2], ++squares)
         {
             const float side = p[0] * kTimeFactor;
             shake->append(act::moveBy(side, {0, amplitude}));
@@ -297,7 +311,7 @@ bool EffectNode::_apply(const EffectData& step)
     }
     case 70:
     {
-        const int moves = std::min(static_cast<int>(p[0]), kMostMoves);
+        const int moves = countOf(p[0], kMostMoves);
         if (moves <= 0)
             break;
         auto* path = engine::make<engine::Sequence>();
