@@ -3,8 +3,8 @@
 const std::vector<fuzz::Target>& fuzz::targets()
 {
     static const std::vector<Target> all = {
-        {"frames", frameStream}, {"replays", replayFile}, {"service_replies", serviceReply},
-        {"layouts", layout},     {"tables", table},       {"ini", iniFile},
+        {"frames", frameStream}, {"replays", replayFile}, {"service_replies", serviceReply}, {"layouts", layout},
+        {"tables", table},       {"ini", iniFile},        {"frame_files", frameFile},
     };
     return all;
 }
