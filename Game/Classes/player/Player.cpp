@@ -103,7 +103,7 @@ void Player::UpdatePlayerData(E_UpdatePlayerType type, int oldValue, int newValu
     if (CCityBuildManager* city = GetBuildManager())
         city->onResourceChanged(type, oldValue, newValue);
     m_listeners.call(type, oldValue, newValue);
-    if (ShopFrame* shop = ShopFrame::existing(); shop && shop->IsShow())
+    if (ShopFrame* shop = ShopFrame::singleton(); shop->IsShow())
         shop->UpdatePlayerInfoData(type, true);
 }
 

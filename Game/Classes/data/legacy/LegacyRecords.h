@@ -47,6 +47,24 @@ struct T_BuildLvlInfo
     int rangeInner = 0;
 };
 
+// A chapter of dungeons.
+struct T_DungenGroup
+{
+    uint16_t id = 0;
+    std::string image;
+    unsigned nameText = 0;
+};
+
+// What a dungeon pays: resources, and up to that many hero shards.
+struct T_DungenInfo
+{
+    uint16_t id = 0;
+    int gold = 0;
+    int elixir = 0;
+    int gems = 0;
+    int heroClips = 0;
+};
+
 struct T_SoldierInfo
 {
     uint16_t id = 0;

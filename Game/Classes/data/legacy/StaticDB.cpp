@@ -73,6 +73,21 @@ const char* StaticDB::GetTextInfo(unsigned id) const
     return text ? text->c_str() : "";
 }
 
+const T_LangInfo* StaticDB::GetLangInfo(unsigned char language) const
+{
+    return findRecord(m_languages, language);
+}
+
+const T_DungenInfo* StaticDB::GetDungenInfo(unsigned short id) const
+{
+    return findRecord(m_dungeons, id);
+}
+
+const T_DungenGroup* StaticDB::GetDungenGroup(unsigned short id) const
+{
+    return findRecord(m_dungeonGroups, id);
+}
+
 const char* GetTextInfo(unsigned id)
 {
     return StaticDB::singleton()->GetTextInfo(id);

@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-struct T_DungenGroup;
-struct T_DungenInfo;
-
 struct T_CashShopInfo
 {
     static constexpr std::uint8_t FlagHotOffer = 3;
@@ -53,7 +50,9 @@ public:
     // Empty for a number without a text.
     const char* GetTextInfo(unsigned id) const;
     void AddTextInfo(unsigned id, std::string text) { m_texts[id] = std::move(text); }
-    const T_LangInfo* GetLangInfo(unsigned char /*language*/) const { return nullptr; }
+    // No list of languages is read in the game; tests add them.
+    void AddLangInfo(const T_LangInfo& language) { m_languages[language.id] = language; }
+    const T_LangInfo* GetLangInfo(unsigned char language) const;
     bool LoadTextInfo() { return false; }
     int GetAddQueueCredit(unsigned short /*queue*/) const { return 0; }
 
@@ -77,8 +76,16 @@ public:
     std::vector<std::pair<unsigned char, const T_BuildLvlInfo*>> GetCityCenterLvlInfos() const;
     const T_SoldierLvlInfo* GetSoldierLvlInfo(unsigned short id, unsigned char level) const;
     const T_TaskInfo* GetTaskInfo(unsigned short id) const;
-    const T_DungenInfo* GetDungenInfo(unsigned short /*id*/) const { return nullptr; }
-    const T_DungenGroup* GetDungenGroup(unsigned short /*id*/) const { return nullptr; }
+    // No table fills the dungeons in the game; tests add them.
+    void AddDungenInfo(const T_DungenInfo& dungeon) { m_dungeons[dungeon.id] = dungeon; }
+    void AddDungenGroup(const T_DungenGroup& group) { m_dungeonGroups[group.id] = group; }
+    const T_DungenInfo* GetDungenInfo(unsigned short id) const;
+    const T_DungenGroup* GetDungenGroup(unsigned short id) const;
+    // By id.
+    const std::map<uint16_t, T_DungenGroup>& GetDungenGroups() const { return m_dungeonGroups; }
+    unsigned short GetCityCenterId() const { return m_cityCenterId; }
+    // How many friends an invitation may name; no table gives it.
+    int GetInviteNum() const { return 0; }
     const T_BuildingBindHeroLevelInfo* GetBuildingBindHeroLevelInfo(unsigned char, unsigned char, unsigned) const
     {
         return nullptr;
@@ -93,6 +100,9 @@ private:
     std::map<uint16_t, T_TaskInfo> m_tasks;
     std::map<int, T_MagicInfo> m_magic;
     std::map<unsigned, std::string> m_texts;
+    std::map<uint8_t, T_LangInfo> m_languages;
+    std::map<uint16_t, T_DungenInfo> m_dungeons;
+    std::map<uint16_t, T_DungenGroup> m_dungeonGroups;
     uint16_t m_cityCenterId = 0;
     uint8_t m_cityCenterLevel = 0;
 };

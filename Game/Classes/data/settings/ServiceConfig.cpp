@@ -22,6 +22,13 @@ void ServiceConfig::loadConfig()
     m_stateReportGameIds = service.integers("StateReportGameIds");
     if (int gameId = 0; service.read("BindCheckGameId", gameId))
         m_bindCheckGameId = gameId;
+    if (int gameId = 0; service.read("ShopLiveChatGameId", gameId))
+        m_shopLiveChatGameId = gameId;
+    if (int gameId = 0; service.read("LocalGemPriceGameId", gameId))
+        m_localGemPriceGameId = gameId;
+    if (int gameId = 0; service.read("OwnAccountsGameId", gameId))
+        m_ownAccountsGameId = gameId;
+    m_ownAccountsMail = service.text("OwnAccountsMail");
 }
 
 std::string ServiceConfig::getStartupError() const

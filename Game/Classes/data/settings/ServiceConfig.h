@@ -29,6 +29,14 @@ public:
     bool reportsGameState(int gameId) const;
     // Whether that edition checks the account's binding after a login through another service.
     bool checksBindAfterThirdLogin(int gameId) const { return m_bindCheckGameId == gameId; }
+    // Whether that edition's older shop frame offers its live chat.
+    bool hasShopLiveChat(int gameId) const { return m_shopLiveChatGameId == gameId; }
+    // Whether that edition's older shop frame shows gem packages at its local price.
+    bool showsLocalGemPrice(int gameId) const { return m_localGemPriceGameId == gameId; }
+    // Whether that edition's older settings frame hides binding and changing the account, and shows its own support
+    // mail address (which may be empty) in place of the usual text.
+    bool hasOwnAccounts(int gameId) const { return m_ownAccountsGameId == gameId; }
+    const std::string& getOwnAccountsMail() const { return m_ownAccountsMail; }
 
 private:
     std::string m_cipherKey;
@@ -38,4 +46,8 @@ private:
     std::string m_payHost;
     std::vector<int> m_stateReportGameIds;
     std::optional<int> m_bindCheckGameId;
+    std::optional<int> m_shopLiveChatGameId;
+    std::optional<int> m_localGemPriceGameId;
+    std::optional<int> m_ownAccountsGameId;
+    std::string m_ownAccountsMail;
 };

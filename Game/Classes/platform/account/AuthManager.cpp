@@ -450,7 +450,10 @@ void AuthManager::BindGameCenterAccount(const std::string& gameCenterId, bool as
 void AuthManager::_completeBindGameCenterAccount(const engine::HttpResponse& response)
 {
     if (_acceptBindReply(response))
-        SettingFrame::singleton()->UnDisplayBindCanvs();
+    {
+        if (g_pSettingFrame)
+            g_pSettingFrame->UnDisplayBindCanvs();
+    }
     else if (m_askBeforeSwitch)
         AlertFrame::singleton()->Show(E_AlertType::SwitchToGameCenter);
     else
@@ -467,7 +470,8 @@ void AuthManager::_completeChangeByGameCenter(const engine::HttpResponse& respon
 {
     if (!_acceptSwitchReply(response))
     {
-        MsgInfoFrame::singleton()->ShowMsg(GetTextInfo(kTextSwitchFailed));
+        if (g_pMsgInfoFrame)
+            g_pMsgInfoFrame->ShowMsg(GetTextInfo(kTextSwitchFailed));
         return;
     }
     _registerForPush();

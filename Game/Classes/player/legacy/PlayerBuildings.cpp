@@ -12,6 +12,7 @@
 #include "scene/SelfScene.h"
 #include "scene/nodes/GameAIManager.h"
 #include "ui/controls/D_Label.h"
+#include "ui/frames/ShopFrame.h"
 
 #include <algorithm>
 
@@ -237,6 +238,7 @@ void Player::RespCancelBuild(int id)
     {
         GetBuildingList().erase(id);
         GameObjectManager::Instance()->DestoryObject(building);
+        ShopFrame::singleton()->RefreshBuildNum(false);
     }
     UpdatePlayerData(E_UpdatePlayerType::BuildingQueue, 0, 0);
 }
@@ -306,6 +308,8 @@ void Player::Server_RespBuildCompleted(const char* frame)
             ownScene()->UdataBuildingCapacity(building);
             _reFlashBuildingBindHerosNode(building);
             ownScene()->RefreshSelectedStatus(building);
+            if (building == GetCityCenter())
+                ShopFrame::singleton()->RefreshBuildNum(true);
         }
     UpdatePlayerData(E_UpdatePlayerType::BuildingQueue, 0, 0);
 }

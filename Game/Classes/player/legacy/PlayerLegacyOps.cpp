@@ -36,7 +36,8 @@ constexpr size_t kFirstFriendStatus = 816;
 
 void showNumberedMessage(unsigned textId)
 {
-    MsgInfoFrame::singleton()->ShowMsg(StaticDB::singleton()->GetTextInfo(textId));
+    if (g_pMsgInfoFrame)
+        g_pMsgInfoFrame->ShowMsg(StaticDB::singleton()->GetTextInfo(textId));
 }
 } // namespace
 
@@ -212,4 +213,12 @@ int Player::GetFriendStatus(long long playerId) const
 {
     const auto status = m_friendStatus.find(playerId);
     return status == m_friendStatus.end() ? -1 : status->second;
+}
+
+void Player::Server_RespGmBulletin(const char* frame)
+{
+    constexpr size_t kText = 4;
+    constexpr int kPasses = 2;
+    if (g_pMsgInfoFrame)
+        g_pMsgInfoFrame->ShowBulletin(MessageReader(frame).text(kText).c_str(), kPasses);
 }

@@ -39,3 +39,10 @@ void AlertFrame::Show(E_AlertType type)
         GameLogic::singleton()->reconectToServer();
     });
 }
+
+void AlertFrame::Show(E_AlertType type, const std::vector<int>& values, FormBase* owner)
+{
+    m_owner = owner;
+    m_values = values;
+    Show(type);
+}

@@ -6,6 +6,7 @@
 #include "screens/hud/MainUI.h"
 #include "screens/login/LoginUI.h"
 #include "ui/frames/CreateRoleFrame.h"
+#include "ui/frames/ShadeFrame.h"
 
 namespace
 {
@@ -18,7 +19,7 @@ constexpr int kLastLoadStep = 6;
 
 void closeOlderCityFrames()
 {
-    for (FormBase* frame : {g_pGameFrame, g_pPropRoomFrame, g_pShadeFrame})
+    for (BaseFrame* frame : std::initializer_list<BaseFrame*>{g_pGameFrame, g_pPropRoomFrame, g_pShadeFrame})
     {
         if (frame)
             frame->Close();

@@ -6,6 +6,10 @@
 #include "core/VectorRegister.h"
 #include "core/app/GameState.h"
 
+class BaseFrame;
+class D_Frame;
+class FormBase;
+
 class IFrameListener
 {
 public:
@@ -23,4 +27,9 @@ public:
 
     // One step of loading a frame, from step 0. True at the last.
     bool LoadGameUI(int& step) const;
+
+    // The older frames get no layout, so the manager keeps no list of shown frames either.
+    D_Frame* CreateFrame(const char* /*layoutFile*/) const { return nullptr; }
+    void AppendShowFrame(BaseFrame* /*frame*/) const {}
+    void CloseFrame(FormBase* /*frame*/) const {}
 };

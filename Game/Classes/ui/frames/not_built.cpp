@@ -1,25 +1,7 @@
 #include "core/NotBuilt.h"
-#include "ui/frames/FormBase.h"
-#include "ui/frames/MsgInfoFrame.h"
-#include "ui/frames/SettingFrame.h"
-#include "ui/frames/ShopFrame.h"
+#include "ui/frames/GameFrame.h"
 
-void MsgInfoFrame::ShowMsg(const char*)
-{
-    NOT_BUILT();
-}
-
-void SettingFrame::UnDisplayBindCanvs()
-{
-    NOT_BUILT();
-}
-
-void FormBase::Update(float)
-{
-    NOT_BUILT();
-}
-
-void ShopFrame::UpdatePlayerInfoData(E_UpdatePlayerType, bool)
+void GameFrame::SetShopNum(int)
 {
     NOT_BUILT();
 }
