@@ -1,7 +1,10 @@
 #include "Engine/base/Log.h"
+#include "core/app/DeviceStrings.h"
+#include "core/app/Language.h"
 #include "support/UITest.h"
 #include "ui/D_UI.h"
 #include "ui/controls/D_Canvas.h"
+#include "ui/controls/D_Image.h"
 #include "ui/controls/D_Label.h"
 #include "ui/controls/lists/D_ListBox.h"
 #include "ui/layoutframe/D_Frame.h"
@@ -162,6 +165,72 @@ TEST_F(FrameFileTest, AnInheritingLayoutExportsOnlyItsOwnControlsAndReloadsToThe
     // The writer gives an edge it was placed from as plain points, so only the relative flag of that edge is lost.
     EXPECT_EQ(tree(*reloaded, false), shape);
     EXPECT_EQ(reloaded->GetBackgroundFile(), "ui/kit/paper.png");
+}
+
+TEST_F(FrameFileTest, EachKindWritesBackTheAttributesItWasReadWith)
+{
+    g_nDeviceKernelVersion = 3000000;
+    D_UI::Instance()->setFontRoot("ui/font/");
+    g_FontFixed = 2;
+    const std::unique_ptr<D_Frame> frame = load(addFrame("kinds.xml", R"(<Layout Name="kinds" W="400" H="300">
+        <Button Name="b" X="1" Y="2" W="60" H="30" Text="Go" NormalImg="ui/kit/button_green.png" Touch="1"
+                Zoom="0" Tag="7" zOrder="2"/>
+        <EditBox Name="e" W="100" H="30" Padding="{3,2}" FSize="14" Color="1,2,3"/>
+        <Label Name="l" W="100" H="20" FSize="16" TextAlignment="0" VTextAlignment="2" Multline="1"
+               Color="4,5,6" Text="Hello"/>
+        <Label Name="bmp" W="100" H="20" BmpFont="font_0.fnt" FSize="16"/>
+        <Image Name="i" W="20" H="20" SizeMode="0" Image="{1,ui/kit/round.png}" RotationX="30"/>
+        <Image Name="turned" W="20" H="20" Image="ui/kit/round.png" Rotation="45" Anim="{1,a.png};{3,b}"
+               AnimDaly="0.5"/>
+        <TimerImage Name="t" W="20" H="20" TimerType="1" Image="ui/kit/round.png"/>
+        <Progress Name="p" W="100" H="10" ProgressImage="{1,ui/kit/bar_fill.png};{1,ui/kit/bar_track.png}"
+                  InsideDist="4.7" MaxValue="10" CurValue="3" Direction="1"/>
+        <ProgressEx Name="x" W="100" H="10" ProgressImage="ui/kit/bar_fill.png"
+                    ProgressBackground="{1,ui/kit/bar_track.png}" MaxValue="4" CurValue="2"/>
+        <LabelBMP Name="m" W="100" H="20" File="ui/font/font_0.fnt" Text="12"/>
+        <CheckBox Name="c" W="40" H="20" Filler="{1,ui/kit/badge.png}" FillerR_W="0.5" Filler_H="10"/>
+        <ListBox Name="lb" W="100" H="100" ScrollViewDir="0" HFillOrder="1"><Template Name="row" W="50" H="100"/>
+        </ListBox>
+    </Layout>)"));
+    g_FontFixed = 0;
+    ASSERT_TRUE(frame);
+    EXPECT_FLOAT_EQ(frame->Get<D_Label>("l")->GetFontSize(), 16);
+    EXPECT_FLOAT_EQ(frame->Get<D_Label>("bmp")->GetFontSize(), 18);
+    EXPECT_EQ(frame->Get<D_Image>("turned")->GetAnimFrames().size(), 2u);
+    EXPECT_FLOAT_EQ(frame->Get<D_Image>("turned")->GetAnimInterval(), 0.5f);
+
+    const std::string plain = m_content.path() + "kinds_plain.xml";
+    const std::string relative = m_content.path() + "kinds_relative.xml";
+    ASSERT_TRUE(frame->Export(plain, false));
+    ASSERT_TRUE(frame->Export(relative, true));
+    const std::string text = engine::Files::read(plain).value_or("");
+    for (const char* expected : {
+             R"(<Button Name="b" X="1" Y="2" W="60" H="30" Touch="1" Zoom="0" Tag="7" zOrder="2" />)",
+             R"(Padding="{3,2};" Color="1,2,3" FSize="14" />)",
+             R"(Color="4,5,6" TextAlignment="0" VTextAlignment="2" Multline="1" FSize="16" Text="Hello" />)",
+             R"(TextAlignment="1" BmpFont="font_0.fnt" FSize="18" />)",
+             R"(RotationX="30" Image="{1,ui/kit/round.png}" SizeMode="0" />)",
+             R"(Rotation="45" Image="{1,ui/kit/round.png}" SizeMode="1" />)",
+             R"(Image="{1,ui/kit/round.png}" TimerType="1" />)",
+             R"(ProgressImage="{1,ui/kit/bar_fill.png};{1,ui/kit/bar_track.png};" CurValue="3" MaxValue="10" )"
+             R"(InsideDist="4" Direction="1" />)",
+             R"(ProgressBackground="{1,ui/kit/bar_track.png}" ProgressImage="{1,ui/kit/bar_fill.png}" CurValue="2" )"
+             R"(MaxValue="4" />)",
+             R"(Text="12" File="ui/font/font_0.fnt" />)",
+             R"(Filler="{1,ui/kit/badge.png}" Filler_W="20" Filler_H="10" />)",
+             R"(ScrollViewDir="0" HFillOrder="1">)",
+             R"(<Template Name="row" X="0" Y="0" W="50" H="100" />)",
+         })
+        EXPECT_THAT(text, testing::HasSubstr(expected));
+
+    const std::string all = engine::Files::read(relative).value_or("");
+    for (const char* expected : {
+             R"(<Layout Name="kinds" R_W="0.39" R_H="0.39">)",
+             R"(<Button Name="b" R_X="0.00" R_Y="0.01" R_W="0.15" R_H="0.10" )",
+             R"(R_FSize="0.800000")",
+             R"(FillerR_W="0.500000" FillerR_H="0.500000")",
+         })
+        EXPECT_THAT(all, testing::HasSubstr(expected));
 }
 
 TEST_F(FrameFileTest, BrokenFilesGiveNoFrameAndALogLineNamingTheFile)
