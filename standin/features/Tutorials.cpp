@@ -1,4 +1,5 @@
 // The tutorials that the player has finished.
+#include "data/TableReader.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
@@ -17,11 +18,16 @@ public:
                            [this](const MessageReader& request) { m_finished.insert(request.i32(8)); });
     }
 
-    // The client shows no pop-up and no marquee until the flagged tutorial is done.
+    // The veteran has finished every tutorial of the script. The client shows no pop-up and no marquee until the
+    // flagged one is done.
     void loadScenario(Scenario scenario) override
     {
-        if (scenario == Scenario::Veteran)
-            m_finished.insert(ClientGlobalManager::singleton()->getTutorialFlag());
+        if (scenario != Scenario::Veteran)
+            return;
+        m_finished.insert(ClientGlobalManager::singleton()->getTutorialFlag());
+        const TableFile script("xml/tutorial.xml");
+        for (const auto& [id, tutorial] : script.root().childrenByKey("id"))
+            m_finished.insert(id);
     }
 
     void keep(Archive& archive) override { archive("finished", m_finished); }

@@ -75,7 +75,7 @@ void Script::checkContent() const
             misses += "\n        " + miss;
     }
     if (!misses.empty())
-        throw ScriptFailure("content is missing:" + misses);
+        throw ScriptFailure("content is missing or faulty:" + misses);
 }
 
 Host& Script::host()

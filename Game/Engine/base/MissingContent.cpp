@@ -48,6 +48,11 @@ void MissingContent::text(std::string_view key)
     record(std::string("text ").append(key));
 }
 
+void MissingContent::fault(std::string_view path, std::string_view problem)
+{
+    record(std::string("fault ").append(path).append(": ").append(problem));
+}
+
 std::vector<std::string> MissingContent::take()
 {
     const std::scoped_lock lock(misses().mutex);

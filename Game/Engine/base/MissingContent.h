@@ -15,9 +15,11 @@ public:
     static void file(std::string_view path);
     static void member(std::string_view layout, std::string_view name);
     static void text(std::string_view key);
+    // Content that is there but cannot work as written, such as a script that names an unknown step.
+    static void fault(std::string_view path, std::string_view problem);
 
-    // Hands out the misses recorded since the last call, each once a run, as "file PATH", "member LAYOUT NAME" or
-    // "text KEY".
+    // Hands out the misses recorded since the last call, each once a run, as "file PATH", "member LAYOUT NAME",
+    // "text KEY" or "fault PATH: PROBLEM".
     static std::vector<std::string> take();
 };
 } // namespace engine

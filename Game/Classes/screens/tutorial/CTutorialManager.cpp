@@ -11,6 +11,7 @@
 #include "screens/tutorial/ITutorialCondition.h"
 #include "screens/tutorial/TutorialArrow.h"
 #include "screens/tutorial/TutorialRegistry.h"
+#include "screens/tutorial/TutorialScriptCheck.h"
 
 #include <tinyxml.h>
 
@@ -38,6 +39,7 @@ CTutorialManager::CTutorialManager()
     m_script = Tinyxml_loader::LoadTiXmlCodument(kScriptPath);
     if (!m_script)
         m_script = std::make_unique<TiXmlDocument>();
+    m_faulty = findFaultyTutorials(*m_script, kScriptPath);
 }
 
 CTutorialManager::~CTutorialManager()
@@ -49,6 +51,7 @@ CTutorialManager::~CTutorialManager()
 void CTutorialManager::loadScriptText(const char* xml)
 {
     m_script = Tinyxml_loader::LoadTiXmlCodumentOnData(xml);
+    m_faulty = findFaultyTutorials(*m_script, kScriptPath);
     m_currentStep = nullptr;
     m_currentTutorial = nullptr;
     m_runStack.clear();
@@ -178,7 +181,8 @@ void CTutorialManager::CheckAndLaunch()
             LOG_SERIOUS("Tutorial: lost 'id' attribute.");
             continue;
         }
-        if (isTutorialDone(m_currentId))
+        // A tutorial that could never end would otherwise start again after every failed run.
+        if (isTutorialDone(m_currentId) || m_faulty.contains(m_currentId))
             continue;
         const char* conditions = tutorial->Attribute("cond");
         if (!conditions)

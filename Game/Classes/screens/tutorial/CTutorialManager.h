@@ -60,6 +60,7 @@ private:
     TiXmlElement* m_currentTutorial = nullptr; // started last; kept after it ends
     std::unique_ptr<TiXmlDocument> m_script;
     std::set<int> m_done;
+    std::set<int> m_faulty;                     // found so at load; they never start
     std::vector<ITutorialFunction*> m_runStack; // the back is the top; not owned
     bool m_advancePending = false;
 };
