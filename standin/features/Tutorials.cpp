@@ -25,7 +25,7 @@ public:
         if (scenario != Scenario::Veteran)
             return;
         m_finished.insert(ClientGlobalManager::singleton()->getTutorialFlag());
-        const TableFile script("xml/tutorial.xml");
+        const TableFile script("resource/xml/tutorial.xml");
         for (const auto& [id, tutorial] : script.root().childrenByKey("id"))
             m_finished.insert(id);
     }

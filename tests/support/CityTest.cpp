@@ -27,7 +27,7 @@ engine::Node* findVisible(engine::Node* node, std::string_view name)
 
 void CityTest::SetUp()
 {
-    enterCity();
+    enterCity(/*tutorialsFinished*/ true);
     m_server->deliver(serverFrame(1303, 24).i16(4, 1).i64(8, kUserId));
     addBuilding({.type = 1, .cell = kTownHallCell});
     // Past the requests that follow a login.

@@ -5,6 +5,7 @@
 #include "core/app/AppDelegate.h"
 #include "core/app/GameLogic.h"
 #include "core/app/Stage.h"
+#include "data/TableReader.h"
 #include "ui/dialog/CUIDialogManager.h"
 
 #include <cstdlib>
@@ -39,9 +40,18 @@ void LaunchedGame::launchConnected()
     frame();
 }
 
-void LaunchedGame::enterCity()
+void LaunchedGame::enterCity(bool tutorialsFinished)
 {
     launchConnected();
+    if (tutorialsFinished)
+    {
+        const auto tutorials = TableFile("resource/xml/tutorial.xml").root().childrenByKey("id");
+        MessageWriter finished = serverFrame(1111, 16 + 4 * tutorials.size());
+        finished.i32(4, static_cast<int>(tutorials.size()));
+        for (size_t index = 0; index < tutorials.size(); ++index)
+            finished.i32(16 + 4 * index, tutorials[index].first);
+        m_server->deliver(finished);
+    }
     m_server->deliver(serverFrame(505, 8));
     m_server->deliver(role());
     for (int frames = 0; frames < 200 && GameLogic::singleton()->GetState() != E_Game_State::OwnCity; ++frames)

@@ -24,8 +24,8 @@ protected:
     static void launch();
     // Launches with the connections of the login road already made, and m_server at the other end.
     void launchConnected();
-    // The same, and then logs in and loads.
-    void enterCity();
+    // The same, and then logs in and loads. A player who has finished the tutorials of the sample script meets none.
+    void enterCity(bool tutorialsFinished = false);
     // A role message with nothing but the user id.
     static MessageWriter role();
 
