@@ -1,5 +1,6 @@
 // The home scene's displays of buildings of the older building list, on the sample home map.
 
+#include "core/app/GameLogic.h"
 #include "data/legacy/StaticDB.h"
 #include "player/Player.h"
 #include "player/legacy/GameObject.h"
@@ -9,12 +10,17 @@
 #include "scene/map/EllipseBase.h"
 #include "scene/nodes/INode.h"
 #include "support/MapTest.h"
+#include "ui/controls/D_Image.h"
+#include "ui/controls/D_Label.h"
+#include "ui/controls/D_Progress.h"
 
 namespace
 {
 
 constexpr unsigned short kGoldStore = 30;
 constexpr unsigned short kCannon = 31;
+constexpr unsigned short kGoldMine = 32;
+constexpr unsigned short kBarracks = 33;
 
 // Remembers the frame that it was told to stop at.
 class RecordingNode : public INode
@@ -42,6 +48,12 @@ protected:
         cannon.rangeOuter = 9;
         cannon.rangeInner = 2;
         tables->AddBuildLvlInfo(kCannon, 1, cannon);
+        tables->AddBuildInfo({kGoldMine, 0, 5, T_BuildInfo::kProduction, E_Building_GoldMine});
+        tables->AddBuildLvlInfo(kGoldMine, 1, store);
+        tables->AddBuildInfo({kBarracks, 0, 5, T_BuildInfo::kProduction, 3});
+        T_BuildLvlInfo barracks;
+        barracks.capacity = 20;
+        tables->AddBuildLvlInfo(kBarracks, 1, barracks);
 
         home->Init();
         for (int progress = 0; !home->LoadMap(&progress);)
@@ -155,6 +167,41 @@ TEST_F(OlderCityView, TappingADefenceSelectsItAndShowsItsReach)
     EXPECT_EQ(node->getChildByTag(6000), nullptr);
     home->SetEllipseBase(node, nullptr);
     EXPECT_EQ(reach->getParent(), nullptr);
+}
+
+TEST_F(OlderCityView, ABuildingCarriesItsProgressItsCollectBubbleAndItsHousing)
+{
+    GameLogic::singleton()->SetGameState(E_Game_State::OwnCity);
+    auto* mineNode = engine::make<INode>();
+    Building* mine = place(5, kGoldMine, 30, 30, mineNode);
+    mine->StartTimer(90, 120);
+    home->UpdateBuildingProgress(mine);
+    auto* progress = dynamic_cast<D_Canvas*>(mineNode->getChildByTag(10001));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(static_cast<D_ProgressEx*>(progress->GetControl("Progress"))->GetCurrentValue(), 30);
+    EXPECT_EQ(static_cast<D_Label*>(progress->GetControl("TimeLabel"))->GetText(), "1m 30s");
+    mine->StartTimer(0, 0);
+    home->UpdateBuildingProgress(mine);
+    EXPECT_EQ(mineNode->getChildByTag(10001), nullptr) << "the build is over";
+
+    mine->SetCollectable(true);
+    home->SetBuildingGainres(mine);
+    ASSERT_NE(mineNode->getChildByTag(10002), nullptr);
+    mine->SetCollectable(false);
+    home->SetBuildingGainres(mine);
+    EXPECT_EQ(mineNode->getChildByTag(10002), nullptr);
+
+    auto* barracksNode = engine::make<INode>();
+    Building* barracks = place(6, kBarracks, 40, 40, barracksNode);
+    for (const auto& [housed, text, full] : {std::tuple{3.0f, "3/20", false}, std::tuple{20.0f, "20/20", true}})
+    {
+        barracks->SetStore(housed);
+        home->UpdateBarrackSpace(barracks);
+        auto* space = dynamic_cast<D_Canvas*>(barracksNode->getChildByTag(10004));
+        ASSERT_NE(space, nullptr);
+        EXPECT_EQ(static_cast<D_Label*>(space->GetControl("SpaceLabel"))->GetText(), text);
+        EXPECT_EQ(space->GetControl("FullImage")->isVisible(), full);
+    }
 }
 
 } // namespace

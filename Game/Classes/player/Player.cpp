@@ -12,6 +12,8 @@
 #include "player/guild/GuildDataManager.h"
 #include "player/notifications/PushMessageManager.h"
 #include "ui/frames/ShopFrame.h"
+#include "ui/frames/battle/DefensiveBattleRewardFrame.h"
+#include "ui/frames/hud/GameFrame.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,7 +41,8 @@ SSString clockText(unsigned seconds)
     return text;
 }
 
-void updateIfShown(FormBase* frame, float seconds)
+template <class Frame>
+void updateIfShown(Frame* frame, float seconds)
 {
     if (frame && frame->IsShow())
         frame->Update(seconds);

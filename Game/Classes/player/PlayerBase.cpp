@@ -4,7 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "player/Player.h"
 #include "screens/rewards/BanneretUI.h"
-#include "ui/frames/FormBase.h"
+#include "ui/frames/hud/GameFrame.h"
 
 #include <cstring>
 #include <utility>

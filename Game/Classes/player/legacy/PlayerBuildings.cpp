@@ -13,6 +13,7 @@
 #include "scene/nodes/GameAIManager.h"
 #include "ui/controls/D_Label.h"
 #include "ui/frames/ShopFrame.h"
+#include "ui/frames/hud/GameFrame.h"
 
 #include <algorithm>
 
@@ -190,6 +191,8 @@ void Player::UpdateBuildingInfo(Building* building)
     scene->UpdateHeroSiteSpace(building);
     scene->UpdatePropRoomSpace(building);
     scene->UpdateRacingFight(building);
+    if (g_pGameFrame && GetPickedObject() == building)
+        g_pGameFrame->RefreshTipBtn(false);
 }
 
 void Player::_callBackGainresBuilding(D_Label* label)
@@ -252,6 +255,8 @@ void Player::Server_RespGainresBuilding(const char* frame)
     building->SetStore(static_cast<float>(msg.i32(8)));
     building->SetCollectable(false);
     building->SetProduceTimer(0);
+    if (g_pGameFrame)
+        g_pGameFrame->RefreshTipBtn(false);
     ownScene()->SetBuildingGainres(building);
     ownScene()->UdataBuildingCapacity(building);
 }
@@ -346,9 +351,14 @@ void Player::Server_RespDelBuilding(const char* frame)
         else
         {
             GetBuildingList().erase(id);
-            if (GetPickedObject() == building)
-                PlayerBase::PickUpGameObject(nullptr, false);
+            const bool wasPicked = GetPickedObject() == building;
             GameObjectManager::Instance()->DestoryObject(building);
+            if (wasPicked)
+            {
+                PlayerBase::PickUpGameObject(nullptr, false);
+                if (g_pGameFrame)
+                    g_pGameFrame->RefreshTipBtn(false);
+            }
         }
     }
     UpdatePlayerData(E_UpdatePlayerType::BuildingQueue, 0, 0);

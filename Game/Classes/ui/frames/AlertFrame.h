@@ -12,6 +12,9 @@ enum class E_AlertType : int
 {
     None = 0,
     ConnectionLost = 1,
+    // Confirm the older HUD's tip buttons: cancelling a build, and upgrading a row of walls.
+    CancelBuild = 4,
+    UpgradeWallRow = 5,
     NoServerList = 7,
     LoginRefused = 8,
     Banned = 11,

@@ -70,9 +70,3 @@ protected:
     D_Label* m_pTitleLabel = nullptr;
     D_Control* m_pCloseCtrl = nullptr;
 };
-
-// Each is null unless such a frame has been made.
-inline FormBase* g_pGameFrame = nullptr;
-inline FormBase* g_pPropRoomFrame = nullptr;
-inline FormBase* g_pDefensiveBattleRewardFrame = nullptr;
-inline FormBase* g_pDefendsiveBattleWatchFrame = nullptr;

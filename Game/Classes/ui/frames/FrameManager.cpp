@@ -7,6 +7,9 @@
 #include "screens/login/LoginUI.h"
 #include "ui/frames/CreateRoleFrame.h"
 #include "ui/frames/ShadeFrame.h"
+#include "ui/frames/battle/DefendsiveBattleWatchFrame.h"
+#include "ui/frames/buildings/PropRoomFrame.h"
+#include "ui/frames/hud/GameFrame.h"
 
 namespace
 {

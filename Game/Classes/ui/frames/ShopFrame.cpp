@@ -16,7 +16,7 @@
 #include "ui/controls/D_Label.h"
 #include "ui/controls/lists/D_ListBox.h"
 #include "ui/frames/FrameControls.h"
-#include "ui/frames/GameFrame.h"
+#include "ui/frames/hud/GameFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -894,8 +894,8 @@ void ShopFrame::RefreshBuildNum(bool)
         if (count > 0)
             frame::setText(label, number(count));
     }
-    if (auto* hud = dynamic_cast<GameFrame*>(g_pGameFrame))
-        hud->SetShopNum(m_buildableNum);
+    if (g_pGameFrame)
+        g_pGameFrame->SetShopNum(m_buildableNum);
 }
 
 bool ShopFrame::_isBuildable(uint16_t id) const

@@ -1,7 +1,7 @@
 #include "core/NotBuilt.h"
-#include "ui/frames/GameFrame.h"
+#include "ui/frames/DungenMainFrame.h"
 
-void GameFrame::SetShopNum(int)
+DungenMainFrame::DungenMainFrame() : FormBase("DungenMain.xml")
 {
     NOT_BUILT();
 }
