@@ -24,6 +24,8 @@ std::size_t lastCharacterLength(std::string_view text)
 
 TextFieldTTF::~TextFieldTTF()
 {
+    // The delegate may be the derived part of this field, which is gone by now.
+    m_delegate = nullptr;
     detachWithIME();
 }
 
