@@ -50,6 +50,14 @@ constexpr const char* kFightRaid = "wait battle rage above 20000 within 60000\n"
                                    "tap cell 14 40\n"
                                    "wait action 4\n"
                                    "wait raid ended within 180000\n";
+// The world map opened from the HUD and zoomed out as far as it goes, so that every area and venue is on show.
+constexpr const char* kOpenWorldMap = "wait dialog main\n"
+                                      "tap main m_pBtnBossdom\n"
+                                      "wait dialog orbit_main\n"
+                                      "wait gone loading\n"
+                                      "wheel 512 384 out 30\n"
+                                      "wait 1000\n";
+constexpr const char* kWatchWorldMap = "wait 5000\n";
 constexpr double kBytesPerMegabyte = 1 << 20;
 
 double heapMegabytes()
@@ -150,7 +158,16 @@ void playLife()
     printFigure("heap_raid", game.peakHeap(), "MB");
 }
 
-const std::map<std::string, void (*)()> kLives = {{"launch", launchLife}, {"play", playLife}};
+// The water and the clouds move on their own, so the frames are those of a map that is only looked at.
+void worldMapLife()
+{
+    Game game(/*virtualTime*/ true);
+    game.play(std::string(kReachCity) + kSettleInCity + kOpenWorldMap);
+    printFigure("frame_p99_world_map", percentile99(game.record(kWatchWorldMap)), "ms");
+}
+
+const std::map<std::string, void (*)()> kLives = {
+    {"launch", launchLife}, {"play", playLife}, {"world_map", worldMapLife}};
 
 // Starts this program again for one life, and reports the figures that it prints.
 void runLife(benchmark::State& state, const std::string& life)
@@ -181,6 +198,7 @@ void runLife(benchmark::State& state, const std::string& life)
 
 BENCHMARK_CAPTURE(runLife, launch, "launch")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(runLife, play, "play")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(runLife, world_map, "world_map")->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

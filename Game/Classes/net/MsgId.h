@@ -69,7 +69,10 @@ enum class MsgId : uint16_t
     EliteCopies = 1141,
     EliteCopy = 1143,
     ExtortCount = 1144,
+    SendExtortHeroes = 1145,
     ExtortReward = 1147,
+    BuyExtortTimes = 1149,
+    BuyVenueAttempt = 1150,
     ExtortCoolDowns = 1151,
 
     // Recharge gifts

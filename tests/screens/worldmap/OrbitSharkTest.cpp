@@ -1,0 +1,459 @@
+#include "Engine/nodes/Control.h"
+#include "core/CEventCenter.h"
+#include "data/world/SharkConfig.h"
+#include "player/Player.h"
+#include "player/heroes/HeroDataManager.h"
+#include "player/worldmap/OrbitMapManager.h"
+#include "player/worldmap/SharkManager.h"
+#include "screens/worldmap/OrbitSharkCheckUI.h"
+#include "screens/worldmap/OrbitSharkSelectUI.h"
+#include "screens/worldmap/OrbitSharkUI.h"
+#include "support/FakeServer.h"
+#include "support/UITest.h"
+#include "ui/TipUIMgr.h"
+
+#include <array>
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace
+{
+constexpr const char* kOverview = "orbit_shark_venue_info";
+constexpr const char* kSelect = "orbit_shark_select";
+constexpr const char* kCheck = "orbit_shark_check";
+constexpr const char* kBox = "message_box_1";
+constexpr const char* kConfirm = "m_pBtnCose";
+
+struct Copy
+{
+    int venueId = 0;
+    int timesLeft = 3;
+    int bought = 0;
+};
+
+// Of the sample tables: the elite venues 101, 102, 103, 201 and 203 yield the shards 101, 104, 105, 102 and 108, whose
+// order puts them as 203, 103, 102, 201, 101. An extortion lasts an hour at 103, and 10 extortions a day are allowed.
+// The overview's list holds three cells a row, the selection's four heroes.
+class OrbitSharkTest : public UITest
+{
+protected:
+    OrbitSharkTest()
+    {
+        HeroDataManager::singleton();
+        OrbitMapManager::singleton();
+        SharkManager::singleton();
+        GetMainPlayer()->SetCredit(100);
+        for (const int hero : {1, 2, 3, 4, 5, 6})
+            sendHero(hero);
+    }
+
+    ~OrbitSharkTest() override { CSystemEnvironment::singleton()->onReload(); }
+
+    void sendHero(int id)
+    {
+        MessageWriter message = serverFrame(2601, 96);
+        message.u8(8, id).u8(12, /*level*/ 10);
+        server.deliver(message);
+    }
+
+    void sendCopies(int timesLeft, const std::vector<Copy>& copies)
+    {
+        MessageWriter frame = serverFrame(1141, 12 + 32 * copies.size());
+        frame.u32(4, static_cast<uint32_t>(copies.size())).i32(8, timesLeft);
+        for (size_t index = 0; index < copies.size(); ++index)
+            frame.i32(12 + 32 * index + 4, copies[index].venueId)
+                .i32(12 + 32 * index + 8, copies[index].timesLeft)
+                .i32(12 + 32 * index + 16, copies[index].bought);
+        server.deliver(frame);
+    }
+
+    void sendCopy(const Copy& copy)
+    {
+        server.deliver(serverFrame(1143, 36).i32(8, copy.venueId).i32(12, copy.timesLeft).i32(20, copy.bought));
+    }
+
+    void sendCoolDown(int heroId, int seconds)
+    {
+        server.deliver(serverFrame(1151, 16).i32(4, 1).i32(8, heroId).i32(12, seconds));
+    }
+
+    static MessageWriter reward(int venueId, std::array<int, 3> heroes, const std::vector<std::pair<int, int>>& items)
+    {
+        MessageWriter frame = serverFrame(1147, 24 + 8 * items.size());
+        frame.i32(4, static_cast<int>(items.size())).i32(8, venueId);
+        for (size_t slot = 0; slot < heroes.size(); ++slot)
+            frame.i32(12 + 4 * slot, heroes[slot]);
+        for (size_t index = 0; index < items.size(); ++index)
+            frame.i32(24 + 8 * index, items[index].first).i32(28 + 8 * index, items[index].second);
+        return frame;
+    }
+
+    void openOverview()
+    {
+        overview.showUI(true);
+        settle();
+        server.takeRequests();
+    }
+
+    void openSelection(int venueId)
+    {
+        select.showUI(true);
+        select.setVenueID(venueId);
+        settle();
+    }
+
+    static std::string text(const char* dialog, const char* name) { return member(dialog, name).text(); }
+
+    static LayoutLayer* gridItem(CUITableView* table, unsigned row, int place)
+    {
+        CUITableViewCell* line = table ? table->cellAtIndex(row) : nullptr;
+        auto* item = line ? dynamic_cast<LayoutLayer*>(line->getChildByTag(place)) : nullptr;
+        return item && item->isVisible() ? item : nullptr;
+    }
+
+    OrbitSharkCell* venueCell(unsigned row, int place) const
+    {
+        return dynamic_cast<OrbitSharkCell*>(gridItem(overview.getTable(), row, place));
+    }
+
+    SharkSelectHeroCell* heroCell(int index) const
+    {
+        const int perRow = static_cast<int>(select.getHeroesPerRow());
+        return dynamic_cast<SharkSelectHeroCell*>(gridItem(select.getTable(), index / perRow, index % perRow));
+    }
+
+    static SharkSelectHeroCell* slotCell(int slot)
+    {
+        engine::Node* holder = member(kSelect, numbered("m_pImgHeroQuality_", slot + 1)).node();
+        auto* cell = dynamic_cast<SharkSelectHeroCell*>(holder->getChildByTag(OrbitSharkSelectUI::kSlotCellTag));
+        return cell && cell->isVisible() ? cell : nullptr;
+    }
+
+    std::vector<int> slotHeroes() const
+    {
+        std::vector<int> heroes;
+        for (int slot = 0; slot < 3; ++slot)
+            heroes.push_back(slotCell(slot) ? slotCell(slot)->getHeroID() : 0);
+        return heroes;
+    }
+
+    void answerBox(const char* button)
+    {
+        settle();
+        tap(kBox, button);
+        settle();
+    }
+
+    FakeServer server;
+    OrbitSharkUI& overview = *OrbitSharkUI::singleton();
+    OrbitSharkSelectUI& select = *OrbitSharkSelectUI::singleton();
+    OrbitSharkCheckUI& check = *OrbitSharkCheckUI::singleton();
+};
+
+const std::vector<Copy> kFiveVenues = {{101, 3}, {102, 0}, {103, 2}, {201, -1}, {203, 1, 2}};
+} // namespace
+
+TEST_F(OrbitSharkTest, TheOverviewListsTheVenuesByTheirShardsThreeToARow)
+{
+    sendCopies(4, kFiveVenues);
+    openOverview();
+    EXPECT_EQ(text(kOverview, "m_pTextVenueValue"), "5");
+    EXPECT_EQ(text(kOverview, "m_pTextSharkTime"), "4/10");
+    EXPECT_EQ(text(kOverview, "m_pTextHeroValue"), "6/6");
+    screenshot("orbit_shark_overview");
+
+    ASSERT_EQ(overview.getCellsPerRow(), 3);
+    const struct
+    {
+        unsigned row;
+        int place;
+        int venueId;
+        const char* attempts;
+        bool canExtort;
+        bool canBuy;
+    } cases[] = {{0, 0, 203, "1/3", true, false},
+                 {0, 1, 103, "2/3", true, false},
+                 {0, 2, 102, "0/3", false, true},
+                 {1, 0, 201, "-1/2", false, false},
+                 {1, 1, 101, "3/3", true, false}};
+    for (const auto& [row, place, venueId, attempts, canExtort, canBuy] : cases)
+    {
+        OrbitSharkCell* cell = venueCell(row, place);
+        ASSERT_TRUE(cell) << venueId;
+        EXPECT_EQ(cell->getVenueID(), venueId);
+        EXPECT_THAT(cell->member("m_pTextTimeVenue").text(), HasSubstr(attempts)) << venueId;
+        EXPECT_EQ(cell->member("m_pBtnShark").isVisible(), canExtort) << venueId;
+        EXPECT_EQ(cell->member("m_pBtnAddShark").isVisible(), canBuy) << venueId;
+    }
+    EXPECT_FALSE(venueCell(1, 2));
+
+    // The tutorial points at the fifth venue, in the list's own space.
+    engine::Node* node = nullptr;
+    engine::Node* parent = nullptr;
+    float x = 0;
+    float y = 0;
+    ASSERT_TRUE(overview.getController(node, parent, "cell", 4, x, y));
+    EXPECT_EQ(node, overview.getTable()->getContainer());
+    const engine::Point centre = node->convertToWorldSpace({x, y});
+    EXPECT_NEAR(centre.x, centreOf(Widget(venueCell(1, 1))).x, 1);
+}
+
+TEST_F(OrbitSharkTest, TheOverviewShowsTheButtonsThatTheCountsAllow)
+{
+    const struct
+    {
+        int timesLeft;
+        bool canBuyTimes;
+        bool outOfTimes;
+    } cases[] = {{10, false, false}, {4, true, false}, {0, true, true}};
+    openOverview();
+    for (const auto& [timesLeft, canBuyTimes, outOfTimes] : cases)
+    {
+        sendCopies(timesLeft, {});
+        EXPECT_EQ(member(kOverview, "m_pBtnAddSharkTime").isVisible(), canBuyTimes) << timesLeft;
+        EXPECT_EQ(member(kOverview, "m_pEffectAddShark").isVisible(), outOfTimes) << timesLeft;
+    }
+
+    // Two venues give stores of 6000 each; the bubble comes only above 60 per cent.
+    server.deliver(serverFrame(2784, 8).i32(4, 2));
+    for (const auto& [stored, bubble] : {std::pair{3600, false}, {3660, true}})
+    {
+        server.deliver(serverFrame(2775, 28).i32(4, /*gold*/ 2).i32(8, stored).i32(12, /*elixir*/ 3).i32(16, stored));
+        EXPECT_EQ(member(kOverview, "m_pImgSharkBubble").isVisible(), bubble) << stored;
+        EXPECT_EQ(text(kOverview, "m_pTextSharkNum"), bubble ? "1" : "0");
+    }
+    EXPECT_EQ(text(kOverview, "m_pTextVenueInfoGold"), "3660 gold waiting");
+}
+
+TEST_F(OrbitSharkTest, CollectsTheIncomeAtMostOnceAMinuteEvenAcrossClosing)
+{
+    openOverview();
+    tap(kOverview, "m_pBtnShark");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2765"));
+    EXPECT_FALSE(member(kOverview, "m_pBtnShark").as<engine::Control>()->isEnabled());
+
+    m_clock.frame(30s);
+    overview.closeUI(true);
+    openOverview();
+    EXPECT_FALSE(member(kOverview, "m_pBtnShark").as<engine::Control>()->isEnabled());
+    overview.onSharkButtonClicked();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+
+    m_clock.frame(30s);
+    settle();
+    ASSERT_TRUE(member(kOverview, "m_pBtnShark").as<engine::Control>()->isEnabled());
+    tap(kOverview, "m_pBtnShark");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2765"));
+}
+
+TEST_F(OrbitSharkTest, AnAttemptIsPricedByTheNextPurchaseAndSentOnlyWhenPaid)
+{
+    // Attempt 3 has no row of its own, so the row for every other purchase prices it.
+    sendCopies(4, {{102, 0, 0}, {203, 0, 2}});
+    const struct
+    {
+        int place;
+        const char* price;
+        int credit;
+        std::vector<std::string> sent;
+        bool overviewStays;
+    } cases[] = {
+        {1, "20", 100, {"1150: 66000000"}, true}, {0, "80", 100, {"1150: cb000000"}, true}, {0, "80", 10, {}, false}};
+    for (const auto& [place, price, credit, sent, overviewStays] : cases)
+    {
+        openOverview();
+        GetMainPlayer()->SetCredit(credit);
+        tap(Widget(venueCell(0, place)->member("m_pBtnAddShark")));
+        settle();
+        EXPECT_EQ(text(kBox, "m_pTextGetRewardIcon"), price);
+        answerBox(kConfirm);
+        EXPECT_THAT(server.takeRequests(), ElementsAreArray(sent));
+        EXPECT_EQ(isOpen(kOverview), overviewStays);
+    }
+}
+
+TEST_F(OrbitSharkTest, ARewardOpensTheResultOnlyWhileSomeoneListensForIt)
+{
+    sendCopies(4, {{103, 2}});
+    openOverview();
+    overview.closeUI(true);
+    settle();
+    server.deliver(reward(103, {2, 0, 0}, {{105, 1}}));
+    settle();
+    EXPECT_FALSE(isOpen(kCheck));
+
+    // As the map's venue sets it, with the overview closed.
+    SharkManager::singleton()->onRegisterGetRewardCallback(
+        [](const char* frame) { OrbitSharkUI::singleton()->onGetRewardCallback(frame); });
+    server.deliver(reward(103, {2, 0, 0}, {{105, 1}}));
+    settle();
+    EXPECT_TRUE(isOpen(kCheck));
+}
+
+TEST_F(OrbitSharkTest, TheResultShowsTheOwnedHeroesInOrderAndTheItemsFourToARow)
+{
+    check.showUI(true);
+    check.onSetRewardInfo(reward(103, {0, 2, 3}, {{105, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}}).data());
+    settle();
+    screenshot("orbit_shark_check");
+    EXPECT_EQ(text(kCheck, "m_pTextVenueName"), "Old Quarry");
+    ASSERT_EQ(check.getCellsPerRow(), 4);
+    EXPECT_EQ(check.getTable()->visibleCells().size(), 2u);
+    auto* last = dynamic_cast<OrbitRewardCell*>(gridItem(check.getTable(), 1, 0));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->getItemID(), 4);
+    EXPECT_EQ(last->member("m_TextHerolv").text(), "x5");
+    EXPECT_FALSE(gridItem(check.getTable(), 1, 1));
+
+    const auto heroIn = [](int slot) -> int {
+        engine::Node* holder = member(kCheck, numbered("m_pImgHeroQuality_", slot)).node();
+        engine::Node* cell = holder->getChildByTag(OrbitSharkCheckUI::SC_SELECT_HERO_TAG);
+        return cell && cell->isVisible() ? 1 : 0;
+    };
+    EXPECT_EQ(heroIn(1) + heroIn(2) + heroIn(3), 2);
+    EXPECT_EQ(heroIn(3), 0);
+
+    // A second result replaces all of the first; a count beyond the frame is cut to what it holds.
+    MessageWriter second = reward(203, {0, 0, 0}, {{108, 9}});
+    second.i32(4, 40);
+    check.showUI(true);
+    check.onSetRewardInfo(second.data());
+    settle();
+    EXPECT_THAT(check.getRewards(), ElementsAre(std::pair(108, 9)));
+    EXPECT_EQ(text(kCheck, "m_pTextVenueName"), "Ember Tower");
+    EXPECT_EQ(heroIn(1) + heroIn(2), 0);
+}
+
+TEST_F(OrbitSharkTest, HeroesGoIntoTheSlotsOnceAndLeaveThemFromAnySlot)
+{
+    sendCopies(4, {{103, 2}});
+    int selections = 0;
+    CEventCenter::Register(OrbitSharkSelectUI::kHeroSelected, this, [&selections] { ++selections; });
+    openSelection(103);
+    const std::vector<int> heroes = select.getHeroList();
+    ASSERT_THAT(heroes, UnorderedElementsAre(1, 2, 3, 4, 5, 6));
+
+    for (const int index : {0, 2, 2, 4, 5})
+        tap(Widget(heroCell(index)));
+    // The second tap on the third hero found it locked, and the sixth hero found the slots full.
+    EXPECT_THAT(slotHeroes(), ElementsAre(heroes[0], heroes[2], heroes[4]));
+    EXPECT_EQ(selections, 3);
+    EXPECT_TRUE(heroCell(2)->isLocked());
+    screenshot("orbit_shark_select");
+
+    tap(kSelect, "m_pBtnHeroSelect_1");
+    EXPECT_THAT(slotHeroes(), ElementsAre(heroes[2], heroes[4], 0));
+    EXPECT_FALSE(heroCell(0)->isLocked());
+    CEventCenter::UnRegister(this);
+}
+
+TEST_F(OrbitSharkTest, SendingIsRefusedWithATipForWhatIsMissing)
+{
+    const struct
+    {
+        int timesLeft;
+        int attempts;
+        bool withHero;
+        const char* tip;
+    } cases[] = {{0, 2, true, "No extortions left today."},
+                 {3, 0, true, "No attempts left at this venue today."},
+                 {3, 2, false, "Choose at least one hero."}};
+    for (const auto& [timesLeft, attempts, withHero, tip] : cases)
+    {
+        sendCopies(timesLeft, {{103, attempts}});
+        openSelection(103);
+        if (withHero)
+            select.onHeroSelected(1);
+        select.onSharkButtonClicked();
+        settle();
+        EXPECT_THAT(TipUIMgr::singleton()->standingTips(), Contains(tip));
+        EXPECT_THAT(server.takeRequests(), IsEmpty());
+    }
+}
+
+TEST_F(OrbitSharkTest, RestingHeroesAreSentOnlyOnceTheirCoolDownIsPaidFor)
+{
+    sendCopies(4, {{103, 2}});
+    openSelection(103);
+    select.onHeroSelected(4);
+    tap(kSelect, "m_pBtnShark");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("1145: 67000000 04000000 00000000 00000000"));
+
+    // 1800 seconds each, and one whose rest ended long ago: an hour's rest costs 10 gems.
+    sendCoolDown(5, 60);
+    m_clock.frame(120s);
+    sendCoolDown(2, 1800);
+    sendCoolDown(3, 1800);
+    openSelection(103);
+    for (const int hero : {2, 3, 5})
+        select.onHeroSelected(hero);
+    tap(kSelect, "m_pBtnShark");
+    settle();
+    EXPECT_EQ(text(kBox, "m_pTextGetRewardIcon"), std::to_string(Player::TimeExchange(3600)));
+    EXPECT_EQ(Player::TimeExchange(3600), 10);
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    answerBox(kConfirm);
+    EXPECT_THAT(server.takeRequests(), ElementsAre("1145: 67000000 02000000 03000000 05000000"));
+}
+
+TEST_F(OrbitSharkTest, AUsedAttemptEmptiesTheSlotsAndABoughtOneKeepsThem)
+{
+    sendCopies(4, {{103, 2}, {101, 3}});
+    openSelection(103);
+    select.onHeroSelected(1);
+    select.onHeroSelected(2);
+
+    sendCopy({101, 2});
+    EXPECT_THAT(slotHeroes(), ElementsAre(1, 2, 0));
+    sendCopy({103, 3, 1});
+    EXPECT_THAT(slotHeroes(), ElementsAre(1, 2, 0));
+    EXPECT_THAT(text(kSelect, "m_pTextvenueTime"), HasSubstr("3/3"));
+    sendCopy({103, 2, 1});
+    EXPECT_THAT(slotHeroes(), ElementsAre(0, 0, 0));
+    EXPECT_TRUE(select.getSelection().empty());
+}
+
+TEST_F(OrbitSharkTest, PagesRoundTheVenuesWithEliteCopies)
+{
+    sendCopies(4, kFiveVenues);
+    openSelection(203);
+    select.onLastButtonClicked();
+    EXPECT_EQ(select.getVenueID(), 101);
+    EXPECT_EQ(text(kSelect, "m_pTextVenueName"), "Toll Bridge");
+    select.onNextButtonClicked();
+    select.onNextButtonClicked();
+    EXPECT_EQ(select.getVenueID(), 103);
+
+    // A venue without an elite copy changes nothing.
+    select.setVenueID(999);
+    EXPECT_EQ(select.getVenueID(), 103);
+}
+
+TEST_F(OrbitSharkTest, StrongerHeroesShortenTheExtortionToNothingAtMost)
+{
+    m_content.write("resource/xml/shark.xml", R"(<Shark><BlackmailRenew/><PVEBuyTime/>
+        <HeroSword><Row Point="0" TimeShorten="50"/><Row Point="999999" TimeShorten="0"/></HeroSword>
+        <MajorPVE><Venue ID="103" PVETime="3" Chip="105" Time="3600"/></MajorPVE></Shark>)");
+    SharkConfig::singleton()->loadSharkConfig();
+    sendCopies(4, {{103, 2}});
+    openSelection(103);
+    EXPECT_THAT(text(kSelect, "m_pTextSharkTimeValue"), HasSubstr("1h"));
+    select.onHeroSelected(1);
+    EXPECT_THAT(text(kSelect, "m_pTextSharkTimeValue"), HasSubstr("30m00s"));
+    select.onHeroSelected(2);
+    EXPECT_THAT(text(kSelect, "m_pTextSharkTimeValue"), Not(HasSubstr("s")));
+}
+
+// The hero shard guide opens the selection without the overview.
+TEST_F(OrbitSharkTest, AnExtortionSentWithoutTheOverviewStillShowsItsResult)
+{
+    sendCopies(4, {{103, 2}});
+    openSelection(103);
+    select.onHeroSelected(1);
+    select.onSharkButtonClicked();
+    server.deliver(reward(103, {1, 0, 0}, {{105, 2}}));
+    settle();
+    ASSERT_TRUE(isOpen(kCheck));
+    EXPECT_THAT(check.getRewards(), ElementsAre(std::pair(105, 2)));
+}
