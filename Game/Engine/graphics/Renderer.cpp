@@ -186,6 +186,45 @@ void Renderer::flush()
     batch.retainedProgram.reset();
 }
 
+void Renderer::beginTarget(unsigned framebuffer, const Size& pixels)
+{
+    if (m_target || pixels.width <= 0 || pixels.height <= 0)
+        return;
+    flush();
+    SavedView saved{m_surfacePixels, m_designSize, std::exchange(m_transforms, {AffineTransform()}), m_scissorEnabled};
+    m_surfacePixels = pixels;
+    m_designSize = pixels;
+    m_scissorEnabled = false;
+    if (isDrawing())
+    {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &saved.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+        glDisable(GL_SCISSOR_TEST);
+    }
+    m_target = std::move(saved);
+}
+
+void Renderer::endTarget()
+{
+    if (!m_target)
+        return;
+    flush();
+    SavedView saved = std::move(*m_target);
+    m_target.reset();
+    m_surfacePixels = saved.surfacePixels;
+    m_designSize = saved.designSize;
+    m_transforms = std::move(saved.transforms);
+    m_scissorEnabled = saved.scissorEnabled;
+    if (isDrawing())
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
+        glViewport(0, 0, static_cast<GLsizei>(m_surfacePixels.width), static_cast<GLsizei>(m_surfacePixels.height));
+        if (m_scissorEnabled)
+            applyScissor();
+    }
+}
+
 void Renderer::setScissor(const Rect& box)
 {
     flush();

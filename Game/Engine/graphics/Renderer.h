@@ -5,6 +5,7 @@
 #include "Engine/base/AffineTransform.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,6 +51,12 @@ public:
     // For a node that calls GL itself: draws what is pending and counts one draw call. On false it must not call GL.
     bool beginRawDraw();
 
+    // Draws into the framebuffer of a render target, one design point to a pixel, from an empty transform stack, until
+    // the matching endTarget(). Targets may not nest.
+    void beginTarget(unsigned framebuffer, const Size& pixels);
+    void endTarget();
+    bool isDrawingToTarget() const { return m_target.has_value(); }
+
     // The box is in design points.
     void setScissor(const Rect& box);
     void disableScissor();
@@ -79,7 +86,18 @@ private:
     void flush();
     void applyScissor() const;
 
+    // What a render target put aside.
+    struct SavedView
+    {
+        Size surfacePixels;
+        Size designSize;
+        std::vector<AffineTransform> transforms;
+        bool scissorEnabled = false;
+        int framebuffer = 0;
+    };
+
     std::unique_ptr<Batch> m_batch;
+    std::optional<SavedView> m_target;
     std::unique_ptr<QuadStream> m_stream;
     std::unique_ptr<Offscreen> m_offscreen;
     std::vector<AffineTransform> m_transforms;

@@ -74,6 +74,12 @@ void Texture::bind(int unit)
     glActiveTexture(GL_TEXTURE0);
 }
 
+unsigned Texture::glName()
+{
+    bind();
+    return m_glName.get();
+}
+
 void Texture::upload()
 {
     Image image = m_sourceFile.empty() ? m_image : std::exchange(m_image, {});

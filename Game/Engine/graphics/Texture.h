@@ -45,6 +45,8 @@ public:
 
     // Needs a GL context. Leaves unit 0 active.
     void bind(int unit = 0);
+    // Uploads the texture if it is not yet, and gives its GL name. Needs a GL context.
+    unsigned glName();
 
 private:
     void upload();
