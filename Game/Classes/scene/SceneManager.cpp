@@ -1,6 +1,7 @@
 #include "scene/SceneManager.h"
 
 #include "core/app/GameLogic.h"
+#include "legacy/TestScene.h"
 #include "scene/ArenaScene.h"
 #include "scene/BattleScene.h"
 #include "scene/SceneBattleFeedback.h"
@@ -120,4 +121,11 @@ void SceneManager::Clear()
     m_selfScene.reset();
     m_battleScene.reset();
     m_arenaScene.reset();
+}
+
+TestScene* SceneManager::GetTestScene()
+{
+    if (!m_testScene)
+        m_testScene = std::make_unique<TestScene>();
+    return m_testScene.get();
 }

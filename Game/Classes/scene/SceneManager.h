@@ -4,11 +4,14 @@
 #include "Engine/base/Ref.h"
 #include "battle/SceneType.h"
 
+#include <memory>
+
 class ArenaScene;
 class BaseScene;
 class BattleScene;
 class NormalMap;
 class SelfScene;
+class TestScene;
 
 class SceneManager
 {
@@ -37,6 +40,9 @@ public:
 
     void Clear();
 
+    // The test bed of the scene nodes, made on the first call and kept.
+    TestScene* GetTestScene();
+
 private:
     SceneManager();
     ~SceneManager();
@@ -44,4 +50,5 @@ private:
     engine::Ref<SelfScene> m_selfScene;
     engine::Ref<BattleScene> m_battleScene;
     engine::Ref<ArenaScene> m_arenaScene;
+    std::unique_ptr<TestScene> m_testScene;
 };

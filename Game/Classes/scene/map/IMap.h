@@ -26,6 +26,7 @@ public:
     using FrameEvent = std::function<void(float seconds)>;
     using AccelerateEvent = std::function<void(float x, float y)>;
     using ClickEvent = std::function<void(float cellX, float cellY)>;
+    using MoveNodeEndEvent = std::function<void(INode* node, bool placed, bool* handled)>;
 
     // The area of a point on a map that has none.
     static constexpr int kNoArea = -1;
@@ -54,6 +55,8 @@ public:
     virtual void SetAccelerateEvent(AccelerateEvent event) = 0;
     // The home map gives its next tap to this, and not to the buildings.
     virtual void SetClickEvent(const ClickEvent& /*event*/) {}
+    // No map drags nodes any more, so none raises it; the home map keeps it.
+    virtual void SetMoveNodeEndEvent(const MoveNodeEndEvent& /*event*/) {}
 
     // Geometry. An area that the map does not have is all zeros.
     virtual int GetMapWidth() const = 0;

@@ -17,6 +17,7 @@ public:
     ~ModifyableMap() override;
 
     void SetClickEvent(const ClickEvent& event) override { m_clickEvent = event; }
+    void SetMoveNodeEndEvent(const MoveNodeEndEvent& event) override { m_moveNodeEndEvent = event; }
     // Locks the view while something is being dragged or pressed.
     void SetMoveNodeStatus(bool moving);
     void SetAdditionalBase(INode* node, AdditionalBase* base) override;
@@ -57,6 +58,7 @@ private:
     Gesture m_gesture;
     bool m_moveStatus = false;
     ClickEvent m_clickEvent;
+    MoveNodeEndEvent m_moveNodeEndEvent;
 
     engine::WeakRef<AdditionalBase> m_additionalBase;
     engine::Ref<NodeBase> m_nodeBase;
