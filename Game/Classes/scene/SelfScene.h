@@ -5,7 +5,8 @@
 #include "scene/BaseScene.h"
 #include "ui/controls/D_Canvas.h"
 
-class SelfScene : public BaseScene, public D_EventTarget
+// The event target comes first: control events call their handlers through it.
+class SelfScene : public D_EventTarget, public BaseScene
 {
 public:
     // Gives the number of ground pieces to load. Only the first call does anything.

@@ -13,7 +13,8 @@
 class D_Frame;
 class D_Label;
 
-class BaseFrame : public engine::Object, public D_EventTarget
+// The event target comes first: control events call their handlers through it.
+class BaseFrame : public D_EventTarget, public engine::Object
 {
 public:
     explicit BaseFrame(std::string layoutFile = {});

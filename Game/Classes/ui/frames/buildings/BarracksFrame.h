@@ -23,6 +23,7 @@ public:
     BarracksFrame();
     ~BarracksFrame() override;
 
+    using FormBase::Show;
     virtual void Show(unsigned buildingId);
     // Rebuilding fills the soldier list anew; the queue is emptied either way.
     void Refresh(bool rebuild);

@@ -23,6 +23,7 @@ public:
     BuildEvolutionFrame();
     ~BuildEvolutionFrame() override;
 
+    using FormBase::Show;
     void Show(Building* building);
 
     // Building id to level, ascending by id.

@@ -15,6 +15,7 @@ public:
     PropRoomFrame();
     ~PropRoomFrame() override;
 
+    using FormBase::Show;
     virtual void Show(Building* building);
     void Refresh();
     void Update(float) override {}
