@@ -16,7 +16,9 @@ public:
     D_EditBox(int width, int height, int paddingX, int paddingY, int fontSize);
     ~D_EditBox() override;
 
+    // A nine-slice picture file behind the text; the control's own background stays as well.
     void SetBackground(const char* file);
+    using D_Control::SetBackground;
     const std::string& GetBackgroundPicture() const { return m_backgroundPicture; }
     D_Scale9Sprite* GetBackground9() const { return m_background; }
     // The new field is single-line and starts empty.
