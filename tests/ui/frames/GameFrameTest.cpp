@@ -226,6 +226,12 @@ TEST_F(GameFrameTest, ThreeTipButtonsStandSideBySideInTheMiddle)
     EXPECT_EQ(frame.control<D_Label>("ButtomCanvas.UpgradeBtn.UpgradeCanvas.NumLabel")->GetColor(),
               (engine::Color3{255, 0, 0}));
 
+    frame.RefreshTipBtn(true);
+    const D_Canvas* collect = frame.GetTipButton(E_BtnFunc_Collect);
+    EXPECT_FLOAT_EQ(collect->getPositionY(), -100) << "a rising button starts below the screen";
+    advance(0.5f);
+    EXPECT_FLOAT_EQ(collect->getPositionY(), 10) << "and overshoots back to its place";
+
     player.PlayerBase::PickUpGameObject(nullptr, false);
     frame.RefreshTipBtn(true);
     EXPECT_TRUE(shownButtons().empty());
