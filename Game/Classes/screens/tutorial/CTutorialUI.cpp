@@ -57,7 +57,8 @@ void CTutorialUI::bindController(UIMembers& members)
 void CTutorialUI::_skipAll()
 {
     CTutorialManager::singleton()->SkipAllStep();
-    GetMainPlayer()->GetBuildManager()->showAllBuildNotice(true);
+    if (CCityBuildManager* city = GetMainPlayer()->GetBuildManager())
+        city->showAllBuildNotice(true);
     CContinualRunner::PostUserEvent([this] { closeUI(true); }, eEventPriority_Normal);
 }
 
