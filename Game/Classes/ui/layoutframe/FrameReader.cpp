@@ -22,7 +22,9 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace
@@ -38,17 +40,33 @@ bool has(const TiXmlElement& element, const char* name)
     return element.Attribute(name) != nullptr;
 }
 
-// atoi and strtod of the attribute, 0 when it is absent.
+// Far beyond any window. Sizes and places are kept within it, so that a broken file cannot overflow an int.
+constexpr double kPointLimit = 1 << 20;
+
+double bounded(double value)
+{
+    return std::isnan(value) ? 0.0 : std::clamp(value, -kPointLimit, kPointLimit);
+}
+
+int whole(double value)
+{
+    return static_cast<int>(bounded(value));
+}
+
+// The attribute as a number, 0 when it is absent; what does not fit an int stops at its limit.
 int integer(const TiXmlElement& element, const char* name)
 {
     const char* value = element.Attribute(name);
-    return value ? std::atoi(value) : 0;
+    if (!value)
+        return 0;
+    const long number = std::strtol(value, nullptr, 10);
+    return static_cast<int>(std::clamp<long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double real(const TiXmlElement& element, const char* name)
 {
     const char* value = element.Attribute(name);
-    return value ? std::strtod(value, nullptr) : 0.0;
+    return value ? bounded(std::strtod(value, nullptr)) : 0.0;
 }
 
 std::string text(const TiXmlElement& element, const char* name)
@@ -125,14 +143,15 @@ D_Label* buildLabel(const TiXmlElement& element, int width, int height)
     {
         label->SetBmpFont(attribute(element, "BmpFont"));
         if (relativeSize)
-            label->SetFontSize(static_cast<float>(real(element, "R_FSize") * height + g_FontFixed * scale));
+            label->SetFontSize(static_cast<float>(bounded(real(element, "R_FSize") * height + g_FontFixed * scale)));
         else if (plainSize)
-            label->SetFontSize(static_cast<float>((integer(element, "FSize") + g_FontFixed) * scale));
+            label->SetFontSize(
+                static_cast<float>(bounded((integer(element, "FSize") + g_FontFixed) * static_cast<double>(scale))));
     }
     else if (relativeSize)
-        label->SetFontSize(static_cast<float>(real(element, "R_FSize") * height));
+        label->SetFontSize(static_cast<float>(bounded(real(element, "R_FSize") * height)));
     else if (plainSize)
-        label->SetFontSize(static_cast<float>(integer(element, "FSize") * scale));
+        label->SetFontSize(static_cast<float>(bounded(integer(element, "FSize") * static_cast<double>(scale))));
     if (has(element, "TextAlignment"))
         label->SetHorizontalAlignment(static_cast<D_TextAlignmentH>(integer(element, "TextAlignment")));
     if (has(element, "VTextAlignment"))
@@ -152,8 +171,8 @@ D_EditBox* buildEditBox(const TiXmlElement& element, int width, int height)
     std::vector<std::string> padding;
     if (SplitWithForm(attribute(element, "Padding"), padding))
     {
-        paddingX = static_cast<int>(std::atoi(padding[0].c_str()) * uiScale());
-        paddingY = static_cast<int>(std::atoi(padding[1].c_str()) * uiScale());
+        paddingX = whole(std::atoi(padding[0].c_str()) * static_cast<double>(uiScale()));
+        paddingY = whole(std::atoi(padding[1].c_str()) * static_cast<double>(uiScale()));
     }
     auto* box = engine::make<D_EditBox>(width, height, paddingX, paddingY, integer(element, "FSize"));
     if (std::optional<engine::Color3> value = colour(text(element, "Color")))
@@ -222,11 +241,11 @@ D_CheckBox* buildCheckBox(const TiXmlElement& element, int width, int height)
     int fillerWidth = 0;
     int fillerHeight = 0;
     if (has(element, "FillerR_W"))
-        fillerWidth = static_cast<int>(width * real(element, "FillerR_W") + 0.5);
+        fillerWidth = whole(width * real(element, "FillerR_W") + 0.5);
     if (has(element, "Filler_W"))
         fillerWidth = integer(element, "Filler_W");
     if (has(element, "FillerR_H"))
-        fillerHeight = static_cast<int>(height * real(element, "FillerR_H") + 0.5);
+        fillerHeight = whole(height * real(element, "FillerR_H") + 0.5);
     if (has(element, "Filler_H"))
         fillerHeight = integer(element, "Filler_H");
     if (std::optional<Picture> filler = pictureReference(text(element, "Filler")))
@@ -345,18 +364,18 @@ void FrameReader::readFrameSize(const TiXmlElement& layout)
     m_frame.m_relativeFlags = 0;
     if (has(layout, "R_W"))
     {
-        width = static_cast<int>(window.width * real(layout, "R_W"));
+        width = whole(window.width * real(layout, "R_W"));
         m_frame.m_relativeFlags |= D_Frame::kRelativeWidth;
     }
     else
-        width = static_cast<int>(integer(layout, "W") * scale);
+        width = whole(integer(layout, "W") * static_cast<double>(scale));
     if (has(layout, "R_H"))
     {
-        height = static_cast<int>(window.height * real(layout, "R_H"));
+        height = whole(window.height * real(layout, "R_H"));
         m_frame.m_relativeFlags |= D_Frame::kRelativeHeight;
     }
     else
-        height = static_cast<int>(integer(layout, "H") * scale);
+        height = whole(integer(layout, "H") * static_cast<double>(scale));
     m_frame.SetSize(width, height);
 }
 
@@ -406,18 +425,18 @@ D_Control* FrameReader::readControl(const TiXmlElement& element, float parentWid
 
     int height = 0;
     if (has(element, "H"))
-        height = static_cast<int>(integer(element, "H") * S);
+        height = whole(integer(element, "H") * S);
     else if (has(element, "R_H"))
     {
-        height = static_cast<int>(real(element, "R_H") * (fixed == 2 ? A : B) + 0.5);
+        height = whole(real(element, "R_H") * (fixed == 2 ? A : B) + 0.5);
         relative |= D_Control::kRelativeHeight;
     }
     int width = 0;
     if (has(element, "W"))
-        width = static_cast<int>(integer(element, "W") * S);
+        width = whole(integer(element, "W") * S);
     else if (has(element, "R_W"))
     {
-        width = static_cast<int>(real(element, "R_W") * (fixed == 1 ? B : A) + 0.5);
+        width = whole(real(element, "R_W") * (fixed == 1 ? B : A) + 0.5);
         relative |= D_Control::kRelativeWidth;
     }
 
@@ -478,7 +497,7 @@ D_Control* FrameReader::readControl(const TiXmlElement& element, float parentWid
         control->SetZoomEnable(integer(element, "Zoom") != 0);
     if (has(element, "Priority"))
         control->SetEvtPriority(integer(element, "Priority"));
-    control->setPosition(static_cast<float>(x), static_cast<float>(y));
+    control->setPosition(static_cast<float>(bounded(x)), static_cast<float>(bounded(y)));
     if (has(element, "RotationX"))
         control->setRotationX(static_cast<float>(real(element, "RotationX")));
     if (has(element, "Rotation"))
