@@ -104,6 +104,8 @@ public:
     BuildingList& GetBuildingList() { return m_buildings; }
     const BuildingList& GetBuildingList() const { return m_buildings; }
     Building* GetCityCenter() const { return m_cityCenter; }
+    // Nothing in the game sets it; tests do.
+    void SetCityCenter(Building* building) { m_cityCenter = building; }
     int GetBuildingCount() const { return static_cast<int>(m_buildings.size()); }
     bool _addBuilding(Building*, bool) { return true; }
     virtual void PickUpGameObject(GameObject* object, bool picked);

@@ -204,11 +204,11 @@ void SettingFrame::_initAccountBind()
     }
 }
 
-void SettingFrame::_accountSelectedEvt(D_Control*)
+void SettingFrame::_accountSelectedEvt(D_Control* control)
 {
-    if (!m_pAccountList || !m_pAccountList->IsClicked())
+    if (!control || !m_pAccountList || !m_pAccountList->IsClicked())
         return;
-    m_pSelectedAccount = m_pAccountList->Data(m_pAccountList->GetSelectIndex());
+    m_pSelectedAccount = control->GetCanvas();
     AlertFrame::singleton()->Show(E_AlertType::AccountBind, {m_tab == E_SettingFrameTab_Bind ? 0 : 1}, this);
 }
 
@@ -220,8 +220,7 @@ void SettingFrame::DoAccountBind()
     AuthManager* auth = AuthManager::singleton();
     if (m_tab == E_SettingFrameTab_Bind)
         auth->BindGMailAccount(name.c_str());
-    else if (frame::find(m_pSelectedAccount, "ItemCanvas") &&
-             frame::find(m_pSelectedAccount, "ItemCanvas")->getTag() == kGuestRow)
+    else if (const D_Control* item = frame::find(m_pSelectedAccount, "ItemCanvas"); item && item->getTag() == kGuestRow)
         auth->ChangeAccountByGuest();
     else
         auth->ChangeAccountByGMail(name.c_str());
