@@ -15,6 +15,9 @@ const std::vector<Person>& people()
         {200014, "Yuki", 4300, true},
         // A server cuts this one to its field by bytes, inside the "á".
         {200015, "Ásgerður Þorvaldsdóttir frá Hólum", 7700, true},
+        // The holders of the veteran's venues on the world map, whose towns a visit shows.
+        {7001, "Mordrake", 4300, false},
+        {7002, "Ysolde", 7400, true},
     };
     return everyone;
 }
