@@ -63,7 +63,6 @@ private:
 
     engine::Point m_touchPoint;
     engine::Sprite* m_cursor = nullptr;
-    engine::Point m_cursorPosition;
     std::string m_text;
     int m_maxLength = kDefaultMaxLength;
     int m_displayStart = 0;

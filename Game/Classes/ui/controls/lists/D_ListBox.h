@@ -1,6 +1,7 @@
 // The scrolling list of layouts: a table view inside a canvas of its own, whose rows are copies of a template canvas.
-// Row controls keep the template's press and release handlers, so a row's button reaches the same handler as the
-// template's; the handler tells the row by GetItemPos of the control's canvas.
+// The controls of a new row keep the template's press and release handlers, so that they reach the same handler,
+// which tells the row by GetItemPos of the control's canvas. A removed row waits for reuse; it comes back looking like
+// the template, with its values but without handlers.
 #pragma once
 
 #include "Engine/nodes/ScrollView.h"
