@@ -3,6 +3,7 @@
 #include "screens/tutorial/TutorialArrow.h"
 #include "screens/tutorial/TutorialSimpleSteps.h"
 #include "screens/tutorial/TutorialTestSupport.h"
+#include "session/raid/CBattleManager.h"
 #include "support/FakeServer.h"
 #include "support/UITest.h"
 
@@ -10,6 +11,19 @@ using namespace testing;
 
 namespace
 {
+// Shows the dialog "box" and advances.
+class OpenBoxStep : public ITutorialFunction
+{
+public:
+    void execute(TiXmlElement* /*step*/) override
+    {
+        box->showUI(true);
+        CTutorialManager::singleton()->Next();
+    }
+
+    static inline PlainDialog* box = nullptr;
+};
+
 constexpr const char* kBox =
     R"(<CUILayer size="100%,100%"><button name="m_pBtnGo" size="80,40" pos="300,200"/></CUILayer>)";
 
@@ -20,6 +34,8 @@ protected:
 
     void run(const std::string& steps)
     {
+        static const bool registered = (registerTutorialFunction<OpenBoxStep>("OpenBox"), true);
+        (void)registered;
         // Started by id only: its condition never holds.
         loadTutorials(R"(<T id="1" cond="TutorialDone" tutorial_id="99">)" + steps +
                       R"(<Step func="Note" say="after"/></T>)");
@@ -81,6 +97,16 @@ TEST_F(TutorialStepsTest, CloseUIGoesBackOnceWhenTheDialogOpensDuringItsEnd)
 
 // An "End" without children waits for an advance from elsewhere; the script check refuses such a tutorial, but
 // RunStep runs it all the same.
+// A child whose work makes the step change its state leaves the cursor where the new state put it.
+TEST_F(TutorialStepsTest, AChildThatChangesTheStateKeepsTheNewStatesCursor)
+{
+    OpenBoxStep::box = &box;
+    run(R"(<Step func="CloseUI" ui="box"><End func="Note" say="end"/><End func="OpenBox"/>
+           <AtUI func="Note" say="at"/></Step>)");
+    advance(0.2f);
+    EXPECT_THAT(NoteStep::notes, ElementsAre("end", "at", "after"));
+}
+
 TEST_F(TutorialStepsTest, AnEmptyEndLeavesAtTheNextAdvance)
 {
     run(R"(<Step func="CloseUI" ui="box"/>)");
@@ -177,6 +203,38 @@ TEST_F(TutorialStepsTest, DelayWaitsItsTimeInWholeMillisecondsUnlessTheGameReloa
     EXPECT_FALSE(dynamic_cast<TutFunc_Delay&>(*TutorialFunctionRegistry::find("Delay")).isWaiting());
     advance(1);
     EXPECT_THAT(NoteStep::notes, IsEmpty());
+}
+
+// The tutorial battle is asked for; the step goes on once the battle is set up, and a reload cancels the wait.
+TEST_F(TutorialStepsTest, EnterRaidAsksForTheTutorialBattleAndWaitsForIt)
+{
+    auto& enterRaid = dynamic_cast<TutFunc_EnterRaid&>(*TutorialFunctionRegistry::find("EnterRaid"));
+    const auto listens = [&enterRaid] {
+        for (const IBattleListener* listener : CBattleManager::singleton()->listeners())
+        {
+            if (listener == &enterRaid)
+                return true;
+        }
+        return false;
+    };
+    run(R"(<Step func="EnterRaid" id="7"/>)");
+    const std::vector<std::string> requests = server.takeRequests();
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_THAT(requests[0], StartsWith("2650: 0a000000 00000000 07000000"));
+    enterRaid.onBattle(eBATTLE_EVENT::Entered, nullptr);
+    advance(0.1f);
+    EXPECT_THAT(NoteStep::notes, IsEmpty());
+    enterRaid.onBattle(eBATTLE_EVENT::Started, nullptr);
+    advance();
+    EXPECT_THAT(NoteStep::notes, ElementsAre("after"));
+    // It has left the battle's listeners.
+    EXPECT_FALSE(listens());
+
+    run(R"(<Step func="EnterRaid" id="7"/>)");
+    EXPECT_TRUE(listens());
+    GameReloadManager::sharedManager()->doReloaded();
+    advance();
+    EXPECT_FALSE(listens());
 }
 
 TEST_F(TutorialStepsTest, AStepWithoutItsAttributesWaits)

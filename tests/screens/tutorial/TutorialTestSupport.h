@@ -35,10 +35,15 @@ public:
     }
 };
 
+// Once: an entry that is registered again replaces the instance, which is then lost.
 inline void registerTestSteps()
 {
-    registerTutorialFunction<NoteStep>("Note");
-    registerTutorialFunction<WaitStep>("Wait");
+    static const bool registered = [] {
+        registerTutorialFunction<NoteStep>("Note");
+        registerTutorialFunction<WaitStep>("Wait");
+        return true;
+    }();
+    (void)registered;
     NoteStep::notes.clear();
 }
 
