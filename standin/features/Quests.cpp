@@ -38,6 +38,11 @@ const std::map<unsigned, QuestState> kVeteranQuests = {
     {106, {.level = 1, .state = kFinished, .progress = 1}},
 };
 
+// The new player's first heroes have earned the first feat; the tutorial shows where to collect it.
+const std::map<unsigned, QuestState> kNewPlayerQuests = {
+    {3, {.level = 1, .state = kCollectable, .progress = 2}},
+};
+
 class Quests : public Feature
 {
 public:
@@ -49,8 +54,7 @@ public:
 
     void loadScenario(Scenario scenario) override
     {
-        if (scenario == Scenario::Veteran)
-            m_quests = kVeteranQuests;
+        m_quests = scenario == Scenario::Veteran ? kVeteranQuests : kNewPlayerQuests;
     }
 
     void keep(Archive& archive) override { archive("quests", m_quests); }
@@ -85,7 +89,7 @@ private:
             return;
         pay(level->reward1);
         pay(level->reward2);
-        server().push(MessageWriter(MsgId::QuestRewardGranted, 16).u32(4, id).u32(8, state.level).u8(12, 1));
+        const unsigned collectedLevel = state.level;
 
         const int lastLevel = table->getQuestMaxLv(id);
         if (static_cast<int>(state.level) < lastLevel)
@@ -101,6 +105,8 @@ private:
                           .u32(8, state.level)
                           .i32(12, state.state)
                           .u32(16, state.progress));
+        // After the change: whoever hears of the reward finds the quest at its new level.
+        server().push(MessageWriter(MsgId::QuestRewardGranted, 16).u32(4, id).u32(8, collectedLevel).u8(12, 1));
     }
 
     void pay(const RewardTriple& reward)

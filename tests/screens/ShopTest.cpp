@@ -20,7 +20,7 @@ namespace
 {
 
 constexpr int kTavern = 2;
-constexpr int kArena = 4;
+constexpr int kGuildHall = 5;
 constexpr int kGoldStore = 10;
 constexpr int kGoldMine = 12;
 constexpr int kChampionsCup = 167;
@@ -73,7 +73,7 @@ protected:
 TEST_F(ShopTest, SaysWhyNoMoreOfABuildingMayBeBuilt)
 {
     EXPECT_EQ(reasonAgainst(kGoldStore), "allowed");
-    EXPECT_EQ(reasonAgainst(kArena), "Needs Town Hall 2");
+    EXPECT_EQ(reasonAgainst(kGuildHall), "Needs Town Hall 2");
     EXPECT_EQ(reasonAgainst(/*town hall*/ 1), "no reason");
 
     addBuilding({.type = kGoldStore});

@@ -233,16 +233,23 @@ std::string MemberQuery::absence() const
     return m_dialog + " shows no " + m_path + (m_neighbourText ? " beside \"" + *m_neighbourText + '"' : "");
 }
 
+std::string obstacleTo(const Node& node)
+{
+    for (const Node* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent())
+    {
+        if (std::string obstacle = obstacleAt(*ancestor, node); !obstacle.empty())
+            return obstacle;
+    }
+    return {};
+}
+
 Spot touchSpot(Node& node)
 {
     const engine::Point centre = centreOf(node);
     if (!isOnScreen(centre))
         return {std::nullopt, "it is off the screen"};
-    for (const Node* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent())
-    {
-        if (std::string obstacle = obstacleAt(*ancestor, node); !obstacle.empty())
-            return {std::nullopt, std::move(obstacle)};
-    }
+    if (std::string obstacle = obstacleTo(node); !obstacle.empty())
+        return {std::nullopt, std::move(obstacle)};
     return {centre};
 }
 

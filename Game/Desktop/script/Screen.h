@@ -52,6 +52,9 @@ private:
     std::optional<std::string> m_neighbourText;
 };
 
+// Why a touch cannot reach the node: it is clipped, covered by a dialog, or in one that takes no touches. Empty when
+// nothing is in the way.
+std::string obstacleTo(const engine::Node& node);
 // The centre of the node, unless it is off the screen, clipped, covered by a dialog, or in one that takes no touches.
 Spot touchSpot(engine::Node& node);
 // That of the first node that has one.

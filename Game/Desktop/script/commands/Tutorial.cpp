@@ -28,6 +28,8 @@ Spot findArrow(Script&, Arguments&)
         return {std::nullopt, "the tutorial shows no arrow"};
     if (!isOnScreen(*tip))
         return {std::nullopt, "the arrow points off the screen"};
+    if (std::string obstacle = obstacleTo(*TutorialArrow::node()); !obstacle.empty())
+        return {std::nullopt, "the arrow's target cannot be touched: " + obstacle};
     return {tip};
 }
 
