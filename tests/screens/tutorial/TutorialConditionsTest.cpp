@@ -10,7 +10,7 @@ namespace
 class TutorialConditionsTest : public CityTest
 {
 protected:
-    // Ids from 11: the sample script's tutorials are finished.
+    // Ids from 101: the sample script's tutorials are finished.
     void offer(const std::string& tutorials)
     {
         loadTutorials(tutorials);
@@ -29,7 +29,7 @@ protected:
 // The first tower type counts the towers that were advanced from it; the trigger waits for the next building.
 TEST_F(TutorialConditionsTest, HasBuildWaitsForABuildingOfItsType)
 {
-    offer(R"(<T id="11" cond="HasBuild" bid="31"><Step func="Wait" say="tower"/></T>)");
+    offer(R"(<T id="101" cond="HasBuild" bid="31"><Step func="Wait" say="tower"/></T>)");
     addBuilding({.type = 10});
     frame();
     EXPECT_THAT(NoteStep::notes, IsEmpty());
@@ -41,8 +41,8 @@ TEST_F(TutorialConditionsTest, HasBuildWaitsForABuildingOfItsType)
 // Only the first failed level is listened for: a hero that reaches the second starts nothing by itself.
 TEST_F(TutorialConditionsTest, HeroLevelKeepsTheLevelOfItsFirstFailure)
 {
-    offer(R"(<T id="11" cond="HeroLevel" lv="5"><Step func="Wait" say="five"/></T>
-             <T id="12" cond="HeroLevel" lv="3"><Step func="Wait" say="three"/></T>)");
+    offer(R"(<T id="101" cond="HeroLevel" lv="5"><Step func="Wait" say="five"/></T>
+             <T id="102" cond="HeroLevel" lv="3"><Step func="Wait" say="three"/></T>)");
     heroAtLevel(1, 3);
     frame();
     frame();
@@ -71,11 +71,11 @@ TEST_F(TutorialConditionsTest, DefeatHoldsOnceAfterALostBattleAndTheWayHome)
 
 TEST_F(TutorialConditionsTest, AMissingAttributeFailsWithoutATrigger)
 {
-    offer(R"(<T id="11" cond="HasBuild"><Step func="Wait" say="a"/></T>
-             <T id="12" cond="OpenArea"><Step func="Wait" say="b"/></T>
-             <T id="13" cond="HeroLevel"><Step func="Wait" say="c"/></T>
-             <T id="14" cond="SoldierLevel"><Step func="Wait" say="d"/></T>
-             <T id="15" cond="TutorialDone"><Step func="Wait" say="e"/></T>)");
+    offer(R"(<T id="101" cond="HasBuild"><Step func="Wait" say="a"/></T>
+             <T id="102" cond="OpenArea"><Step func="Wait" say="b"/></T>
+             <T id="103" cond="HeroLevel"><Step func="Wait" say="c"/></T>
+             <T id="104" cond="SoldierLevel"><Step func="Wait" say="d"/></T>
+             <T id="105" cond="TutorialDone"><Step func="Wait" say="e"/></T>)");
     addBuilding({.type = 33});
     heroAtLevel(1, 9);
     frame();
