@@ -7,6 +7,7 @@
 #include "ui/controls/D_Image.h"
 #include "ui/controls/D_Label.h"
 #include "ui/controls/lists/D_ListBox.h"
+#include "ui/controls/lists/D_TableView.h"
 #include "ui/layoutframe/D_Frame.h"
 #include "ui/layoutframe/LayoutValues.h"
 #include "ui/widgets/CUILayer.h"
@@ -231,6 +232,66 @@ TEST_F(FrameFileTest, EachKindWritesBackTheAttributesItWasReadWith)
              R"(FillerR_W="0.500000" FillerR_H="0.500000")",
          })
         EXPECT_THAT(all, testing::HasSubstr(expected));
+}
+
+class RowTaps : public D_EventTarget
+{
+public:
+    explicit RowTaps(const D_ListBox* list) : m_list(list) {}
+
+    // A row's button also lifts under a finger that dragged the list; the list tells such a release apart.
+    void onTrain(D_Control* button)
+    {
+        rows.push_back(m_list->GetItemPos(button->GetCanvas()));
+        moved.push_back(m_list->IsMoved());
+    }
+
+    std::vector<int> rows;
+    std::vector<bool> moved;
+
+private:
+    const D_ListBox* m_list;
+};
+
+TEST_F(FrameFileTest, AListInAFrameScrollsAndARowsButtonTellsItsRow)
+{
+    const std::unique_ptr<D_Frame> frame = load(addFrame("barracks.xml", R"(<Layout Name="barracks" W="400" H="300">
+        <ListBox Name="rows" W="300" H="200" X="50" Y="50" ScrollViewDir="1">
+            <Template Name="row" W="300" H="50">
+                <Label Name="name" W="200" H="40" X="5" Y="5"/>
+                <Button Name="train" W="80" H="40" Right="5" Y="5" Text="Train" NormalImg="ui/kit/button_green.png"/>
+            </Template>
+        </ListBox>
+    </Layout>)"));
+    ASSERT_TRUE(frame);
+    auto* list = frame->Get<D_ListBox>("rows");
+    ASSERT_TRUE(list && list->GetTemplate());
+    RowTaps taps(list);
+    list->GetTemplate()->GetControl("train")->AppendEvent(D_UI_EvtType::Release, &taps, &RowTaps::onTrain);
+    for (int index = 0; index < 10; ++index)
+        ASSERT_TRUE(list->Append(false));
+    advance();
+
+    // The button of a row, in window points: the frame stands at the origin.
+    const auto button = [list](int row) {
+        return list->Data(row)->GetControl("train")->convertToWorldSpace(engine::Point(40, 20));
+    };
+    tap(button(2));
+    EXPECT_THAT(taps.rows, ElementsAre(2));
+    // Twice three rows up: the ninth comes into view.
+    for (int drag = 0; drag < 2; ++drag)
+    {
+        press(button(3 + 3 * drag));
+        dragBy({0, 150});
+        release();
+        advance(2);
+    }
+    EXPECT_FLOAT_EQ(list->GetTableView()->getContentOffset().y, 0);
+    ASSERT_TRUE(list->Data(8)->getParent());
+    EXPECT_FALSE(list->Data(0)->getParent());
+    tap(button(8));
+    EXPECT_THAT(taps.rows, ElementsAre(2, 3, 6, 8));
+    EXPECT_THAT(taps.moved, ElementsAre(false, true, true, false));
 }
 
 TEST_F(FrameFileTest, BrokenFilesGiveNoFrameAndALogLineNamingTheFile)
