@@ -8,6 +8,7 @@
 #include "legacy/PathRender.h"
 #include "legacy/ShadowBase.h"
 #include "scene/map/DefenseView.h"
+#include "support/PackedTexture.h"
 #include "support/UITest.h"
 
 namespace
@@ -24,9 +25,15 @@ class MapOverlays : public UITest
 protected:
     MapOverlays()
     {
-        // The red texture is the white one under its own name; only its name tells the two apart.
-        const std::string white = engine::Files::read("resource/scene/fill_area_white.png.pvr.ccz").value();
-        m_content.write("resource/scene/fill_area_red.png.pvr.ccz", white);
+        // The nine pieces of a shade stand one above the other, for cells of 64 x 32.
+        for (const auto& [name, colour] : {std::pair("white", engine::Color4{255, 255, 255, 120}),
+                                           std::pair("red", engine::Color4{230, 40, 30, 120})})
+        {
+            engine::Image shade(132, 9 * 74);
+            for (engine::Color4& pixel : shade.pixels())
+                pixel = colour;
+            m_content.write("resource/scene/fill_area_" + std::string(name) + ".png.pvr.ccz", packedTexture(shade));
+        }
         engine::Image fire(8, 8);
         for (engine::Color4& pixel : fire.pixels())
             pixel = {255, 255, 255, 255};
@@ -98,6 +105,8 @@ TEST_F(MapOverlays, TheBattleOverlayIsMadeOnceUntilCleared)
     const unsigned char none[4] = {};
     DefenseView* first = manager->GetBattleDefenseView(one, 2, 2, kCellWidth, kCellHeight);
     ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->getTexture(), nullptr);
+    EXPECT_EQ(first->getTexture()->getPixelsHigh(), 9 * 74) << "read from its packed file";
     EXPECT_EQ(manager->GetBattleDefenseView(none, 2, 2, kCellWidth, kCellHeight), first);
     EXPECT_EQ(first->getChildrenCount(), 1);
     advance();

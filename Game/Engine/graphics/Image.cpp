@@ -1,6 +1,7 @@
 #include "Engine/graphics/Image.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/graphics/CompressedTexture.h"
 #include "Engine/io/Files.h"
 
 #include <SDL_image.h>
@@ -78,6 +79,8 @@ Image::Image(int width, int height)
 
 std::optional<Image> Image::decode(std::string_view bytes)
 {
+    if (isCompressedTexture(bytes))
+        return decodeCompressedTexture(bytes);
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return toImage(own(source ? IMG_Load_RW(source, /*freesrc*/ 1) : nullptr));
 }
