@@ -547,3 +547,23 @@ TEST_F(ShopFrameTest, TheBuildableCountCoversTheBuildingGroupsAndMarksTheirButto
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ShopFrameTest, ThePlayerMakesTheShopAndHasItRecountWhenANewBuildingIsCancelled)
+{
+    // Every change of a value asks the one shop whether it is shown.
+    ASSERT_NE(ShopFrame::existing(), nullptr);
+    EXPECT_FALSE(ShopFrame::existing()->IsShow());
+
+    auto* mine = static_cast<Building*>(GameObjectManager::Instance()->CreateObject(E_GameObject_Building, kMine));
+    mine->SetID(5);
+    player.GetBuildingList()[5] = mine;
+    EXPECT_EQ(ShopFrame::existing()->GetBuildableNum(), 0);
+    player.RespCancelBuild(5);
+    EXPECT_EQ(player.GetBuilding(5), nullptr);
+    EXPECT_EQ(ShopFrame::existing()->GetBuildableNum(), 2);
+}
+
+} // namespace
