@@ -185,7 +185,11 @@ TEST_F(TutorialStepsTest, AnArrowWithoutDirectionKeepsItsRotation)
     advance();
     EXPECT_NE(TutorialArrow::node()->getParent(), nullptr);
     EXPECT_EQ(TutorialArrow::node()->getRotation(), 90);
-    advance();
+    // Its animation plays again where it now is.
+    const engine::Node* sprite = TutorialArrow::node()->getChildren().front().get();
+    const engine::Point start = sprite->getPosition();
+    advance(0.2f);
+    EXPECT_NE(sprite->getPosition(), start);
     EXPECT_THAT(NoteStep::notes, ElementsAre("after"));
 }
 
