@@ -2,6 +2,7 @@
 
 #include "core/app/GameLogic.h"
 #include "data/legacy/StaticDB.h"
+#include "legacy/WallNode.h"
 #include "player/Player.h"
 #include "player/legacy/GameObject.h"
 #include "player/legacy/GameObjectManager.h"
@@ -167,6 +168,35 @@ TEST_F(OlderCityView, TappingADefenceSelectsItAndShowsItsReach)
     EXPECT_EQ(node->getChildByTag(6000), nullptr);
     home->SetEllipseBase(node, nullptr);
     EXPECT_EQ(reach->getParent(), nullptr);
+}
+
+TEST_F(OlderCityView, ARowOfWallsBeingMovedNamesItsBuildingsAndTurns)
+{
+    EXPECT_TRUE(home->GetWallArray().empty()) << "no row is being moved";
+    home->RotateSelected();
+
+    auto row = engine::makeRef<WallNode>();
+    std::vector<Building*> walls;
+    for (const int x : {30, 32})
+    {
+        auto* piece = engine::make<INode>();
+        walls.push_back(place(x, kCannon, static_cast<unsigned short>(x), 30, piece));
+        piece->placement.cellX = static_cast<std::int8_t>(x);
+        piece->placement.cellY = 30;
+        row->AddWall(piece);
+    }
+    auto* stranger = engine::make<INode>();
+    stranger->SetNode(&info);
+    row->AddWall(stranger);
+    row->Reorder();
+    home->SetMovingWall(row);
+    EXPECT_EQ(home->GetWallArray(), walls) << "a piece without a building is left out";
+
+    ASSERT_FALSE(row->IsAlongY());
+    home->RotateSelected();
+    EXPECT_TRUE(row->IsAlongY());
+    home->ResetAll();
+    EXPECT_TRUE(home->GetWallArray().empty()) << "a reset forgets the row";
 }
 
 TEST_F(OlderCityView, ABuildingCarriesItsProgressItsCollectBubbleAndItsHousing)

@@ -43,6 +43,7 @@ void SelfScene::ResetAll()
     GetMainPlayer()->PickUpGameObject(nullptr, false);
     SetSelectedStatus(nullptr, false);
     m_isMoving = false;
+    m_movingWall.reset();
     BaseScene::ResetAll();
     LoadSceneEffect();
 }

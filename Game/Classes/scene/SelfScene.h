@@ -5,6 +5,8 @@
 #include "scene/BaseScene.h"
 #include "ui/controls/D_Canvas.h"
 
+class WallNode;
+
 // The event target comes first: control events call their handlers through it.
 class SelfScene : public D_EventTarget, public BaseScene
 {
@@ -24,9 +26,12 @@ public:
     void CreateBuilding(Building* building);
     // The building's node takes the record of the building's new level; selection, tips and wall lists stay with it.
     void ReplaceBuilding(Building* building, INode* node);
+    // Turns the row of walls that is being moved a quarter, and books its new cells.
     void RotateSelected();
     // The buildings of the walls in the row that is being moved.
     std::vector<Building*> GetWallArray();
+    // The older city editor lifts a whole row of walls as one node; the scene does not own it.
+    void SetMovingWall(WallNode* row);
     void NodeMoveEnd() { m_map->MoveNodeCancel(); }
     // The confirm and cancel buttons that a building being placed carries.
     void InitBuildForm();
@@ -58,6 +63,7 @@ private:
     void _showSpace(Building* building, int used, int capacity);
 
     bool m_isMoving = false;
+    engine::WeakRef<WallNode> m_movingWall;
     int m_loadedCount = 0;
     engine::Ref<D_Canvas> m_buildForm;
 };

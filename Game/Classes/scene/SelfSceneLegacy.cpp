@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "core/app/GameLogic.h"
 #include "data/legacy/StaticDB.h"
+#include "legacy/WallNode.h"
 #include "net/CoreRequests.h"
 #include "player/Player.h"
 #include "player/legacy/GameObject.h"
@@ -129,6 +130,35 @@ void SelfScene::CreateBuilding(Building* building)
 {
     if (building)
         RequestCreateBuilding(building->GetBaseID(), building->GetX(), building->GetY(), 0);
+}
+
+void SelfScene::SetMovingWall(WallNode* row)
+{
+    m_movingWall = row;
+}
+
+std::vector<Building*> SelfScene::GetWallArray()
+{
+    std::vector<Building*> walls;
+    WallNode* row = m_movingWall;
+    if (!row)
+        return walls;
+    for (INode* piece : row->GetWallList())
+    {
+        Building* wall = piece->GetData() ? GetMainPlayer()->GetBuilding(piece->GetData()->value) : nullptr;
+        if (wall)
+            walls.push_back(wall);
+    }
+    return walls;
+}
+
+void SelfScene::RotateSelected()
+{
+    WallNode* row = m_movingWall;
+    if (!row || !m_map)
+        return;
+    row->Rotate();
+    m_map->ReplaceNode(row, row->placement.cellX, row->placement.cellY);
 }
 
 void SelfScene::ReplaceBuilding(Building* building, INode* node)
