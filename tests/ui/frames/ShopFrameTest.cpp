@@ -8,6 +8,7 @@
 #include "player/Player.h"
 #include "player/legacy/GameObject.h"
 #include "player/legacy/GameObjectManager.h"
+#include "support/FakeJava.h"
 #include "ui/controls/D_Image.h"
 #include "ui/controls/lists/D_ListBox.h"
 
@@ -550,6 +551,37 @@ TEST_F(ShopFrameTest, TheBuildableCountCoversTheBuildingGroupsAndMarksTheirButto
 
 namespace
 {
+
+TEST_F(ShopFrameTest, TheChatOpensTheLiveChatWhereTheLanguageHasOneAndTheOfferWallGetsThePlayer)
+{
+    FakeJava java;
+    g_strPayLiveChatUrl = "http://pay.example";
+    g_strLiveChatSupportUrl = "http://help.example";
+    g_strSubmitBugUrl = "http://bugs.example";
+    player.SetUserId(4242);
+    open();
+    openGroup(3);
+    java.takeCalls();
+    const auto chat = [&] {
+        tapControl(shop.control("SubCanvas.ButtomCanvas.ChatCanvas"));
+        return java.takeCalls();
+    };
+    EXPECT_THAT(chat(), ElementsAre("InvokeHelper.browserToJump(http://pay.example)")) << "from the treasure page";
+    g_Lang = 3;
+    EXPECT_THAT(chat(), ElementsAre("InvokeHelper.openBrowserSkip(http://bugs.example)"));
+    g_Lang = 1;
+    tapControl(shop.control("BackImg"));
+    openGroup(1);
+    java.takeCalls();
+    EXPECT_THAT(chat(), ElementsAre("InvokeHelper.browserToJump(http://help.example)"));
+    g_Lang = 2;
+
+    tapControl(shop.control("BackImg"));
+    shop.control("FreeGemImg")->setVisible(true);
+    java.takeCalls();
+    tapControl(shop.control("FreeGemImg"));
+    EXPECT_THAT(java.takeCalls(), ElementsAre("InvokeHelper.tapjoyLink(4242)"));
+}
 
 TEST_F(ShopFrameTest, ThePlayerMakesTheShopAndHasItRecountWhenANewBuildingIsCancelled)
 {
