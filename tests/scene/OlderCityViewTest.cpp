@@ -10,6 +10,7 @@
 #include "scene/SelfScene.h"
 #include "scene/map/EllipseBase.h"
 #include "scene/nodes/INode.h"
+#include "support/FakeServer.h"
 #include "support/MapTest.h"
 #include "ui/controls/D_Image.h"
 #include "ui/controls/D_Label.h"
@@ -168,6 +169,28 @@ TEST_F(OlderCityView, TappingADefenceSelectsItAndShowsItsReach)
     EXPECT_EQ(node->getChildByTag(6000), nullptr);
     home->SetEllipseBase(node, nullptr);
     EXPECT_EQ(reach->getParent(), nullptr);
+}
+
+TEST_F(OlderCityView, ThePlacingFormsConfirmAsksForTheBuildingOnItsCell)
+{
+    FakeServer server;
+    auto* node = engine::make<INode>();
+    place(9, kCannon, 30, 30, node);
+    home->InitBuildForm();
+    D_Canvas* form = home->GetBuildForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->getContentSize(), (engine::Size{492, 204}));
+    EXPECT_EQ(form->GetControl("btn_ok")->getPosition(), (engine::Point{306, 0}));
+    EXPECT_EQ(form->GetControl("btn_cancel")->getPosition(), (engine::Point{0, 0}));
+    home->InitBuildForm();
+    EXPECT_EQ(home->GetBuildForm(), form) << "made once";
+
+    node->addChild(form);
+    home->SetEllipseBase(node, GetMainPlayer()->GetBuilding(9));
+    const D_Control* ok = form->GetControl("btn_ok");
+    tap(ok->convertToWorldSpace({93, 102}));
+    EXPECT_EQ(form->getParent(), nullptr);
+    EXPECT_THAT(server.takeRequests(), testing::ElementsAre("1300: 1f000000 ffffffff 1e001e00 00000000 00000000"));
 }
 
 TEST_F(OlderCityView, ARowOfWallsBeingMovedNamesItsBuildingsAndTurns)
