@@ -157,6 +157,19 @@ int labelNumber(const D_Label* label)
     return std::atoi(label->GetText().c_str());
 }
 
+// The first requirement of a level that the player's buildings do not meet, or null.
+const std::pair<int32_t, int32_t>* firstMissingRequirement(const Player& player, const T_BuildLvlInfo* level)
+{
+    if (!level)
+        return nullptr;
+    const auto missing =
+        std::find_if(level->dependencies.begin(), level->dependencies.end(), [&player](const auto& requirement) {
+            return player.GetBuildingNumByIdLvl(static_cast<unsigned short>(requirement.first),
+                                                static_cast<unsigned char>(requirement.second)) == 0;
+        });
+    return missing == level->dependencies.end() ? nullptr : &*missing;
+}
+
 const char* buildingName(unsigned short id)
 {
     const T_BuildInfo* info = StaticDB::singleton()->GetBuildInfo(id);
@@ -660,20 +673,15 @@ void ShopFrame::_fillBuildingRow(D_Canvas* row, uint16_t id, const std::string& 
         frame::setText(count, number(built) + "/" + number(allowed));
         if (built < allowed)
         {
-            for (const auto& [required, level] :
-                 firstLevel ? firstLevel->dependencies : decltype(firstLevel->dependencies){})
+            if (const auto* missing = firstMissingRequirement(*player, firstLevel))
             {
-                if (player->GetBuildingNumByIdLvl(static_cast<unsigned short>(required),
-                                                  static_cast<unsigned char>(level)) == 0)
-                {
-                    frame::setText(
-                        tip, fillTextPattern(GetTextInfo(kRequirementText),
-                                             {number(level), buildingName(static_cast<unsigned short>(required))}));
-                    if (tip)
-                        tip->SetEvtPriority(0);
-                    greyed = true;
-                    break;
-                }
+                const auto [required, level] = *missing;
+                frame::setText(tip,
+                               fillTextPattern(GetTextInfo(kRequirementText),
+                                               {number(level), buildingName(static_cast<unsigned short>(required))}));
+                if (tip)
+                    tip->SetEvtPriority(0);
+                greyed = true;
             }
             if (!greyed)
             {
@@ -686,8 +694,8 @@ void ShopFrame::_fillBuildingRow(D_Canvas* row, uint16_t id, const std::string& 
                 frame::setImage(info, kInfoPicture);
                 frame::setGray(info, false);
                 frame::setVisible(tip, false);
-                const bool short_ = player->getPlayerResourceByType(pay.payType) < pay.cost;
-                frame::setColor(price, short_ ? kRed : kWhite);
+                const bool affordable = player->getPlayerResourceByType(pay.payType) >= pay.cost;
+                frame::setColor(price, affordable ? kWhite : kRed);
             }
         }
         else
@@ -904,11 +912,5 @@ bool ShopFrame::_isBuildable(uint16_t id) const
     const int allowed = player->GetBuildingMaxNumByID(id);
     if (allowed <= 0 || player->GetBuildingNumByID(id) >= allowed)
         return false;
-    const T_BuildLvlInfo* firstLevel = StaticDB::singleton()->GetBuildLvlInfo(id, 1);
-    if (!firstLevel)
-        return true;
-    return std::all_of(firstLevel->dependencies.begin(), firstLevel->dependencies.end(), [player](const auto& need) {
-        return player->GetBuildingNumByIdLvl(static_cast<unsigned short>(need.first),
-                                             static_cast<unsigned char>(need.second)) >= 1;
-    });
+    return !firstMissingRequirement(*player, StaticDB::singleton()->GetBuildLvlInfo(id, 1));
 }
