@@ -27,7 +27,8 @@ struct Veteran
     uint8_t soldierLevel;
 };
 
-// The talent of the passive skill table that gives nothing.
+// The talent of the passive skill table that gives nothing: a new player's first heroes, and every hero who joins
+// later, find theirs at the first reset.
 constexpr uint16_t kUntriedTalent = 161;
 
 constexpr Veteran kVeterans[] = {
@@ -114,7 +115,6 @@ void Heroes::loadScenario(Scenario scenario)
     }
     else
     {
-        // A new player's first heroes find their talents at their first reset.
         for (const std::string& id : HeroExConfigMgr::singleton()->getInitHero())
         {
             if (Hero* hero = add(std::atoi(id.c_str())))
@@ -151,11 +151,15 @@ Hero* Heroes::add(int id)
     return config ? &(m_heroes[id] = Hero::summoned(*config)) : nullptr;
 }
 
+// A hero who joins later finds its talent at its first reset too.
 Hero* Heroes::summon(int id)
 {
     Hero* hero = add(id);
     if (hero)
+    {
         hero->troop().count = hero->fullTroopSize();
+        hero->talentId = kUntriedTalent;
+    }
     return hero;
 }
 

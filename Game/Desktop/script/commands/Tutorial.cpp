@@ -2,6 +2,7 @@
 
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
+#include "Engine/nodes/Control.h"
 #include "Engine/nodes/Node.h"
 #include "screens/tutorial/TutorialArrow.h"
 
@@ -30,6 +31,10 @@ Spot findArrow(Script&, Arguments&)
         return {std::nullopt, "the arrow points off the screen"};
     if (std::string obstacle = obstacleTo(*TutorialArrow::node()); !obstacle.empty())
         return {std::nullopt, "the arrow's target cannot be touched: " + obstacle};
+    // The arrow hangs on the control that it points at; one that is switched off waits, as a player would.
+    const auto* control = dynamic_cast<const engine::Control*>(TutorialArrow::node()->getParent());
+    if (control && !control->isEnabled())
+        return {std::nullopt, "the arrow points at a control that is switched off"};
     return {tip};
 }
 
