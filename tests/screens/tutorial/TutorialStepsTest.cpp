@@ -140,9 +140,14 @@ TEST_F(TutorialStepsTest, AChildWithoutAKnownFunctionDropsTheStep)
     run(R"(<Step func="CloseUI" ui="box"><AtUI func="Nonsense"/><End func="Note" say="end"/></Step>)");
     advance(0.1f);
     EXPECT_THAT(NoteStep::notes, IsEmpty());
-    // Entering the state only logged the fault; the next advance finds it again and drops the step.
+    // Entering the state only logged the fault; the next advance finds it again and drops the step, which then
+    // follows the dialogs no more.
     CTutorialManager::singleton()->Next();
     advance();
+    EXPECT_THAT(NoteStep::notes, ElementsAre("after"));
+    advance();
+    box.closeUI(true);
+    advance(0.1f);
     EXPECT_THAT(NoteStep::notes, ElementsAre("after"));
 }
 

@@ -26,15 +26,15 @@ bool TutFunc_DoUIEvent::next()
     if (m_cursor)
     {
         const char* name = m_cursor->Attribute("func");
-        if (!name)
-        {
-            LOG_SERIOUS("Tutorial Step: lost attribute 'func'");
-            return false;
-        }
-        ITutorialFunction* function = TutorialFunctionRegistry::find(name);
+        ITutorialFunction* function = name ? TutorialFunctionRegistry::find(name) : nullptr;
         if (!function)
         {
-            LOG_SERIOUS("Tutorial: no such function '%s'", name);
+            if (!name)
+                LOG_SERIOUS("Tutorial Step: lost attribute 'func'");
+            else
+                LOG_SERIOUS("Tutorial: no such function '%s'", name);
+            // A dropped step stops following the dialogs: it would otherwise act in whatever tutorial runs later.
+            UnRegistAll();
             return false;
         }
         TiXmlElement* child = m_cursor;
