@@ -36,8 +36,8 @@ public:
         };
         onHero(MsgId::ResetLeadSkill, &HeroRolls::roll, Slot::Lead);
         onHero(MsgId::ResetTalent, &HeroRolls::roll, Slot::Talent);
-        onHero(MsgId::LearnLeadSkill, &HeroRolls::keep, Slot::Lead);
-        onHero(MsgId::LearnTalent, &HeroRolls::keep, Slot::Talent);
+        onHero(MsgId::LearnLeadSkill, &HeroRolls::keepOffer, Slot::Lead);
+        onHero(MsgId::LearnTalent, &HeroRolls::keepOffer, Slot::Talent);
     }
 
 private:
@@ -83,7 +83,7 @@ private:
     }
 
     // Keeping nothing is no fault: the hero stays as it is.
-    void keep(Hero& hero, Slot slot)
+    void keepOffer(Hero& hero, Slot slot)
     {
         auto [current, offered] = skillsOf(hero, slot);
         if (offered != 0)

@@ -32,7 +32,6 @@ namespace
 {
 constexpr int kGuildListKind = 2;
 constexpr int kSearchKind = 3;
-constexpr int kMemberListKind = 0;
 constexpr int kFirstPage = 0;
 
 // Text fields, in bytes of UTF-8 on the wire.

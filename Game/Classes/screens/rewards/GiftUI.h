@@ -27,6 +27,7 @@ public:
         static constexpr const char* SC_CCB_FILE_PATH = "ui/recharge_cell.ccbi";
 
         GiftCell();
+        using WithLayout<CUITableViewCell>::init;
         void init(const GiftItemConfig& item);
     };
 

@@ -126,7 +126,7 @@ void OrbitMapUI::_bindAreasAndVenues(UIMembers& members)
             auto* button = dynamic_cast<CUIButton*>(group->getChildByTag(venueId));
             if (!button)
                 continue;
-            members.onTap(button, [this, venueId] { _clkVenue(venueId); });
+            members.onTap(button, [this, id = venueId] { _clkVenue(id); });
             map->addVenue(areaId, venueId, button);
         }
     }
