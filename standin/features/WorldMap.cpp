@@ -1,7 +1,9 @@
 // The world map: the lands the player has opened, the stages in them, the venues that other players hold, their
-// income and the mail about fights over them.
+// income and the mail about fights over them. A stage that the player has won is cleared, and stays a plain venue.
+#include "data/world/PveLevelConfigMgr.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
+#include "standin/features/raid/Raids.h"
 
 #include <algorithm>
 #include <map>
@@ -19,6 +21,7 @@ constexpr int kMailSize = 56;
 constexpr int kNameSize = 32;
 constexpr int kResetCost = 20; // BDReseteCost of global.xml
 constexpr int kChallengeCoolDown = 3600;
+constexpr int kMapLevel = 3;
 
 struct Holding
 {
@@ -76,6 +79,10 @@ public:
         server().onRequest(MsgId::ResetVenue,
                            [this](const MessageReader& request) { reset(request.i32(12), request.u8(8) != 0); });
         server().onRequest(MsgId::ClearMapMails, [this](const MessageReader&) { m_unread = 0; });
+        server().feature<Raids>()->onLevelFinished([this](const RaidReport& raid) {
+            if (raid.battleType == kMapLevel && raid.stars > 0 && raid.stage)
+                clear(raid.stage->id);
+        });
     }
 
     void loadScenario(Scenario scenario) override
@@ -85,6 +92,7 @@ public:
         m_openAreas = {1};
         m_holdings.clear();
         m_mails.clear();
+        m_cleared.clear();
         m_unread = 0;
         if (!veteran)
             return;
@@ -97,7 +105,7 @@ public:
     void keep(Archive& archive) override
     {
         archive("heldVenues", m_heldVenues)("unread", m_unread)("openAreas", m_openAreas);
-        archive("holdings", m_holdings)("mails", m_mails);
+        archive("holdings", m_holdings)("mails", m_mails)("cleared", m_cleared);
     }
 
 private:
@@ -128,8 +136,10 @@ private:
         std::vector<int> stages;
         for (const Area& area : kAreas)
         {
-            if (m_openAreas.contains(area.id))
-                stages.insert(stages.end(), area.stages.begin(), area.stages.end());
+            if (!m_openAreas.contains(area.id))
+                continue;
+            std::ranges::copy_if(area.stages, std::back_inserter(stages),
+                                 [this](int stage) { return !m_cleared.contains(stage); });
         }
         MessageWriter message(MsgId::PveVenues, 8 + 4 * static_cast<int>(stages.size()));
         message.i16(4, static_cast<int>(stages.size()));
@@ -174,6 +184,13 @@ private:
         pushStages();
     }
 
+    // The stage has no fight left: the map shows it as a plain venue.
+    void clear(int stage)
+    {
+        m_cleared.insert(stage);
+        server().push(MessageWriter(MsgId::VenueHeld, 12).i16(8, stage).i16(10, /*fights left*/ 0));
+    }
+
     void collect()
     {
         const int waiting = m_heldVenues * kIncomePerVenue;
@@ -207,6 +224,7 @@ private:
     std::set<int> m_openAreas;
     std::map<int, Holding> m_holdings;
     std::vector<Mail> m_mails;
+    std::set<int> m_cleared; // stages won
 };
 
 const Feature::Registration<WorldMap> registration("world map");

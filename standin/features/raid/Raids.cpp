@@ -255,9 +255,7 @@ void Raids::finish(const MessageReader& request)
     // The result screen reads the heroes' new experience as it opens.
     pay(*raid);
     server().push(resultOf(*raid));
-    if (raid->stage)
-        return;
-    for (const Listener& listener : m_listeners)
+    for (const Listener& listener : raid->stage ? m_levelListeners : m_listeners)
         listener(*raid);
 }
 

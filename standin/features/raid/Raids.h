@@ -36,6 +36,8 @@ public:
 
     // Told of each raid on a player that was fought to its end, after the result has gone out.
     void onRaidFinished(Listener listener) { m_listeners.push_back(std::move(listener)); }
+    // For the battles on PvE levels, once their result has gone out.
+    void onLevelFinished(Listener listener) { m_levelListeners.push_back(std::move(listener)); }
 
 private:
     void requestRaid(const MessageReader& request);
@@ -53,5 +55,6 @@ private:
     int m_targetsOffered = 0;
     std::optional<RaidReport> m_raid;
     std::vector<Listener> m_listeners;
+    std::vector<Listener> m_levelListeners;
 };
 } // namespace standin
