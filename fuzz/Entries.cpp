@@ -4,7 +4,7 @@ const std::vector<fuzz::Target>& fuzz::targets()
 {
     static const std::vector<Target> all = {
         {"frames", frameStream}, {"replays", replayFile}, {"service_replies", serviceReply}, {"layouts", layout},
-        {"tables", table},       {"ini", iniFile},        {"frame_files", frameFile},
+        {"tables", table},       {"ini", iniFile},        {"frame_files", frameFile},        {"nodes", nodeFile},
     };
     return all;
 }

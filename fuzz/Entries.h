@@ -20,6 +20,8 @@ void serviceReply(std::string_view bytes);
 void layout(std::string_view bytes);
 // An older layout frame and the files it may inherit or include, read, written back and read again.
 void frameFile(std::string_view bytes);
+// The first byte chooses the node kind that reads it; the rest is a binary node file.
+void nodeFile(std::string_view bytes);
 // An INI file, read, edited and saved.
 void iniFile(std::string_view bytes);
 // The first byte chooses the table and the second the file of it; the rest is that file.

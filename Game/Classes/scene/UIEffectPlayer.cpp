@@ -9,6 +9,7 @@
 #include "scene/nodes/INode.h"
 #include "scene/nodes/NodeManager.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace act = engine::act;
@@ -62,7 +63,7 @@ void UIEffectPlayer::_load()
         effect->fourth = int16Of(texts[3]);
         for (std::size_t index = kLeadingAttributes;
              index < texts.size() && index - kLeadingAttributes < effect->params.size(); ++index)
-            effect->params[index - kLeadingAttributes] = static_cast<float>(std::strtod(texts[index].c_str(), nullptr));
+            effect->params[index - kLeadingAttributes] = std::strtof(texts[index].c_str(), nullptr);
         m_effects[effect->id] = std::move(effect);
     }
 }
@@ -91,7 +92,9 @@ int UIEffectPlayer::MoveEffect(int effectId, const engine::Point& from, const en
     const UIEffectData* effect = GetEffect(effectId);
     if (!effect || !parent)
         return kNoEffect;
-    INode* node = NodeManager::GetInstance()->GetNode(static_cast<int>(effect->params[0]), 1);
+    const float nodeId = effect->params[0];
+    INode* node =
+        std::fabs(nodeId) < 0x1p31f ? NodeManager::GetInstance()->GetNode(static_cast<int>(nodeId), 1) : nullptr;
     if (!node)
         return kNoEffect;
 

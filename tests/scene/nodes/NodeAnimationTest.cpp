@@ -1,6 +1,7 @@
-#include "Engine/actions/Action.h"
+#include "Engine/actions/Actions.h"
 #include "NodesTest.h"
 #include "scene/nodes/ActionManager.h"
+#include "scene/nodes/actions/NodeActions.h"
 #include "scene/nodes/kinds/ActionNode.h"
 #include "scene/nodes/kinds/DataNode.h"
 #include "scene/nodes/kinds/MixNode.h"
@@ -205,6 +206,13 @@ TEST_F(NodesTest, ADataNodeShowsEachStateThroughAnInnerNodeOfItsKind)
     EXPECT_EQ(mix->GetNodeList()->size(), 1u);
     EXPECT_EQ(data->getChildrenCount(), 1);
 
+    // Played without a map, the inner node in use steps its own frames.
+    data->PlayWithoutMap();
+    m_scene.add(data);
+    data->Play(0);
+    advance(0.15f);
+    EXPECT_EQ(data->GetCurNode()->playState->frame, 1);
+
     // A kind that has no inner node of its own plays on the one in use.
     data->Play(7);
     EXPECT_EQ(data->GetCurNode(), action);
@@ -214,7 +222,6 @@ TEST_F(NodesTest, ADataNodeShowsEachStateThroughAnInnerNodeOfItsKind)
     data->Play(3);
     INode* flyer = data->GetCurNode();
     EXPECT_TRUE(data->OnMoveEnd(flyer));
-    m_scene.add(data);
     data->setPosition(40, 10);
     int ends = 0;
     data->SetMoveEndEvent([&ends, data](INode* ended) { return ++ends > 0 && ended == data; });
@@ -222,4 +229,31 @@ TEST_F(NodesTest, ADataNodeShowsEachStateThroughAnInnerNodeOfItsKind)
     advance(0.8f);
     EXPECT_EQ(flyer->getPosition(), engine::Point(60, 40));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(NodesTest, AnEllipseLoopsAboveAndBelowItsLineAndASequenceRunsItsEndOnce)
+{
+    engine::Node* mover = m_scene.add(engine::Node::create());
+    mover->setPosition(100, 100);
+    EllipseMove* loop = EllipseMove::create(1, 40, 10);
+    loop->startWithTarget(mover);
+    std::vector<engine::Point> path;
+    for (const float progress : {0.0f, 0.25f, 0.5f, 0.75f})
+    {
+        loop->update(progress);
+        path.push_back(mover->getPosition());
+    }
+    EXPECT_EQ(path, (std::vector<engine::Point>{{80, 100}, {100, 110}, {120, 100}, {100, 90}}));
+    EXPECT_EQ(ExtraAction::create(), ExtraAction::create()->reverse());
+
+    int ends = 0;
+    const engine::Ref<CustomCCSequence> sequence =
+        CustomCCSequence::create(engine::act::delay(1), engine::act::call([&ends] { ++ends; }), 10);
+    mover->runAction(sequence);
+    advance(0.5f);
+    EXPECT_EQ(sequence->GetFrameId(), 5);
+    EXPECT_EQ(ends, 0);
+    advance(0.6f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(sequence->GetFrameId(), 10);
 }

@@ -8,6 +8,7 @@
 class ActionNode : public INode
 {
 public:
+    using INode::Play;
     ActionNode();
 
     // Endless, at the state's own frame delay.

@@ -13,10 +13,11 @@ namespace
 
 constexpr const char* kTimer = "smoke";
 
-// Low 8 bits of the value, as an unsigned integer; a value that is not a number is 0.
+// Low 8 bits of the value, as an unsigned integer; a value beyond any integer is 0.
 std::uint8_t lowByte(float value)
 {
-    if (!std::isfinite(value))
+    constexpr float kBeyond = 0x1p62f;
+    if (!(std::fabs(value) < kBeyond))
         return 0;
     return static_cast<std::uint8_t>(static_cast<long long>(value) & 0xFF);
 }

@@ -17,6 +17,7 @@ class SpriteBatchNode;
 class ChimneyNode : public INode
 {
 public:
+    using INode::Play;
     ~ChimneyNode() override;
 
     // Stops the smoke there is and starts the record of that id.

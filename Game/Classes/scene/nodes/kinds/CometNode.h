@@ -11,6 +11,7 @@ class ParticleTool;
 class CometNode : public INode
 {
 public:
+    using INode::Play;
     CometNode();
     ~CometNode() override;
 

@@ -14,6 +14,7 @@ class StretchingNode;
 class DataNode : public INode
 {
 public:
+    using INode::Play;
     // Makes the inner node for the state's kind the one in use. False for a state that the record lacks.
     bool SetCurNode(int state);
     INode* GetCurNode() const { return m_current; }
@@ -33,6 +34,8 @@ public:
     void SetMoveEndEvent(const Event& event) override { m_moveEnd = event; }
     void SetPlayStopEvent(const Event& event) override { m_playStop = event; }
     void MoveEndCallback() override { OnMoveEnd(this); }
+    // The frames are the inner nodes': each of them steps its own from then on.
+    void PlayWithoutMap() override;
 
     bool OnMoveEnd(INode* inner);
     bool OnPlayStop(INode* inner);
@@ -49,6 +52,7 @@ private:
     engine::Ref<FlyerNode> m_flyer;
     engine::Ref<StretchingNode> m_stretching;
     int m_stateKind = 0;
+    bool m_frameDriven = false;
     Event m_moveEnd;
     Event m_playStop;
 };

@@ -16,6 +16,7 @@ class IntervalAction;
 class EffectNode : public INode
 {
 public:
+    using INode::Play;
     EffectNode();
     ~EffectNode() override;
 

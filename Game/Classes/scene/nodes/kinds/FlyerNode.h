@@ -7,6 +7,7 @@
 class FlyerNode : public INode
 {
 public:
+    using INode::Play;
     FlyerNode();
 
     // A state without frames of its own shows the node whose id is minus its frame count.

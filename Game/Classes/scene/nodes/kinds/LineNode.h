@@ -6,6 +6,7 @@
 class LineNode : public INode
 {
 public:
+    using INode::Play;
     LineNode();
     ~LineNode() override;
 

@@ -10,6 +10,7 @@
 class MixNode : public INode
 {
 public:
+    using INode::Play;
     // A part joins the composite.
     void addChild(engine::Node* part) override;
     using INode::addChild;

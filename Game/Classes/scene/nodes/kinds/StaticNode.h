@@ -7,6 +7,7 @@
 class StaticNode : public INode
 {
 public:
+    using INode::Play;
     StaticNode();
 
     void Play(int state) override;

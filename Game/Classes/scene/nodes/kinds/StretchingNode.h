@@ -7,6 +7,7 @@
 class StretchingNode : public INode
 {
 public:
+    using INode::Play;
     StretchingNode();
 
     void Play(int state) override;

@@ -10,6 +10,7 @@ class ParticleTool;
 class ExplodeNode : public INode
 {
 public:
+    using INode::Play;
     void Play(int state) override;
     void Play(int state, float /*unused*/, bool /*unused*/) override { Play(state); }
     // Turns towards the point; it does not move.

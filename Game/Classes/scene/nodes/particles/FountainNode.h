@@ -8,6 +8,7 @@ class ParticleTool;
 class FountainNode : public INode
 {
 public:
+    using INode::Play;
     FountainNode();
 
     // The argument is an amount, not a state: the record of state 0 always plays.

@@ -11,6 +11,7 @@ class ParticleSystemQuad;
 class ParticleNode : public INode
 {
 public:
+    using INode::Play;
     void Play(int state) override;
     // Without `loop`, an endless system ends at the next frame.
     void Play(int state, float /*unused*/, bool loop) override;

@@ -9,6 +9,7 @@ class ParticleTool;
 class SimpleParticleNode : public INode
 {
 public:
+    using INode::Play;
     SimpleParticleNode();
 
     void Play(int state) override;
