@@ -1,4 +1,5 @@
 #include "NodesTest.h"
+#include "legacy/WallNode.h"
 
 #include <cmath>
 
@@ -34,7 +35,7 @@ int litPixels(const engine::Image& shot, engine::Rect area)
 
 } // namespace
 
-TEST_F(NodesTest, APictureOfACometChimneySmokeEmbersAndAComposite)
+TEST_F(NodesTest, APictureOfACometChimneySmokeEmbersACompositeAndAWallLine)
 {
     setList(R"(<Node Id="1000"><Level Id="1" Type="0" FileName="a1000.xml"/></Node>
                <Node Id="1001"><Level Id="1" Type="1" FileName="s1001.xml"/></Node>
@@ -42,7 +43,22 @@ TEST_F(NodesTest, APictureOfACometChimneySmokeEmbersAndAComposite)
                <Node Id="1004"><Level Id="1" Type="12" FileName="c1004.xml"/></Node>
                <Node Id="1005"><Level Id="1" Type="4" FileName="f1005.xml"/></Node>
                <Node Id="1006"><Level Id="1" Type="7" FileName="ch1006.xml"/></Node>
-               <Node Id="2"><Level Id="1" Type="15" FileName="embers.plist"/></Node>)");
+               <Node Id="2"><Level Id="1" Type="15" FileName="embers.plist"/></Node>
+               <Node Id="30"><Level Id="1" Type="1" FileName="wall.xml"/></Node>)");
+    addFile("wall.xml",
+            R"(<node><states><state Id="0" FileName="wall.png"/></states><base width="2" height="2"/></node>)");
+    engine::Image stone(66, 44);
+    for (int y = 0; y < stone.height(); ++y)
+    {
+        for (int x = 0; x < stone.width(); ++x)
+        {
+            const bool mortar = y % 11 == 0 || (x + (y / 11) * 16) % 32 == 0;
+            const auto level = static_cast<std::uint8_t>(mortar ? 90 : 170);
+            stone.at(x, y) = {level, static_cast<std::uint8_t>(level * 9 / 10),
+                              static_cast<std::uint8_t>(level * 7 / 10), 255};
+        }
+    }
+    ASSERT_TRUE(stone.savePng(m_content.write("resource/wall.png.pvr.ccz", "")));
     INode* comet = m_scene.add(node(kCometNode));
     comet->setPosition(120, 620);
     comet->Play(0);
@@ -63,6 +79,21 @@ TEST_F(NodesTest, APictureOfACometChimneySmokeEmbersAndAComposite)
     composite->Play(0);
     composite->PlayWithoutMap();
 
+    // A wall line of four pieces, two cells apart along x, on cells of 64 x 32 points.
+    auto* wall = engine::make<WallNode>();
+    for (const int cellX : {10, 4, 8, 6})
+    {
+        INode* piece = node(30);
+        piece->Play(0);
+        piece->placement.cellX = static_cast<std::int8_t>(cellX);
+        piece->placement.cellY = 2;
+        piece->setPosition((cellX - 2) * 32.0f, -(cellX + 2) * 16.0f);
+        wall->AddWall(piece);
+    }
+    wall->Reorder();
+    wall->setPosition(engine::Point(260, 520));
+    m_scene.add(wall);
+
     advance(2.5f);
     const engine::Image shot = screenshot("older_nodes");
 
@@ -78,4 +109,6 @@ TEST_F(NodesTest, APictureOfACometChimneySmokeEmbersAndAComposite)
     // The composite's still part at (30, 10), twice its size, and its first action frame at (-50, 0).
     EXPECT_GT(pixelsNear(shot, {870, 270, 40, 40}, {120, 120, 200}), 1000);
     EXPECT_GT(pixelsNear(shot, {710, 250, 20, 20}, {230, 90, 60}, 120), 100);
+    // The wall's four pieces in a row.
+    EXPECT_GT(pixelsNear(shot, {200, 380, 320, 180}, {170, 153, 119}, 30), 4 * 2000);
 }
