@@ -20,7 +20,8 @@ void serviceReply(std::string_view bytes);
 void layout(std::string_view bytes);
 // An older layout frame and the files it may inherit or include, read, written back and read again.
 void frameFile(std::string_view bytes);
-// The first byte chooses the node kind that reads it; the rest is a binary node file.
+// The first byte chooses the kind of scene node that reads it; the rest is its node file, binary or XML, effect
+// scripts included.
 void nodeFile(std::string_view bytes);
 // An INI file, read, edited and saved.
 void iniFile(std::string_view bytes);
