@@ -44,9 +44,9 @@ public:
         if (scenario == Scenario::New)
         {
             role.isNew = true;
-            // Enough gold for the tutorial's tavern and first soldier upgrade.
+            // Enough gold for the tutorial's tavern, first soldier upgrade and keep hall.
             role.balances = {
-                {Balance::Gems, 500}, {Balance::Gold, 2500}, {Balance::Elixir, 1000}, {Balance::Force, 60}};
+                {Balance::Gems, 500}, {Balance::Gold, 3000}, {Balance::Elixir, 1000}, {Balance::Force, 60}};
             return;
         }
         role.name = "Rowan";
