@@ -57,7 +57,72 @@ constexpr const char* kOpenWorldMap = "wait dialog main\n"
                                       "wait gone loading\n"
                                       "wheel 512 384 out 30\n"
                                       "wait 1000\n";
-constexpr const char* kWatchWorldMap = "wait 5000\n";
+// Dragged about while the water and the clouds move on their own.
+constexpr const char* kLookAroundWorldMap = "drag 300 300 by 400 200\n"
+                                            "drag 700 500 by -400 -200\n"
+                                            "drag 200 600 by 500 -300\n"
+                                            "wait 3000\n";
+
+// The heaviest dialog of each feature, opened over the city, watched while it settles and closed again.
+struct DialogVisit
+{
+    const char* open;
+    const char* watch;
+    const char* close;
+};
+const DialogVisit kHeaviestDialogs[] = {
+    // A hero's details, with its figure turning.
+    {"camera building 3 3\n"
+     "tap building 3 3\n"
+     "tap label @b_btn_hero\n"
+     "wait dialog hero_defender_select\n"
+     "tap hero_defender_select m_pCClayerdefselectcell beside \"Lv 4\"\n"
+     "tap hero_defender_select m_pBtnDefenderHelp_3\n",
+     "wait dialog hero_info\n"
+     "tap hero_info m_pBtnTab_1\n"
+     "wait 1000\n"
+     "tap hero_info m_pBtnTab_3\n"
+     "wait 1000\n",
+     "key back\n"
+     "wait gone hero_info\n"
+     "key back\n"
+     "wait gone hero_defender_select\n"},
+    // Ten recruits revealed one after another.
+    {"server set gems 2000\n"
+     "tap main m_pBtnFriend\n"
+     "wait dialog hero_recruit\n"
+     "tap hero_recruit m_pBtnLotteryGem_Redo\n",
+     "wait dialog e_u_hero_recruit_10\n"
+     "wait enabled e_u_hero_recruit_10 m_pBtnAgain\n"
+     "wait 1000\n",
+     // The back key leaves the reveal and the recruiting together.
+     "key back\n"
+     "wait gone e_u_hero_recruit_10\n"
+     "wait gone hero_recruit\n"},
+    // The guild with its members.
+    {"camera building 5\n"
+     "tap building 5\n"
+     "tap label @b_btn_alliance\n",
+     "wait dialog guild_main\n"
+     "flick 512 300 by 0 300\n"
+     "wait 2000\n",
+     "key back\n"
+     "wait gone guild_main\n"},
+    // The ranking, scrolled.
+    {"tap main m_pBtnRankButton\n",
+     "wait dialog arena_rank\n"
+     "flick 512 200 by 0 300\n"
+     "wait 2000\n",
+     "key back\n"
+     "wait gone arena_rank\n"},
+    // The chat with the world's lines.
+    {"tap main m_pBtnChat\n",
+     "wait dialog guild_chat\n"
+     "flick 300 200 by 0 300\n"
+     "wait 2000\n",
+     "tap guild_chat m_pBtnClose\n"
+     "wait gone guild_chat\n"},
+};
 constexpr double kBytesPerMegabyte = 1 << 20;
 
 double heapMegabytes()
@@ -158,16 +223,31 @@ void playLife()
     printFigure("heap_raid", game.peakHeap(), "MB");
 }
 
-// The water and the clouds move on their own, so the frames are those of a map that is only looked at.
 void worldMapLife()
 {
     Game game(/*virtualTime*/ true);
     game.play(std::string(kReachCity) + kSettleInCity + kOpenWorldMap);
-    printFigure("frame_p99_world_map", percentile99(game.record(kWatchWorldMap)), "ms");
+    printFigure("frame_p99_world", percentile99(game.record(kLookAroundWorldMap)), "ms");
+}
+
+// The frames of every dialog together, from the tap that opens it until it has settled.
+void dialogsLife()
+{
+    Game game(/*virtualTime*/ true);
+    game.play(std::string(kReachCity) + kSettleInCity);
+    std::vector<Milliseconds> frames;
+    for (const DialogVisit& visit : kHeaviestDialogs)
+    {
+        game.play(visit.open);
+        const std::vector<Milliseconds> watched = game.record(visit.watch);
+        frames.insert(frames.end(), watched.begin(), watched.end());
+        game.play(visit.close);
+    }
+    printFigure("frame_p99_dialogs", percentile99(frames), "ms");
 }
 
 const std::map<std::string, void (*)()> kLives = {
-    {"launch", launchLife}, {"play", playLife}, {"world_map", worldMapLife}};
+    {"launch", launchLife}, {"play", playLife}, {"world", worldMapLife}, {"dialogs", dialogsLife}};
 
 // Starts this program again for one life, and reports the figures that it prints.
 void runLife(benchmark::State& state, const std::string& life)
@@ -198,7 +278,8 @@ void runLife(benchmark::State& state, const std::string& life)
 
 BENCHMARK_CAPTURE(runLife, launch, "launch")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(runLife, play, "play")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(runLife, world_map, "world_map")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(runLife, world, "world")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(runLife, dialogs, "dialogs")->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
