@@ -118,12 +118,28 @@ private:
         MessageWriter guild(MsgId::OwnGuild, 424);
         if (m_guild.id != 0)
         {
-            guild.i32(4, m_guild.id).i64(8, account().userId).i64(16, m_guild.leaderId).u64(24, m_guild.battlePower);
+            // Donations, upgrades and changes of post are kept on the members' side; a login after them must tell
+            // the same as the broadcasts did.
+            OwnGuild told = m_guild;
+            GuildMembers* members = server().feature<GuildMembers>();
+            if (members && members->guildId() == m_guild.id)
+            {
+                told.funds = members->funds();
+                told.job = members->ownJob();
+                const auto leader =
+                    std::ranges::find(members->members(), GuildMembers::kMaster, &GuildMembers::Member::job);
+                if (leader != members->members().end())
+                {
+                    told.leaderId = leader->userId;
+                    told.leaderName = leader->name;
+                }
+            }
+            guild.i32(4, m_guild.id).i64(8, account().userId).i64(16, told.leaderId).u64(24, m_guild.battlePower);
             guild.i32(352, /*power, as the guild list counts it*/ m_guild.battlePower);
             guild.text(32, kNameSize, m_guild.name).text(64, kSloganSize, m_guild.slogan);
-            guild.text(320, kNameSize, m_guild.leaderName).i32(356, m_guild.funds).i32(360, m_guild.entryRequirement);
+            guild.text(320, kNameSize, told.leaderName).i32(356, told.funds).i32(360, m_guild.entryRequirement);
             guild.i16(364, static_cast<int16_t>(m_guild.members)).i16(366, static_cast<int16_t>(m_guild.memberMax));
-            guild.u8(368, static_cast<uint8_t>(m_guild.flagId)).u8(370, m_guild.job);
+            guild.u8(368, static_cast<uint8_t>(m_guild.flagId)).u8(370, told.job);
             if (m_guild.id == crowd::kOwnGuildId)
                 guild.u8(371, /*techs*/ 1).u8(372, 1);
             guild.i32(420, m_guild.ranking);
