@@ -3,6 +3,7 @@
 #include "Engine/base/Clock.h"
 #include "Engine/base/Director.h"
 #include "Engine/io/Files.h"
+#include "Engine/io/HttpClient.h"
 #include "Engine/io/MessageBox.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/GameLogic.h"
@@ -10,16 +11,21 @@
 #include "net/MessageWriter.h"
 #include "net/NetMessage.h"
 #include "standin/base/TcpPort.h"
+#include "standin/base/WebServer.h"
 #include "support/FakeJava.h"
 #include "support/ScratchContent.h"
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace
 {
 constexpr int64_t kUserId = 100001;
 constexpr int kLoadingFrames = 400;
+// A reply that leads to another request asks for it at once; one that does not is over after this long.
+constexpr auto kWebQuiet = std::chrono::milliseconds(20);
+constexpr auto kWebLongest = std::chrono::seconds(5);
 
 struct Surroundings
 {
@@ -27,6 +33,7 @@ struct Surroundings
     ScratchFolder data;
     FakeJava java;
     standin::TcpPort server;
+    standin::WebServer web;
 };
 
 Surroundings& surroundings()
@@ -51,9 +58,13 @@ fuzz::CityGame::CityGame()
     engine::Files::setWritablePath(around.data.path());
     around.java.answer("getDeviceID", "device");
     around.data.write("user.tmp", "<List UserID=\"" + std::to_string(kUserId) + "\" Access=\"key\"/>");
-    // Nothing answers on the web: every download fails at once.
-    around.content.write("resource/xml/url.xml", R"(<config><setting Version="1.2.0" MaxName="12"/>
-        <url GameID="77" Url="http://127.0.0.1:9/list" GameVideoPullUrl="http://127.0.0.1:9/pull"/></config>)");
+    // Nothing answers the downloads: each fails at once. The offer of another app comes from the web server.
+    around.web.listen(0);
+    around.content.write("resource/xml/url.xml",
+                         R"(<config><setting Version="1.2.0" MaxName="12"/>
+        <url GameID="77" Url="http://127.0.0.1:9/list" GameVideoPullUrl="http://127.0.0.1:9/pull"
+        SoftwareExtensionUrlGetData=")" +
+                             webAddress() + R"(offer?g=%d&amp;u=%s&amp;p=%s&amp;a=%s&amp;b=%s&amp;c=%s"/></config>)");
     around.server.listen(0);
 
     AppDelegate().applicationDidFinishLaunching();
@@ -101,4 +112,37 @@ void fuzz::CityGame::dispatchAll(size_t byteCount)
 {
     for (size_t steps = byteCount / MsgHead::kServerSize + 2; steps > 0; --steps)
         NetMessage::Instance()->NetMessageProcess();
+}
+
+std::string fuzz::CityGame::webAddress() const
+{
+    return "http://" + std::string(standin::kLoopback) + ":" + std::to_string(surroundings().web.port()) + "/";
+}
+
+void fuzz::CityGame::answerWeb(const std::function<void()>& call,
+                               const std::function<std::string(const std::string&)>& answer)
+{
+    using Clock = std::chrono::steady_clock;
+    standin::WebServer& web = surroundings().web;
+    engine::HttpClient& client = engine::HttpClient::shared();
+    call();
+    std::size_t asked = 0;
+    std::size_t delivered = 0;
+    const Clock::time_point end = Clock::now() + kWebLongest;
+    for (Clock::time_point lastDone = Clock::now(); Clock::now() < end;)
+    {
+        web.answerWaiting([&](const standin::WebRequest& request) {
+            ++asked;
+            return standin::WebReply{answer(request.path)};
+        });
+        if (const std::size_t done = client.deliverResponses(); done > 0)
+        {
+            delivered += done;
+            lastDone = Clock::now();
+        }
+        // The call's own request, and each that a reply made, has had its callback.
+        if (delivered > 0 && delivered >= asked && Clock::now() - lastDone > kWebQuiet)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace fuzz
@@ -17,6 +19,12 @@ public:
     void receive(std::string_view bytes);
     // Frames of the game on the virtual clock.
     static void run(int frames, std::chrono::milliseconds perFrame = std::chrono::milliseconds(25));
+
+    // The loopback web server that url.xml names, ending in a slash.
+    std::string webAddress() const;
+    // Runs the call, then answers each request that reaches the web server, and those that the replies lead to, with
+    // the body that `answer` gives for its path, until every callback has run and no request follows.
+    void answerWeb(const std::function<void()>& call, const std::function<std::string(const std::string&)>& answer);
 
 private:
     CityGame();
