@@ -1,14 +1,17 @@
 // Extortion: heroes sent to the elite copy of a venue come back with its boss's shards. Each venue allows a few
 // attempts a day and the player a number of extortions; gems buy more of both, and send resting heroes at once.
-// The veteran holds five elite venues, one of them used up for today; the new player none.
+// The veteran holds five elite venues, one of them used up for today; the new player none, until a stage of the world
+// map is won, which leaves an elite copy behind.
 #include "Engine/base/Clock.h"
 #include "data/GemPrices.h"
 #include "data/settings/CGlobalConfig.h"
+#include "data/world/PveLevelConfigMgr.h"
 #include "data/world/SharkConfig.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 #include "standin/features/army/Heroes.h"
+#include "standin/features/raid/Raids.h"
 
 #include <algorithm>
 #include <map>
@@ -22,6 +25,8 @@ constexpr size_t kCopySize = 32;
 constexpr size_t kRewardSize = 8;
 constexpr int kHeroesSent = 3;
 constexpr int kVeteranTimesLeft = 5;
+constexpr int kMapLevel = 3;
+constexpr int kNewCopyAttempts = 1; // A won stage's copy, for today
 
 struct EliteCopy
 {
@@ -48,6 +53,10 @@ public:
         server().onRequest(MsgId::BuyExtortTimes, [this](const MessageReader&) { buyTimes(); });
         server().onRequest(MsgId::BuyVenueAttempt,
                            [this](const MessageReader& request) { buyAttempt(request.i32(8)); });
+        server().feature<Raids>()->onLevelFinished([this](const RaidReport& raid) {
+            if (raid.battleType == kMapLevel && raid.stars > 0 && raid.stage && !m_copies.contains(raid.stage->id))
+                pushCopy(m_copies[raid.stage->id] = {raid.stage->id, kNewCopyAttempts, 0});
+        });
     }
 
     void loadScenario(Scenario scenario) override
