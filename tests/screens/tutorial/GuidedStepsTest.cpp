@@ -135,3 +135,17 @@ TEST_F(GuidedStepsTest, TheArenaLessonFollowsTheOpponentsButtons)
     tap("arena_match", "m_pBtnHeroCell_1");
     EXPECT_THAT(Note::notes, ElementsAre("main", "menu", "opponents", "fight"));
 }
+
+// A reload cuts the lesson short in its first state; started again, that state's children run again.
+TEST_F(GuidedStepsTest, TheFirstRaidStartsAfreshAfterAReload)
+{
+    runStep(kFirstRaid);
+    auto* raid = dynamic_cast<TutFunc_DoFirstRaid*>(TutorialFunctionRegistry::find("DoFirstRaid"));
+    ASSERT_NE(raid, nullptr);
+    raid->OnGameReloaded();
+    frame();
+    ASSERT_THAT(Note::notes, ElementsAre("skill"));
+
+    CTutorialManager::singleton()->RunStep(7);
+    EXPECT_THAT(Note::notes, ElementsAre("skill", "skill"));
+}
