@@ -1,8 +1,8 @@
 // The older battle model's targeting: whom a unit attacks, what a barrack sees, when a trap fires, what is freed when.
 
 #include "BattleFixture.h"
-#include "legacy/GameObject.h"
 #include "legacy/NodeArea.h"
+#include "player/legacy/GameObject.h"
 
 namespace
 {

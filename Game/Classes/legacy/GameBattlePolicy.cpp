@@ -1,7 +1,7 @@
 #include "legacy/GameBattlePolicy.h"
 
-#include "legacy/GameObject.h"
 #include "legacy/NodeArea.h"
+#include "player/legacy/GameObject.h"
 #include "scene/map/IMap.h"
 #include "scene/nodes/INode.h"
 
@@ -541,8 +541,7 @@ void GameBattlePolicy::BarrackAlert(Building* barrack)
     if (!info)
         return;
     const int half = static_cast<int>(info->size * 0.5 + info->extra);
-    const engine::Point centre(static_cast<float>(barrack->GetPosX() + half),
-                               static_cast<float>(barrack->GetPosY() + half));
+    const engine::Point centre(static_cast<float>(barrack->GetX() + half), static_cast<float>(barrack->GetY() + half));
     const int reach = alert->second + half;
     auto& foes = m_foemen[barrack];
     const srt_BattleSort& defenders = sortOf(E_Camp_Defender);

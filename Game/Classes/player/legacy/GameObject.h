@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class INode;
 struct T_BuildInfo;
 struct T_BuildLvlInfo;
 struct T_BuildingBindHeroLevelInfo;
@@ -51,9 +52,13 @@ public:
     // How the older scene finds the object's map node; 0 without one.
     void SetSceneHandle(uint32_t handle) { m_sceneHandle = handle; }
     uint32_t GetSceneHandle() const { return m_sceneHandle; }
+    // The node that the older battle model fights with; not owned.
+    void SetNode(INode* node) { m_node = node; }
+    INode* GetNode() const { return m_node; }
 
 private:
     uint32_t m_sceneHandle = 0;
+    INode* m_node = nullptr;
     E_GameObjectType m_type;
     unsigned short m_baseId = 0;
     int m_id = 0;
@@ -93,6 +98,13 @@ public:
     Magic() : GameObject(E_GameObject_Magic) {}
 };
 
+// The sizes of a building type that the older battle model reads.
+struct BuildingBaseInfo
+{
+    uint8_t size = 0;  // The footprint's side, in cells.
+    uint8_t extra = 0; // Added to half the side.
+};
+
 class Building : public GameObject
 {
 public:
@@ -113,6 +125,9 @@ public:
     uint8_t GetLvl() const { return m_level; }
     const T_BuildInfo* GetInfo() const { return m_info; }
     const T_BuildLvlInfo* GetLvlInfo() const { return m_levelInfo; }
+    // The older static data has no sizes, so a building is given its record, or has none.
+    void SetBaseInfo(const BuildingBaseInfo* info) { m_baseInfo = info; }
+    const BuildingBaseInfo* GetBaseInfo() const { return m_baseInfo; }
 
     // Seconds of the running build, upgrade or repair; 0 when none. Starting one also marks the timer restarted.
     void StartTimer(float seconds, int totalSeconds);
@@ -143,6 +158,7 @@ private:
     bool m_isCollectable = false;
     const T_BuildInfo* m_info = nullptr;
     const T_BuildLvlInfo* m_levelInfo = nullptr;
+    const BuildingBaseInfo* m_baseInfo = nullptr;
 };
 
 // A hero-bound building's experience; nothing reads it.
