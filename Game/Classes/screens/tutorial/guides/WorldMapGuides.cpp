@@ -119,39 +119,36 @@ void TutFunc_DoOrbitAttack::onMenu(MenuKind kind, int id, int target)
 
 void TutFunc_DoOrbitAttack::run()
 {
+    const auto enter = [this](const std::string& wanted) {
+        if (wanted != m_state)
+            go(wanted);
+    };
     const auto* map = dynamic_cast<const OrbitMapUI*>(CUIDialogManager::getUIByName("orbit_main"));
-    std::string wanted;
-    const OrbitVenue* venue = OrbitMapManager::singleton()->getVenue(m_venue);
     if (!map)
-        wanted = "AtMain";
-    else if (m_returned ||
-             (venue && (venue->state == OrbitVenue::State::Held || venue->state == OrbitVenue::State::Occupied)))
+        return enter("AtMain");
+    const OrbitVenue* venue = OrbitMapManager::singleton()->getVenue(m_venue);
+    if (m_returned ||
+        (venue && (venue->state == OrbitVenue::State::Held || venue->state == OrbitVenue::State::Occupied)))
     {
         m_returned = true;
-        wanted = "AtReturned";
+        return enter("AtReturned");
     }
-    else if (wanted = lineUpState(BATTLE_TYPE::MapLevel, m_teamId); !wanted.empty())
-    {
-    }
+    if (const std::string lineUp = lineUpState(BATTLE_TYPE::MapLevel, m_teamId); !lineUp.empty())
+        return enter(lineUp);
     // The confirmation and the menus replay their state's first child at every event while they are open.
-    else if (isOpen("orbit_attack_check"))
+    if (isOpen("orbit_attack_check"))
         return go("AtEnsure");
-    else if (map->getMenuBar() && m_menuKind == kUnlockMenu)
+    if (map->getMenuBar() && m_menuKind == kUnlockMenu)
         return go("AtAreaMenu");
-    else if (map->getMenuBar() && (m_menuKind == kPveMenu || m_menuKind == kPvpMenu))
+    if (map->getMenuBar() && (m_menuKind == kPveMenu || m_menuKind == kPvpMenu))
         return go("AtVenueMenu");
-    else
+    const OrbitArea* area = OrbitMapManager::singleton()->getArea(m_area);
+    if (!area)
     {
-        const OrbitArea* area = OrbitMapManager::singleton()->getArea(m_area);
-        if (!area)
-        {
-            LOG_SERIOUS("Tutotrial-DoOrbitAttack: no such AreaID %d", m_area);
-            return;
-        }
-        wanted = area->locked ? "AtOrbit" : "AtAreaUnlocked";
+        LOG_SERIOUS("Tutotrial-DoOrbitAttack: no such AreaID %d", m_area);
+        return;
     }
-    if (wanted != m_state)
-        go(wanted);
+    enter(area->locked ? "AtOrbit" : "AtAreaUnlocked");
 }
 
 void TutFunc_DoOrbitAttack::onGameStateChange()
@@ -212,10 +209,13 @@ void TutFunc_DoAreaOccupy::enter(const std::string& name)
 
 void TutFunc_DoAreaOccupy::run()
 {
+    const auto enterIfNew = [this](const std::string& wanted) {
+        if (wanted != m_state)
+            enter(wanted);
+    };
     const CCityBuildManager* city = ownCity();
     if (!city)
         return;
-    std::string wanted;
     if (city->getNextAreaID() > m_areaId)
     {
         // The area is won: "End" runs its children once now, and again when the current area passes it too.
@@ -224,42 +224,33 @@ void TutFunc_DoAreaOccupy::run()
             m_ended = true;
             return enter("End");
         }
-        wanted = "End";
+        return enterIfNew("End");
     }
-    else if (wanted = lineUpState(BATTLE_TYPE::AreaPve, m_teamId); !wanted.empty())
-    {
-    }
-    else if (m_hasBattleState && isOpen("arena_battle"))
+    if (const std::string lineUp = lineUpState(BATTLE_TYPE::AreaPve, m_teamId); !lineUp.empty())
+        return enterIfNew(lineUp);
+    if (m_hasBattleState && isOpen("arena_battle"))
     {
         const CArenaManager* arena = CArenaManager::singleton();
         if (arena->isBattleStart())
-            wanted = "AtBattleStart";
-        else
-        {
-            const int heroes =
-                std::min(static_cast<int>(HeroDataManager::singleton()->getActiveHeroIDList().size()), kMaxArenaHeroes);
-            wanted = arena->getAttackHeroCount() < heroes ? "AtEnterBattle" : "AtBattleReady";
-        }
+            return enterIfNew("AtBattleStart");
+        const int heroes =
+            std::min(static_cast<int>(HeroDataManager::singleton()->getActiveHeroIDList().size()), kMaxArenaHeroes);
+        return enterIfNew(arena->getAttackHeroCount() < heroes ? "AtEnterBattle" : "AtBattleReady");
     }
-    else if (isOpen("unlock_home"))
-        wanted = "AtOccupy";
-    else
-    {
-        SceneManager* scenes = SceneManager::GetInstance();
-        if (scenes->GetCurScene() != static_cast<BaseScene*>(scenes->GetSelfScene()))
-            return;
-        // A late "AtMain" is dropped once the step has ended or moved on; it would otherwise replay over the next one.
-        const unsigned entries = m_entries;
-        CContinualRunner::DelayFrameCall(
-            [this, entries] {
-                if (entries == m_entries && !m_ended && m_state != "AtMain")
-                    enter("AtMain");
-            },
-            kAreaDelayFrames);
+    if (isOpen("unlock_home"))
+        return enterIfNew("AtOccupy");
+
+    SceneManager* scenes = SceneManager::GetInstance();
+    if (scenes->GetCurScene() != static_cast<BaseScene*>(scenes->GetSelfScene()))
         return;
-    }
-    if (wanted != m_state)
-        enter(wanted);
+    // A late "AtMain" is dropped once the step has ended or moved on; it would otherwise replay over the next one.
+    const unsigned entries = m_entries;
+    CContinualRunner::DelayFrameCall(
+        [this, entries] {
+            if (entries == m_entries && !m_ended && m_state != "AtMain")
+                enter("AtMain");
+        },
+        kAreaDelayFrames);
 }
 
 void TutFunc_DoAreaOccupy::onArena(eARENA_EVENT event)
