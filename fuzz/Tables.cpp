@@ -1,10 +1,44 @@
+#include "Engine/base/Object.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/MessageBox.h"
 #include "Entries.h"
+#include "legacy/ActionSoundPlayer.h"
+#include "legacy/X3DSimulatorCreater.h"
 #include "support/AllTables.h"
 #include "support/ScratchContent.h"
 
 #include <cstdio>
+
+namespace
+{
+// The older tables, which their one reader reads again: the tilt layers, each made once it is read, and the sounds of
+// the nodes' actions. They follow the table managers, so that the choices of these stay as they were.
+void readTiltLayers()
+{
+    X3DSimulatorCreater& creater = *X3DSimulatorCreater::GetInstance();
+    creater.InitItemList();
+    std::vector<int> ids;
+    for (const auto& [id, description] : creater.descriptions())
+        ids.push_back(id);
+    for (const int id : ids)
+    {
+        creater.CreateNode(id);
+        creater.RelaseNode(id);
+    }
+    engine::drainAutoreleasePool();
+}
+
+const std::vector<TableManager>& tables()
+{
+    static const std::vector<TableManager> all = [] {
+        std::vector<TableManager> managers = allTableManagers();
+        managers.push_back({readTiltLayers, {{"xml/node/3DSimulator.xml", ""}}});
+        managers.push_back({[] { ActionSoundPlayer::GetInstance()->Init(); }, {{"xml/act/ActionSound.xml", ""}}});
+        return managers;
+    }();
+    return all;
+}
+} // namespace
 
 // The chosen file is read from a folder ahead of the sample content, which gives the table's other files.
 void fuzz::table(std::string_view bytes)
@@ -15,7 +49,7 @@ void fuzz::table(std::string_view bytes)
     }();
     if (bytes.size() < 2)
         return;
-    const std::vector<TableManager>& managers = allTableManagers();
+    const std::vector<TableManager>& managers = tables();
     const TableManager& manager = managers[takeChoice(bytes, managers.size())];
     const TableSource& source = manager.sources[takeChoice(bytes, manager.sources.size())];
 
