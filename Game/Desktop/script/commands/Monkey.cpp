@@ -10,9 +10,13 @@
 #include "Engine/input/MouseWheel.h"
 #include "Engine/nodes/Control.h"
 #include "data/text/TextConfigManager.h"
+#include "ui/dialog/CUIDialogManager.h"
 
 #include <array>
+#include <cstdio>
 #include <random>
+#include <set>
+#include <string>
 
 namespace desktop
 {
@@ -48,7 +52,11 @@ public:
 
         declineToQuit();
         m_script.runFrames(below(kLongestPauseFrames));
+        noteOpenDialogs();
     }
+
+    // Every dialog that was open after some action, by UI name: what the run reached.
+    const std::set<std::string>& dialogsSeen() const { return m_dialogsSeen; }
 
 private:
     // The standard distributions differ between libraries, and a seed must replay anywhere.
@@ -129,10 +137,17 @@ private:
         m_script.runFor(kBoxAnimationMs);
     }
 
+    void noteOpenDialogs()
+    {
+        for (const auto& entry : CUIDialogManager::openDialogs())
+            m_dialogsSeen.insert(entry.first);
+    }
+
     static constexpr int kBoxAnimationMs = 600;
 
     Script& m_script;
     std::mt19937 m_random;
+    std::set<std::string> m_dialogsSeen;
 };
 
 void monkey(Script& script, Arguments& arguments)
@@ -145,6 +160,11 @@ void monkey(Script& script, Arguments& arguments)
             throw ScriptFailure("the game exited before action " + std::to_string(action));
         monkey.act();
     }
+    std::string names;
+    for (const std::string& name : monkey.dialogsSeen())
+        names += ' ' + name;
+    std::printf("monkey: %zu distinct dialogs opened:%s\n", monkey.dialogsSeen().size(), names.c_str());
+    std::fflush(stdout);
 }
 
 const ScriptCommand kMonkey("monkey", monkey);
