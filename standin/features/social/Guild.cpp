@@ -151,7 +151,7 @@ private:
     void adopt(uint8_t job)
     {
         if (GuildMembers* members = server().feature<GuildMembers>())
-            members->adopt(m_guild.id, job);
+            members->adopt(m_guild.id, job, m_guild.funds);
     }
 
     void pushNotice(int guildId)

@@ -102,9 +102,10 @@ void GuildMembers::loadScenario(Scenario scenario)
                                              .job = kElder});
 }
 
-void GuildMembers::adopt(int guildId, uint8_t job)
+void GuildMembers::adopt(int guildId, uint8_t job, int funds)
 {
     m_guildId = guildId;
+    m_funds = funds; // A guild joined or founded has its own wealth, not that of the one before.
     m_members.clear();
     m_applicants.clear();
     for (const RankedPlayer& player : crowd::players())

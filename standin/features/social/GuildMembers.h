@@ -39,9 +39,9 @@ public:
     const std::vector<Member>& members() const { return m_members; }
     // The list that 2203 asks for: kind 0 the members, 1 by donation. Pages after the first follow a moment later.
     void answerMemberList(const MessageReader& request);
-    // The account now belongs to that guild with that post, 0 to none: a guild of the rankings brings its players
-    // along, the strongest its master, and a new one has the account alone.
-    void adopt(int guildId, uint8_t job);
+    // The account now belongs to that guild with that post and wealth, 0 to none: a guild of the rankings brings its
+    // players along, the strongest its master, and a new one has the account alone.
+    void adopt(int guildId, uint8_t job, int funds);
     // The account's post in the guild, 0 outside one.
     uint8_t ownJob();
 
