@@ -10,10 +10,12 @@
 #include "Engine/input/MouseWheel.h"
 #include "Engine/nodes/Control.h"
 #include "data/text/TextConfigManager.h"
+#include "screens/tutorial/CTutorialUI.h"
 #include "ui/dialog/CUIDialogManager.h"
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <string>
@@ -141,6 +143,9 @@ private:
     {
         for (const auto& entry : CUIDialogManager::openDialogs())
             m_dialogsSeen.insert(entry.first);
+        // The tutorial's overlay is not among them; it counts once for each layout it showed.
+        if (CTutorialUI* overlay = CTutorialUI::existing(); overlay && overlay->isShown())
+            m_dialogsSeen.insert("tutorial:" + std::filesystem::path(overlay->getCCBIPath()).stem().string());
     }
 
     static constexpr int kBoxAnimationMs = 600;
