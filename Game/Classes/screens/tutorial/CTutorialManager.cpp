@@ -108,18 +108,9 @@ bool CTutorialManager::next()
         _finish(idOf(m_currentTutorial));
         return false;
     }
-    const char* name = m_currentStep->Attribute("func");
-    if (!name)
-    {
-        LOG_SERIOUS("Tutorial Step: lost attribute 'func'");
-        return false;
-    }
-    ITutorialFunction* function = TutorialFunctionRegistry::find(name);
+    ITutorialFunction* function = tutorialFunctionOf(*m_currentStep);
     if (!function)
-    {
-        LOG_SERIOUS("Tutorial: no such function '%s'", name);
         return false;
-    }
     TiXmlElement* step = m_currentStep;
     const TiXmlElement* tutorial = m_currentTutorial;
     m_runStack.push_back(function);

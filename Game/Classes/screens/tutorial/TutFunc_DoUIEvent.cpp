@@ -1,6 +1,5 @@
 #include "screens/tutorial/TutFunc_DoUIEvent.h"
 
-#include "core/Log.h"
 #include "screens/tutorial/TutorialRegistry.h"
 
 #include <tinyxml.h>
@@ -25,14 +24,9 @@ bool TutFunc_DoUIEvent::next()
 {
     if (m_cursor)
     {
-        const char* name = m_cursor->Attribute("func");
-        ITutorialFunction* function = name ? TutorialFunctionRegistry::find(name) : nullptr;
+        ITutorialFunction* function = tutorialFunctionOf(*m_cursor);
         if (!function)
         {
-            if (!name)
-                LOG_SERIOUS("Tutorial Step: lost attribute 'func'");
-            else
-                LOG_SERIOUS("Tutorial: no such function '%s'", name);
             // A dropped step stops following the dialogs: it would otherwise act in whatever tutorial runs later.
             UnRegistAll();
             return false;

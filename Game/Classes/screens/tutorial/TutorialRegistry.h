@@ -12,6 +12,11 @@ class ITutorialFunction;
 using TutorialConditionRegistry = SSAutoObject<std::string, ITutorialCondition>;
 using TutorialFunctionRegistry = SSAutoObject<std::string, ITutorialFunction>;
 
+class TiXmlElement;
+// The step function that a script element names in "func"; null, with a log line, when it names none or one that
+// does not exist.
+ITutorialFunction* tutorialFunctionOf(const TiXmlElement& element);
+
 // Enters every condition and step function once; the manager calls it when it is made. The classes are entered here
 // rather than from static initialisers of their own files, which a static link would drop.
 void registerTutorialEntries();

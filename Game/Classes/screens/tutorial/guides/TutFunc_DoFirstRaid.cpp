@@ -79,18 +79,9 @@ bool TutFunc_DoFirstRaid::next()
 {
     if (!m_cursor)
         return !m_ended;
-    const char* name = m_cursor->Attribute("func");
-    if (!name)
-    {
-        LOG_SERIOUS("Tutorial Step: lost attribute 'func'");
-        return false;
-    }
-    ITutorialFunction* function = TutorialFunctionRegistry::find(name);
+    ITutorialFunction* function = tutorialFunctionOf(*m_cursor);
     if (!function)
-    {
-        LOG_SERIOUS("Tutorial: no such function '%s'", name);
         return false;
-    }
     TiXmlElement* child = m_cursor;
     // Moved on first: a child that changes the state aims the cursor itself.
     m_cursor = child->NextSiblingElement(m_state.c_str());
