@@ -6,6 +6,7 @@
 #include "standin/base/Archive.h"
 #include "standin/features/social/Crowd.h"
 #include "standin/features/social/GuildMembers.h"
+#include "standin/features/social/GuildTreasury.h"
 
 #include <algorithm>
 
@@ -118,14 +119,15 @@ private:
         MessageWriter guild(MsgId::OwnGuild, 424);
         if (m_guild.id != 0)
         {
-            // Donations, upgrades and changes of post are kept on the members' side; a login after them must tell
-            // the same as the broadcasts did.
+            // Donations, upgrades, members taken in or expelled and changes of post are kept on the members' side; a
+            // login after them must tell the same as the broadcasts did.
             OwnGuild told = m_guild;
             GuildMembers* members = server().feature<GuildMembers>();
             if (members && members->guildId() == m_guild.id)
             {
                 told.funds = members->funds();
                 told.job = members->ownJob();
+                told.members = static_cast<int>(members->members().size());
                 const auto leader =
                     std::ranges::find(members->members(), GuildMembers::kMaster, &GuildMembers::Member::job);
                 if (leader != members->members().end())
@@ -138,10 +140,18 @@ private:
             guild.i32(352, /*power, as the guild list counts it*/ m_guild.battlePower);
             guild.text(32, kNameSize, m_guild.name).text(64, kSloganSize, m_guild.slogan);
             guild.text(320, kNameSize, told.leaderName).i32(356, told.funds).i32(360, m_guild.entryRequirement);
-            guild.i16(364, static_cast<int16_t>(m_guild.members)).i16(366, static_cast<int16_t>(m_guild.memberMax));
+            guild.i16(364, static_cast<int16_t>(told.members)).i16(366, static_cast<int16_t>(m_guild.memberMax));
             guild.u8(368, static_cast<uint8_t>(m_guild.flagId)).u8(370, told.job);
-            if (m_guild.id == crowd::kOwnGuildId)
-                guild.u8(371, /*techs*/ 1).u8(372, 1);
+            // The level and the technologies as they have risen since, where the record had told those of the start.
+            const GuildTreasury* treasury = server().feature<GuildTreasury>();
+            if (treasury && m_guild.id == crowd::kOwnGuildId)
+            {
+                guild.u8(369, static_cast<uint8_t>(treasury->level() - 1));
+                guild.u8(371, static_cast<uint8_t>(treasury->techs().size()));
+                size_t place = 372;
+                for (const int tech : treasury->techs())
+                    guild.u8(place++, static_cast<uint8_t>(tech));
+            }
             guild.i32(420, m_guild.ranking);
         }
         server().push(guild);

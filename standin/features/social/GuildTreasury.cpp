@@ -1,12 +1,11 @@
 // What the veteran's guild does with its wealth: members donate items to it, its officers raise its level and its
 // technologies and put a battle flag on offer, which members then buy; and its settings are saved.
+#include "standin/features/social/GuildTreasury.h"
 #include "data/items/ItemConfigMgr.h"
 #include "data/social/CorpsConfig.h"
 #include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 #include "standin/features/social/GuildMembers.h"
-
-#include <set>
 
 namespace standin
 {
@@ -23,7 +22,7 @@ enum Broadcast : uint8_t
     kTechUpgraded = 6,
 };
 
-class GuildTreasury : public Feature
+class Treasury : public GuildTreasury
 {
 public:
     void install() override
@@ -149,12 +148,10 @@ private:
         server().push(reply);
     }
 
-    int m_level = 1;
-    std::set<int> m_techs; // The level of each technology that the guild holds.
     int m_flagOnSale = 0;
     int m_flagsLeft = 0;
 };
 
-const Feature::Registration<GuildTreasury> registration("guild-treasury");
+const Feature::Registration<Treasury> registration("guild-treasury");
 } // namespace
 } // namespace standin
