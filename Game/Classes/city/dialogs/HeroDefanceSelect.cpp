@@ -244,6 +244,16 @@ void HeroDefanceSelect::_refreshList()
         m_table->reloadDataInPlace();
 }
 
+int HeroDefanceSelect::heroOfCard(int card) const
+{
+    return _isCard(card) && static_cast<size_t>(card) < m_camps.size() ? m_camps[static_cast<size_t>(card)].heroId : 0;
+}
+
+int HeroDefanceSelect::heroInList(int row) const
+{
+    return row >= 0 && static_cast<size_t>(row) < m_heroIds.size() ? m_heroIds[static_cast<size_t>(row)] : 0;
+}
+
 int HeroDefanceSelect::_findCamp(int BuildingInfo::*field, int value) const
 {
     const auto found = std::ranges::find(m_camps, value, field);

@@ -26,6 +26,9 @@ public:
     void onShowDefanceSelectUI(int campIndex);
     int getCurrentSelectedCell() const { return m_selectedCard; }
     int getLastTappedHero() const { return m_lastTappedHero; }
+    // The hero that guards the card's camp, and the hero of that row of the list; 0 for none.
+    int heroOfCard(int card) const;
+    int heroInList(int row) const;
 
     // Also knows "cell", a hero in the list, and "car", an empty card. Their point is in the parent's space.
     bool getController(engine::Node*& node, engine::Node*& parent, const char* name, int index, float& x,

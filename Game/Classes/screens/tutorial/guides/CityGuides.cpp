@@ -124,6 +124,9 @@ void TutFunc_DoAttachHero::startup(TiXmlElement* step)
         LOG_SERIOUS("Tutorial-DoAttachHero: lost attribute 'caridx'");
         return;
     }
+    TiXmlElement* touchCell = step->FirstChildElement("TouchCell");
+    if (!touchCell || !readInt(touchCell, "index", m_row))
+        m_row = 0;
     GameReloadManager::sharedManager()->Register(this);
     if (CCityBuildManager* city = ownCity())
         city->setOnSelectedBuildChangedFunc([this](int /*index*/) { run(); });
@@ -140,7 +143,14 @@ void TutFunc_DoAttachHero::run()
     std::string wanted;
     if (const auto* dialog =
             dynamic_cast<const HeroDefanceSelect*>(CUIDialogManager::getUIByName("hero_defender_select")))
+    {
+        // The hero already guards the camp when a lost connection cut the lesson short after stationing him: a tap
+        // on him would send nothing, and the lesson would wait for ever.
+        const int hero = dialog->heroInList(m_row);
+        if (dialog->getCurrentSelectedCell() == m_slot && hero != 0 && dialog->heroOfCard(m_slot) == hero)
+            return done();
         wanted = dialog->getCurrentSelectedCell() == m_slot ? "TouchCell" : "TouchCar";
+    }
     else
         wanted = selectedBuildType() == building_type::kHeroCamp ? "TouchMenu" : "TouchBuild";
     if (wanted != m_state)

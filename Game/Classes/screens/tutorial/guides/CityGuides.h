@@ -31,6 +31,7 @@ private:
     void done();
 
     int m_slot = 0; // the defence slot of the hero-camp dialog to select, 0 to 4
+    int m_row = 0;  // the hero of the dialog's list that the arrow points at
 };
 
 class TutFunc_DoRecruitHero : public TutFunc_DoUIEvent
