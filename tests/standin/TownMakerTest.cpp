@@ -2,6 +2,7 @@
 #include "data/city/BuildingTypeIds.h"
 #include "data/world/PveLevelConfigMgr.h"
 #include "standin/features/city/Town.h"
+#include "standin/features/city/TownPlan.h"
 #include "support/Paths.h"
 
 #include <gmock/gmock.h>
@@ -83,5 +84,20 @@ TEST_F(TownMakerTest, EachStageHasALandOfItsOwn)
         layouts.push_back(layoutOf(land));
     }
     expectAllDiffer(layouts);
+}
+
+// The first raid's croft is a town of its own, not the new player's city, and its hall stands where the new player's
+// does: the lesson casts its spell on that cell.
+TEST_F(TownMakerTest, TheCroftIsNotTheNewPlayersCity)
+{
+    const Town croft = Town::croft();
+    expectSound(croft);
+    Town own = croft;
+    own.buildings = standin::kNewPlayerPlan.layOut();
+    EXPECT_NE(layoutOf(croft), layoutOf(own));
+    const auto hallOf = [](const Town& town) {
+        return std::ranges::find(town.buildings, building_type::kTownHall, &Building::type)->cell;
+    };
+    EXPECT_EQ(hallOf(croft), hallOf(own));
 }
 } // namespace

@@ -85,10 +85,11 @@ MessageWriter garrisonList(const Town& town)
 
 Town Town::croft()
 {
-    TownPlan plan = kNewPlayerPlan;
-    plan.stockPercent = 50;
-    return {
-        .ownerId = kCroftOwnerId, .ownerName = "Tilda", .battlePower = 400, .buildings = plan.layOut(), .heroes = {}};
+    return {.ownerId = kCroftOwnerId,
+            .ownerName = "Tilda",
+            .battlePower = 400,
+            .buildings = kCroftPlan.layOut(),
+            .heroes = {}};
 }
 
 Town Town::hamlet()

@@ -120,6 +120,30 @@ const TownPlan kNewPlayerPlan{
     },
 };
 
+// A farmstead with a single watchtower, which a new chief's first hero can take: its hall stands where the new
+// player's does, so that the first raid's lesson finds it, but nothing else of the player's own city is there.
+const TownPlan kCroftPlan{
+    .stockPercent = 50,
+    .rows = {
+        ". . . . . . . . . . . . . . . .",
+        ". * . . . . . * . . . . . o . .",
+        ". . . . . . . . . . . . . . . .",
+        ". . . g g . . . . . . . . * . .",
+        ". . . g g . . . w w . . . . . .",
+        ". . . . . . . . w w . . . . . .",
+        ". * . . . . H H H H . . m m . .",
+        ". . . G G G H H H H . . m m . .",
+        ". . . G G G H H H H . . . . . .",
+        ". . . G G G H H H H . E E E . .",
+        ". . . . . . . . . . . E E E . .",
+        ". . . o . . . t t . . E E E . .",
+        ". . . . . . . t t . . . . . . .",
+        ". . . . . . * . . . . d d . * .",
+        ". . * . . . . . . . . d d . . .",
+        ". . . . . . . . . . . . . . . .",
+    },
+};
+
 const TownPlan kHamletPlan{
     .levelsByType = {{kTownHall, 2}},
     .stockPercent = 60,

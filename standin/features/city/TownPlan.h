@@ -22,6 +22,7 @@ struct TownPlan
 
 extern const TownPlan kVeteranPlan;
 extern const TownPlan kNewPlayerPlan;
+extern const TownPlan kCroftPlan;
 extern const TownPlan kHamletPlan;
 extern const TownPlan kFortressPlan;
 } // namespace standin
