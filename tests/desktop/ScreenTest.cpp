@@ -1,6 +1,8 @@
 #include "Desktop/script/Screen.h"
 
 #include "Engine/io/Files.h"
+#include "scene/models/CBuildMenuBar.h"
+#include "scene/models/ModelTest.h"
 #include "support/RunningScene.h"
 #include "support/ScratchContent.h"
 #include "ui/D_UI.h"
@@ -77,3 +79,30 @@ TEST_F(Screen, SaysWhyAMemberCannotBeTouched)
     EXPECT_EQ(spot("list m_pBtn").obstacle, "it is covered by the dialog box");
 }
 } // namespace
+
+namespace
+{
+class BuildingMenu : public ModelTest
+{
+};
+} // namespace
+
+TEST_F(BuildingMenu, ItsButtonsCanBeTouchedOnceItHasOpened)
+{
+    constexpr const char* kIcon = "ui/symbol/gold.png";
+    const std::unique_ptr<CBuildModel> tower = place<CBuildModel>("building/b_cannon.ccbi");
+    tower->showMenuBar(
+        {{kIcon, "b_name_town_hall", "", "", false, nullptr}, {kIcon, "b_name_town_hall", kIcon, "500", true, nullptr}},
+        4, 0);
+    advance(0.5f);
+
+    const CBuildMenuBar* bar = tower->getMenuBar();
+    for (unsigned index : {0U, 1U})
+    {
+        engine::Control& button = *bar->getMenuItem(index)->getRoot();
+        const desktop::Spot spot = desktop::touchSpot(button);
+
+        EXPECT_EQ(spot.obstacle, "") << "button " << index;
+        EXPECT_TRUE(spot.point && bar->openedBox().contains(*spot.point)) << "button " << index;
+    }
+}

@@ -4,6 +4,7 @@
 #include "Engine/nodes/Scene.h"
 #include "Engine/nodes/labels/Label.h"
 #include "data/text/TextConfigManager.h"
+#include "scene/models/CBuildMenuBar.h"
 #include "ui/dialog/CUIDialogManager.h"
 #include "ui/dialog/SimpleUINode.h"
 #include "ui/widgets/CUILayer.h"
@@ -93,6 +94,16 @@ bool cutsOff(const CUILayer& layer, const Node& node)
     const engine::Rect box = layer.worldBoundingBox();
     const bool matters = box.size != engine::Size() || dynamic_cast<const engine::TouchDelegate*>(&node);
     return matters && !box.contains(centreOf(node));
+}
+
+const CBuildMenuBar* menuHolding(const Node& node)
+{
+    for (const Node* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent())
+    {
+        if (const auto* menu = dynamic_cast<const CBuildMenuBar*>(ancestor))
+            return menu;
+    }
+    return nullptr;
 }
 
 std::string obstacleAt(const Node& ancestor, const Node& node)
@@ -235,7 +246,16 @@ std::string MemberQuery::absence() const
 
 std::string obstacleTo(const Node& node)
 {
-    for (const Node* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent())
+    const Node* ancestor = node.getParent();
+    // A building's menu, and its layout's root, have no size; the menu hands its buttons the touches within the box
+    // they open to. Taken as layers without a size, they had hidden the buttons from the monkey's taps.
+    if (const CBuildMenuBar* menu = menuHolding(node))
+    {
+        if (!menu->openedBox().contains(centreOf(node)))
+            return "it lies outside the building's menu";
+        ancestor = menu->getParent();
+    }
+    for (; ancestor; ancestor = ancestor->getParent())
     {
         if (std::string obstacle = obstacleAt(*ancestor, node); !obstacle.empty())
             return obstacle;

@@ -1,15 +1,11 @@
 // The city that is shown, the own or a visited one: its buildings as targets, and what state they are in.
 
+#include "Desktop/script/CityView.h"
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
 #include "city/CCityBuildManager.h"
-#include "city/CSelfCityManager.h"
 #include "city/CVisitCityManager.h"
 #include "city/controllers/troops/CCityHeroCampController.h"
-#include "core/app/GameLogic.h"
-#include "player/Player.h"
-#include "scene/SceneManager.h"
-#include "scene/map/NormalMap.h"
 #include "scene/models/CBuildModel.h"
 
 namespace desktop
@@ -17,13 +13,6 @@ namespace desktop
 namespace
 {
 constexpr const char* kNoBuilding = "the city has no such building";
-
-CCityBuildManager& shownCity()
-{
-    const bool isVisiting = GameLogic::singleton()->GetState() == E_Game_State::Visit;
-    return *(isVisiting ? CVisitCityManager::singleton()->getBuildManager()
-                        : GetMainPlayer()->GetCityManager()->getBuildManager());
-}
 
 // Oldest first, but for what only the client has.
 std::vector<CCityController*> buildingsOfType(int type)
@@ -58,16 +47,7 @@ CellPos takeCell(Arguments& arguments)
 Spot findBuilding(Script&, Arguments& arguments)
 {
     const CCityController* building = takeBuilding(arguments);
-    const NormalMap* map = SceneManager::GetInstance()->GetSpecifyMap(shownCity().getSceneType());
-    if (!building || !map)
-        return {{}, kNoBuilding};
-
-    // Half a cell in, since the centre itself is a corner of four cells.
-    const engine::Point cell = building->getCentre() - engine::Point{0.5f, 0.5f};
-    const engine::Point point = map->GetMapPositionByCell(0, cell.x, cell.y, false);
-    if (!map->GetVisibleRect().contains(point))
-        return {{}, "the building is off the screen"};
-    return {map->GetContentNode()->convertToWorldSpace(point)};
+    return building ? buildingSpot(*building) : Spot{{}, kNoBuilding};
 }
 
 Nodes bubbleContents(const CCityController& building)

@@ -1,6 +1,7 @@
 // "monkey SEED COUNT": random play, the same for the same seed, to shake out crashes and missing content.
 
 #include "Desktop/Host.h"
+#include "Desktop/script/CityView.h"
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
 #include "Engine/base/Director.h"
@@ -9,13 +10,19 @@
 #include "Engine/input/Keypad.h"
 #include "Engine/input/MouseWheel.h"
 #include "Engine/nodes/Control.h"
+#include "city/CCityBuildManager.h"
+#include "city/controllers/CCityController.h"
+#include "core/app/GameLogic.h"
 #include "data/text/TextConfigManager.h"
+#include "scene/models/CBuildMenuBar.h"
+#include "scene/models/CBuildModel.h"
 #include "screens/tutorial/CTutorialUI.h"
 #include "ui/dialog/CUIDialogManager.h"
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -29,6 +36,7 @@ constexpr int kLongestWaitMs = 1500;
 constexpr int kLongestHoldMs = 1000;
 constexpr int kLongestDragMs = 400;
 constexpr int kLongestPauseFrames = 8;
+constexpr int kMenuOpeningMs = 500;
 constexpr std::array<const char*, 6> kTypedTexts = {"a", "Brindle", " ", "%s{1}", "é世🏰", "\n"};
 
 class Monkey
@@ -43,9 +51,10 @@ public:
             int percent;
             void (Monkey::*action)();
         };
-        static constexpr Habit kHabits[] = {{52, &Monkey::tapControl}, {18, &Monkey::tapAnywhere}, {10, &Monkey::drag},
-                                            {3, &Monkey::hold},        {2, &Monkey::turnWheel},    {3, &Monkey::type},
-                                            {5, &Monkey::pressBack},   {7, &Monkey::wait}};
+        static constexpr Habit kHabits[] = {
+            {52, &Monkey::tapControl}, {10, &Monkey::tapAnywhere}, {8, &Monkey::tapBuilding},
+            {10, &Monkey::drag},       {3, &Monkey::hold},         {2, &Monkey::turnWheel},
+            {3, &Monkey::type},        {5, &Monkey::pressBack},    {7, &Monkey::wait}};
         int roll = below(100);
         const Habit* habit = kHabits;
         while ((roll -= habit->percent) >= 0)
@@ -77,15 +86,46 @@ private:
         m_script.tap(point);
     }
 
+    static Nodes touchableControls(engine::Node* root)
+    {
+        return visibleNodes(
+            root, [](engine::Node& node) { return dynamic_cast<engine::Control*>(&node) && touchSpot(node).point; });
+    }
+
     void tapControl()
     {
-        const Nodes controls = visibleNodes(sceneRoot(), [](engine::Node& node) {
-            return dynamic_cast<engine::Control*>(&node) && touchSpot(node).point;
-        });
+        const Nodes controls = touchableControls(sceneRoot());
         tapAt(controls.empty() ? anywhere() : *touchSpot(*controls[below(controls.size())]).point);
     }
 
     void tapAnywhere() { tapAt(anywhere()); }
+
+    // Taps a building of the city on the screen, then a button of its menu. Taps anywhere and on controls seldom came
+    // to a building's menu, and so hardly ever to what only one building opens, the guild among them.
+    void tapBuilding()
+    {
+        const E_Game_State state = GameLogic::singleton()->GetState();
+        if (state != E_Game_State::OwnCity && state != E_Game_State::Visit)
+            return tapAnywhere();
+        // A kind first, so that the many walls do not crowd out the rest.
+        std::map<int, std::vector<engine::Point>> spotsByKind;
+        for (const auto& entry : shownCity().getAllBuild())
+        {
+            if (const Spot spot = buildingSpot(*entry.second); spot.point)
+                spotsByKind[entry.second->getBuildType()].push_back(*spot.point);
+        }
+        if (spotsByKind.empty())
+            return tapAnywhere();
+        const std::vector<engine::Point>& spots = std::next(spotsByKind.begin(), below(spotsByKind.size()))->second;
+        tapAt(spots[below(spots.size())]);
+
+        m_script.runFor(kMenuOpeningMs);
+        const CCityController* selected = shownCity().getSelectedBuild();
+        CBuildMenuBar* menu = selected ? selected->getModel()->getMenuBar() : nullptr;
+        const Nodes buttons = menu ? touchableControls(menu) : Nodes();
+        if (!buttons.empty())
+            tapAt(*touchSpot(*buttons[below(buttons.size())]).point);
+    }
 
     void drag()
     {
