@@ -1,3 +1,4 @@
+#include "Engine/base/Object.h"
 #include "Entries.h"
 #include "support/ScratchContent.h"
 #include "ui/layoutframe/D_Frame.h"
@@ -32,10 +33,13 @@ void fuzz::frameFile(std::string_view bytes)
     for (int index = 0; index < 2; ++index)
         content->write(std::string(kFolder) + kOthers[index], files[index + 1]);
 
-    const std::unique_ptr<D_Frame> frame(D_Frame::createWithFile(kTop));
-    if (!frame)
-        return;
-    const std::string copy = std::string(kFolder) + "copy.xml";
-    if (frame->Export(content->path() + copy, false))
-        std::unique_ptr<D_Frame>(D_Frame::createWithFile(copy)).reset();
+    if (const std::unique_ptr<D_Frame> frame(D_Frame::createWithFile(kTop)); frame)
+    {
+        const std::string copy = std::string(kFolder) + "copy.xml";
+        if (frame->Export(content->path() + copy, false))
+            std::unique_ptr<D_Frame>(D_Frame::createWithFile(copy)).reset();
+    }
+    // No frame runs to let go of what the reading made, its labels' pictures among it: without this every input's
+    // stayed, and the memory ran out.
+    engine::drainAutoreleasePool();
 }
