@@ -155,9 +155,10 @@ private:
         const long long back = engine::Clock::wallSeconds() + lengthOf(*stage, heroes);
         for (const Hero* hero : heroes)
             m_restingUntil[hero->id] = back;
+        // The rests go first: the client recounts its free heroes when the new count of extortions comes.
+        pushCoolDowns();
         pushCopy(copy->second);
         pushTimesLeft();
-        pushCoolDowns();
         pushReward(request, *stage, static_cast<int>(heroes.size()));
     }
 
