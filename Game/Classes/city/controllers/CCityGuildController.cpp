@@ -1,5 +1,6 @@
 #include "city/controllers/CCityGuildController.h"
 
+#include "city/CCityBuildManager.h"
 #include "data/city/BuildConfigManager.h"
 #include "net/MessageWriter.h"
 #include "player/Player.h"
@@ -37,6 +38,10 @@ void CCityGuildController::onDisplayMenuBar(MenuEntries& entries)
     entries.push_back(menuEntry("alliance", "b_btn_alliance", [this] {
         openGuildScreen();
         hideMenu();
+        // The hall is let go with its menu: left chosen without one, it spent the player's next tap, once the guild
+        // screen had closed, on letting it go.
+        if (m_manager)
+            m_manager->setSelectedBuild(0);
     }));
 }
 
