@@ -183,6 +183,11 @@ void Host::loseGraphicsContext()
 
 bool Host::saveScreenshot(const std::string& path)
 {
+    return drawPicture().savePng(path);
+}
+
+engine::Image Host::drawPicture()
+{
     engine::Renderer& renderer = engine::Renderer::shared();
     if (!m_window)
     {
@@ -191,8 +196,8 @@ bool Host::saveScreenshot(const std::string& path)
     }
     renderer.setOutputEnabled(true);
     engine::Director::shared().drawScene();
-    const bool saved = renderer.readPixels().savePng(path);
+    engine::Image picture = renderer.readPixels();
     renderer.setOutputEnabled(!m_options.headless);
-    return saved;
+    return picture;
 }
 } // namespace desktop

@@ -10,6 +10,11 @@
 #include <functional>
 #include <memory>
 
+namespace engine
+{
+class Image;
+}
+
 namespace desktop
 {
 class PhoneServices;
@@ -39,6 +44,8 @@ public:
     void observeFrames(FrameObserver observer) { m_frameObserver = std::move(observer); }
 
     bool saveScreenshot(const std::string& path);
+    // The scene drawn now, as the screen would show it; opens the window for it if there is none.
+    engine::Image drawPicture();
     // What a phone does in the background when it needs the GPU: the app loses its GL context, and comes back to a
     // new one.
     void loseGraphicsContext();
