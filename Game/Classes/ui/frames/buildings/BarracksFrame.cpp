@@ -85,11 +85,8 @@ void BarracksFrame::_initUI()
 {
     FormBase::_initUI();
     FrameBinding binding(m_pFrame.get());
-    m_pages.back = binding.find("BackImg");
+    m_pages.bind(binding);
     frame::onRelease(m_pages.back, this, &BarracksFrame::_btnClick);
-    m_pages.topLeft = binding.find("ImgTopLeft");
-    m_pages.main = binding.find<D_Canvas>("CanvasMain");
-    m_pages.info = binding.find<D_Canvas>("CanvasInfo");
     D_Control* right = binding.find<D_Canvas>("CanvasRight", m_pages.info);
     m_pInfoImage = binding.find<D_Image>("InfoImage", m_pages.info);
     m_pAttackTypeImg = binding.find<D_Image>("ImageAttackType", right);

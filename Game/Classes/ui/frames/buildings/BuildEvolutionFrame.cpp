@@ -81,11 +81,8 @@ void BuildEvolutionFrame::_initUI()
 {
     FormBase::_initUI();
     FrameBinding binding(m_pFrame.get());
-    m_pages.back = binding.find("BackImg");
+    m_pages.bind(binding);
     frame::onRelease(m_pages.back, this, &BuildEvolutionFrame::_backClick);
-    m_pages.topLeft = binding.find("ImgTopLeft");
-    m_pages.main = binding.find<D_Canvas>("CanvasMain");
-    m_pages.info = binding.find<D_Canvas>("CanvasInfo");
     const D_Control* top = binding.find<D_Canvas>("CanvsTop", m_pages.info);
     m_pContentLabel = binding.find<D_Label>("ContentLabel", top);
     m_pInfoList = binding.find<D_ListBox>("InfoListBox", top);

@@ -1,6 +1,15 @@
 #include "ui/frames/buildings/BuildingPages.h"
 
+#include "ui/frames/FrameBinding.h"
 #include "ui/frames/FrameControls.h"
+
+void BuildingPages::bind(FrameBinding& binding)
+{
+    back = binding.find("BackImg");
+    topLeft = binding.find("ImgTopLeft");
+    main = binding.find<D_Canvas>("CanvasMain");
+    info = binding.find<D_Canvas>("CanvasInfo");
+}
 
 void BuildingPages::show(bool showInfo) const
 {

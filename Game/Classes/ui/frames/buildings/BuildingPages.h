@@ -3,6 +3,7 @@
 #pragma once
 
 class D_Control;
+class FrameBinding;
 
 struct BuildingPages
 {
@@ -11,6 +12,8 @@ struct BuildingPages
     D_Control* back = nullptr;
     D_Control* topLeft = nullptr;
 
+    // Finds the four by their names in the frame's layout.
+    void bind(FrameBinding& binding);
     void showMain() const { show(false); }
     void showInfo() const { show(true); }
     bool isInfoShown() const;

@@ -57,11 +57,8 @@ void PropRoomFrame::_initUI()
 {
     FormBase::_initUI();
     FrameBinding binding(m_pFrame.get());
-    m_pages.back = binding.find("BackImg");
+    m_pages.bind(binding);
     frame::onRelease(m_pages.back, this, &PropRoomFrame::_btnClick);
-    m_pages.topLeft = binding.find("ImgTopLeft");
-    m_pages.main = binding.find<D_Canvas>("CanvasMain");
-    m_pages.info = binding.find<D_Canvas>("CanvasInfo");
     m_pIcon = binding.find("CanvsTop.CanvasItem.IconImg", m_pages.info);
     m_pInfoList = binding.find<D_ListBox>("CanvsTop.InfoListBox", m_pages.info);
     m_pContentLabel = binding.find<D_Label>("ContentCanvs.ContentLabel", m_pages.info);
