@@ -31,6 +31,19 @@ void INode::ApplyBlend(engine::Sprite* sprite) const
             {static_cast<unsigned>(m_info->blendSource), static_cast<unsigned>(m_info->blendDestination)});
 }
 
+void INode::playEndlessly(NodeStatus* played, engine::Sprite* picture)
+{
+    if (!playState)
+        playState = std::make_unique<NodePlayState>();
+    NodePlayState& play = *playState;
+    play.restart(played);
+    play.loops = NodePlayState::kEndless;
+    play.countdown = NodePlayState::kNoNotice;
+    play.stopFrame = 0;
+    play.frameDelay = played->timing ? played->timing->delay : 0;
+    ActionManager::GetInstance()->ShowCurFrame(picture, played, 0, 0);
+}
+
 void INode::SetData(NodeData* data)
 {
     m_data = data;

@@ -124,6 +124,11 @@ public:
     // Made by the first play of a kind that steps frames.
     std::unique_ptr<NodePlayState> playState;
 
+protected:
+    // Plays the state from its first frame at its own pace, round and round until another play, and shows that frame
+    // on the picture.
+    void playEndlessly(NodeStatus* played, engine::Sprite* picture);
+
 private:
     void _scheduleFrames();
     engine::Sprite* _shownPicture() const;

@@ -143,13 +143,7 @@ void EffectNode::CreateAction(int id)
     ActionManager* actions = ActionManager::GetInstance();
     if (info.type == eNodeType::EffectWithStates)
     {
-        if (!playState)
-            playState = std::make_unique<NodePlayState>();
-        playState->restart(played);
-        playState->loops = NodePlayState::kEndless;
-        playState->countdown = NodePlayState::kNoNotice;
-        playState->frameDelay = played->timing ? played->timing->delay : 0;
-        actions->ShowCurFrame(m_sprite, played, 0, 0);
+        playEndlessly(played, m_sprite);
     }
     else if (engine::Texture* texture = actions->GetTexture(played))
     {

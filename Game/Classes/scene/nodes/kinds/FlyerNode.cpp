@@ -30,15 +30,7 @@ void FlyerNode::Play(int id)
             m_picture = engine::Sprite::create();
             addChild(m_picture);
         }
-        if (!playState)
-            playState = std::make_unique<NodePlayState>();
-        NodePlayState& play = *playState;
-        play.restart(played);
-        play.loops = NodePlayState::kEndless;
-        play.countdown = NodePlayState::kNoNotice;
-        play.stopFrame = 0;
-        play.frameDelay = played->timing ? played->timing->delay : 0;
-        ActionManager::GetInstance()->ShowCurFrame(m_picture, played, 0, 0);
+        playEndlessly(played, m_picture);
     }
     else
     {

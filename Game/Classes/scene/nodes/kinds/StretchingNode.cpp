@@ -22,15 +22,7 @@ void StretchingNode::Play(int id)
     if (id == state || !played)
         return;
     state = id;
-    if (!playState)
-        playState = std::make_unique<NodePlayState>();
-    NodePlayState& play = *playState;
-    play.restart(played);
-    play.loops = NodePlayState::kEndless;
-    play.countdown = NodePlayState::kNoNotice;
-    play.stopFrame = 0;
-    play.frameDelay = played->timing ? played->timing->delay : 0;
-    ActionManager::GetInstance()->ShowCurFrame(m_picture, played, 0, 0);
+    playEndlessly(played, m_picture);
 }
 
 float StretchingNode::MoveTo(float factor, float x, float y)
