@@ -13,6 +13,36 @@ constexpr int kBackgroundZOrder = -1;
 constexpr const char* kCompressedSuffix = ".pvr.ccz";
 constexpr float kPoolInsideDist = 8;
 
+// The oldest free bar of a pool, taken off its parent and resized, or else a new one from `make`.
+template <class Bar, class Make>
+Bar* takeFrom(std::vector<engine::Ref<Bar>>& free, std::set<engine::Ref<Bar>>& used, float width, float height,
+              Make make)
+{
+    engine::Ref<Bar> bar;
+    if (free.empty())
+        bar = make();
+    else
+    {
+        bar = free.front();
+        free.erase(free.begin());
+        bar->removeFromParentAndCleanup(true);
+        bar->ResetSize(width, height);
+    }
+    used.insert(bar);
+    return bar;
+}
+
+template <class Bar>
+void giveBack(std::vector<engine::Ref<Bar>>& free, std::set<engine::Ref<Bar>>& used, Bar* bar)
+{
+    if (!bar)
+        return;
+    const engine::Ref<Bar> keep(bar);
+    bar->removeFromParentAndCleanup(true);
+    if (used.erase(keep))
+        free.push_back(keep);
+}
+
 std::string existingName(const char* name)
 {
     std::string stored = name;
@@ -312,56 +342,26 @@ ProgressManager* ProgressManager::Instance()
 
 D_Progress* ProgressManager::Create(float width, float height)
 {
-    engine::Ref<D_Progress> bar;
-    if (m_free.empty())
-    {
-        bar = engine::make<D_Progress>(width, height);
+    return takeFrom(m_free, m_used, width, height, [width, height] {
+        auto* bar = engine::make<D_Progress>(width, height);
         bar->SetDirection(D_ProgressDir::FromLeft);
         bar->SetInsideDist(kPoolInsideDist);
-    }
-    else
-    {
-        bar = m_free.front();
-        m_free.erase(m_free.begin());
-        bar->removeFromParentAndCleanup(true);
-        bar->ResetSize(width, height);
-    }
-    m_used.insert(bar);
-    return bar;
+        return bar;
+    });
 }
 
 void ProgressManager::Destory(D_Progress* bar)
 {
-    if (!bar)
-        return;
-    const engine::Ref<D_Progress> keep(bar);
-    bar->removeFromParentAndCleanup(true);
-    if (m_used.erase(keep))
-        m_free.push_back(keep);
+    giveBack(m_free, m_used, bar);
 }
 
 D_ProgressEx* ProgressManager::CreateEx(float width, float height)
 {
-    engine::Ref<D_ProgressEx> bar;
-    if (m_freeEx.empty())
-        bar = engine::make<D_ProgressEx>(width, height);
-    else
-    {
-        bar = m_freeEx.front();
-        m_freeEx.erase(m_freeEx.begin());
-        bar->removeFromParentAndCleanup(true);
-        bar->ResetSize(width, height);
-    }
-    m_usedEx.insert(bar);
-    return bar;
+    return takeFrom(m_freeEx, m_usedEx, width, height,
+                    [width, height] { return engine::make<D_ProgressEx>(width, height); });
 }
 
 void ProgressManager::DestoryEx(D_ProgressEx* bar)
 {
-    if (!bar)
-        return;
-    const engine::Ref<D_ProgressEx> keep(bar);
-    bar->removeFromParentAndCleanup(true);
-    if (m_usedEx.erase(keep))
-        m_freeEx.push_back(keep);
+    giveBack(m_freeEx, m_usedEx, bar);
 }
