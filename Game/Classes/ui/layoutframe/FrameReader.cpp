@@ -125,6 +125,61 @@ float uiScale()
     return D_UI::Instance()->getScale();
 }
 
+// The attributes and flags that place a control along one side of its parent.
+struct Axis
+{
+    const char* fromFarEdge;      // points
+    const char* shareFromFarEdge; // of the parent's length
+    const char* share;            // of the parent's length, from the origin
+    const char* fromOrigin;       // points
+    std::uint8_t centreBit;
+    std::uint8_t anchorFlag;
+    std::uint8_t relativeFarFlag;
+    std::uint8_t relativeShareFlag;
+};
+
+constexpr Axis kAcross{
+    "Right", "R_Right", "R_X", "X", 1, D_Control::kAnchorRight, D_Control::kRelativeRight, D_Control::kRelativeX};
+constexpr Axis kUp{
+    "Top", "R_Top", "R_Y", "Y", 2, D_Control::kAnchorTop, D_Control::kRelativeTop, D_Control::kRelativeY};
+
+// Places one control, gathering the anchor and relative flags of both axes.
+struct Placement
+{
+    const TiXmlElement& element;
+    double scale;
+    std::uint8_t centre;
+    std::uint8_t& anchor;
+    std::uint8_t& relative;
+
+    // Where a control `length` long starts in a parent `extent` long. The far edge comes first, then a share, the
+    // centre and last the points from the origin.
+    double along(const Axis& axis, double extent, int length) const
+    {
+        if (has(element, axis.fromFarEdge))
+        {
+            anchor |= axis.anchorFlag;
+            return (extent - length) - integer(element, axis.fromFarEdge) * scale;
+        }
+        if (has(element, axis.shareFromFarEdge))
+        {
+            anchor |= axis.anchorFlag;
+            relative |= axis.relativeFarFlag;
+            return extent * (1 - real(element, axis.shareFromFarEdge)) - length;
+        }
+        if (has(element, axis.share))
+        {
+            relative |= axis.relativeShareFlag;
+            return real(element, axis.share) * extent;
+        }
+        if (centre & axis.centreBit)
+            return (extent - length) * 0.5;
+        if (has(element, axis.fromOrigin))
+            return integer(element, axis.fromOrigin) * scale;
+        return 0;
+    }
+};
+
 std::string folderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -440,49 +495,9 @@ D_Control* FrameReader::readControl(const TiXmlElement& element, float parentWid
         relative |= D_Control::kRelativeWidth;
     }
 
-    double x = 0;
-    if (has(element, "Right"))
-    {
-        x = (A - width) - integer(element, "Right") * S;
-        anchor |= D_Control::kAnchorRight;
-    }
-    else if (has(element, "R_Right"))
-    {
-        x = A * (1 - real(element, "R_Right")) - width;
-        anchor |= D_Control::kAnchorRight;
-        relative |= D_Control::kRelativeRight;
-    }
-    else if (has(element, "R_X"))
-    {
-        x = real(element, "R_X") * A;
-        relative |= D_Control::kRelativeX;
-    }
-    else if (centre & 1)
-        x = (A - width) * 0.5;
-    else if (has(element, "X"))
-        x = integer(element, "X") * S;
-
-    double y = 0;
-    if (has(element, "Top"))
-    {
-        y = (B - height) - integer(element, "Top") * S;
-        anchor |= D_Control::kAnchorTop;
-    }
-    else if (has(element, "R_Top"))
-    {
-        y = B * (1 - real(element, "R_Top")) - height;
-        anchor |= D_Control::kAnchorTop;
-        relative |= D_Control::kRelativeTop;
-    }
-    else if (has(element, "R_Y"))
-    {
-        y = real(element, "R_Y") * B;
-        relative |= D_Control::kRelativeY;
-    }
-    else if (centre & 2)
-        y = (B - height) * 0.5;
-    else if (has(element, "Y"))
-        y = integer(element, "Y") * S;
+    const Placement place{element, S, centre, anchor, relative};
+    const double x = place.along(kAcross, A, width);
+    const double y = place.along(kUp, B, height);
 
     D_Control* control = build(element, element.ValueStr(), width, height);
     if (!control)
