@@ -6,6 +6,7 @@
 #include "Engine/graphics/Image.h"
 #include "Engine/nodes/Control.h"
 #include "core/app/GameLogic.h"
+#include "ui/TipUIMgr.h"
 #include "ui/widgets/CUILayer.h"
 
 #include <cstdio>
@@ -83,6 +84,33 @@ Finding showsLabel(Script&, Arguments& arguments)
     return {shown, (shown ? "a label shows \"" : "no label shows \"") + text + '"'};
 }
 
+// No standing system tip lies over any of the members: the tips stand where the screens below cannot move them.
+Finding areTipsClear(Script&, Arguments& arguments)
+{
+    if (!arguments.take("of"))
+        throw ScriptFailure("the line lacks \"of\"");
+    const MemberQuery query(arguments);
+    const Nodes members = query.find();
+    if (members.empty())
+        return {false, query.absence()};
+    const std::vector<std::string> tips = TipUIMgr::singleton()->standingTips();
+    for (const std::string& tip : tips)
+    {
+        for (engine::Node* label : visibleLabels(sceneRoot(), tip))
+        {
+            if (visibleText(label) != tip)
+                continue;
+            for (const engine::Node* member : members)
+            {
+                const engine::Rect overlap = label->worldBoundingBox().intersection(member->worldBoundingBox());
+                if (overlap.size.width > 0 && overlap.size.height > 0)
+                    return {false, "the tip \"" + tip + "\" lies over it"};
+            }
+        }
+    }
+    return {true, std::to_string(tips.size()) + " tips stand clear of it"};
+}
+
 // Two screenshots of this run, by the names that `shot` gave them.
 Finding isSamePicture(Script&, Arguments& arguments)
 {
@@ -128,6 +156,7 @@ const ScriptCondition kEnabled("enabled", isEnabled);
 const ScriptCondition kText("text", hasText);
 const ScriptCondition kLabel("label", showsLabel);
 const ScriptCondition kPicture("picture", isSamePicture);
+const ScriptCondition kTipsClear("tips clear", areTipsClear);
 const ScriptCommand kShot("shot", shot);
 const ScriptCommand kDump("dump", dump);
 } // namespace
