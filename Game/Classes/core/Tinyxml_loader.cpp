@@ -108,6 +108,18 @@ Document LoadTiXmlCodumentThread(const char* path, bool notify, int id)
     return path ? ThreadLoader::singleton()->poll(path, notify, id) : nullptr;
 }
 
+const TiXmlElement* rootOf(const Document& document)
+{
+    return document && !document->Error() ? document->RootElement() : nullptr;
+}
+
+int intOf(const TiXmlElement& element, const char* name, int absent)
+{
+    int value = absent;
+    element.QueryIntAttribute(name, &value);
+    return value;
+}
+
 void EncryptXML(char* data, size_t length)
 {
     Langh::Instance()->decipher(data, length);

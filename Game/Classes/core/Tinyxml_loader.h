@@ -6,6 +6,7 @@
 #include <memory>
 
 class TiXmlDocument;
+class TiXmlElement;
 
 namespace Tinyxml_loader
 {
@@ -18,6 +19,11 @@ Document LoadTiXmlCodumentOnData(const char* text);
 Document LoadTiXmlCodumentOnTmp(const char* path, bool notify = true);
 // Loads on a thread of its own, one file at a time: call again with the same id until the document comes.
 Document LoadTiXmlCodumentThread(const char* path, bool notify, int id);
+
+// The root of a document that was read and parsed, or null.
+const TiXmlElement* rootOf(const Document& document);
+// An integer attribute; a missing or malformed one gives `absent`.
+int intOf(const TiXmlElement& element, const char* name, int absent = 0);
 
 // Deciphers the whole blocks of a buffer in place with the message cipher.
 void EncryptXML(char* data, size_t length);

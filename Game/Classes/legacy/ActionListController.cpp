@@ -18,18 +18,8 @@ constexpr int kLevelKeyStep = 1000000;
 // How many lower node ids stand in for a node without an action set of its own.
 constexpr int kNearbyIds = 10;
 
-// The root of a table that has been read and parsed, or null.
-const TiXmlElement* rootOf(const Tinyxml_loader::Document& document)
-{
-    return document && !document->Error() ? document->RootElement() : nullptr;
-}
-
-int intOf(const TiXmlElement& element, const char* name)
-{
-    int value = 0;
-    element.QueryIntAttribute(name, &value);
-    return value;
-}
+using Tinyxml_loader::intOf;
+using Tinyxml_loader::rootOf;
 
 bool hasEventStep(const ActionListInfo& track)
 {

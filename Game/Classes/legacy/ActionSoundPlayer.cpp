@@ -34,7 +34,7 @@ ActionSoundPlayer::ActionSoundPlayer()
 void ActionSoundPlayer::Init()
 {
     const Tinyxml_loader::Document document = Tinyxml_loader::LoadTiXmlCodument("xml/act/ActionSound.xml", false);
-    const TiXmlElement* root = document && !document->Error() ? document->RootElement() : nullptr;
+    const TiXmlElement* root = Tinyxml_loader::rootOf(document);
     if (!root)
         return;
     for (const TiXmlElement* entry = root->FirstChildElement(); entry; entry = entry->NextSiblingElement())

@@ -55,7 +55,7 @@ GameArenaProcessor::~GameArenaProcessor()
 void GameArenaProcessor::LoadRoad()
 {
     const Tinyxml_loader::Document document = Tinyxml_loader::LoadTiXmlCodument(kRoadFile, true);
-    const TiXmlElement* root = document && !document->Error() ? document->RootElement() : nullptr;
+    const TiXmlElement* root = Tinyxml_loader::rootOf(document);
     if (!root)
         return;
     int win = 0;

@@ -8,12 +8,7 @@ namespace
 {
 constexpr const char* kTableFile = "xml/node/3DSimulator.xml";
 
-int intOf(const TiXmlElement& element, const char* name, int absent = 0)
-{
-    int value = absent;
-    element.QueryIntAttribute(name, &value);
-    return value;
-}
+using Tinyxml_loader::intOf;
 
 std::int16_t shortOf(const TiXmlElement& element, const char* name)
 {
@@ -30,7 +25,7 @@ X3DSimulatorCreater* X3DSimulatorCreater::GetInstance()
 void X3DSimulatorCreater::InitItemList()
 {
     const Tinyxml_loader::Document document = Tinyxml_loader::LoadTiXmlCodument(kTableFile, true);
-    const TiXmlElement* root = document && !document->Error() ? document->RootElement() : nullptr;
+    const TiXmlElement* root = Tinyxml_loader::rootOf(document);
     if (!root)
         return;
     for (const TiXmlElement* entry = root->FirstChildElement(); entry; entry = entry->NextSiblingElement())
