@@ -1,7 +1,7 @@
 #include "legacy/BarracksStep.h"
 
-#include "core/app/GameLogic.h"
 #include "data/legacy/LegacyRecords.h"
+#include "legacy/StepHelpers.h"
 #include "player/Player.h"
 #include "player/legacy/GameObject.h"
 #include "scene/SceneManager.h"
@@ -13,7 +13,6 @@
 #include "ui/frames/buildings/BarracksFrame.h"
 #include "ui/frames/guide/GuideStepFrame.h"
 #include "ui/frames/hud/GameFrame.h"
-#include "ui/layoutframe/D_Frame.h"
 
 namespace older_tutorial
 {
@@ -36,21 +35,9 @@ bool isShown(const BaseFrame* frame)
     return frame && frame->IsShow();
 }
 
-bool isInOwnCity()
-{
-    return GameLogic::singleton()->GetState() == E_Game_State::OwnCity;
-}
-
 NormalMap* homeMap()
 {
     return SceneManager::GetInstance()->GetSelfScene()->GetMapLayer();
-}
-
-template <class T = D_Control>
-T* controlOf(const BaseFrame* frame, const char* path)
-{
-    const D_Frame* layout = frame ? frame->GetFrame() : nullptr;
-    return layout ? layout->Get<T>(path) : nullptr;
 }
 
 Building* firstFixedBuilding()

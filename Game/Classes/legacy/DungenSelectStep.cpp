@@ -1,13 +1,12 @@
 #include "legacy/DungenSelectStep.h"
 
-#include "core/app/GameLogic.h"
+#include "legacy/StepHelpers.h"
 #include "player/OtherPlayers.h"
 #include "ui/controls/D_Canvas.h"
 #include "ui/controls/lists/D_ListBox.h"
 #include "ui/frames/DungenMainFrame.h"
 #include "ui/frames/guide/GuideStepFrame.h"
 #include "ui/frames/hud/GameFrame.h"
-#include "ui/layoutframe/D_Frame.h"
 
 namespace older_tutorial
 {
@@ -24,18 +23,6 @@ enum SubStep : std::uint16_t
 
 // The user id of the first dungeon's opponent, which the step waits to come back from.
 constexpr std::int64_t kFirstDungeonUser = 1;
-
-template <class T = D_Control>
-T* controlOf(const BaseFrame* frame, const char* path)
-{
-    const D_Frame* layout = frame ? frame->GetFrame() : nullptr;
-    return layout ? layout->Get<T>(path) : nullptr;
-}
-
-bool isInOwnCity()
-{
-    return GameLogic::singleton()->GetState() == E_Game_State::OwnCity;
-}
 
 bool isVisible(const engine::Node* node)
 {

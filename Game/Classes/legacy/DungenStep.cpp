@@ -1,7 +1,7 @@
 #include "legacy/DungenStep.h"
 
 #include "core/Tinyxml_loader.h"
-#include "core/app/GameLogic.h"
+#include "legacy/StepHelpers.h"
 #include "player/OtherPlayers.h"
 
 #include <tinyxml.h>
@@ -12,17 +12,7 @@ namespace
 {
 constexpr const char* kGuideTable = "cc_data/NewGuide.xml";
 
-int intOf(const TiXmlElement& element, const char* name)
-{
-    int value = 0;
-    element.QueryIntAttribute(name, &value);
-    return value;
-}
-
-bool isInOwnCity()
-{
-    return GameLogic::singleton()->GetState() == E_Game_State::OwnCity;
-}
+using Tinyxml_loader::intOf;
 } // namespace
 
 DungenStep::DungenStep()
@@ -41,7 +31,7 @@ void DungenStep::Init()
 bool DungenStep::_loadConfig()
 {
     const Tinyxml_loader::Document document = Tinyxml_loader::LoadTiXmlCodument(kGuideTable, true);
-    const TiXmlElement* root = document && !document->Error() ? document->RootElement() : nullptr;
+    const TiXmlElement* root = Tinyxml_loader::rootOf(document);
     if (!root)
         return false;
     for (const TiXmlElement* group = root->FirstChildElement(); group; group = group->NextSiblingElement())
