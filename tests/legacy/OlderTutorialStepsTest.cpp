@@ -9,11 +9,9 @@
 #include "player/OtherPlayers.h"
 #include "player/Player.h"
 #include "player/legacy/GameObject.h"
-#include "player/legacy/GameObjectManager.h"
-#include "scene/SceneManager.h"
 #include "scene/SelfScene.h"
 #include "scene/nodes/INode.h"
-#include "support/MapTest.h"
+#include "support/OlderHomeTest.h"
 #include "ui/frames/DungenMainFrame.h"
 #include "ui/frames/OlderFrameTest.h"
 #include "ui/frames/guide/GuideStepFrame.h"
@@ -36,7 +34,7 @@ constexpr const char* kMainLayout = R"(<Layout Name="main" W="1024" H="768">
     <Canvas Name="ButtomCanvas" W="1024" H="200"><Canvas Name="FunctionBtn" W="100" H="100" Touch="1"/></Canvas>
 </Layout>)";
 
-class OlderTutorialSteps : public MapTest
+class OlderTutorialSteps : public OlderHomeTest
 {
 protected:
     OlderTutorialSteps()
@@ -44,10 +42,7 @@ protected:
         m_content.write("resource/ui/frames/main.xml", kMainLayout);
         StaticDB::singleton()->AddBuildInfo({kGoldMine, 0, 5, T_BuildInfo::kProduction, 12});
         StaticDB::singleton()->AddBuildInfo({kBarracks, 0, 5, T_BuildInfo::kFixed, 3});
-        info.width = info.height = info.fullWidth = info.fullHeight = 2;
-        home->Init();
-        for (int progress = 0; !home->LoadMap(&progress);)
-            advance();
+        loadHome();
         GameLogic::singleton()->SetGameState(E_Game_State::OwnCity);
         hud.Show();
     }
@@ -58,21 +53,9 @@ protected:
         GetMainPlayer()->GetBuildingList().clear();
     }
 
-    // A listed building with its node on its cell.
     Building* place(int id, unsigned short type, unsigned short x, unsigned short y)
     {
-        auto* building =
-            static_cast<Building*>(GameObjectManager::Instance()->CreateObject(E_GameObject_Building, type));
-        building->SetID(id);
-        building->SetLvl(1);
-        building->SetPos(x, y);
-        GetMainPlayer()->GetBuildingList()[id] = building;
-        data.emplace_back(std::make_unique<NodeData>(NodeData{nullptr, NodeData::kBuilding, id, {}}));
-        INode* node = engine::make<INode>();
-        node->SetNode(&info);
-        EXPECT_TRUE(home->GetMapLayer()->AddNodeToCell(0, x, y, node, data.back().get()));
-        home->GetMapLayer()->GetContainer(eMapContentLevel::Model)->addChild(node);
-        return building;
+        return OlderHomeTest::place(id, type, x, y, engine::make<INode>());
     }
 
     // The HUD's panels that are visible.
@@ -87,9 +70,6 @@ protected:
         return shown;
     }
 
-    SelfScene* home = SceneManager::GetInstance()->GetSelfScene();
-    NodeInfo info;
-    std::vector<std::unique_ptr<NodeData>> data;
     struct Hud : WithLayout<GameFrame>
     {
         Hud() : WithLayout<GameFrame>("ui/frames/main.xml") { g_pGameFrame = this; }

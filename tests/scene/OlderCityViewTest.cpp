@@ -5,13 +5,12 @@
 #include "legacy/WallNode.h"
 #include "player/Player.h"
 #include "player/legacy/GameObject.h"
-#include "player/legacy/GameObjectManager.h"
 #include "scene/SceneManager.h"
 #include "scene/SelfScene.h"
 #include "scene/map/EllipseBase.h"
 #include "scene/nodes/INode.h"
 #include "support/FakeServer.h"
-#include "support/MapTest.h"
+#include "support/OlderHomeTest.h"
 #include "ui/controls/D_Image.h"
 #include "ui/controls/D_Label.h"
 #include "ui/controls/D_Progress.h"
@@ -33,13 +32,11 @@ public:
     int stoppedAt = -1;
 };
 
-class OlderCityView : public MapTest
+class OlderCityView : public OlderHomeTest
 {
 protected:
     OlderCityView()
     {
-        info.width = info.height = 2;
-        info.fullWidth = info.fullHeight = 2;
         StaticDB* tables = StaticDB::singleton();
         tables->AddBuildInfo({kGoldStore, 0, 5, T_BuildInfo::kProduction, E_Building_GoldStore});
         tables->AddBuildInfo({kCannon, 0, 5, T_BuildInfo::kProduction, 4});
@@ -57,9 +54,7 @@ protected:
         barracks.capacity = 20;
         tables->AddBuildLvlInfo(kBarracks, 1, barracks);
 
-        home->Init();
-        for (int progress = 0; !home->LoadMap(&progress);)
-            advance();
+        loadHome();
         m_scene.add(home->GetMapLayer());
     }
 
@@ -68,26 +63,6 @@ protected:
         GetMainPlayer()->GetBuildingList().clear();
         SceneManager::GetInstance()->Clear();
     }
-
-    // A listed building with its node on its cell.
-    Building* place(int id, unsigned short type, unsigned short x, unsigned short y, INode* node)
-    {
-        auto* building =
-            static_cast<Building*>(GameObjectManager::Instance()->CreateObject(E_GameObject_Building, type));
-        building->SetID(id);
-        building->SetLvl(1);
-        building->SetPos(x, y);
-        GetMainPlayer()->GetBuildingList()[id] = building;
-        data.emplace_back(std::make_unique<NodeData>(NodeData{nullptr, NodeData::kBuilding, id, {}}));
-        node->SetNode(&info);
-        EXPECT_TRUE(home->GetMapLayer()->AddNodeToCell(0, x, y, node, data.back().get()));
-        home->GetMapLayer()->GetContainer(eMapContentLevel::Model)->addChild(node);
-        return building;
-    }
-
-    SelfScene* home = SceneManager::GetInstance()->GetSelfScene();
-    NodeInfo info;
-    std::vector<std::unique_ptr<NodeData>> data;
 };
 
 TEST_F(OlderCityView, ABuildingFindsTheNodeOnItsCellThatCarriesItsId)
