@@ -15,7 +15,11 @@
 #include "support/FakeJava.h"
 #include "support/ScratchContent.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -65,6 +69,12 @@ fuzz::CityGame::CityGame()
         <url GameID="77" Url="http://127.0.0.1:9/list" GameVideoPullUrl="http://127.0.0.1:9/pull"
         SoftwareExtensionUrlGetData=")" +
                              webAddress() + R"(offer?g=%d&amp;u=%s&amp;p=%s&amp;a=%s&amp;b=%s&amp;c=%s"/></config>)");
+    // Payments are checked with the web server too.
+    std::ifstream sample(sampleContentFolder() + "resource/xml/service.xml");
+    const std::string service(std::istreambuf_iterator<char>(sample), {});
+    const std::string payHost = webAddress().substr(0, webAddress().size() - 1);
+    around.content.write("resource/xml/service.xml",
+                         std::regex_replace(service, std::regex(R"(PayHost="[^"]*")"), "PayHost=\"" + payHost + "\""));
     around.server.listen(0);
 
     AppDelegate().applicationDidFinishLaunching();
@@ -112,6 +122,19 @@ void fuzz::CityGame::dispatchAll(size_t byteCount)
 {
     for (size_t steps = byteCount / MsgHead::kServerSize + 2; steps > 0; --steps)
         NetMessage::Instance()->NetMessageProcess();
+}
+
+void fuzz::CityGame::writeContent(const std::string& path, std::string_view bytes)
+{
+    surroundings().content.write(path, std::string(bytes));
+    // Forgets where each file was found, the sample's among them.
+    engine::Files::setContentRoots({surroundings().content.path(), sampleContentFolder()});
+}
+
+void fuzz::CityGame::forgetContent(const std::string& path)
+{
+    std::remove((surroundings().content.path() + path).c_str());
+    engine::Files::setContentRoots({surroundings().content.path(), sampleContentFolder()});
 }
 
 std::string fuzz::CityGame::webAddress() const

@@ -20,6 +20,11 @@ public:
     // Frames of the game on the virtual clock.
     static void run(int frames, std::chrono::milliseconds perFrame = std::chrono::milliseconds(25));
 
+    // Writes a file of the content ahead of the sample content, where the readings that follow find it; forgetting it
+    // gives the sample file back.
+    void writeContent(const std::string& path, std::string_view bytes);
+    void forgetContent(const std::string& path);
+
     // The loopback web server that url.xml names, ending in a slash.
     std::string webAddress() const;
     // Runs the call, then answers each request that reaches the web server, and those that the replies lead to, with

@@ -3,8 +3,17 @@
 const std::vector<fuzz::Target>& fuzz::targets()
 {
     static const std::vector<Target> all = {
-        {"frames", frameStream}, {"replays", replayFile}, {"service_replies", serviceReply}, {"layouts", layout},
-        {"tables", table},       {"ini", iniFile},        {"frame_files", frameFile},        {"nodes", nodeFile},
+        {"frames", frameStream},
+        {"replays", replayFile},
+        {"service_replies", serviceReply},
+        {"layouts", layout},
+        {"tables", table},
+        {"ini", iniFile},
+        {"frame_files", frameFile},
+        {"nodes", nodeFile},
+        {"maps", mapFile},
+        {"tutorial", tutorialScript},
+        {"update_package", updatePackage},
     };
     return all;
 }

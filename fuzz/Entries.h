@@ -27,6 +27,12 @@ void nodeFile(std::string_view bytes);
 void iniFile(std::string_view bytes);
 // The first byte chooses the table and the second the file of it; the rest is that file.
 void table(std::string_view bytes);
+// The first byte chooses the map (the city's, a battle's, the arena's, the world map's); the rest is its map file.
+void mapFile(std::string_view bytes);
+// The tutorial script, run in the city.
+void tutorialScript(std::string_view bytes);
+// A package of newer tables, as its download brings it.
+void updatePackage(std::string_view bytes);
 
 // Takes the first byte off the input and gives it as one of count choices; the input must not be empty.
 std::size_t takeChoice(std::string_view& bytes, std::size_t count);

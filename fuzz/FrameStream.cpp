@@ -1,5 +1,6 @@
 #include "CityGame.h"
 #include "Entries.h"
+#include "city/CVisitCityManager.h"
 #include "net/NetMessage.h"
 #include "player/Player.h"
 #include "player/worldmap/SharkManager.h"
@@ -34,6 +35,13 @@ void listenToOlderPlayerFrames()
         net->RegisterListener(id, &owner, [read = handler](const char* frame) { (GetMainPlayer()->*read)(frame); });
 }
 
+// The manager of visits to other cities is made at the first visit the player asks for; from then on it hears the
+// server's answer and the visited city.
+void listenToVisits()
+{
+    CVisitCityManager::singleton();
+}
+
 // The screens that hear the server only while they are open, with the extortion screens that their manager tells of
 // every change: each input finds them open over the city, whatever the last one closed.
 void openListeningScreens()
@@ -55,7 +63,7 @@ void openListeningScreens()
 void fuzz::frameStream(std::string_view bytes)
 {
     CityGame& game = CityGame::shared();
-    static const bool listening = (listenToOlderPlayerFrames(), true);
+    static const bool listening = (listenToOlderPlayerFrames(), listenToVisits(), true);
     (void)listening;
     openListeningScreens();
     game.receive(bytes);

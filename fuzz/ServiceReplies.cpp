@@ -8,6 +8,7 @@
 #include "core/app/CGlobalControl.h"
 #include "core/app/PriceList.h"
 #include "core/app/ServerList.h"
+#include "platform/ShopPay.h"
 #include "platform/account/AccountReplies.h"
 #include "screens/activity/LinkExtensionUI.h"
 #include "screens/shop/ShopCurrencySubUI.h"
@@ -29,8 +30,10 @@ enum class Reply
     Offer,
     // The next byte chooses the format that the picture's address would name.
     Picture,
+    // The payment service's answer to a purchase that it checks first.
+    PaymentCheck,
 };
-constexpr int kReplyCount = 8;
+constexpr int kReplyCount = 9;
 
 constexpr engine::PictureFormat kFormats[] = {engine::PictureFormat::Jpeg, engine::PictureFormat::Png,
                                               engine::PictureFormat::Tiff, engine::PictureFormat::WebP,
@@ -105,6 +108,10 @@ void fuzz::serviceReply(std::string_view bytes)
         if (const engine::PictureFormat format = kFormats[takeChoice(bytes, std::size(kFormats))];
             std::optional<engine::Image> image = engine::Image::decode(bytes, format))
             engine::TextureCache::shared().addImage(std::move(*image), kPictureKey);
+        break;
+    case Reply::PaymentCheck:
+        CityGame::shared().answerWeb([] { ShopPay::buy_MyCardProduct("gems_150", "100001", 150, "150 gems"); },
+                                     [&](const std::string&) { return response.body; });
         break;
     }
     // No frame runs here: a shown offer would end the asking for it. What the replies made is let go all the same, and

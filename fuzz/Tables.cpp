@@ -2,7 +2,11 @@
 #include "Engine/io/Files.h"
 #include "Engine/io/MessageBox.h"
 #include "Entries.h"
+#include "core/audio/AudioManager.h"
+#include "data/legacy/DefaultSetting.h"
 #include "legacy/ActionSoundPlayer.h"
+#include "legacy/DungenStep.h"
+#include "legacy/GameArenaProcessor.h"
 #include "legacy/X3DSimulatorCreater.h"
 #include "support/AllTables.h"
 #include "support/ScratchContent.h"
@@ -11,8 +15,9 @@
 
 namespace
 {
-// The older tables, which their one reader reads again: the tilt layers, each made once it is read, and the sounds of
-// the nodes' actions. They follow the table managers, so that the choices of these stay as they were.
+// The tables that are not the data managers', each read again by its one reader: the tilt layers, each made once it is
+// read, the sounds of the nodes' actions, and the rest. They follow the table managers, so that the choices of these
+// stay as they were.
 void readTiltLayers()
 {
     X3DSimulatorCreater& creater = *X3DSimulatorCreater::GetInstance();
@@ -34,6 +39,15 @@ const std::vector<TableManager>& tables()
         std::vector<TableManager> managers = allTableManagers();
         managers.push_back({readTiltLayers, {{"xml/node/3DSimulator.xml", ""}}});
         managers.push_back({[] { ActionSoundPlayer::GetInstance()->Init(); }, {{"xml/act/ActionSound.xml", ""}}});
+        // The sounds, the older game constants, the older guide's goals and the arena's roads.
+        managers.push_back({[] { AudioManager::singleton()->Init(); }, {{"resource/sound/sound.xml", ""}}});
+        managers.push_back({[] { DefaultSetting().init(); }, {{DefaultSetting::SC_CONFIG_PATH, "setting"}}});
+        managers.push_back({[] { older_tutorial::DungenStep(); }, {{"cc_data/NewGuide.xml", ""}}});
+        managers.push_back({[] {
+                                GameArenaProcessor::Release();
+                                GameArenaProcessor::Instance();
+                            },
+                            {{"cc_data/ArenaRoad.xml", ""}}});
         return managers;
     }();
     return all;
