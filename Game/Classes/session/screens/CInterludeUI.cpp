@@ -47,6 +47,9 @@ void CInterludeUI::bindController(UIMembers& members)
 void CInterludeUI::playCloseAnimation()
 {
     using namespace engine::act;
+    // The scene it uncovers takes the touches at once: the fading cover had held them off for its whole animation,
+    // long after the city could be seen.
+    getRootLayer()->setTouchTransparent(true);
     applyFadeOutTraverse(getRootLayer(), kFadeSeconds);
     getRootLayer()->runAction(sequence({scaleTo(kScaleSeconds, kLeavingScale), call([this] { doRemoveRootNode(); })}));
 }
