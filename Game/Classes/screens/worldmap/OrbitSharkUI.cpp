@@ -169,6 +169,12 @@ void OrbitSharkUI::onSharkButtonClicked()
     DelayCaller::callOnce([](int tag) { singleton()->onTimer(tag); }, kCollectCoolDown * 1000, 0);
 }
 
+void OrbitSharkUI::onCollectLost()
+{
+    m_nButtonClickedTime = static_cast<int>(SSTimer::getTimeCountSEC()) - kCollectCoolDown;
+    singleton()->onTimer(0);
+}
+
 void OrbitSharkUI::onTimer(int)
 {
     if (isVisible())

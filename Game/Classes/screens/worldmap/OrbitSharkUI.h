@@ -43,6 +43,8 @@ public:
 
     // Collects the map's income, at most once a minute, whether the overview was closed in between or not.
     void onSharkButtonClicked();
+    // The last collect was never answered: the next press may collect at once.
+    static void onCollectLost();
     // Buys more extortions for today with gems.
     void onAddSharkTimesButtonClicked();
     void onTimer(int);
