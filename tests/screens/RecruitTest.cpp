@@ -194,6 +194,13 @@ TEST_F(RecruitTest, TheFatePanelShowsTheServersStateAndAsksAgainWhenItRunsOut)
     EXPECT_FALSE(enabled(kRecruit, "m_pDrawReset"));
     EXPECT_THAT(tips(), ElementsAre(HasSubstr("fate is full")));
     EXPECT_THAT(server.takeRequests(), ElementsAre("1800"));
+    // Replies that come while the line stands add none; once it has faded, the next one shows it again.
+    server.deliver(fate(100, 60, 5, 1));
+    EXPECT_THAT(tips(), ElementsAre(HasSubstr("fate is full")));
+    advance(5.1f);
+    EXPECT_THAT(tips(), IsEmpty());
+    server.deliver(fate(100, 60, 5, 1));
+    EXPECT_THAT(tips(), ElementsAre(HasSubstr("fate is full")));
 
     // Seconds as milliseconds overflow 32 bits: the timer waits as long as it can instead of firing at once.
     server.deliver(fate(10, INT_MAX, 1, 0));

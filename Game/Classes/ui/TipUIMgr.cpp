@@ -7,6 +7,8 @@
 #include "ui/D_UI.h"
 #include "ui/widgets/CUILayer.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr const char* kFont = "resource/ui/font/font_0.fnt";
@@ -32,6 +34,14 @@ TipUIMgr::~TipUIMgr()
 void TipUIMgr::showSystemTip(const std::string& textKey)
 {
     showSystemTip(*TextConfigManager::singleton()->getConfig(textKey));
+}
+
+void TipUIMgr::showSystemTipOnce(const std::string& textKey)
+{
+    const TextInfo& info = *TextConfigManager::singleton()->getConfig(textKey);
+    const std::vector<std::string> standing = standingTips();
+    if (std::ranges::find(standing, info.m_sText.str()) == standing.end())
+        showSystemTip(info);
 }
 
 void TipUIMgr::showSystemTip(const TextInfo& info)

@@ -271,7 +271,9 @@ void RecruitUI::onRespFateInterface(const char* frame)
 
     const FateBasicConfig& rules = CFateConfigManager::singleton()->getFateBasicConfig();
     if (m_fateValue >= rules.spinBar && m_fateNumber >= rules.spinsCount)
-        TipUIMgr::singleton()->showSystemTip("o_draw_fate_full");
+        // A draw and the reopening of the dialog after it each bring a reply, one frame apart: they had shown two of
+        // these lines at once.
+        TipUIMgr::singleton()->showSystemTipOnce("o_draw_fate_full");
     RecruiteOneUI::singleton()->onSetFateInfo(m_fateNumber, m_fateValue);
     RecruiteTenUI::singleton()->onSetFateInfo(m_fateNumber, m_fateValue);
     if (!isVisible())
