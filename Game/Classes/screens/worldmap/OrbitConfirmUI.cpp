@@ -143,7 +143,12 @@ bool OrbitConfirmUI::_showHolding()
     _showRewards(amounts[kGold], amounts[kElixir], amounts[kMapTokens], amounts[kHeroExperience]);
 
     if (m_pVenue->coolDown <= 0)
+    {
         members().hide({"m_pTextResetCost", "m_pImgResetIcon"});
+        // With no price under it, the caption stands in the middle of its button, not over an empty half.
+        if (engine::Node* caption = member("m_pTextResetBtn").node(); caption && caption->getParent())
+            caption->setPositionY(caption->getParent()->getContentSize().height / 2);
+    }
     else
     {
         members().show({"m_pTextResetCost", "m_pImgResetIcon"});
