@@ -14,6 +14,7 @@ const std::vector<fuzz::Target>& fuzz::targets()
         {"maps", mapFile},
         {"tutorial", tutorialScript},
         {"update_package", updatePackage},
+        {"sheets", spriteSheet},
     };
     return all;
 }
