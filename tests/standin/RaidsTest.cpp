@@ -70,5 +70,6 @@ TEST_F(RaidsTest, ALevelPaysItsPrizeOnlyForAWin)
         finish(3, percent, false);
         EXPECT_EQ(last(2667).i32(12), percent == 100 ? 1000 : 0);
         EXPECT_EQ(last(2667).u8(42), percent == 100 ? 1 : 0);
+        EXPECT_EQ(last(2667).i16(40), percent == 100 ? 15 : 0); // world-map tokens
     }
 }

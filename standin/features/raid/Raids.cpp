@@ -89,6 +89,7 @@ void scoreLevel(RaidReport& raid)
     raid.elixir = prize.crystal;
     raid.honour = prize.honor;
     raid.heroExp = prize.exp;
+    raid.mapTokens = prize.token;
 }
 
 std::vector<NumberValue> dropsOf(const RaidReport& raid)
@@ -112,7 +113,7 @@ MessageWriter resultOf(const RaidReport& raid)
     MessageWriter message(MsgId::BattleResult, 112);
     message.i32(4, raid.battleType).u8(8, static_cast<uint8_t>(raid.stars)).u8(9, static_cast<uint8_t>(raid.percent));
     message.i32(12, raid.gold).i32(16, raid.elixir).i32(28, raid.heroExp).i16(32, static_cast<int16_t>(raid.honour));
-    message.i32(104, raid.gems);
+    message.i16(40, static_cast<int16_t>(raid.mapTokens)).i32(104, raid.gems);
     const std::vector<NumberValue> drops = dropsOf(raid);
     for (size_t i = 0; i < drops.size(); ++i)
         message.i32(48 + 12 * i, drops[i].first).i32(52 + 12 * i, drops[i].second);
@@ -265,6 +266,7 @@ void Raids::pay(const RaidReport& raid)
     city->store(Balance::Gold, raid.gold);
     city->store(Balance::Elixir, raid.elixir);
     server().setBalance(Balance::Honour, std::max(server().balance(Balance::Honour) + raid.honour, 0));
+    server().earn(Balance::MapTokens, raid.mapTokens);
     for (const auto& [itemId, count] : dropsOf(raid))
         server().feature<Bag>()->add(itemId, count);
     if (raid.battleType == kAreaPve && raid.stars > 0)

@@ -23,7 +23,8 @@ struct RaidReport
     int elixir = 0;
     int honour = 0;
     int heroExp = 0;
-    int gems = 0; // Of the home area that a won area fight opens.
+    int mapTokens = 0; // Of a won PvE level.
+    int gems = 0;      // Of the home area that a won area fight opens.
 };
 
 class Raids : public Feature
