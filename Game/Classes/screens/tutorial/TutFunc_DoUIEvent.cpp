@@ -1,5 +1,6 @@
 #include "screens/tutorial/TutFunc_DoUIEvent.h"
 
+#include "screens/tutorial/CTutorialManager.h"
 #include "screens/tutorial/TutorialRegistry.h"
 
 #include <tinyxml.h>
@@ -18,6 +19,15 @@ void TutFunc_DoUIEvent::go(const std::string& name)
     m_state = name;
     m_cursor = m_step ? m_step->FirstChildElement(name.c_str()) : nullptr;
     next();
+}
+
+void TutFunc_DoUIEvent::beginUnlessDone(bool done)
+{
+    m_ended = done;
+    if (done)
+        CTutorialManager::singleton()->Next();
+    else
+        run();
 }
 
 bool TutFunc_DoUIEvent::next()

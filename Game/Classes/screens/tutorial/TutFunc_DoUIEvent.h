@@ -39,6 +39,9 @@ public:
 protected:
     // Enters the state: its first child runs at once (through next()).
     void go(const std::string& name);
+    // The end of a startup: a task that is done already ends the step without entering a state, and the tutorial
+    // moves on; otherwise run() makes the first decision.
+    void beginUnlessDone(bool done);
 
     bool m_ended = false;
     std::string m_state;

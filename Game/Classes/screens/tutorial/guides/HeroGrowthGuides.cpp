@@ -10,7 +10,6 @@
 #include "player/heroes/SoldierInfo.h"
 #include "player/strategy/StrategicHousMgr.h"
 #include "screens/hero/HeroAutoSkillUpgradeUI.h"
-#include "screens/tutorial/CTutorialManager.h"
 #include "screens/tutorial/guides/GuideHelpers.h"
 #include "ui/dialog/CUIDialogManager.h"
 
@@ -89,19 +88,6 @@ void unregisterHeroStep(TutFunc_DoUIEvent* step)
     CUIDialogManager::unregisterUIEvent(step);
     HeroDataManager::singleton()->unRegisterHeroDataChangedListener(step);
 }
-
-// The end of every startup: a task already done ends the step without a state.
-void begin(TutFunc_DoUIEvent& step, bool& ended, bool done)
-{
-    ended = false;
-    if (done)
-    {
-        ended = true;
-        CTutorialManager::singleton()->Next();
-        return;
-    }
-    step.run();
-}
 } // namespace
 
 // ---- Soldier ----
@@ -109,7 +95,7 @@ void begin(TutFunc_DoUIEvent& step, bool& ended, bool done)
 void TutFunc_DoUpgradeSoldier::startup(TiXmlElement* /*step*/)
 {
     registerHeroStep(this, {.onSoldier = [this](int, const SoldierInfo*) { run(); }});
-    begin(*this, m_ended, soldierDone());
+    beginUnlessDone(soldierDone());
 }
 
 void TutFunc_DoUpgradeSoldier::run()
@@ -135,7 +121,7 @@ void TutFunc_DoUpgradeSkill::startup(TiXmlElement* /*step*/)
 {
     registerHeroStep(this, {.onHero = [this](const ClientHeroInfo*) { run(); }});
     CEventCenter::Register(HeroAutoSkillUpgradeUI::kItemAddedEvent, this, std::function<void()>([this] { run(); }));
-    begin(*this, m_ended, skillDone());
+    beginUnlessDone(skillDone());
 }
 
 void TutFunc_DoUpgradeSkill::run()
@@ -179,7 +165,7 @@ void TutFunc_DoUpgradeSkill::UnRegistAll()
 void TutFunc_DoHeroLVBreak::startup(TiXmlElement* /*step*/)
 {
     registerHeroStep(this, {.onHero = [this](const ClientHeroInfo*) { run(); }});
-    begin(*this, m_ended, starDone());
+    beginUnlessDone(starDone());
 }
 
 void TutFunc_DoHeroLVBreak::run()
@@ -212,7 +198,7 @@ void TutFunc_DoUpdateTalent::startup(TiXmlElement* /*step*/)
                                              [this](const char*) { post([this] { run(); }); });
     HeroDataManager::singleton()->registerHeroDataChangedListener(
         {.owner = this, .onHero = [this](const ClientHeroInfo*) { run(); }});
-    begin(*this, m_ended, talentDone());
+    beginUnlessDone(talentDone());
 }
 
 void TutFunc_DoUpdateTalent::run()
@@ -278,7 +264,7 @@ void TutFunc_DoUpgradeStrategy::startup(TiXmlElement* /*step*/)
                                              [this](const char*) { post([this] { run(); }); });
     GameReloadManager::sharedManager()->Register(this);
     CUIDialogManager::registerUIEvent(this);
-    begin(*this, m_ended, checkDone());
+    beginUnlessDone(checkDone());
 }
 
 bool TutFunc_DoUpgradeStrategy::checkDone() const

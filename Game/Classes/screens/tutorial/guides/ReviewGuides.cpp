@@ -31,15 +31,7 @@ void TutFunc_DoViewAchieve::startup(TiXmlElement* step)
                                              [this](const char*) { post([this] { run(); }); });
     GameReloadManager::sharedManager()->Register(this);
     CUIDialogManager::registerUIEvent(this);
-    m_ended = false;
-    if (isDone())
-    {
-        // No state is entered: the next advance ends the step.
-        m_ended = true;
-        CTutorialManager::singleton()->Next();
-        return;
-    }
-    run();
+    beginUnlessDone(isDone());
 }
 
 bool TutFunc_DoViewAchieve::isDone() const
