@@ -1,6 +1,7 @@
 #include "Desktop/script/Screen.h"
 
 #include "Engine/base/Director.h"
+#include "Engine/graphics/Image.h"
 #include "Engine/nodes/Scene.h"
 #include "Engine/nodes/labels/Label.h"
 #include "data/text/TextConfigManager.h"
@@ -122,6 +123,26 @@ std::string obstacleAt(const Node& ancestor, const Node& node)
     return {};
 }
 
+// Whether any pixel of the design-point box differs between the two pictures.
+bool differsWithin(const engine::Image& one, const engine::Image& other, const engine::Rect& box)
+{
+    // Pictures are top row first; design points have y up.
+    const float pixelsPerPoint = static_cast<float>(one.width()) / engine::Director::shared().getWinSize().width;
+    const int left = std::max(0, static_cast<int>(std::floor(box.minX() * pixelsPerPoint)));
+    const int right = std::min(one.width(), static_cast<int>(std::ceil(box.maxX() * pixelsPerPoint)));
+    const int top = std::max(0, one.height() - static_cast<int>(std::ceil(box.maxY() * pixelsPerPoint)));
+    const int bottom = std::min(one.height(), one.height() - static_cast<int>(std::floor(box.minY() * pixelsPerPoint)));
+    for (int y = top; y < bottom; ++y)
+    {
+        for (int x = left; x < right; ++x)
+        {
+            if (one.at(x, y) != other.at(x, y))
+                return true;
+        }
+    }
+    return false;
+}
+
 void describe(const Node& node, int depth, std::ostream& out)
 {
     if (!node.isVisible())
@@ -170,6 +191,18 @@ std::string visibleText(Node* node)
     for (const Node* label : visibleNodes(node, [](Node& part) { return labelText(part) != nullptr; }))
         text += (text.empty() ? "" : " ") + *labelText(*label);
     return text;
+}
+
+std::string changedTexts(const Nodes& labels, const engine::Image& one, const engine::Image& other)
+{
+    std::string changed;
+    for (Node* label : labels)
+    {
+        const std::string text = visibleText(label);
+        if (!text.empty() && differsWithin(one, other, label->worldBoundingBox()))
+            changed += (changed.empty() ? "\"" : ", \"") + text + '"';
+    }
+    return changed;
 }
 
 Node* sceneRoot()

@@ -10,8 +10,9 @@
 
 namespace engine
 {
+class Image;
 class Node;
-}
+} // namespace engine
 
 namespace desktop
 {
@@ -23,6 +24,10 @@ Nodes visibleNodes(engine::Node* root, const std::function<bool(engine::Node&)>&
 Nodes visibleLabels(engine::Node* root, const std::string& text);
 // The texts of the visible labels at and below the node, joined by blanks.
 std::string visibleText(engine::Node* node);
+
+// The texts of those labels whose pixels differ between two pictures of the screen, quoted and joined by commas;
+// empty when none does.
+std::string changedTexts(const Nodes& labels, const engine::Image& one, const engine::Image& other);
 
 engine::Node* sceneRoot();
 // Null unless a dialog of that UI name is open.

@@ -7,8 +7,10 @@
 #include "Engine/nodes/Control.h"
 #include "core/app/GameLogic.h"
 #include "ui/TipUIMgr.h"
+#include "ui/dialog/CUIDialogManager.h"
 #include "ui/widgets/CUILayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -111,6 +113,41 @@ Finding areTipsClear(Script&, Arguments& arguments)
     return {true, std::to_string(tips.size()) + " tips stand clear of it"};
 }
 
+// Each visible label outside the dialogs that shows the text, such as a building's sign, is drawn whole: hiding the
+// open dialogs changes none of its pixels.
+Finding isUncovered(Script& script, Arguments& arguments)
+{
+    const std::string text = takeText(arguments);
+    std::vector<engine::Node*> dialogs;
+    for (const auto& [name, dialog] : CUIDialogManager::openDialogs())
+    {
+        if (engine::Node* root = dialog->getRootNode(); root && root->isVisible())
+            dialogs.push_back(root);
+    }
+    const auto inDialog = [&dialogs](const engine::Node* node) {
+        for (; node; node = node->getParent())
+        {
+            if (std::ranges::find(dialogs, node) != dialogs.end())
+                return true;
+        }
+        return false;
+    };
+    Nodes labels = visibleLabels(sceneRoot(), text);
+    std::erase_if(labels, inDialog);
+    if (labels.empty())
+        return {false, "no label outside the dialogs shows \"" + text + '"'};
+
+    const engine::Image shown = script.host().drawPicture();
+    for (engine::Node* root : dialogs)
+        root->setVisible(false);
+    const engine::Image bare = script.host().drawPicture();
+    for (engine::Node* root : dialogs)
+        root->setVisible(true);
+    if (const std::string covered = changedTexts(labels, shown, bare); !covered.empty())
+        return {false, "a dialog lies over " + covered};
+    return {true, "no dialog lies over it"};
+}
+
 // Two screenshots of this run, by the names that `shot` gave them.
 Finding isSamePicture(Script&, Arguments& arguments)
 {
@@ -157,6 +194,7 @@ const ScriptCondition kText("text", hasText);
 const ScriptCondition kLabel("label", showsLabel);
 const ScriptCondition kPicture("picture", isSamePicture);
 const ScriptCondition kTipsClear("tips clear", areTipsClear);
+const ScriptCondition kUncovered("uncovered", isUncovered);
 const ScriptCommand kShot("shot", shot);
 const ScriptCommand kDump("dump", dump);
 } // namespace

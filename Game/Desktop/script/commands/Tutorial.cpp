@@ -4,14 +4,11 @@
 #include "Desktop/Host.h"
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
-#include "Engine/base/Director.h"
 #include "Engine/graphics/Image.h"
 #include "Engine/nodes/Control.h"
 #include "Engine/nodes/Node.h"
 #include "screens/tutorial/TutorialArrow.h"
 
-#include <algorithm>
-#include <cmath>
 #include <sstream>
 
 namespace desktop
@@ -54,26 +51,6 @@ Finding isArrowShown(Script&, Arguments&)
     return {true, seen.str()};
 }
 
-// Whether any pixel of the design-point box differs between the two pictures of the screen.
-bool differsWithin(const engine::Image& one, const engine::Image& other, const engine::Rect& box)
-{
-    // Pictures are top row first; design points have y up.
-    const float pixelsPerPoint = static_cast<float>(one.width()) / engine::Director::shared().getWinSize().width;
-    const int left = std::max(0, static_cast<int>(std::floor(box.minX() * pixelsPerPoint)));
-    const int right = std::min(one.width(), static_cast<int>(std::ceil(box.maxX() * pixelsPerPoint)));
-    const int top = std::max(0, one.height() - static_cast<int>(std::ceil(box.maxY() * pixelsPerPoint)));
-    const int bottom = std::min(one.height(), one.height() - static_cast<int>(std::floor(box.minY() * pixelsPerPoint)));
-    for (int y = top; y < bottom; ++y)
-    {
-        for (int x = left; x < right; ++x)
-        {
-            if (one.at(x, y) != other.at(x, y))
-                return true;
-        }
-    }
-    return false;
-}
-
 // The texts on the screen that the arrow lies over, those of the control that it points at included, found as the
 // labels whose pixels it changes: a caption or a count under the arrow could not be read.
 Finding isArrowClear(Script& script, Arguments&)
@@ -86,14 +63,9 @@ Finding isArrowClear(Script& script, Arguments&)
     const engine::Image hidden = script.host().drawPicture();
     arrow->setVisible(true);
 
-    std::string covered;
-    for (engine::Node* label : visibleLabels(sceneRoot(), ""))
-    {
-        if (!visibleText(label).empty() && differsWithin(shown, hidden, label->worldBoundingBox()))
-            covered += (covered.empty() ? "it covers \"" : "\", \"") + visibleText(label);
-    }
+    const std::string covered = changedTexts(visibleLabels(sceneRoot(), ""), shown, hidden);
     if (!covered.empty())
-        return {false, covered + '"'};
+        return {false, "it covers " + covered};
     return {true, "it covers no text"};
 }
 
