@@ -146,7 +146,7 @@ TEST_F(HeroListScreensTest, ThePickerUsesTheChosenItemUntilTheCap)
     EXPECT_THAT(server.takeRequests(), ElementsAre("2403: 01000000 01000000 01000000"));
     tap(tile("hero_list_02", 0, 1)->member("m_pCellRoot"));
     EXPECT_THAT(server.takeRequests(), IsEmpty());
-    EXPECT_EQ(TipUIMgr::singleton()->standingTips().back(), "Wren has reached the level cap of its star.");
+    EXPECT_EQ(TipUIMgr::singleton()->standingTips().back(), "Wren has reached the highest level of this star.");
 
     setItem(kScroll, 0);
     tap(tile("hero_list_02", 0, 0)->member("m_pCellRoot"));
@@ -241,6 +241,6 @@ TEST_F(HeroListScreensTest, HoldingAPickerTileRepeatsUntilTheCap)
     advance(0.5f);
     release();
     EXPECT_THAT(server.takeRequests(), IsEmpty());
-    EXPECT_EQ(TipUIMgr::singleton()->standingTips().back(), "Brannoc has reached the level cap of its star.");
+    EXPECT_EQ(TipUIMgr::singleton()->standingTips().back(), "Brannoc has reached the highest level of this star.");
 }
 } // namespace

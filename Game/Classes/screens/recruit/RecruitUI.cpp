@@ -213,6 +213,9 @@ void RecruitUI::onRespFreeSlotSuccess(const char* frame)
     result->showUI(true);
     // The recruit state has already taken the free draws left from this reply: its handler came first.
     result->setRecruiteItemInfo(&drop, recruitInfo().freeLeft, true);
+    // The rebuilt result shows the last fate state until the fate reply that follows the draw: its layout only
+    // holds the text keys, which would stand on the screen until then.
+    result->onSetFateInfo(m_fateNumber, m_fateValue);
     closeUI(false);
 }
 
@@ -222,6 +225,7 @@ void RecruitUI::onRespGemSlotSuccess(const char* frame)
     RecruiteOneUI* result = RecruiteOneUI::singleton();
     result->showUI(true);
     result->setRecruiteItemInfo(&drop, 0, false);
+    result->onSetFateInfo(m_fateNumber, m_fateValue);
     closeUI(false);
 }
 
@@ -230,6 +234,7 @@ void RecruitUI::onRespGemTenSlotSuccess(const char* frame)
     RecruiteTenUI* result = RecruiteTenUI::singleton();
     result->showUI(true);
     result->setRecruiteItemInfo(frame);
+    result->onSetFateInfo(m_fateNumber, m_fateValue);
     closeUI(false);
 }
 
