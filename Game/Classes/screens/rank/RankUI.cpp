@@ -225,6 +225,9 @@ void RankUI::_showOwnRow(int tab, bool visible) const
         if (engine::Node* row = players->getChildByTag(tab))
             row->setVisible(visible);
     }
+    // Without a guild the guild list's frame of the own row would stand empty.
+    if (tab == kGuildTab)
+        Widget(members().probe("m_pImgOwnGuildRow")).setVisible(visible);
 }
 
 void RankUI::_clkGuildTab(int list)
