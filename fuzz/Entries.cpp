@@ -14,7 +14,7 @@ const std::vector<fuzz::Target>& fuzz::targets()
         {"maps", mapFile},
         {"tutorial", tutorialScript},
         {"update_package", updatePackage},
-        {"sheets", spriteSheet},
+        {"sprites", spriteFile},
     };
     return all;
 }

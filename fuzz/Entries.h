@@ -33,8 +33,8 @@ void mapFile(std::string_view bytes);
 void tutorialScript(std::string_view bytes);
 // A package of newer tables, as its download brings it.
 void updatePackage(std::string_view bytes);
-// A sprite sheet, its frames drawn.
-void spriteSheet(std::string_view bytes);
+// The first byte chooses the reader (a sprite sheet's, or one of the three of particle lists); the rest is the file.
+void spriteFile(std::string_view bytes);
 
 // Takes the first byte off the input and gives it as one of count choices; the input must not be empty.
 std::size_t takeChoice(std::string_view& bytes, std::size_t count);
