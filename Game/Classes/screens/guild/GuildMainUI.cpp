@@ -522,15 +522,6 @@ CUITableViewCell* GuildMainUI::tableCellAtIndex(CUITableView* table, unsigned in
 
 void GuildMainUI::_reloadKeepOffset(CUITableView* table)
 {
-    if (!table)
-        return;
-    const float keptHeight = table->getContentSize().height;
-    engine::Point offset = table->getContentOffset();
-    table->reloadData();
-    if (keptHeight <= 0)
-        return;
-    // The list fills from the top: the rows in view stay where they were when the container moves down by as much as
-    // it grew. Correcting x by the width instead, as horizontal lists would, made the view jump on every new page.
-    offset.y -= table->getContentSize().height - keptHeight;
-    table->setContentOffset(offset, false);
+    if (table)
+        table->reloadDataKeepingRows();
 }

@@ -458,17 +458,8 @@ void RankUI::_endLoad(List list)
 
 void RankUI::_reloadKeepOffset(CUITableView* table)
 {
-    if (!table)
-        return;
-    const float keptHeight = table->getContentSize().height;
-    engine::Point offset = table->getContentOffset();
-    table->reloadData();
-    if (keptHeight <= 0)
-        return;
-    // The list fills from the top, so the rows in view stay where they were when the container moves down by as much
-    // as it grew.
-    offset.y -= table->getContentSize().height - keptHeight;
-    table->setContentOffset(offset, false);
+    if (table)
+        table->reloadDataKeepingRows();
 }
 
 void RankUI::tableCellTouched(CUITableView* table, CUITableViewCell* cell)

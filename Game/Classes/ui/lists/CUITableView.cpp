@@ -47,6 +47,19 @@ void CUITableView::reloadDataInPlace()
     _showRowsInView();
 }
 
+void CUITableView::reloadDataKeepingRows()
+{
+    const float keptHeight = getContentSize().height;
+    Point offset = getContentOffset();
+    reloadData();
+    if (keptHeight <= 0)
+        return;
+    // The container moves down by as much as it grew. Correcting x by the width instead, as horizontal lists would,
+    // made the view jump on every new page.
+    offset.y -= getContentSize().height - keptHeight;
+    setContentOffset(offset, false);
+}
+
 void CUITableView::scrollToIndex(unsigned index)
 {
     if (index >= _rowCount())

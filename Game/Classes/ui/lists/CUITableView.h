@@ -57,6 +57,9 @@ public:
     void reloadData();
     // The same, but stays where it is as far as the new rows allow.
     void reloadDataInPlace();
+    // The same, for a list that fills from the top and grows at its end as pages arrive: the rows in view stay where
+    // they were, and the new ones appear below them.
+    void reloadDataKeepingRows();
     // Scrolls the row to the top or the left of the view, or as near as the list's ends allow.
     void scrollToIndex(unsigned index);
     void updateCellAtIndex(unsigned index);
