@@ -71,13 +71,7 @@ CUITableViewCell* HeroSelectUI::tableCellAtIndex(CUITableView* table, unsigned i
             tile = HeroStorageCell::createHeroStorageCell(nullptr, 0, HeroStorageCell::kSelect);
             if (!tile)
                 continue;
-            const float height = tile->getContentSize().height;
-            tile->setAnchorPoint({0.5f, 0});
-            tile->setPosition(
-                {m_columnSize.width / 2,
-                 m_columnSize.height + (m_columnSize.height - m_rowsPerColumn * height) / 2 - (slot + 1) * height});
-            tile->ignoreAnchorPointForPosition(false);
-            column->addChild(tile, slot, slot);
+            tile->putInColumn(column, slot, m_rowsPerColumn, m_columnSize);
             HeroDataManager::singleton()->registerHeroDataChangedListener(
                 {.owner = tile, .onHero = [tile](const ClientHeroInfo* hero) { tile->onHeroDataChanged(hero); }});
         }

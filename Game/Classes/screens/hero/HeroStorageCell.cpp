@@ -13,6 +13,7 @@
 #include "screens/hero/guide/HeroGuideUI.h"
 #include "ui/TipUIMgr.h"
 #include "ui/actions/C9ScaleSpritePorgress.h"
+#include "ui/lists/CUITableViewCell.h"
 #include "ui/widgets/CUIButton.h"
 
 namespace
@@ -55,6 +56,16 @@ HeroStorageCell* HeroStorageCell::createHeroStorageCell(engine::Node* parent, in
     if (parent)
         parent->addChild(cell);
     return cell;
+}
+
+void HeroStorageCell::putInColumn(CUITableViewCell* column, int slot, int rows, const engine::Size& columnSize)
+{
+    const float height = getContentSize().height;
+    setAnchorPoint({0.5f, 0});
+    setPosition(
+        {columnSize.width / 2, columnSize.height + (columnSize.height - rows * height) / 2 - (slot + 1) * height});
+    ignoreAnchorPointForPosition(false);
+    column->addChild(this, slot, slot);
 }
 
 void HeroStorageCell::bindController(UIMembers& members)

@@ -8,11 +8,13 @@
 #include <string>
 
 class C9ScaleSpritePorgress;
+class CUITableViewCell;
 class ClientHeroInfo;
 namespace engine
 {
 class TimelinePlayer;
-}
+struct Size;
+} // namespace engine
 
 class HeroStorageCell : public LayoutLayer
 {
@@ -45,6 +47,10 @@ public:
     ~HeroStorageCell() override;
     // Autoreleased, and a child of the parent when one is given; null when the layout cannot be read.
     static HeroStorageCell* createHeroStorageCell(engine::Node* parent, int heroId, int managerType);
+
+    // Adds the tile to a column of `rows` tiles at a slot counted from the top, tagged with the slot. The tiles stand
+    // a little above the column's middle, as the lists have always placed them.
+    void putInColumn(CUITableViewCell* column, int slot, int rows, const engine::Size& columnSize);
 
     void setManagerType(int type) { m_managerType = type; }
     // Keeps the id. A hero that is unknown, or that the table lacks, leaves the tile as it was.

@@ -128,14 +128,7 @@ CUITableViewCell* HeroStorageUI::tableCellAtIndex(CUITableView* table, unsigned 
             tile = HeroStorageCell::createHeroStorageCell(nullptr, -1, HeroStorageCell::kStorage);
             if (!tile)
                 continue;
-            const float height = tile->getContentSize().height;
-            tile->setAnchorPoint({0.5f, 0});
-            // Kept as the list has always placed them: the column's tiles stand a little above its middle.
-            tile->setPosition(
-                {m_columnSize.width / 2,
-                 m_columnSize.height + (m_columnSize.height - m_rowsPerColumn * height) / 2 - (slot + 1) * height});
-            tile->ignoreAnchorPointForPosition(false);
-            column->addChild(tile, slot, slot);
+            tile->putInColumn(column, slot, m_rowsPerColumn, m_columnSize);
         }
         tile->setHeroID(order[first + static_cast<size_t>(slot)]);
         tile->setVisible(true);
