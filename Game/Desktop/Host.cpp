@@ -20,6 +20,9 @@ namespace desktop
 {
 namespace
 {
+// How often the stand-in looks for requests while the client waits for its next frame in real time.
+constexpr std::chrono::milliseconds kServingPause{1};
+
 std::vector<std::string> contentRoots(const Options& options)
 {
     std::vector<std::string> roots = options.contentFolders;
@@ -143,6 +146,13 @@ void Host::awaitNextFrame()
         serveNetwork();
         engine::Clock::advance(frameInterval());
         return;
+    }
+    // The stand-in answers while the client waits, as a server of its own would, so that a reply is there by the next
+    // frame and not one frame after the stand-in next got round to it.
+    while (m_standIn && std::chrono::steady_clock::now() + kServingPause < m_nextFrame)
+    {
+        serveNetwork();
+        std::this_thread::sleep_for(kServingPause);
     }
     std::this_thread::sleep_until(m_nextFrame);
     // A late frame is not made up for.

@@ -2,6 +2,7 @@
 
 #include "Engine/base/Log.h"
 #include "Engine/graphics/CompressedTexture.h"
+#include "Engine/graphics/PngReader.h"
 #include "Engine/io/Files.h"
 
 #include <SDL_image.h>
@@ -77,21 +78,36 @@ Image::Image(int width, int height)
 {
 }
 
+Image::Image(int width, int height, std::vector<Color4> pixels)
+{
+    if (width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height))
+    {
+        m_width = width;
+        m_height = height;
+        m_pixels = std::move(pixels);
+    }
+}
+
 std::optional<Image> Image::decode(std::string_view bytes)
 {
     if (isCompressedTexture(bytes))
         return decodeCompressedTexture(bytes);
+    if (std::optional<Image> plain = readPlainPng(bytes))
+        return plain;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return toImage(own(source ? IMG_Load_RW(source, /*freesrc*/ 1) : nullptr));
 }
 
 std::optional<Image> Image::decode(std::string_view bytes, PictureFormat format)
 {
-    const auto [isOfFormat, load] = decoderOf(format == PictureFormat::Sniffed ? sniff(bytes) : format);
+    const PictureFormat named = format == PictureFormat::Sniffed ? sniff(bytes) : format;
+    const auto [isOfFormat, load] = decoderOf(named);
     using RWops = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
     const RWops source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!source || !isOfFormat || !isOfFormat(source.get()))
         return std::nullopt;
+    if (std::optional<Image> plain = named == PictureFormat::Png ? readPlainPng(bytes) : std::nullopt)
+        return plain;
     return toImage(own(load(source.get())));
 }
 

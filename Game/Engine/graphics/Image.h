@@ -29,6 +29,8 @@ public:
     Image() = default;
     // Transparent black.
     Image(int width, int height);
+    // Those pixels, row by row from the top; empty unless there are width × height of them.
+    Image(int width, int height, std::vector<Color4> pixels);
 
     // The format is told by the bytes, never by the name. fromFile logs the path when it gives nothing.
     static std::optional<Image> decode(std::string_view bytes);
