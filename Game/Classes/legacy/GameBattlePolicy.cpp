@@ -488,40 +488,33 @@ srt_BattleVar* GameBattlePolicy::getMaxAttack(E_Game_Camp_State camp) const
     return land > air ? sort.landMaxAttack : sort.airMaxAttack;
 }
 
-void GameBattlePolicy::delMaxHP(srt_BattleVar* record)
+void GameBattlePolicy::forgetMost(srt_BattleVar* record, bool byAttack, srt_BattleVar* srt_BattleSort::*land,
+                                  srt_BattleVar* srt_BattleSort::*air)
 {
     if (!record)
         return;
     const auto camp = static_cast<E_Game_Camp_State>(record->camp);
     srt_BattleSort& sort = sortOf(camp);
-    if (sort.landMaxHP == record)
+    if (sort.*land == record)
     {
-        sort.landMaxHP = nullptr;
-        getLandMaxHP(camp);
+        sort.*land = nullptr;
+        pickMost(camp, 1, byAttack, land);
     }
-    else if (sort.airMaxHP == record)
+    else if (sort.*air == record)
     {
-        sort.airMaxHP = nullptr;
-        getAirMaxHP(camp);
+        sort.*air = nullptr;
+        pickMost(camp, 2, byAttack, air);
     }
+}
+
+void GameBattlePolicy::delMaxHP(srt_BattleVar* record)
+{
+    forgetMost(record, false, &srt_BattleSort::landMaxHP, &srt_BattleSort::airMaxHP);
 }
 
 void GameBattlePolicy::delMaxAttack(srt_BattleVar* record)
 {
-    if (!record)
-        return;
-    const auto camp = static_cast<E_Game_Camp_State>(record->camp);
-    srt_BattleSort& sort = sortOf(camp);
-    if (sort.landMaxAttack == record)
-    {
-        sort.landMaxAttack = nullptr;
-        getLandMaxAttack(camp);
-    }
-    else if (sort.airMaxAttack == record)
-    {
-        sort.airMaxAttack = nullptr;
-        getAirMaxAttack(camp);
-    }
+    forgetMost(record, true, &srt_BattleSort::landMaxAttack, &srt_BattleSort::airMaxAttack);
 }
 
 // Barrack alerts

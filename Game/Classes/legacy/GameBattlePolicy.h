@@ -186,6 +186,9 @@ private:
     const srt_BattleSort& sortOf(E_Game_Camp_State camp) const { return m_sorts[camp == E_Camp_Attacker ? 0 : 1]; }
     engine::Point cellOf(INode* node) const;
     void pickMost(E_Game_Camp_State camp, int layer, bool byAttack, srt_BattleVar* srt_BattleSort::*slot);
+    // When the record holds the land or the air slot, the slot is chosen again without it.
+    void forgetMost(srt_BattleVar* record, bool byAttack, srt_BattleVar* srt_BattleSort::*land,
+                    srt_BattleVar* srt_BattleSort::*air);
     void releaseBuff(_BindHeroLevelInfo_& entry, float factor);
     void forget(srt_BattleVar* record);
 
