@@ -76,8 +76,8 @@ void OrbitSharkUI::bindController(UIMembers& members)
     closeOnTap("m_pCloseButton");
     members.onTap("m_pBtnAddSharkTime", [this] { onAddSharkTimesButtonClicked(); });
     members.onTap("m_pBtnShark", [this] { onSharkButtonClicked(); });
-    members.localise(
-        {"m_pTextTitle", "m_pTextHeroValueTxt", "m_pTextSharkTimeTxt", "m_pTextSharkBtn", "m_pTextVenueValueTxt"});
+    members.localise({"m_pTextTitle", "m_pTextHeroValueTxt", "m_pTextSharkTimeTxt", "m_pTextSharkBtn",
+                      "m_pTextVenueValueTxt", "m_pTextNoVenues"});
     m_table = addTable(members["m_pListView"], this, CUIScrollView::Direction::Vertical);
     if (m_table)
         m_cellSize = m_table->getViewSize();
@@ -117,6 +117,8 @@ void OrbitSharkUI::_showCounts()
 {
     const SharkManager& manager = sharks();
     member("m_pTextVenueValue").format(static_cast<unsigned>(manager.getSharkMap().size()), "");
+    // An empty list says how it fills, or a new player would look at a blank panel.
+    member("m_pTextNoVenues").setVisible(manager.getSharkMap().empty());
     member("m_pTextSharkTime").format(manager.getTotlTimes(), manager.getMaxTimes());
     member("m_pTextHeroValue")
         .format(manager.getUnuseHeroCount(),

@@ -6,6 +6,7 @@
 #include "Engine/graphics/Image.h"
 #include "Engine/nodes/Control.h"
 #include "core/app/GameLogic.h"
+#include "data/text/TextConfigManager.h"
 #include "ui/TipUIMgr.h"
 #include "ui/dialog/CUIDialogManager.h"
 #include "ui/widgets/CUILayer.h"
@@ -172,11 +173,26 @@ Finding isSamePicture(Script&, Arguments& arguments)
     return {count == 0, std::to_string(count) + " pixels differ"};
 }
 
+// A label that shows a text key in place of its text; every key has an underscore, and no text is a key.
+std::string rawTextKeys()
+{
+    std::string keys;
+    for (engine::Node* label : visibleLabels(sceneRoot(), ""))
+    {
+        const std::string text = visibleText(label);
+        if (text.find('_') != std::string::npos && TextConfigManager::singleton()->findConfig(text))
+            keys += (keys.empty() ? "" : ", ") + text;
+    }
+    return keys;
+}
+
 void shot(Script& script, Arguments& arguments)
 {
     const std::string path = arguments.word("a file name");
     if (!script.host().saveScreenshot(path))
         throw ScriptFailure("cannot write " + path);
+    if (const std::string keys = rawTextKeys(); !keys.empty())
+        throw ScriptFailure("the screen shows text keys: " + keys);
 }
 
 void dump(Script& script, Arguments&)
