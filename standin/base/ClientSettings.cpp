@@ -8,17 +8,29 @@
 #include <tinyxml.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace standin
 {
 namespace
 {
+// The service settings hold the keys: the file is made the owner's alone before they are written into it.
+bool writePrivately(const std::filesystem::path& path, std::string_view text)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::error_code error;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, error);
+    return file && !error && file.write(text.data(), static_cast<std::streamsize>(text.size())) && file.flush();
+}
+
+// The copies serve the process that writes them, so they are not forced to the disk, which can take a busy machine
+// tens of milliseconds at every start.
 bool write(const TiXmlDocument& document, const std::filesystem::path& path)
 {
     TiXmlPrinter printer;
     document.Accept(&printer);
-    if (engine::Files::createFolder(path.parent_path()) &&
-        engine::Files::write(path, printer.CStr(), engine::Files::Access::OwnerOnly))
+    if (engine::Files::createFolder(path.parent_path()) && writePrivately(path, {printer.CStr(), printer.Size()}))
         return true;
     engine::logError("The stand-in cannot write %s", path.c_str());
     return false;

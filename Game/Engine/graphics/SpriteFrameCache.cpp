@@ -51,6 +51,12 @@ Texture* SpriteFrameCache::addSpriteFramesWithFile(const std::string& path)
     return texture;
 }
 
+void SpriteFrameCache::prefetchSheet(const std::string& path)
+{
+    if (const Sheet* sheet = readSheet(path); sheet && !sheet->loaded)
+        TextureCache::shared().prefetch(sheet->texturePath);
+}
+
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const
 {
     SpriteFrame* frame = m_frames.find(name);

@@ -17,6 +17,8 @@ public:
 
     // Returns the sheet's texture, or null when the sheet or its picture cannot be read. Cheap for a loaded sheet.
     Texture* addSpriteFramesWithFile(const std::string& path);
+    // Has the picture of a sheet still to be loaded read ahead; see TextureCache::prefetch.
+    void prefetchSheet(const std::string& path);
 
     // Null when absent. spriteFrameByName also reports the frame as missing content.
     SpriteFrame* findSpriteFrame(std::string_view name) const { return m_frames.find(name); }

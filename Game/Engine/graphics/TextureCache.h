@@ -17,6 +17,10 @@ public:
     // A texture that is already cached under the key is returned instead.
     Texture* addImage(Image image, const std::string& key);
     Texture* textureForKey(const std::string& key) const;
+    // Starts reading and decoding the picture on another thread, for an addImage of it that is to come, so that a
+    // large sheet is ready, or nearly, when it is wanted. A picture that is cached, on its way or not found is left
+    // alone, and so is one that the engine's own PNG reader cannot read: addImage reads those as ever.
+    void prefetch(const std::string& path);
     int size() const { return m_textures.size(); }
 
     void removeUnusedTextures();

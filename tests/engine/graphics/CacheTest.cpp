@@ -49,6 +49,27 @@ TEST_F(CacheTest, BadFilesGiveNull)
     }
 }
 
+// Reading ahead changes nothing that the caches give: the same texture, and for a bad file the same null and report.
+TEST_F(CacheTest, APictureReadAheadIsTheOneReadWhenWanted)
+{
+    write("sheet", R"(<sheet texture="quarters.png"><frame name="q" x="0" y="0" w="8" h="8"/></sheet>)");
+    write("cut", Files::read("quarters.png")->substr(0, 50));
+    SpriteFrameCache::shared().prefetchSheet("sheet");
+    TextureCache::shared().prefetch("cut");
+    TextureCache::shared().prefetch("absent");
+
+    const Texture* texture = SpriteFrameCache::shared().addSpriteFramesWithFile("sheet");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getContentSize(), Size(16, 16));
+    EXPECT_EQ(TextureCache::shared().addImage("quarters.png"), texture);
+    for (const char* path : {"cut", "absent"})
+    {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(TextureCache::shared().addImage(path), nullptr);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(path));
+    }
+}
+
 TEST_F(CacheTest, TextureSweepGoesOnFromWhereItStoppedAndSparesWhatIsHeld)
 {
     TextureCache& cache = TextureCache::shared();

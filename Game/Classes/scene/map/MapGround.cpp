@@ -82,6 +82,13 @@ public:
             block->setVisible(engine::Rect(block->getPosition(), m_blockSize).intersects(visible));
     }
 
+    // The home city's sheet is the largest picture of the game.
+    void prepare() override
+    {
+        for (int sheet = 0; sheet < m_sheetCount; ++sheet)
+            engine::SpriteFrameCache::shared().prefetchSheet(fillNumberPattern(m_sheetPattern, {sheet}));
+    }
+
 private:
     void drawPiece(int index) override
     {

@@ -48,6 +48,9 @@ public:
 
     const GroundSettings& settings() const { return m_settings; }
     int pieceCount() const { return m_pieceCount; }
+    // Starts reading what the pieces are drawn from, so that the load step that draws the first of them has less to
+    // wait for.
+    virtual void prepare() {}
     // Goes on where the last call stopped.
     void draw(int count);
     // Hides the pieces that lie outside this part of the map.

@@ -90,6 +90,8 @@ void NormalMap::SetMap(const MapInfo* entry, bool drawNow)
     _applyGround();
     if (drawNow)
         LoadMap(GetMapCount());
+    else
+        m_ground->prepare();
     ShowArea();
     _showScreenMask(file.root().child("Images").integer("MengBanId"));
 }
