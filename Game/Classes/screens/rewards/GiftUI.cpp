@@ -119,8 +119,8 @@ void GiftUI::initControls()
 {
     for (int tab = 1; tab <= kTabCount; ++tab)
         member(numbered("m_pTextGiftTab_", tab)).localise();
-    members().localise({"m_pTextMonthInfo", "m_pTextMonthdays", "m_pTextMonthnum", "m_pTotal_NowTxt",
-                        "m_Total_ExpenseTxt", "m_pTextGet", "m_pTextGoOn", "m_pTotalPreTxt"});
+    members().localise({"m_pTextFirstInfo", "m_pTextMonthInfo", "m_pTextMonthdays", "m_pTextMonthnum",
+                        "m_pTotal_NowTxt", "m_Total_ExpenseTxt", "m_pTextGet", "m_pTextGoOn", "m_pTotalPreTxt"});
     if (m_pFirstTable)
         m_pFirstTable->reloadData();
     splitKeys(member("m_pTextFirstGet").ownKey(), m_sFirstBuyKey, m_sFirstGetKey);
