@@ -62,9 +62,7 @@ void LoginUI::bindController(UIMembers& members)
 
 void LoginUI::initData()
 {
-    onSetLoadPercent(0);
-    members().hide({"m_pTextLoginHint", "m_pTextPro"});
-    member("m_pTextLoginInfo").setText(SSString());
+    onLeaveLoading();
     updateVerson();
     engine::KeypadDispatcher::shared().addDelegate(this);
     m_delayCaller = DelayCaller::callOnce([this] { autoConnect(); }, kAutoConnectDelayMs);
@@ -94,6 +92,7 @@ void LoginUI::updateVerson()
 
 void LoginUI::onEnterLoading()
 {
+    m_loading = true;
     members().hide({"m_playerHide", "m_pTextLoginInfo"});
     members().show({"m_pTextPro", "m_pTextLoginHint"});
     const std::vector<TextInfo>& tips = TextConfigManager::singleton()->getTipsConfigList();
@@ -102,8 +101,19 @@ void LoginUI::onEnterLoading()
     AudioManager::singleton()->PlayEffect(kLoadingSound);
 }
 
+void LoginUI::onLeaveLoading()
+{
+    onSetLoadPercent(0);
+    m_loading = false;
+    members().hide({"m_pTextLoginHint", "m_pTextPro"});
+    member("m_pTextLoginInfo").setText(SSString());
+}
+
 void LoginUI::onSetLoadPercent(float percent)
 {
+    // The loading of a login that went back to the first screen, as a banned role's does, may still report.
+    if (!m_loading && percent > 0)
+        return;
     member("m_pTextPro").format(static_cast<int>(percent));
     if (m_loadingBar)
         m_loadingBar->setPercentage(percent / 100);

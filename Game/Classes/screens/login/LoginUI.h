@@ -25,8 +25,9 @@ public:
     void setLoginTips(const TextInfo& text);
     void updateVerson();
 
-    // Swaps the status line for the progress and a tip.
+    // Swaps the status line for the progress and a tip, and back.
     void onEnterLoading();
+    void onLeaveLoading();
     void onSetLoadPercent(float percent);
 
     // Opens the support page in the browser.
@@ -52,4 +53,5 @@ private:
     engine::Ref<C9ScaleSpritePorgress> m_loadingBar;
     engine::WeakRef<CUITextEditor> m_pTextInput;
     bool m_entrancePlayed = false;
+    bool m_loading = false;
 };
