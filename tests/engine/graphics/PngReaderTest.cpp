@@ -187,10 +187,14 @@ TEST(PngReader, LeavesOtherKindsAndDamagedFilesToTheGeneralDecoder)
     std::string damagedCheck = intact;
     damagedCheck[45] ^= 1; // inside the first data chunk
     std::string badFilter = PngFile{.filters = {NoFilter, 5}}.write(picture);
-    std::string oversized = intact;
-    oversized.replace(16, 8, bigEndian(60000) + bigEndian(60000)); // the header's width and height
-    oversized.replace(
-        29, 4, bigEndian(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(&oversized[12]), 17))));
+    // The same file with other sizes in its header, the header's check made anew.
+    const auto resized = [&intact](std::uint32_t width, std::uint32_t height) {
+        std::string file = intact;
+        file.replace(16, 8, bigEndian(width) + bigEndian(height));
+        file.replace(29, 4,
+                     bigEndian(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(&file[12]), 17))));
+        return file;
+    };
 
     const struct
     {
@@ -207,7 +211,12 @@ TEST(PngReader, LeavesOtherKindsAndDamagedFilesToTheGeneralDecoder)
         {"a damaged check", damagedCheck},
         {"cut short", intact.substr(0, intact.size() - 20)},
         {"an unknown filter", badFilter},
-        {"far more pixels than the data holds", oversized},
+        {"far more pixels than the data holds", resized(60000, 60000)},
+        // The data must inflate to exactly the rows that the header promises: a row short would be drawn blank, and
+        // a row over would be cut off unseen.
+        {"a row more than the data holds", resized(6, 6)},
+        {"a row fewer than the data holds", resized(6, 4)},
+        {"a pixel more in each row", resized(7, 5)},
         {"no PNG at all", "GIF89a"},
     };
     for (const auto& c : cases)
