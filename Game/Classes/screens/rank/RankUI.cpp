@@ -35,6 +35,12 @@ constexpr unsigned kMilestoneRows[] = {10, 50, 100, 150, 200};
 constexpr int kMilestoneRuleTag = 100; // Of a table cell; its row has the tag of its tab.
 constexpr const char* kMilestoneRule = "ui/rank/milestone.png";
 
+// The rows after the top 10, 50, ... stand lower, with a gap above them.
+bool isMilestoneRow(unsigned index)
+{
+    return std::ranges::find(kMilestoneRows, index) != std::end(kMilestoneRows);
+}
+
 // Fight-power frames: 1011 carries rows of 88 bytes from offset 24, 1026 the player's own from 16.
 constexpr size_t kFirstRankRow = 24;
 constexpr size_t kOwnRankRow = 16;
@@ -351,7 +357,7 @@ engine::Size RankUI::cellSizeForTable(CUITableView* table)
 engine::Size RankUI::tableCellSizeForIndex(CUITableView* table, unsigned index)
 {
     engine::Size size = cellSizeForTable(table);
-    if (_listOf(table) != List::None && std::ranges::find(kMilestoneRows, index) != std::end(kMilestoneRows))
+    if (_listOf(table) != List::None && isMilestoneRow(index))
         size.height += kMilestoneRowGap;
     return size;
 }
@@ -392,7 +398,7 @@ CUITableViewCell* RankUI::tableCellAtIndex(CUITableView* table, unsigned index)
 // A taller row leaves a gap above it; a rule there shows the list's break after the top 10, 50, ...
 void RankUI::_showMilestone(CUITableView* table, CUITableViewCell* cell, unsigned index)
 {
-    const bool isMilestone = std::ranges::find(kMilestoneRows, index) != std::end(kMilestoneRows);
+    const bool isMilestone = isMilestoneRow(index);
     engine::Node* rule = cell->getChildByTag(kMilestoneRuleTag);
     if (!rule && isMilestone)
     {
