@@ -3,6 +3,7 @@
 #include "Engine/graphics/PngReader.h"
 #include "Engine/io/Files.h"
 
+#include <filesystem>
 #include <future>
 #include <map>
 
@@ -11,6 +12,9 @@ namespace engine
 
 namespace
 {
+// A few kilobytes decode in a tenth of a millisecond.
+constexpr std::uintmax_t kSmallestFetched = 16 * 1024;
+
 using Fetch = std::future<std::optional<Image>>;
 
 // The pictures on their way, by full path.
@@ -65,6 +69,9 @@ void TextureCache::prefetch(const std::string& path)
     // Finding a file is for the main thread; reading one by its full path is for any.
     const std::string fullPath = path.empty() ? path : Files::fullPath(path);
     if (!fullPath.starts_with('/') || m_textures.find(fullPath) || fetches().contains(fullPath))
+        return;
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(fullPath, error); error || size < kSmallestFetched)
         return;
     // Without a thread to spare, the reading waits for addImage.
     fetches().emplace(fullPath, std::async(std::launch::async | std::launch::deferred, [fullPath] {

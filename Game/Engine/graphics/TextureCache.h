@@ -19,7 +19,8 @@ public:
     Texture* textureForKey(const std::string& key) const;
     // Starts reading and decoding the picture on another thread, for an addImage of it that is to come, so that a
     // large sheet is ready, or nearly, when it is wanted. A picture that is cached, on its way or not found is left
-    // alone, and so is one that the engine's own PNG reader cannot read: addImage reads those as ever.
+    // alone, and so is a small one, which takes less time than a thread to start, and one that the engine's own PNG
+    // reader cannot read: addImage reads those as ever.
     void prefetch(const std::string& path);
     int size() const { return m_textures.size(); }
 

@@ -2,6 +2,8 @@
 
 #include "Engine/base/Director.h"
 #include "Engine/base/Log.h"
+#include "Engine/graphics/SpriteFrameCache.h"
+#include "Engine/graphics/TextureCache.h"
 #include "Engine/layout/AnimatedNode.h"
 #include "Engine/nodes/Node.h"
 
@@ -75,6 +77,24 @@ struct PropertyApplier
     }
 };
 
+// The pictures of a layout are read side by side before its nodes are made, so that a first screen with several large
+// ones waits for the longest of them rather than for all of them in turn. Nested layouts see to their own.
+void prefetchPictures(const NodeSpec& spec)
+{
+    for (const PropertySpec& property : spec.properties)
+    {
+        const auto* frame = std::get_if<FrameName>(&property.value);
+        if (frame && frame->file.empty())
+            continue;
+        if (frame && frame->sheet.empty())
+            TextureCache::shared().prefetch(frame->file);
+        else if (frame)
+            SpriteFrameCache::shared().prefetchSheet(frame->sheet);
+    }
+    for (const NodeSpec& child : spec.children)
+        prefetchPictures(child);
+}
+
 } // namespace
 
 // Builds the tree of one file. A nested layout gets an instantiation of its own.
@@ -102,6 +122,7 @@ public:
             return {};
 
         openFiles.push_back(m_path);
+        prefetchPictures(layout->root);
         const Built root = build(layout->root, parentSize);
         openFiles.pop_back();
         if (root.node)

@@ -52,16 +52,26 @@ TEST_F(CacheTest, BadFilesGiveNull)
 // Reading ahead changes nothing that the caches give: the same texture, and for a bad file the same null and report.
 TEST_F(CacheTest, APictureReadAheadIsTheOneReadWhenWanted)
 {
-    write("sheet", R"(<sheet texture="quarters.png"><frame name="q" x="0" y="0" w="8" h="8"/></sheet>)");
-    write("cut", Files::read("quarters.png")->substr(0, 50));
+    // Noise, so that the file is large enough to be read ahead.
+    Image noise(128, 128);
+    std::uint32_t seed = 1;
+    for (Color4& pixel : noise.pixels())
+    {
+        seed = seed * 1103515245 + 12345;
+        pixel = {static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16), 7, 255};
+    }
+    ASSERT_TRUE(noise.savePng(m_folder + "noise.png"));
+    write("sheet", R"(<sheet texture="noise.png"><frame name="q" x="0" y="0" w="8" h="8"/></sheet>)");
+    const std::string whole = *Files::read("noise.png");
+    write("cut", whole.substr(0, whole.size() - 100));
     SpriteFrameCache::shared().prefetchSheet("sheet");
     TextureCache::shared().prefetch("cut");
     TextureCache::shared().prefetch("absent");
 
     const Texture* texture = SpriteFrameCache::shared().addSpriteFramesWithFile("sheet");
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->getContentSize(), Size(16, 16));
-    EXPECT_EQ(TextureCache::shared().addImage("quarters.png"), texture);
+    EXPECT_EQ(texture->getContentSize(), Size(128, 128));
+    EXPECT_EQ(TextureCache::shared().addImage("noise.png"), texture);
     for (const char* path : {"cut", "absent"})
     {
         testing::internal::CaptureStderr();
