@@ -1,7 +1,7 @@
 // Extortion: heroes sent to the elite copy of a venue come back with its boss's shards. Each venue allows a few
 // attempts a day and the player a number of extortions; gems buy more of both, and send resting heroes at once.
-// The veteran holds five elite venues, one of them used up for today; the new player none, until a stage of the world
-// map is won, which leaves an elite copy behind.
+// The veteran holds the elite venues of the first land, one of them used up for today; the new player none, until a
+// stage of the world map is won, which leaves an elite copy behind.
 #include "Engine/base/Clock.h"
 #include "data/GemPrices.h"
 #include "data/settings/CGlobalConfig.h"
@@ -67,7 +67,7 @@ public:
         if (scenario != Scenario::Veteran)
             return;
         m_timesLeft = kVeteranTimesLeft;
-        for (const EliteCopy& copy : {EliteCopy{101, 3, 0}, {102, 1, 0}, {103, 3, 0}, {201, 0, 0}, {203, 2, 1}})
+        for (const EliteCopy& copy : {EliteCopy{101, 0, 0}, {102, 3, 0}, {103, 2, 1}})
             m_copies[copy.venueId] = copy;
     }
 
