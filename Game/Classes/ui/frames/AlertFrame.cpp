@@ -32,7 +32,8 @@ void AlertFrame::Show(E_AlertType type)
     const char* textKey = textKeyOf(type);
     if (!textKey)
         return;
-    CMessageBoxMgr::singleton()->showOneButton({.info = localised(textKey)}, [type](eMessageBoxEvent) {
+    // Closed by the back key, the box would call nothing and leave a login screen that never goes on.
+    CMessageBoxMgr::singleton()->showOneButtonUntilAnswered({.info = localised(textKey)}, [type](eMessageBoxEvent) {
         if (type == E_AlertType::Banned)
             return;
         GameLogic::singleton()->ReloadGame();
