@@ -182,6 +182,8 @@ void CCityController::onSelect()
     {
         m_model->doJump(kJumpSeconds, kJumpScale);
         m_model->doTint(true);
+        // Its sign reads whole over the bubbles of the buildings in front of it.
+        m_model->raiseInfoNode(true);
         if (isMovable())
             m_model->showMoveArrow(true);
         showTitle();
@@ -199,6 +201,7 @@ void CCityController::onUnselect()
         _showGround(Ground::Plain);
         m_model->showTitle(nullptr);
         m_model->doTint(false);
+        m_model->raiseInfoNode(false);
         _abandonDrag();
         m_model->hideMenuBar();
         m_model->showMoveArrow(false);

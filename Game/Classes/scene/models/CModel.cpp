@@ -12,6 +12,8 @@
 #include "ui/UIHelpers.h"
 #include "ui/layout/SimpleCCBReader.h"
 
+#include <utility>
+
 using engine::Node;
 using engine::Point;
 
@@ -178,7 +180,7 @@ void CModel::addRootNodeToMyScene()
         }
         m_infoNode->setScale(kInfoScale);
         if (Node* layer = getLayer(eMapContentLevel::Info))
-            layer->addChild(m_infoNode, static_cast<int>(-getZOrder()));
+            layer->addChild(m_infoNode, _infoZOrder());
     }
     SetScene(m_scene);
 }
@@ -244,10 +246,23 @@ void CModel::ReorderCover()
 {
     if (!m_root)
         return;
-    const float height = getZOrder();
-    m_root->setZOrder(saturate<int>(-height * kZOrdersPerPixel));
+    m_root->setZOrder(saturate<int>(-getZOrder() * kZOrdersPerPixel));
     if (m_infoNode)
-        m_infoNode->setZOrder(saturate<int>(-height));
+        m_infoNode->setZOrder(_infoZOrder());
+}
+
+void CModel::raiseInfoNode(bool raised)
+{
+    if (std::exchange(m_infoRaised, raised) == raised)
+        return;
+    if (m_infoNode)
+        m_infoNode->setZOrder(_infoZOrder());
+}
+
+int CModel::_infoZOrder()
+{
+    // Nearer models stand over farther ones; a raised one over them all.
+    return m_infoRaised ? kMenuBarZOrder - 1 : saturate<int>(-getZOrder());
 }
 
 void CModel::AddToInfoNode(Node* node)
