@@ -58,6 +58,24 @@ TEST_F(MessageBoxTest, EachButtonReportsItsEventOnceAndCloses)
     }
 }
 
+// The one-button box carries the connection alert, whose answer alone leads back to the servers.
+TEST_F(MessageBoxTest, TheBackKeyAnswersTheOneButtonBoxAsItsCloseButtonAndClosesTheOthersInSilence)
+{
+    boxes.showOneButton({}, record);
+    settle();
+    EXPECT_TRUE(CUIDialogManager::closeTopLevelDialog());
+    settle();
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(Cancel));
+    EXPECT_FALSE(isOpen(kOne));
+
+    boxes.showTwoButton({}, record);
+    settle();
+    EXPECT_TRUE(CUIDialogManager::closeTopLevelDialog());
+    settle();
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_FALSE(isOpen(kTwo));
+}
+
 TEST_F(MessageBoxTest, AnotherBoxCancelsTheOpenOneButTheSameBoxIsReplacedInSilence)
 {
     boxes.showOneButton({.info = plainText("first")}, [](eMessageBoxEvent) { ADD_FAILURE(); });

@@ -12,6 +12,13 @@ void CMessageBoxWithOneButton::bindController(UIMembers&)
     reportOnTap("m_pBtnClose", eMessageBoxEvent::Cancel);
 }
 
+// The back key answers as the close button does. A box that it closed silently would drop its answer, and the
+// connection alert's answer is the only way back to the servers.
+void CMessageBoxWithOneButton::closeByBackKey()
+{
+    onClick(eMessageBoxEvent::Cancel);
+}
+
 void CMessageBoxWithOneButton::initControls()
 {
     const bool hasIcon = !m_param.icon.empty();

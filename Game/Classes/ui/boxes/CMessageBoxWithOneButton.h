@@ -17,6 +17,7 @@ public:
     void setCloseFunCall(const std::function<void()>& callback) { m_closeCallback = callback; }
     // Appends a number to the UI name, so that several boxes can be open side by side.
     void setUIKey(int key);
+    void closeByBackKey() override;
 
 private:
     void bindController(UIMembers& members) override;

@@ -365,7 +365,7 @@ bool CUIDialogManager::closeTopLevelDialog()
             const bool closable = dialog->m_shown && dialog->m_autoClosable && !dialog->m_touchTransparent;
             if (closable && dialog->m_rootLayer.get() == child->get())
             {
-                dialog->closeUI(false);
+                dialog->closeByBackKey();
                 return true;
             }
         }

@@ -64,6 +64,8 @@ public:
 
     // Closes with the animation, if the dialog is shown.
     void onCloseBtnClicked();
+    // What the back key does to the topmost dialog that it may close.
+    virtual void closeByBackKey() { closeUI(false); }
     void OnGameReloaded() override;
 
     static void registerUIEvent(IUIEventListener* listener);
