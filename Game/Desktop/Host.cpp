@@ -1,6 +1,7 @@
 #include "Desktop/Host.h"
 
 #include "Desktop/PhoneServices.h"
+#include "Desktop/Termination.h"
 #include "Desktop/Window.h"
 #include "Engine/audio/AudioEngine.h"
 #include "Engine/base/Clock.h"
@@ -177,7 +178,7 @@ void Host::idle(std::chrono::microseconds duration)
 
 bool Host::hasExited() const
 {
-    return m_windowClosed || m_services->exitRequested() || engine::Director::shared().hasEnded();
+    return m_windowClosed || terminationAsked() || m_services->exitRequested() || engine::Director::shared().hasEnded();
 }
 
 void Host::loseGraphicsContext()

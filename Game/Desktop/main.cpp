@@ -1,4 +1,5 @@
 #include "Desktop/Host.h"
+#include "Desktop/Termination.h"
 #include "Desktop/script/ScriptRunner.h"
 #include "Engine/base/Log.h"
 
@@ -30,6 +31,7 @@ int run(const std::vector<std::string>& words)
 
 int main(int argc, char** argv)
 {
+    desktop::catchTerminationSignals();
     try
     {
         return run({argv + 1, argv + argc});

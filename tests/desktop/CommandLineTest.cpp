@@ -6,7 +6,12 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -103,5 +108,57 @@ TEST_F(CommandLine, BlocksRepeatTheirLinesWithEachValue)
 
     EXPECT_EQ(runScript("for name in two one\nfile write one.txt x\nexpect not file $name.txt\nend\n"), 1);
     EXPECT_THAT(m_output, HasSubstr("test.journey:3 (name one): expect not file one.txt"));
+}
+
+// Without a window nothing read the signal, and a kill or Ctrl-C left the game running.
+TEST(CommandLineSignals, AKillOrAnInterruptEndsAHeadlessGameAsAClosedWindowDoes)
+{
+    using namespace std::chrono_literals;
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        const ScratchFolder folder;
+        int log[2];
+        ASSERT_EQ(pipe(log), 0);
+        const pid_t game = fork();
+        if (game == 0)
+        {
+            dup2(log[1], STDOUT_FILENO);
+            dup2(log[1], STDERR_FILENO);
+            // A shell may have started the test with the interrupt ignored, which the game would keep.
+            std::signal(SIGINT, SIG_DFL);
+            const std::string binary = buildFolder() + "brindle-keeps";
+            execl(binary.c_str(), binary.c_str(), "--headless", "--verbose", "--data", folder.path().c_str(), nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        close(log[1]);
+        // The stand-in's first request comes from a running frame loop.
+        std::string firstLine;
+        for (char letter = 0; read(log[0], &letter, 1) == 1 && letter != '\n';)
+            firstLine += letter;
+        EXPECT_THAT(firstLine, HasSubstr("stand-in received")) << signal;
+        kill(game, signal);
+
+        // The log is drained meanwhile, so that a full pipe does not hold the game up.
+        fcntl(log[0], F_SETFL, O_NONBLOCK);
+        int status = 0;
+        pid_t ended = 0;
+        char drain[4096];
+        for (const auto deadline = std::chrono::steady_clock::now() + 3s;
+             (ended = waitpid(game, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline;)
+        {
+            while (read(log[0], drain, sizeof drain) > 0)
+            {
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        if (ended != game)
+        {
+            kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+        }
+        close(log[0]);
+        EXPECT_EQ(ended, game) << "still running after signal " << signal;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << signal;
+    }
 }
 } // namespace
