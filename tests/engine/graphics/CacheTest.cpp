@@ -8,7 +8,23 @@
 #include <gmock/gmock.h>
 
 using namespace engine;
-using CacheTest = DrawingTest;
+
+// Each test starts with nothing cached, whatever the tests before it in the process left there: the sweeps' counts
+// and where they go on from depend on every entry.
+class CacheTest : public DrawingTest
+{
+protected:
+    CacheTest()
+    {
+        // A sweep goes on from where the last one stopped up to the end, so the second starts at the first frame.
+        SpriteFrameCache& frames = SpriteFrameCache::shared();
+        for (int round = 0; round < 2; ++round)
+            frames.autoRemoveUnusedSpriteFrames(frames.size(), frames.size());
+        TextureCache::shared().removeUnusedTextures();
+        EXPECT_EQ(frames.size(), 0);
+        EXPECT_EQ(TextureCache::shared().size(), 0);
+    }
+};
 
 TEST_F(CacheTest, OnePictureIsOneTextureWhateverItsNameOrRoute)
 {
