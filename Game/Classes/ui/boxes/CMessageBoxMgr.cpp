@@ -29,14 +29,6 @@ void CMessageBoxMgr::showOneButton(const oneButtonParam& param, const Callback& 
     _show(*m_oneButtonBox, param, callback);
 }
 
-void CMessageBoxMgr::showOneButtonUntilAnswered(const oneButtonParam& param, const Callback& callback)
-{
-    showOneButton(param, callback);
-    CMessageBoxWithOneButton* box = m_oneButtonBox.get();
-    box->setAutoClosable(false);
-    box->setCloseFunCall([box] { box->setAutoClosable(true); });
-}
-
 void CMessageBoxMgr::showTwoButton(const twoButtonParam& param, const Callback& callback)
 {
     _show(*m_twoButtonBox, param, callback);

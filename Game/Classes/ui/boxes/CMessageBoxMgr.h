@@ -25,8 +25,6 @@ public:
 
     // With an empty callback, a box that is already open keeps the one it has.
     void showOneButton(const oneButtonParam& param, const Callback& callback = nullptr);
-    // The same for a box that only its buttons close: the back key passes over it until it has closed.
-    void showOneButtonUntilAnswered(const oneButtonParam& param, const Callback& callback);
     void showTwoButton(const twoButtonParam& param, const Callback& callback);
     void showEdit(const editBoxParam& param, const EditCallback& callback);
     // Shows the two-button box, for a caller that has nothing to do unless the player confirms.

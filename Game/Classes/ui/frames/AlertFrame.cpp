@@ -32,8 +32,8 @@ void AlertFrame::Show(E_AlertType type)
     const char* textKey = textKeyOf(type);
     if (!textKey)
         return;
-    // Closed by the back key, the box would call nothing and leave a login screen that never goes on.
-    CMessageBoxMgr::singleton()->showOneButtonUntilAnswered({.info = localised(textKey)}, [type](eMessageBoxEvent) {
+    // The back key answers the box as its button does, so either way leads back to the servers.
+    CMessageBoxMgr::singleton()->showOneButton({.info = localised(textKey)}, [type](eMessageBoxEvent) {
         if (type == E_AlertType::Banned)
             return;
         GameLogic::singleton()->ReloadGame();
