@@ -122,24 +122,25 @@ const TownPlan kNewPlayerPlan{
 
 // A farmstead with a single watchtower, which a new chief's first hero can take: its hall stands where the new
 // player's does, so that the first raid's lesson finds it, but nothing else of the player's own city is there.
+// Its stores stand on the attackers' side of the hall: beyond it, the battle's opening view had cut them off.
 const TownPlan kCroftPlan{
     .stockPercent = 50,
     .rows = {
+        ". . . * . w w . * . . . . . . .",
+        ". * . . . w w . . . . . . . . .",
+        ". . . . . . . E E E . . . . . .",
+        ". . . g g . . E E E . . . . . .",
+        ". . . g g . . E E E . . . . . .",
         ". . . . . . . . . . . . . . . .",
-        ". * . . . . . * . . . . . o . .",
-        ". . . . . . . . . . . . . . . .",
-        ". . . g g . . . . . . . . * . .",
-        ". . . g g . . . w w . . . . . .",
-        ". . . . . . . . w w . . . . . .",
         ". * . . . . H H H H . . m m . .",
         ". . . G G G H H H H . . m m . .",
         ". . . G G G H H H H . . . . . .",
-        ". . . G G G H H H H . E E E . .",
-        ". . . . . . . . . . . E E E . .",
-        ". . . o . . . t t . . E E E . .",
-        ". . . . . . . t t . . . . . . .",
-        ". . . . . . * . . . . d d . * .",
-        ". . * . . . . . . . . d d . . .",
+        ". . . G G G H H H H . . . o . .",
+        ". . . . . . . . . . . . . . . .",
+        ". . . o . . . t t . . . . . . .",
+        ". d d . . . . t t . . . . . . .",
+        ". d d . . . * . . . . . . . . .",
+        ". . * . . . . . . . . . . . . .",
         ". . . . . . . . . . . . . . . .",
     },
 };

@@ -1,8 +1,12 @@
 // The raid or PvE battle that is under way, and what the stand-in has heard of it.
 
+#include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
+#include "Engine/base/Director.h"
+#include "Engine/nodes/Node.h"
 #include "battle/units/CToy.h"
 #include "battle/world/CToyManager.h"
+#include "scene/models/CModel.h"
 #include "session/raid/CBattleManager.h"
 #include "session/screens/CBattleUI.h"
 #include "standin/StandIn.h"
@@ -72,6 +76,32 @@ Finding stateIs(Script&, Arguments& arguments)
     return {state == arguments.word("a state of the raid"), "the raid is " + state};
 }
 
+// What of the model is drawn, in screen points: empty for a hidden one.
+engine::Rect drawnBox(const CToy& toy)
+{
+    const auto* model = dynamic_cast<const CModel*>(toy.getModel());
+    const auto isDrawn = [](engine::Node& node) { return node.getContentSize().width > 0; };
+    engine::Rect box;
+    for (const engine::Node* node : visibleNodes(model ? model->getRootNode() : nullptr, isDrawn))
+        box = box.size.width > 0 ? box.united(node->worldBoundingBox()) : node->worldBoundingBox();
+    return box;
+}
+
+// Every building of the town under attack shows whole, as the camera leaves it.
+Finding townIsOnScreen(Script&, Arguments&)
+{
+    const engine::Rect screen({}, engine::Director::shared().getWinSize());
+    for (const CToy* toy : world().getToyList(CAMP_TYPE::Defender))
+    {
+        const engine::Rect box = drawnBox(*toy);
+        const bool whole = screen.contains(box.origin) && screen.contains({box.maxX(), box.maxY()});
+        if (toy->isBuilding() && box.size.width > 0 && !whole)
+            return {false, std::string("the ") + toy->getModelFile() + " on cell " + std::to_string(toy->getPos().x) +
+                               ' ' + std::to_string(toy->getPos().y) + " runs off the screen"};
+    }
+    return {!world().getToyList(CAMP_TYPE::Defender).empty(), "the battle has no town"};
+}
+
 // The actions of one log are all of a kind, so the first tells.
 Finding wasLogged(Script& script, Arguments& arguments)
 {
@@ -93,6 +123,7 @@ void fightStage(Script& script, Arguments& arguments)
 const ScriptCommand kFightStage("fight stage", fightStage);
 const ScriptCondition kFigure("battle", figureIs);
 const ScriptCondition kState("raid", stateIs);
+const ScriptCondition kTownOnScreen("town on screen", townIsOnScreen);
 const ScriptCondition kAction("action", wasLogged);
 } // namespace
 } // namespace desktop
