@@ -1,5 +1,6 @@
 #include "AllManagers.h"
 #include "PlayerDataTest.h"
+#include "player/bag/BagManager.h"
 
 #include <random>
 

@@ -1,6 +1,7 @@
 // Loading: a list of steps, worked off a piece a frame, which ends in the own city once the role has arrived.
 #include "city/CSelfCityManager.h"
 #include "core/app/CServeTip.h"
+#include "core/app/FeatureManagers.h"
 #include "core/app/GameLogic.h"
 #include "core/audio/AudioManager.h"
 #include "data/battle/CBuffConfig.h"
@@ -58,29 +59,6 @@ enum PreLoadPiece
     PreLoadPieceCount
 };
 
-// Each listens for its messages from its creation on, and the server sends some unasked.
-void createFeatureManagers()
-{
-    HeroDataManager::singleton();
-    BagManager::singleton();
-    RecruitDataManager::singleton();
-    EmailDataManager::singleton();
-    BanneretManager::singleton();
-    ActivityManager::singleton();
-    TrapScienceManager::singleton();
-    StrategicHousMgr::singleton();
-    SquadMgr::singleton();
-    FriendManager::singleton();
-    ChatUI::singleton();
-    GuildDataManager::singleton();
-    OrbitMapManager::singleton();
-    TokenShopManager::singleton();
-    ActivityUI::singleton();
-    SharkManager::singleton();
-    MarqueeUI::singleton();
-    GoogleAccountUI::singleton();
-}
-
 bool loadConfig(int& /*counter*/)
 {
     CBuffConfig::singleton();
@@ -115,6 +93,28 @@ void showNotices()
         MarqueeUI::singleton()->login();
 }
 } // namespace
+
+void createFeatureManagers()
+{
+    HeroDataManager::singleton();
+    BagManager::singleton();
+    RecruitDataManager::singleton();
+    EmailDataManager::singleton();
+    BanneretManager::singleton();
+    ActivityManager::singleton();
+    TrapScienceManager::singleton();
+    StrategicHousMgr::singleton();
+    SquadMgr::singleton();
+    FriendManager::singleton();
+    ChatUI::singleton();
+    GuildDataManager::singleton();
+    OrbitMapManager::singleton();
+    TokenShopManager::singleton();
+    ActivityUI::singleton();
+    SharkManager::singleton();
+    MarqueeUI::singleton();
+    GoogleAccountUI::singleton();
+}
 
 void GameLogic::_initLoad()
 {
