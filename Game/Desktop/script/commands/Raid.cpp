@@ -99,7 +99,8 @@ Finding townIsOnScreen(Script&, Arguments&)
             return {false, std::string("the ") + toy->getModelFile() + " on cell " + std::to_string(toy->getPos().x) +
                                ' ' + std::to_string(toy->getPos().y) + " runs off the screen"};
     }
-    return {!world().getToyList(CAMP_TYPE::Defender).empty(), "the battle has no town"};
+    const bool hasTown = !world().getToyList(CAMP_TYPE::Defender).empty();
+    return {hasTown, hasTown ? "every building of the town shows whole" : "the battle has no town"};
 }
 
 // The actions of one log are all of a kind, so the first tells.
