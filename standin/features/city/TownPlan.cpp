@@ -101,8 +101,8 @@ const TownPlan kVeteranPlan{
 
 const TownPlan kNewPlayerPlan{
     .rows = {
-        ". . . . . . . . . . . . . . . .",
-        ". * . . . . . . . . . . . . . .",
+        ". . . . . . . . . . t t . . . .",
+        ". * . . . . . . . . t t . . . .",
         ". . S S S . . E E E . . . . . .",
         ". . S S S . . E E E . . m m . .",
         ". . S S S . . E E E . . m m . .",
@@ -112,9 +112,9 @@ const TownPlan kNewPlayerPlan{
         ". . G G G . H H H H . C C C . .",
         ". . . . . . H H H H . C C C . .",
         ". . . . . . . . . . . . . . . .",
-        ". . . . . . . . . . A A A . . .",
-        ". . . w w . . t t . A A A . . .",
-        ". . . w w . . t t . A A A . o .",
+        ". . . . . . A A A . . . . . . .",
+        ". . . w w . A A A . . . . . . .",
+        ". . . w w . A A A . . . . . o .",
         ". . . . . . . . . . . . . . . .",
         ". . . . . . . . . . . * . . . .",
     },

@@ -114,8 +114,24 @@ Finding areTipsClear(Script&, Arguments& arguments)
     return {true, std::to_string(tips.size()) + " tips stand clear of it"};
 }
 
-// Each visible label outside the dialogs that shows the text, such as a building's sign, is drawn whole: hiding the
-// open dialogs changes none of its pixels.
+// What a label is drawn on, such as the box of a building's sign: its nearest ancestor of a size of its own, a few
+// levels up at most; the label itself when there is none. A sign half under a bar is covered even where its text
+// is not.
+engine::Node* backingOf(engine::Node* label)
+{
+    constexpr int kLevels = 3;
+    engine::Node* node = label->getParent();
+    for (int level = 0; node && level < kLevels; ++level, node = node->getParent())
+    {
+        const engine::Size size = node->getContentSize();
+        if (size.width > 0 && size.height > 0)
+            return node;
+    }
+    return label;
+}
+
+// Each visible label outside the dialogs that shows the text, such as a building's sign, is drawn whole with what it
+// is drawn on: hiding the open dialogs changes none of their pixels.
 Finding isUncovered(Script& script, Arguments& arguments)
 {
     const std::string text = takeText(arguments);
@@ -137,6 +153,7 @@ Finding isUncovered(Script& script, Arguments& arguments)
     std::erase_if(labels, inDialog);
     if (labels.empty())
         return {false, "no label outside the dialogs shows \"" + text + '"'};
+    std::ranges::transform(labels, labels.begin(), backingOf);
 
     const engine::Image shown = script.host().drawPicture();
     for (engine::Node* root : dialogs)
