@@ -137,6 +137,23 @@ TEST_F(BuildModel, ReloadingBringsTheTimersBackAsFarAsTheyHaveCome)
     EXPECT_EQ(m_tower->getInfoNode()->getChildrenCount(), 2) << "the bubble and the bar, but no title";
 }
 
+// The name stands on the progress bar without touching any part of it: trough, gauge or icon.
+TEST_F(BuildModel, TheNameStandsClearOfTheProgressBar)
+{
+    m_tower->showProgress(true, "ui/symbol/builder.png");
+    m_tower->showTitle("Gold Mine Lv.2");
+    const Node* bar = info("m_pHPBar").node()->getParent();
+    const Node* title = nullptr;
+    for (const Node* child : m_tower->getInfoNode()->getChildren())
+    {
+        if (child != bar && child->getPositionY() > 0)
+            title = child;
+    }
+    ASSERT_NE(title, nullptr);
+    for (const Node* part : bar->getChildren())
+        EXPECT_LE(part->worldBoundingBox().maxY(), title->worldBoundingBox().minY() + 0.01f);
+}
+
 TEST_F(BuildModel, TheBubbleNeedsContentAndBothSwitchesAndTakesATap)
 {
     int taps = 0;
