@@ -4,6 +4,9 @@
 #include "legacy/NodeArea.h"
 #include "player/legacy/GameObject.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace
 {
 
@@ -79,7 +82,10 @@ TEST_F(Policy, AWallIsTakenByTheCellItStandsOnOrElseByDistance)
     const engine::Point empty(30, 30);
     EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &walls, &onIt), placed);
     EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &walls, &empty), nullptr);
-    EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &walls, nullptr), near);
+    // Both walls are in range (2 and 14 cells): the scan stops at the first in the list's key order.
+    EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &walls, nullptr), std::min(near, placed, std::less<>()));
+    walls.maxRange = 1;
+    EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &walls, nullptr), near) << "none in range: the nearest";
     walls.targetKinds = T_PolicyParameter::kAir;
     EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &walls, nullptr), nullptr);
     placed->damage = 10;
