@@ -239,8 +239,12 @@ TEST_F(HeroListScreensTest, HoldingAPickerTileRepeatsUntilTheCap)
     // Once the hero has reached its cap, the next repeat says so and the repeating stops.
     send({.id = 1, .level = 10, .star = 1});
     advance(0.5f);
+    // A late reply refreshes the tile while it is held: the line is not said twice.
+    send({.id = 1, .level = 10, .star = 1});
+    advance(0.5f);
     release();
     EXPECT_THAT(server.takeRequests(), IsEmpty());
-    EXPECT_EQ(TipUIMgr::singleton()->standingTips().back(), "Brannoc has reached the highest level of this star.");
+    EXPECT_THAT(TipUIMgr::singleton()->standingTips(),
+                testing::Contains("Brannoc has reached the highest level of this star.").Times(1));
 }
 } // namespace

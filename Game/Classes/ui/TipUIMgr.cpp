@@ -38,7 +38,11 @@ void TipUIMgr::showSystemTip(const std::string& textKey)
 
 void TipUIMgr::showSystemTipOnce(const std::string& textKey)
 {
-    const TextInfo& info = *TextConfigManager::singleton()->getConfig(textKey);
+    showSystemTipOnce(*TextConfigManager::singleton()->getConfig(textKey));
+}
+
+void TipUIMgr::showSystemTipOnce(const TextInfo& info)
+{
     const std::vector<std::string> standing = standingTips();
     if (std::ranges::find(standing, info.m_sText.str()) == standing.end())
         showSystemTip(info);
