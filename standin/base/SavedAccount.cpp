@@ -93,7 +93,7 @@ void SavedAccount::putAside(const std::string& reason)
 {
     close();
     m_parts.clear();
-    const std::string aside = m_path + kUnreadableSuffix;
+    const std::string aside = freeAsideName();
     std::error_code ignored;
     fs::rename(m_path, aside, ignored);
     for (const char* suffix : kCompanionSuffixes)
@@ -102,6 +102,18 @@ void SavedAccount::putAside(const std::string& reason)
                      m_path.c_str(), reason.c_str(), aside.c_str());
     if (openFile() != Outcome::Open)
         close();
+}
+
+// The first of "X.unreadable", "X.unreadable.2", "X.unreadable.3", ... that is free, so that a file set aside earlier
+// is never overwritten by a later one.
+std::string SavedAccount::freeAsideName() const
+{
+    const std::string first = m_path + kUnreadableSuffix;
+    std::error_code ignored;
+    std::string name = first;
+    for (int number = 2; fs::exists(name, ignored) || fs::exists(name + kCompanionSuffixes[0], ignored); ++number)
+        name = first + "." + std::to_string(number);
+    return name;
 }
 
 SavedAccount::Outcome SavedAccount::openFile()

@@ -43,6 +43,7 @@ private:
 
     // Leaves nothing open unless the file is open and read; the reason is in m_error.
     Outcome openFile();
+    std::string freeAsideName() const;
     void close();
     bool execute(const char* statement);
 

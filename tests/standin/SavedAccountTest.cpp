@@ -160,6 +160,19 @@ TEST_F(SavedAccountTest, PutsAsideAFileThatIsNoDatabase)
     EXPECT_TRUE(saved->write({{"bag", "[]"}}));
 }
 
+TEST_F(SavedAccountTest, EachUnreadableFileIsKeptBesideTheOnesSetAsideBefore)
+{
+    const std::string junk[] = {std::string(5000, 'x'), std::string(5000, 'y'), std::string(5000, 'z')};
+    for (const std::string& file : junk)
+    {
+        m_folder.write("saves/veteran.sqlite", file);
+        ASSERT_NE(SavedAccount::open(path()), nullptr);
+    }
+    EXPECT_EQ(engine::Files::read(path() + ".unreadable"), junk[0]);
+    EXPECT_EQ(engine::Files::read(path() + ".unreadable.2"), junk[1]);
+    EXPECT_EQ(engine::Files::read(path() + ".unreadable.3"), junk[2]);
+}
+
 TEST_F(SavedAccountTest, LivesInMemoryWhereNoFileCanBeMade)
 {
     m_folder.write("saves", "a file where the folder would be");
