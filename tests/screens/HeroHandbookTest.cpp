@@ -133,6 +133,16 @@ TEST_F(HeroHandbookTest, CardsGreyHeroesNotYetSummonedAndTurnToTheirSkillAndValu
     advance(1.0f);
     EXPECT_TRUE(isolde.isFrontShown());
     EXPECT_TRUE(isolde.member("m_pLayerNormal").isVisible());
+
+    // A second touch while the card turns turns it once more: two turns bring the front back.
+    tap(isolde.member("m_pBtnInfo"));
+    advance(HeroPictorialCellUI::kFlipSeconds / 3);
+    tap(isolde.member("m_pBtnInfo"));
+    advance(HeroPictorialCellUI::kFlipSeconds * 3);
+    EXPECT_TRUE(isolde.isFrontShown());
+    EXPECT_TRUE(isolde.member("m_pLayerNormal").isVisible());
+    EXPECT_FALSE(isolde.member("m_pLayerInfo").isVisible());
+    EXPECT_FLOAT_EQ(isolde.getScaleX(), 1.0f);
 }
 
 } // namespace

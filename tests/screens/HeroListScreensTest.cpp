@@ -9,6 +9,8 @@
 #include "support/UITest.h"
 #include "ui/TipUIMgr.h"
 
+#include <algorithm>
+
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -239,12 +241,18 @@ TEST_F(HeroListScreensTest, HoldingAPickerTileRepeatsUntilTheCap)
     // Once the hero has reached its cap, the next repeat says so and the repeating stops.
     send({.id = 1, .level = 10, .star = 1});
     advance(0.5f);
-    // A late reply refreshes the tile while it is held: the line is not said twice.
-    send({.id = 1, .level = 10, .star = 1});
-    advance(0.5f);
     release();
     EXPECT_THAT(server.takeRequests(), IsEmpty());
-    EXPECT_THAT(TipUIMgr::singleton()->standingTips(),
-                testing::Contains("Brannoc has reached the highest level of this star.").Times(1));
+    const auto saidCapped = [] {
+        return std::ranges::count(TipUIMgr::singleton()->standingTips(),
+                                  "Brannoc has reached the highest level of this star.");
+    };
+    const auto said = saidCapped();
+    EXPECT_GE(said, 1);
+
+    // Each touch says it, also while the last line still stands.
+    tap(tile("hero_list_02", 0, 0)->member("m_pCellRoot"));
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_EQ(saidCapped(), said + 1);
 }
 } // namespace

@@ -260,7 +260,7 @@ TEST_F(HeroQualityAndRollTest, RollShowsBothSkillsAndKeepsTheNewOneEvenIfThereIs
     EXPECT_THAT(server.takeRequests(), IsEmpty());
 }
 
-TEST_F(HeroQualityAndRollTest, RollShortOfGemsAsksFirstAndTheLastFreeRollRepricesIt)
+TEST_F(HeroQualityAndRollTest, RollShortOfGemsAsksFirstAndTheLastFreeRollOnlyRewordsThePrice)
 {
     using enum HeroPerksSkillResetUI::ESkillType;
     send({});
@@ -269,9 +269,21 @@ TEST_F(HeroQualityAndRollTest, RollShortOfGemsAsksFirstAndTheLastFreeRollReprice
     openRoll(eTalentSkill, 1, 2);
     EXPECT_EQ(text(kRoll, "m_pTextResetCost"), "Free roll (1 left)");
 
-    // The server has used up the last free roll: the next one is paid, and this player cannot pay it.
+    // The server has used up the last free roll: the line names the price at once, but the gem, the colour and the
+    // price that a roll pays wait for the hero's news, so this roll still goes out as a free one.
     setFreeRolls(0, 0);
     EXPECT_EQ(text(kRoll, "m_pTextResetCost"), "Roll  50");
+    EXPECT_FALSE(member(kRoll, "m_pImgCurrencyIcon").isVisible());
+    EXPECT_FALSE(warns(member(kRoll, "m_pTextResetCost")));
+    EXPECT_EQ(HeroPerksSkillResetUI::singleton()->getResetCost(), 0);
+    server.takeRequests();
+    tap(kRoll, "m_pBtnReset");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2609: 01000000"));
+    EXPECT_FALSE(isOpen(kBuyBox));
+
+    // The hero's news refills the dialog: the next roll is paid, and this player cannot pay it.
+    send({.newTalent = 2});
+    advance();
     EXPECT_TRUE(member(kRoll, "m_pImgCurrencyIcon").isVisible());
     EXPECT_TRUE(warns(member(kRoll, "m_pTextResetCost")));
     EXPECT_EQ(HeroPerksSkillResetUI::singleton()->getResetCost(), 50);

@@ -3,6 +3,7 @@
 #include "Engine/io/Files.h"
 #include "Engine/nodes/Control.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "player/Player.h"
 #include "player/bag/BagManager.h"
 #include "player/heroes/HeroDataManager.h"
@@ -194,13 +195,15 @@ TEST_F(RecruitTest, TheFatePanelShowsTheServersStateAndAsksAgainWhenItRunsOut)
     EXPECT_FALSE(enabled(kRecruit, "m_pDrawReset"));
     EXPECT_THAT(tips(), ElementsAre(HasSubstr("fate is full")));
     EXPECT_THAT(server.takeRequests(), ElementsAre("1800"));
-    // Replies that come while the line stands add none; once it has faded, the next one shows it again.
+    // Every full reply says so, also while the last line stands and while the dialog is closed.
     server.deliver(fate(100, 60, 5, 1));
-    EXPECT_THAT(tips(), ElementsAre(HasSubstr("fate is full")));
+    EXPECT_THAT(tips(), ElementsAre(HasSubstr("fate is full"), HasSubstr("fate is full")));
+    recruit->closeUI(true);
     advance(5.1f);
     EXPECT_THAT(tips(), IsEmpty());
     server.deliver(fate(100, 60, 5, 1));
     EXPECT_THAT(tips(), ElementsAre(HasSubstr("fate is full")));
+    open();
 
     // Seconds as milliseconds overflow 32 bits: the timer waits as long as it can instead of firing at once.
     server.deliver(fate(10, INT_MAX, 1, 0));
@@ -348,6 +351,40 @@ TEST_F(RecruitTest, TenDropsTakeTheTenSlotsInAnOrderThatChanges)
     server.deliver(fate(375, 60, 9, 0));
     EXPECT_EQ(text(kTen, "m_pDrawPreTxt"), "Fate 375.00%");
     EXPECT_EQ(text(kTen, "m_pDrawTimeValue"), "Spins 3/3");
+}
+
+TEST_F(RecruitTest, AResultsFateBarStandsHalfFullUntilTheFateReplyThatFollowsItsDraw)
+{
+    open();
+    server.deliver(fate(/*value*/ 30, 60, /*number*/ 2, 0));
+    const auto share = [](const char* dialog) {
+        const auto* bar = member(dialog, "m_pImgDrawPre").as<engine::Scale9Sprite>();
+        return bar->getContentSize().width / bar->getPreferredSize().width;
+    };
+    const struct
+    {
+        const char* draw;
+        MessageWriter reply;
+        const char* dialog;
+    } cases[] = {
+        {"free", writeDrop(serverFrame(2503, 28).i32(4, 1).i32(8, 600), 12, {.type = 3, .item = kScroll}), kOne},
+        {"one", writeDrop(serverFrame(2506, 20), 4, {.type = 3, .item = kScroll}), kOne},
+        {"ten", writeDrop(serverFrame(2509, 4 + 160), 4, {.type = 3, .item = kScroll}), kTen}};
+    for (const auto& [draw, reply, dialog] : cases)
+    {
+        SCOPED_TRACE(draw);
+        server.deliver(reply);
+        ASSERT_TRUE(isOpen(dialog));
+        EXPECT_FLOAT_EQ(share(dialog), 0.5f);
+        EXPECT_EQ(text(dialog, "m_pDrawPreTxt"), member(dialog, "m_pDrawPreTxt").ownKey());
+        EXPECT_EQ(text(dialog, "m_pDrawTimeValue"), member(dialog, "m_pDrawTimeValue").ownKey());
+
+        server.deliver(fate(30, 60, 2, 0));
+        EXPECT_FLOAT_EQ(share(dialog), 0.3f);
+        EXPECT_EQ(text(dialog, "m_pDrawPreTxt"), "Fate 30.00%");
+        EXPECT_EQ(text(dialog, "m_pDrawTimeValue"), "Spins 2/3");
+        advance(3);
+    }
 }
 
 TEST_F(RecruitTest, TheShowOfAHeroEndsAtTheFirstTouchAfterItsTimeline)

@@ -347,4 +347,23 @@ TEST_F(RouletteUITest, ARefusedSpinIsToldByItsCode)
     EXPECT_THAT(TipUIMgr::singleton()->standingTips(),
                 ElementsAre("You do not have enough gems.", HasSubstr("as big as it gets")));
 }
+// Every label of this layout holds the same text key: only the title and the three texts of the prize take its words.
+TEST_F(UITest, TheRoulettesButtonCaptionsKeepTheirLayoutText)
+{
+    m_content.write("resource/ui/lottory.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <CCLabelBMFont name="m_pDrawTitleTxt" text="o_fate_draw_title"/>
+        <CCLabelBMFont name="m_pDrawGetTxt" text="o_fate_draw_title"/>
+        <CCLabelBMFont name="m_pDrawInfoTxt" text="o_fate_draw_title"/>
+        <CCLabelBMFont name="m_pDrawTotalTxt" text="o_fate_draw_title"/>
+        <CCLabelBMFont name="m_pFreeCaptionTxt" text="o_fate_draw_title"/>
+        <CCLabelBMFont name="m_pGetCaptionTxt" text="o_fate_draw_title"/>
+    </CUILayer></layout>)");
+    RouletteUI::singleton()->showUI(true);
+    settle();
+    for (const char* name : {"m_pDrawTitleTxt", "m_pDrawGetTxt", "m_pDrawInfoTxt", "m_pDrawTotalTxt"})
+        EXPECT_EQ(member(kDialog, name).text(), "Wheel of Fate") << name;
+    for (const char* name : {"m_pFreeCaptionTxt", "m_pGetCaptionTxt"})
+        EXPECT_EQ(member(kDialog, name).text(), "o_fate_draw_title") << name;
+}
+
 } // namespace

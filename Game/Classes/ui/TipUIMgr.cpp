@@ -7,8 +7,6 @@
 #include "ui/D_UI.h"
 #include "ui/widgets/CUILayer.h"
 
-#include <algorithm>
-
 namespace
 {
 constexpr const char* kFont = "resource/ui/font/font_0.fnt";
@@ -34,18 +32,6 @@ TipUIMgr::~TipUIMgr()
 void TipUIMgr::showSystemTip(const std::string& textKey)
 {
     showSystemTip(*TextConfigManager::singleton()->getConfig(textKey));
-}
-
-void TipUIMgr::showSystemTipOnce(const std::string& textKey)
-{
-    showSystemTipOnce(*TextConfigManager::singleton()->getConfig(textKey));
-}
-
-void TipUIMgr::showSystemTipOnce(const TextInfo& info)
-{
-    const std::vector<std::string> standing = standingTips();
-    if (std::ranges::find(standing, info.m_sText.str()) == standing.end())
-        showSystemTip(info);
 }
 
 void TipUIMgr::showSystemTip(const TextInfo& info)

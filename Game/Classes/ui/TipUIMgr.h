@@ -24,9 +24,6 @@ public:
     ~TipUIMgr();
 
     void showSystemTip(const std::string& textKey);
-    // The same, unless that key's line stands already: for news that several replies may bring at once.
-    void showSystemTipOnce(const std::string& textKey);
-    void showSystemTipOnce(const TextInfo& info);
     void showSystemTip(const TextInfo& info);
     void showSystemTip(const char* text, const engine::Color4& color, float scale, const char* fontFile);
     void clearAllSystemTips();

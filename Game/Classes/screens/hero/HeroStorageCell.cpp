@@ -225,8 +225,7 @@ void HeroStorageCell::_useSelectedItem(const ClientHeroInfo* hero)
             MessageWriter(MsgId::UseItem, 20).i32(8, m_heroId).i32(12, item->id).i32(16, /*count*/ 1).send();
             return;
         }
-        // Once: a reply still on its way refreshes the held tile, which turns its repeat on again for one more touch.
-        TipUIMgr::singleton()->showSystemTipOnce(localised("h_itemuse_cue2", hero->getHeroName()));
+        TipUIMgr::singleton()->showSystemTip(localised("h_itemuse_cue2", hero->getHeroName()));
         return _stopRepeating();
     }
     if (const ItemConfig* config = ItemConfigMgr::singleton()->getItemConfig(bag->getCurrentSelectedItemID()))

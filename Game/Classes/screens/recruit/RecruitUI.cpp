@@ -213,9 +213,6 @@ void RecruitUI::onRespFreeSlotSuccess(const char* frame)
     result->showUI(true);
     // The recruit state has already taken the free draws left from this reply: its handler came first.
     result->setRecruiteItemInfo(&drop, recruitInfo().freeLeft, true);
-    // The rebuilt result shows the last fate state until the fate reply that follows the draw: its layout only
-    // holds the text keys, which would stand on the screen until then.
-    result->onSetFateInfo(m_fateNumber, m_fateValue);
     closeUI(false);
 }
 
@@ -225,7 +222,6 @@ void RecruitUI::onRespGemSlotSuccess(const char* frame)
     RecruiteOneUI* result = RecruiteOneUI::singleton();
     result->showUI(true);
     result->setRecruiteItemInfo(&drop, 0, false);
-    result->onSetFateInfo(m_fateNumber, m_fateValue);
     closeUI(false);
 }
 
@@ -234,7 +230,6 @@ void RecruitUI::onRespGemTenSlotSuccess(const char* frame)
     RecruiteTenUI* result = RecruiteTenUI::singleton();
     result->showUI(true);
     result->setRecruiteItemInfo(frame);
-    result->onSetFateInfo(m_fateNumber, m_fateValue);
     closeUI(false);
 }
 
@@ -276,9 +271,7 @@ void RecruitUI::onRespFateInterface(const char* frame)
 
     const FateBasicConfig& rules = CFateConfigManager::singleton()->getFateBasicConfig();
     if (m_fateValue >= rules.spinBar && m_fateNumber >= rules.spinsCount)
-        // A draw and the reopening of the dialog after it each bring a reply, one frame apart: they had shown two of
-        // these lines at once.
-        TipUIMgr::singleton()->showSystemTipOnce("o_draw_fate_full");
+        TipUIMgr::singleton()->showSystemTip("o_draw_fate_full");
     RecruiteOneUI::singleton()->onSetFateInfo(m_fateNumber, m_fateValue);
     RecruiteTenUI::singleton()->onSetFateInfo(m_fateNumber, m_fateValue);
     if (!isVisible())

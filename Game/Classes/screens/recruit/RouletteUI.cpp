@@ -60,7 +60,6 @@ void RouletteUI::bindController(UIMembers& members)
     members.onTap("m_pGetBtn", [this] { onGetRewardButtonClicked(); });
     members.onTap("m_pFreeBtn", [this] { onFreeBtnClicked(); });
     members.localise({"m_pDrawTitleTxt", "m_pDrawGetTxt", "m_pDrawInfoTxt", "m_pDrawTotalTxt"});
-    members.localise({"m_pFreeCaptionTxt", "m_pGetCaptionTxt"});
     if (const Widget label = members["m_pDrawNumTxt"])
         m_strDrawNumTxt = label.ownKey();
     if (const Widget label = members["m_pTotalNumTxt"])

@@ -150,11 +150,11 @@ void HeroPerksSkillResetUI::onHeroDataChanged(const ClientHeroInfo* hero)
     AudioManager::singleton()->PlayEffect(kRolledSound);
 }
 
-// The price, its gem and its colour follow too: the next roll may no longer be free.
+// Only the words follow the free rolls: the stored price, its gem and its colour wait for the hero's next news.
 void HeroPerksSkillResetUI::onHeroOtherInfoDataChanged()
 {
     if (isVisible())
-        _showResetCost();
+        member("m_pTextResetCost").setText(_resetCostCaption());
 }
 
 void HeroPerksSkillResetUI::bindController(UIMembers& members)
@@ -180,28 +180,36 @@ void HeroPerksSkillResetUI::onClose()
     HeroDataManager::singleton()->setHeroOtherInfoChangedCallBack(nullptr, [] {});
 }
 
-void HeroPerksSkillResetUI::_showResetCost()
+int HeroPerksSkillResetUI::_freeRolls() const
 {
     const HeroDataManager& heroes = *HeroDataManager::singleton();
-    const int freeRolls = m_eSkillType == eStrategySkill ? heroes.getPlayerStrategyFreeTimes()
-                          : m_eSkillType == eTalentSkill ? heroes.getPlayerTalentFreeTimes()
-                                                         : 0;
-    const Widget cost = member("m_pTextResetCost");
-    TextInfo caption;
-    if (freeRolls >= 1)
-    {
-        m_nResetCost = 0;
-        caption = localised(FREE_TEXT_TID, freeRolls);
-    }
-    else
-    {
-        const CGlobalConfig& rules = *CGlobalConfig::singleton();
-        m_nResetCost = (m_eSkillType == eStrategySkill ? rules.getStrategyCost() : rules.getTalentCost()).second;
-        caption = formatted(cost.ownKey(), m_nResetCost);
-    }
-    member("m_pImgCurrencyIcon").setVisible(m_nResetCost > 0);
+    return m_eSkillType == eStrategySkill ? heroes.getPlayerStrategyFreeTimes()
+           : m_eSkillType == eTalentSkill ? heroes.getPlayerTalentFreeTimes()
+                                          : 0;
+}
 
-    showColouredPrice(cost, caption, GetMainPlayer()->getPlayerResourceByType(E_Pay_Gems) < m_nResetCost);
+// In gems; the slot's roll price once its free rolls are spent, 0 before.
+int HeroPerksSkillResetUI::_resetPrice() const
+{
+    if (_freeRolls() >= 1)
+        return 0;
+    const CGlobalConfig& rules = *CGlobalConfig::singleton();
+    return (m_eSkillType == eStrategySkill ? rules.getStrategyCost() : rules.getTalentCost()).second;
+}
+
+TextInfo HeroPerksSkillResetUI::_resetCostCaption() const
+{
+    if (const int freeRolls = _freeRolls(); freeRolls >= 1)
+        return localised(FREE_TEXT_TID, freeRolls);
+    return formatted(member("m_pTextResetCost").ownKey(), _resetPrice());
+}
+
+void HeroPerksSkillResetUI::_showResetCost()
+{
+    m_nResetCost = _resetPrice();
+    member("m_pImgCurrencyIcon").setVisible(m_nResetCost > 0);
+    showColouredPrice(member("m_pTextResetCost"), _resetCostCaption(),
+                      GetMainPlayer()->getPlayerResourceByType(E_Pay_Gems) < m_nResetCost);
 }
 
 void HeroPerksSkillResetUI::_sendReset() const

@@ -6,6 +6,7 @@
 #include "ui/dialog/UIDialog.h"
 
 class ClientHeroInfo;
+struct TextInfo;
 
 class HeroPerksSkillResetUI : public UIDialog<HeroPerksSkillResetUI>
 {
@@ -42,6 +43,9 @@ private:
     void onClose() override;
 
     void _showResetCost();
+    int _freeRolls() const;
+    int _resetPrice() const;
+    TextInfo _resetCostCaption() const;
     void _sendReset() const;
 
     ESkillType m_eSkillType = eStrategySkill;

@@ -68,7 +68,6 @@ void HeroPictorialCellUI::showCell(int heroId)
 void HeroPictorialCellUI::_flip()
 {
     using namespace engine::act;
-    stopAllActions();
     runAction(sequence({easeIn(scaleTo(kFlipSeconds, 0.0f, 1.0f), kEaseRate), call([this] { _flipSide(); }),
                         easeOut(scaleTo(kFlipSeconds, 1.0f, 1.0f), kEaseRate)}));
 }
