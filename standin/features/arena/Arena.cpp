@@ -14,6 +14,8 @@ namespace standin
 namespace
 {
 constexpr size_t kOpponentCount = 4;
+// Until a player has won this many bouts, the last opponent on offer is the sparring partner.
+constexpr int kWinsWithSparring = 3;
 constexpr size_t kOpponentSlots = 5;
 constexpr size_t kOpponentSize = 56;
 constexpr size_t kRankRowSize = 96;
@@ -170,7 +172,9 @@ void Arena::writeOpponents(MessageWriter& message, size_t first) const
 {
     for (size_t slot = 0; slot < kOpponentCount; ++slot)
     {
-        const Rival& rival = Rival::all()[(m_firstOpponent + slot) % Rival::all().size()];
+        const bool sparring = slot + 1 == kOpponentCount && m_wins < kWinsWithSparring;
+        const Rival& rival =
+            sparring ? Rival::sparringPartner() : Rival::all()[(m_firstOpponent + slot) % Rival::all().size()];
         const size_t at = first + slot * kOpponentSize;
         message.i32(at, rival.battlePower).i32(at + 4, rival.cups);
         message.i32(at + 8, rival.heroIds.front() * kHeroCodeUnit + rival.heroQuality);

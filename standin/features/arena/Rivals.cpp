@@ -38,6 +38,8 @@ const std::vector<Rival>& Rival::all()
 
 const Rival* Rival::find(int64_t id)
 {
+    if (id == sparringPartner().id)
+        return &sparringPartner();
     const auto found = std::ranges::find(all(), id, &Rival::id);
     return found == all().end() ? nullptr : &*found;
 }
@@ -46,6 +48,13 @@ const Rival& Rival::guardian()
 {
     static const Rival chief{.name = "a_area_guardian", .battlePower = 2000, .heroLevel = 4, .heroIds = {5, 6, 4}};
     return chief;
+}
+
+// One hero at the first level, weaker than the two that a new player has by the time of the arena.
+const Rival& Rival::sparringPartner()
+{
+    static const Rival squire{.id = 3100, .name = "Pip", .cups = 20, .battlePower = 300, .heroIds = {5}};
+    return squire;
 }
 
 std::vector<MSG_BATTLE_HERO_INFO> Rival::squad() const

@@ -16,6 +16,8 @@ struct Rival
     static const Rival* find(int64_t id);
     // Holds the areas and the venues, and is in no ranking. Its name is a text key.
     static const Rival& guardian();
+    // A squire who spars with those new to the arena, so that the first bout can be won; in no ranking either.
+    static const Rival& sparringPartner();
 
     // Its heroes with their troops, on the defender's bases of the sample map.
     std::vector<MSG_BATTLE_HERO_INFO> squad() const;

@@ -162,12 +162,13 @@ TEST_F(ArenaSessionTest, SendsTheFiveLowestIdsOfTheLineUpOnce)
 
 TEST_F(ArenaSessionTest, TheClockEndsTheReadyPhaseAndTheFight)
 {
+    // The sample table gives the line-up a minute, 1500 ticks.
     enter();
     tick(26);
-    EXPECT_EQ(session->getRemainTime(), 30);
+    EXPECT_EQ(session->getRemainTime(), 60);
     tick();
-    EXPECT_EQ(session->getRemainTime(), 29);
-    tick(750 - 27);
+    EXPECT_EQ(session->getRemainTime(), 59);
+    tick(1500 - 27);
     EXPECT_THAT(takeRequestIds(), IsEmpty());
     tick(100);
     EXPECT_THAT(takeRequestIds(), ElementsAre(2672, 2661));
