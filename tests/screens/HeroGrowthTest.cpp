@@ -461,12 +461,34 @@ TEST_F(HeroGrowthTest, TheCardTurnsToTheChosenPageAndBack)
     tap("hero_info", "m_pBtnTab_1");
     EXPECT_EQ(story.node()->numberOfRunningActions(), 0u);
 
-    // A turn that is cut short by another leaves only the last page.
+    // A turn that starts while another runs hides only its own incoming page: the story, which was turning away,
+    // is left edge-on, and the figure turns in at the end of either turn.
     tap("hero_info", "m_pBtnTab_3");
     advance(0.1f);
     tap("hero_info", "m_pBtnTab_2");
     advance(1);
     EXPECT_TRUE(figure.isVisible());
-    EXPECT_FALSE(story.isVisible());
+    EXPECT_NEAR(figure.node()->getCameraTransform().a, 1, 1e-4);
     EXPECT_FALSE(member("hero_info", "m_pListViewSoldier").isVisible());
+    EXPECT_TRUE(story.isVisible());
+    EXPECT_NEAR(story.node()->getCameraTransform().a, 0, 1e-4) << "edge-on";
+}
+
+TEST_F(HeroGrowthTest, DetailsShownAgainWhileOpenOnAnotherPageTurnBackToTheFigure)
+{
+    HeroInfoUI& dialog = openDetails(6);
+    tap("hero_info", "m_pBtnTab_1");
+    advance(1);
+    ASSERT_EQ(dialog.getLeftInfoShowType(), HeroInfoUI::kInfoPage);
+
+    // The opener shows the dialog again over itself: the fresh layout turns from the story to the figure.
+    dialog.showUI(false);
+    dialog.setHeroID(6, true);
+    EXPECT_EQ(dialog.getLeftInfoShowType(), HeroInfoUI::kFigurePage);
+    const Widget figure = member("hero_info", "m_pLayerFigure");
+    EXPECT_FALSE(figure.isVisible()) << "the page turning in waits for the other to turn away";
+    advance(1);
+    EXPECT_TRUE(figure.isVisible());
+    EXPECT_FALSE(member("hero_info", "m_pLayerHeroInfo").isVisible());
+    EXPECT_NEAR(figure.node()->getCameraTransform().a, 1, 1e-4);
 }

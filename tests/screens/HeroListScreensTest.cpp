@@ -122,6 +122,7 @@ TEST_F(HeroListScreensTest, TheTrainButtonSumsWhatTheShortTroopsCost)
     EXPECT_FALSE(member(kList, "m_pTextStrategycost").isVisible());
     tap(kList, "m_pBtnAddArmy");
     EXPECT_TRUE(isOpen(kList));
+    const engine::Point captionWithoutPrice = member(kList, "m_pTextAddArmy").node()->getPosition();
 
     // Level-1 swordsmen and archers lead 6, and cost 20 and 30 elixir each.
     send({.id = 1, .troop = 2});
@@ -131,6 +132,8 @@ TEST_F(HeroListScreensTest, TheTrainButtonSumsWhatTheShortTroopsCost)
     EXPECT_EQ(list.getTrainPrice(), 4 * 20 + 6 * 30);
     EXPECT_EQ(list.getTrainResourceType(), E_Pay_Elixir);
     EXPECT_EQ(member(kList, "m_pTextStrategycost").text(), "260");
+    // The caption stays where the layout puts it, with a price or without.
+    EXPECT_EQ(member(kList, "m_pTextAddArmy").node()->getPosition(), captionWithoutPrice);
 }
 
 TEST_F(HeroListScreensTest, ThePickerUsesTheChosenItemUntilTheCap)

@@ -100,8 +100,6 @@ HeroInfoUI::~HeroInfoUI()
 
 void HeroInfoUI::bindController(UIMembers& members)
 {
-    // A fresh tree shows the figure, even when the dialog was open on another page and is shown again.
-    m_nLeftInfoShowType = kFigurePage;
     closeOnTap("m_pCloseButton");
     members.onTap("m_pBtnL", [this] { onLastHeroButtonClicked(); });
     members.onTap("m_pBtnR", [this] { onNextHeroButtonClicked(); });
@@ -488,17 +486,8 @@ void HeroInfoUI::onChangedShowTypeBegin()
     engine::Node* out = m_pShowTypeOutNode;
     if (!out)
         return;
-    // A turn that is still under way gives up its pages, so that only the two of this one can show.
-    for (int page = 0; page < kPageCount; ++page)
-    {
-        engine::Node* node = _pageOf(page);
-        if (node && node != out)
-        {
-            node->stopAllActions();
-            node->setVisible(false);
-        }
-    }
-    out->stopAllActions();
+    if (engine::Node* in = m_pShowTypeInNode)
+        in->setVisible(false);
     out->runAction(engine::act::sequence(
         {turnAway(), engine::act::callWithNode([this](engine::Node* node) { onChangedShowTypeOutActionEnd(node); })}));
 }

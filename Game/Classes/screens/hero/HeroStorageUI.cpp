@@ -60,8 +60,6 @@ void HeroStorageUI::bindController(UIMembers& members)
         m_table->setPosition({0, 0});
     }
     members.localise({"m_pTextTitle", "m_pTextAddArmy", "m_pTextHeroRecruit", "m_pTextHeroHandBook"});
-    if (const engine::Node* caption = members["m_pTextAddArmy"].node())
-        m_trainCaptionY = caption->getPositionY();
 }
 
 void HeroStorageUI::initData()
@@ -160,9 +158,6 @@ void HeroStorageUI::_checkHeroNeedTreanSoldier()
     CUIButton::setGray(!m_isSoldierShort, member("m_pBtnAddArmy").node());
     const Widget icon = member("m_pImgIcon").setVisible(m_isSoldierShort);
     const Widget price = member("m_pTextStrategycost").setVisible(m_isSoldierShort);
-    // Without a price under it, the caption stands in the middle of the button instead of over an empty line.
-    if (engine::Node* caption = member("m_pTextAddArmy").node(); caption && caption->getParent())
-        caption->setPositionY(m_isSoldierShort ? m_trainCaptionY : caption->getParent()->getContentSize().height / 2);
     if (const AttributeData* currency = UICommonIconConfig::singleton()->getUIIconByID(m_trainResourceType))
         icon.setPicture(currency->icon);
     price.format(m_trainPrice).warnIf(GetMainPlayer()->getPlayerResourceByType(m_trainResourceType) < m_trainPrice);

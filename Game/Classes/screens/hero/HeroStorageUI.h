@@ -58,5 +58,4 @@ private:
     bool m_isSoldierShort = false;
     int m_trainResourceType = 0;
     long long m_trainPrice = 0;
-    float m_trainCaptionY = 0; // Where the layout puts the caption, above the price.
 };
