@@ -56,7 +56,7 @@ TEST_F(BagTest, AnOpenedBoxTellsEachRewardAndReadsNoRecordPastTheFrame)
     EXPECT_EQ(TipUIMgr::singleton()->standingTips().back(), "Gems +50");
 }
 
-TEST_F(BagTest, TheRowsHoldFourTilesAndThePanelFollowsTheChosenItemsCount)
+TEST_F(BagTest, TheRowsHoldFourTilesAndThePanelCountsAnItemAsItWasChosen)
 {
     for (const int id : {1, 2, kTonic, kChest, 201})
         setItem(id, 5);
@@ -72,8 +72,10 @@ TEST_F(BagTest, TheRowsHoldFourTilesAndThePanelFollowsTheChosenItemsCount)
     tap(kBag, "m_Btnused");
     EXPECT_THAT(server.takeRequests(), ElementsAre("2403: 00000000 04000000 01000000"));
 
-    // The chosen item's new count shows at once; another item's leaves the panel alone.
+    // A new count leaves the panel as it was until the item is chosen again.
     setItem(kChest, 4);
+    EXPECT_EQ(member(kBag, "m_pTextItemHaveCount").text(), "Owned: 5");
+    bag.onItemCellClicked(kChest);
     EXPECT_EQ(member(kBag, "m_pTextItemHaveCount").text(), "Owned: 4");
     setItem(kTonic, 2);
     EXPECT_EQ(member(kBag, "m_pTextItemHaveCount").text(), "Owned: 4");

@@ -1,4 +1,7 @@
+#include "Engine/graphics/SpriteFrame.h"
 #include "Engine/nodes/Control.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
+#include "data/items/GiftConfigManager.h"
 #include "player/Player.h"
 #include "player/gifts/GiftManager.h"
 #include "screens/rewards/GiftUI.h"
@@ -99,5 +102,40 @@ TEST_F(GiftScreenTest, TheCardsButtonClaimsBuysOrWaitsByItsDays)
     EXPECT_FALSE(isOpen(kGifts));
     EXPECT_TRUE(isOpen("shop_main"));
     EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+TEST_F(GiftScreenTest, ARewardIsFramedAsTheHeroWithItsIdOrNotAtAll)
+{
+    // Of the sample tables: heroes 2 and 3 are of types 1 and 3; no hero has the id of Pyra's shard, 108.
+    std::vector<engine::Ref<GiftUI::GiftCell>> rows;
+    const auto frameOf = [&rows](GiftItemConfig::Kind kind, int id) {
+        GiftUI::GiftCell* row = rows.emplace_back(engine::make<GiftUI::GiftCell>()).get();
+        row->init(GiftItemConfig{kind, id, 1, "gift_line_gold"});
+        return row->member("m_pImgHeroQuality");
+    };
+    const auto pictureOf = [](const Widget& frame) {
+        return frame.as<engine::Scale9Sprite>()->getSpriteFrame()->getTexture();
+    };
+
+    const Widget heroThree = frameOf(GiftItemConfig::Hero, 3);
+    const Widget itemThree = frameOf(GiftItemConfig::Item, 3);
+    const Widget itemTwo = frameOf(GiftItemConfig::Item, 2);
+    EXPECT_TRUE(itemThree.isVisible());
+    EXPECT_TRUE(itemTwo.isVisible());
+    EXPECT_EQ(pictureOf(itemThree), pictureOf(heroThree));
+    EXPECT_NE(pictureOf(itemTwo), pictureOf(itemThree));
+    EXPECT_FALSE(frameOf(GiftItemConfig::Item, 108).isVisible());
+    EXPECT_FALSE(frameOf(GiftItemConfig::Attribute, 2).isVisible());
+}
+
+TEST_F(GiftScreenTest, TheFirstPurchasesNoteKeepsItsLayoutsWordsWhereTheMonthlyNoteIsLocalised)
+{
+    addLayout("first_recharge", R"(<group>
+        <note name="m_pTextFirstInfo" text="gift_tab_1"/>
+        <note name="m_pTextMonthInfo" text="gift_tab_1"/>
+    </group>)");
+    open();
+    EXPECT_EQ(member(kGifts, "m_pTextFirstInfo").text(), "gift_tab_1");
+    EXPECT_EQ(member(kGifts, "m_pTextMonthInfo").text(), "First Purchase");
 }
 } // namespace

@@ -94,4 +94,27 @@ TEST_F(PeerageTest, OnlyThePlayersOwnRowIsMarkedThoughRowsAreReused)
     EXPECT_EQ(colour(row(1)->member("m_pTextMeritTitle")), other);
     EXPECT_FALSE(row(1)->member("m_pTextMeritTitleNew").isVisible());
 }
+
+TEST_F(PeerageTest, ARanksNameTakesThePlaceOfItsLabelsWordsAndKeepsTheirStyle)
+{
+    // Keys whose words have no place for a name.
+    addLayout("merit_main", R"(<group>
+        <label name="m_pTextMeritNow" text="merit_now"/>
+        <label name="m_pTextMeritNext" text="merit_needs"/>
+        <CUILayer name="m_pLayer2" size="600,400"/>
+    </group>)");
+    addLayout("merit_cell",
+              R"(<CUILayer size="600,80"><label name="m_pTextMeritTitle" text="merit_claim"/></CUILayer>)");
+    GetMainPlayer()->SetBattlePower(4000);
+    screen.showUI(true);
+    settle();
+    EXPECT_EQ(text("m_pTextMeritNow"), "Baron");
+    EXPECT_EQ(text("m_pTextMeritNext"), "Earl");
+
+    screen.onShowTypeChanged(1);
+    CUITableView& list = dynamic_cast<CUITableView&>(*member(kPeerage, "m_pLayer2").node()->getChildren().at(0));
+    const auto* row = dynamic_cast<BanneretCellUI*>(list.cellAtIndex(0)->getChildByTag(BanneretCellUI::kTag));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->member("m_pTextMeritTitle").text(), "Squire");
+}
 } // namespace

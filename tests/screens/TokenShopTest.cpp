@@ -42,24 +42,38 @@ protected:
     FakeServer server;
 };
 
-TEST_F(TokenShopTest, TheFirstOpeningShowsTheShelfsPriceAndTimeOnceTheyCome)
+TEST_F(TokenShopTest, TheRenewalsPriceIsTheOpeningsAndAShelfNotYetKnownShowsMinusOne)
 {
-    TokenShopUI::singleton()->show(1);
+    TokenShopUI& shop = *TokenShopUI::singleton();
+    shop.show(1);
     settle();
     EXPECT_THAT(server.takeRequests(), ElementsAre("1070: 01000000"));
-    EXPECT_EQ(member(kShop, "m_pBtnRefreshBtn").text(), "0");
-    EXPECT_EQ(member(kShop, "m_pTextRefreshTime").text(), "New goods in 00:00:00");
+    EXPECT_EQ(member(kShop, "m_pBtnRefreshBtn").text(), "-1");
+    EXPECT_EQ(member(kShop, "m_pTextRefreshTime").text(), "New goods in 00:00:-1");
 
-    // 3725 seconds are an hour, two minutes and five seconds. Five goods of two to a column take three columns.
+    // The shelf's answer fills the list only: price and time stay as the opening showed them. Five goods of two to a
+    // column take three columns.
     sendShelf(5, 60, 3725, 20);
-    EXPECT_EQ(member(kShop, "m_pBtnRefreshBtn").text(), "20");
-    EXPECT_EQ(member(kShop, "m_pTextRefreshTime").text(), "New goods in 01:02:05");
-    EXPECT_EQ(TokenShopUI::singleton()->getItemsPerColumn(), 2);
+    EXPECT_EQ(member(kShop, "m_pBtnRefreshBtn").text(), "-1");
+    EXPECT_EQ(member(kShop, "m_pTextRefreshTime").text(), "New goods in 00:00:-1");
+    EXPECT_EQ(shop.getItemsPerColumn(), 2);
     EXPECT_EQ(table().cellAtIndex(3), nullptr);
     ASSERT_NE(good(2, 0), nullptr);
     EXPECT_EQ(good(2, 0)->getItemIndex(), 4);
     EXPECT_LT(good(0, 0)->getPositionY(), good(0, 1)->getPositionY());
     EXPECT_EQ(good(2, 1), nullptr);
+
+    // The count-down writes hours, minutes and seconds as they come, for the shown shelf only.
+    for (const auto& [seconds, shown] : {std::pair{3725, "01:02:05"}, {59, "00:00:59"}, {-1, "00:00:-1"}})
+    {
+        shop.onTokenRefreshTimeUpdate(1, seconds);
+        shop.onTokenRefreshTimeUpdate(2, 100);
+        EXPECT_EQ(member(kShop, "m_pTextRefreshTime").text(), std::string("New goods in ") + shown) << seconds;
+    }
+
+    shop.show(1);
+    settle();
+    EXPECT_EQ(member(kShop, "m_pBtnRefreshBtn").text(), "20");
 }
 
 TEST_F(TokenShopTest, AGoodIsBoughtWithEnoughTokensAndOtherwiseTheBoxOffersToEarnThem)
@@ -115,5 +129,20 @@ TEST_F(TokenShopTest, ThePurchaseBoxBuysItsGoodAndItsConfirmClosesTheShopFirst)
     box.onBuyButtonClicked();
     EXPECT_THAT(server.takeRequests(), ElementsAre("1074: 00000000 01000000"));
     EXPECT_TRUE(isOpen("shop_token_check"));
+}
+
+TEST_F(TokenShopTest, TheSoldOutAndBuyCaptionsKeepTheirLayoutsWords)
+{
+    addLayout("shop_token_cell", R"(<CUILayer size="270,180">
+        <label name="m_pTextSoldOut" text="token_shop_title_arena"/>
+    </CUILayer>)");
+    addLayout("shop_token_check", R"(<group><label name="m_pTextBuy" text="token_shop_title_arena"/></group>)");
+    sendShelf(1, 60, 100, 20);
+    const engine::Ref<TokenShopCell> good = TokenShopCell::createCell(0, 1);
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->member("m_pTextSoldOut").text(), "token_shop_title_arena");
+    TokenCheckUI::singleton()->showUI(true);
+    settle();
+    EXPECT_EQ(member("shop_token_check", "m_pTextBuy").text(), "token_shop_title_arena");
 }
 } // namespace

@@ -66,6 +66,11 @@ public:
         });
         server().onRequest(MsgId::BuyTokenGood,
                            [this](const MessageReader& request) { buy(request.i32(12), request.i32(8)); });
+        // The shop shows the renewal's price as it was when it opened, so both shelves are known before that.
+        server().atLogin(LoginPhase::Features, [this] {
+            for (const int shelf : {kArenaShelf, kMapShelf})
+                pushShelf(shelf);
+        });
     }
 
     void loadScenario(Scenario) override

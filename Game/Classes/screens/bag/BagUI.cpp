@@ -231,10 +231,8 @@ void BagUI::onItemDataChanged(const ClientItemInfo* item)
 {
     if (!item || !isVisible())
         return;
+    // The panel is left as it is: its count is brought up to date when the item is chosen again.
     _reloadKeepingOffset();
-    // Mended: the panel kept the count from before a sale or a use until the item was chosen again.
-    if (item->id == m_nSelectedItemID)
-        _setCurrentSelectItemID(m_nSelectedItemID);
 }
 
 void BagUI::_reloadKeepingOffset()

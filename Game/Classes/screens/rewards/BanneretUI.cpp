@@ -114,7 +114,7 @@ void BanneretUI::setPlayerBanneretData()
     if (!current)
         return;
     m_nCurBanneretId = current->id;
-    member("m_pTextMeritNow").format(textOf(current->nameId));
+    member("m_pTextMeritNow").setText(textOf(current->nameId));
     member("m_pTextFightingValueNow").format(current->battlePower);
     member("m_pImgMeritNow").setPicture(current->icon);
     member("m_sprite_frame_1").setPicture(current->frameIcon);
@@ -123,7 +123,7 @@ void BanneretUI::setPlayerBanneretData()
     member("m_pBtnMeritNext").setVisible(next != nullptr);
     if (next)
     {
-        member("m_pTextMeritNext").format(textOf(next->nameId));
+        member("m_pTextMeritNext").setText(textOf(next->nameId));
         member("m_pTextFightingValueNext").format(next->battlePower);
         member("m_pImgMeritNext").setPicture(next->icon);
         member("m_sprite_frame_2").setPicture(next->frameIcon);
@@ -266,7 +266,7 @@ void BanneretCellUI::setBanneretCellByIdx(int index)
     // colour, restyles it at every fill.
     if (const Widget title = member("m_pTextMeritTitle"))
     {
-        title.format(textOf(rank->nameId));
+        title.setText(textOf(rank->nameId));
         const PeeragesData* own = ownRank();
         const bool isOwn = own && own->id == index + 1;
         if (isOwn)

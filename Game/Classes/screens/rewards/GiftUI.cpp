@@ -8,7 +8,6 @@
 #include "net/MessageWriter.h"
 #include "player/Player.h"
 #include "player/gifts/GiftManager.h"
-#include "screens/bag/ItemCellUI.h"
 #include "screens/shop/ShopUI.h"
 #include "ui/actions/CTimeCounterAction.h"
 
@@ -37,6 +36,11 @@ void splitKeys(const std::string& keys, std::string& first, std::string& second)
     second = comma == std::string::npos ? first : keys.substr(comma + 1);
 }
 
+void showHeroFrame(const Widget& frame, const HeroConfig& hero)
+{
+    frame.setPicture("ui/icon/icon_hero_frame_" + std::to_string(hero.heroType) + ".png").show();
+}
+
 // Mended: a tier that needs nothing divided by zero; it has a full bar.
 float shareOfTier(int amount, int needed)
 {
@@ -63,17 +67,15 @@ void GiftUI::GiftCell::init(const GiftItemConfig& item)
         if (const HeroConfig* hero = HeroConfigManager::singleton()->GetConfig(item.id))
         {
             icon.setPicture(hero->iconFileS);
-            frame.setPicture("ui/icon/icon_hero_frame_" + std::to_string(hero->heroType) + ".png").show();
+            showHeroFrame(frame, *hero);
         }
         break;
     case GiftItemConfig::Item:
-        // Mended: an item took the frame of the hero whose id it shares; it is framed as every screen frames it.
+        // An item is framed as the hero that has its id, if there is one.
+        if (const HeroConfig* hero = HeroConfigManager::singleton()->GetConfig(item.id))
+            showHeroFrame(frame, *hero);
         if (const ItemConfig* config = ItemConfigMgr::singleton()->getItemConfig(item.id))
-        {
             icon.setPicture(config->iconFile);
-            ItemCellUI::setItemQuality(frame.node(), item.id, ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
-            frame.show();
-        }
         break;
     case GiftItemConfig::Attribute:
         icon.setPicture(ClientGlobalManager::singleton()->getCurrencyIconPath(item.id));
@@ -119,8 +121,8 @@ void GiftUI::initControls()
 {
     for (int tab = 1; tab <= kTabCount; ++tab)
         member(numbered("m_pTextGiftTab_", tab)).localise();
-    members().localise({"m_pTextFirstInfo", "m_pTextMonthInfo", "m_pTextMonthdays", "m_pTextMonthnum",
-                        "m_pTotal_NowTxt", "m_Total_ExpenseTxt", "m_pTextGet", "m_pTextGoOn", "m_pTotalPreTxt"});
+    members().localise({"m_pTextMonthInfo", "m_pTextMonthdays", "m_pTextMonthnum", "m_pTotal_NowTxt",
+                        "m_Total_ExpenseTxt", "m_pTextGet", "m_pTextGoOn", "m_pTotalPreTxt"});
     if (m_pFirstTable)
         m_pFirstTable->reloadData();
     splitKeys(member("m_pTextFirstGet").ownKey(), m_sFirstBuyKey, m_sFirstGetKey);

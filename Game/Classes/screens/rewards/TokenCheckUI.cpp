@@ -11,7 +11,6 @@ void TokenCheckUI::bindController(UIMembers& members)
 {
     members.onTap("m_pBtnClose", [this] { closeUI(false); });
     members.onTap("m_pBtnBuy", [this] { onBuyButtonClicked(); });
-    members.localise({"m_pTextBuy"});
 }
 
 // What the bag holds and what the player can pay are taken now, and not followed.

@@ -36,7 +36,6 @@ bool TokenShopCell::initialize()
 void TokenShopCell::bindController(UIMembers& members)
 {
     members.onTap("m_pBtnTokenItemCell", [this] { onCellClicked(); });
-    members.localise({"m_pTextSoldOut"});
 }
 
 void TokenShopCell::setItemIndex(int index, int showType)

@@ -106,18 +106,16 @@ void TokenShopUI::_showTokens() const
     member("m_pTextTokenValue").format(token_shelf::owned(token_shelf::resourceOf(m_nShowType)));
 }
 
-// Mended: before the shelf's first goods the price is unknown, -1; it shows as 0 until they come.
+// Filled once per opening: a shelf that has not come yet shows its unknown price, -1.
 void TokenShopUI::_showRefreshCost() const
 {
-    member("m_pBtnRefreshBtn").format(std::max(shops().getRefreshCost(m_nShowType), 0));
+    member("m_pBtnRefreshBtn").format(shops().getRefreshCost(m_nShowType));
 }
 
 void TokenShopUI::onTokenRefreshTimeUpdate(int showType, int seconds)
 {
     if (showType != m_nShowType)
         return;
-    // Mended: an unknown time, -1, showed as "00:00:-1".
-    seconds = std::max(seconds, 0);
     const int hours = seconds / 3600;
     member("m_pTextRefreshTime")
         .format(twoDigits(hours), twoDigits(seconds / 60 - 60 * hours), twoDigits(seconds % 60));
@@ -132,9 +130,6 @@ void TokenShopUI::onTokenShopRefresh(int showType, int reason)
     case TokenShopManager::Change::GoodsReplaced:
         if (m_pTableView)
             m_pTableView->reloadData();
-        // Mended: the price and the time were shown from before the shelf's answer, and never again.
-        _showRefreshCost();
-        onTokenRefreshTimeUpdate(m_nShowType, shops().getRefreshTime(m_nShowType));
         break;
     case TokenShopManager::Change::GoodBought:
         if (m_pTableView)
