@@ -1,4 +1,5 @@
 #include "Engine/nodes/Control.h"
+#include "Engine/nodes/Tintable.h"
 #include "player/tasks/ActivityManager.h"
 #include "screens/activity/AchievementCellUI.h"
 #include "screens/activity/AchievementUI.h"
@@ -101,4 +102,26 @@ TEST_F(AchievementTest, TheTutorialFindsTheRewardButtonOfARowInView)
     advance();
     EXPECT_TRUE(dialog->getRootNode()) << "it always closes with the animation";
     EXPECT_FALSE(dialog->getController(node, parent, "cell", 0, x, y));
+}
+
+TEST_F(AchievementTest, AMissingTitleOrCaptionKeyShowsInRedAndAMissingCounterKeyLeavesTheCounter)
+{
+    const engine::Color3 red{255, 0, 0};
+    const engine::Color3 green{0, 255, 0};
+    addLayout("achievement", R"(<group>
+        <label name="m_pTextTitle" text="no_title_key" color="#00ff00"/>
+        <label name="m_pTextDone" text="no_caption_key" color="#00ff00"/>
+        <label name="m_pTextDoneValue" text="no_counter_key" color="#00ff00"/>
+    </group>)");
+    open();
+    const auto colour = [](const std::string& name) {
+        return member("achievement", name).as<engine::Tintable>()->getColor();
+    };
+    EXPECT_EQ(member("achievement", "m_pTextTitle").text(), "no_title_key");
+    EXPECT_EQ(colour("m_pTextTitle"), red);
+    EXPECT_EQ(colour("m_pTextDone"), red);
+    EXPECT_EQ(member("achievement", "m_pTextDoneValue").text(), "no_counter_key");
+    EXPECT_EQ(colour("m_pTextDoneValue"), green);
+    dialog->refresh();
+    EXPECT_EQ(colour("m_pTextDoneValue"), green);
 }

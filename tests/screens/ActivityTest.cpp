@@ -237,3 +237,16 @@ TEST_F(ActivityTest, ACalendarRowMarksSignedDaysAndBlanksThoseWithoutReward)
     for (const char* blank : {"m_pImgBg1", "m_pTextSignNum1", "m_pImgSignQuality1"})
         EXPECT_FALSE(cell->member(blank).isVisible()) << blank;
 }
+
+TEST_F(ActivityTest, EachSignEffectStandsInItsLayerWhereItsOwnLayoutPlacesIt)
+{
+    m_content.write("resource/ui/effect/e_u_sign.ccbi", R"(<layout><CCNode pos="7,9"/>
+        <timeline name="1" duration="1"/><timeline name="2" duration="1"/></layout>)");
+    openTasks();
+    for (const std::string holder : {"m_pLayerEffect_1", "m_pLayerEffect_5", "m_pLayerEffect"})
+    {
+        const auto& effects = page->member(holder).node()->getChildren();
+        ASSERT_EQ(effects.size(), 1u) << holder;
+        EXPECT_EQ(effects[0]->getPosition(), engine::Point(7, 9)) << holder;
+    }
+}

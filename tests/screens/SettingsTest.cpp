@@ -79,3 +79,30 @@ TEST_F(SettingsTest, TheAccountListIsCutAtEachHash)
         EXPECT_EQ(accounts->getAccountNames(), names) << text;
     }
 }
+
+TEST_F(SettingsTest, AccountRowsStandCentredInTheirCellsAndStayWhileTheScreenCloses)
+{
+    GoogleAccountUI* accounts = GoogleAccountUI::singleton();
+    accounts->setAccountInfos("a#b");
+    accounts->showGoogleUI(ACCOUNT_TYPE::Bind);
+    settle();
+    engine::Node* holder = member("binding_account", "m_pLayerListView").node();
+    ASSERT_EQ(holder->getChildrenCount(), 1);
+    auto& list = dynamic_cast<CUITableView&>(*holder->getChildren().at(0));
+    // The list is 568 wide and a row of the sample layout 78 high.
+    const engine::Node* row = list.cellAtIndex(1)->getChildByTag(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->isIgnoreAnchorPointForPosition());
+    EXPECT_EQ(row->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(row->getPosition(), engine::Point(284, 39));
+
+    accounts->setSelectAccount(1);
+    accounts->closeUI(true);
+    EXPECT_EQ(accounts->getSelectAccount(), 0);
+    advance();
+    EXPECT_TRUE(accounts->getRootNode()) << "it always closes with the animation";
+    EXPECT_EQ(holder->getChildrenCount(), 1);
+    EXPECT_NE(list.cellAtIndex(0), nullptr);
+    settle();
+    EXPECT_FALSE(isOpen("binding_account"));
+}

@@ -14,7 +14,12 @@ const ActivityManager::QuestList& achievements()
 void AchievementUI::bindController(UIMembers& members)
 {
     closeOnTap("m_pCloseButton");
-    members.localise({"m_pTextTitle", "m_pTextDone"});
+    // A key missing from the table shows as itself, in red.
+    for (const char* name : {"m_pTextTitle", "m_pTextDone"})
+    {
+        const Widget label = members[name];
+        label.setTextKey(label.ownKey());
+    }
 }
 
 void AchievementUI::initControls()
@@ -41,8 +46,12 @@ void AchievementUI::initData()
 
 void AchievementUI::setAchievementDone()
 {
+    // Without its key the counter keeps what its layout shows.
+    const Widget counter = member("m_pTextDoneValue");
+    if (!counter || !TextConfigManager::singleton()->tryGetConfig(counter.ownKey()))
+        return;
     const ActivityManager* manager = ActivityManager::singleton();
-    member("m_pTextDoneValue").format(manager->getCompleteAchievementCount(), manager->getMaxAchievementCount());
+    counter.format(manager->getCompleteAchievementCount(), manager->getMaxAchievementCount());
 }
 
 void AchievementUI::refresh()

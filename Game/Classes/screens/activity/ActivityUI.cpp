@@ -21,7 +21,7 @@ constexpr int kRowTag = 1;
 constexpr const char* kSignEffectStart = "1";
 constexpr const char* kSignEffectIdle = "2";
 
-// The effect goes to the holder's middle, and idles at once. Null when either is missing.
+// The effect stands where its layout places it in the holder, and idles at once. Null when either is missing.
 engine::TimelinePlayer* placeSignEffect(engine::Node* holder)
 {
     if (!holder)
@@ -32,8 +32,6 @@ engine::TimelinePlayer* placeSignEffect(engine::Node* holder)
     if (!root)
         return nullptr;
     holder->addChild(root);
-    const engine::Size& size = holder->getContentSize();
-    root->setPosition({size.width / 2, size.height / 2});
     if (player)
         player->run(kSignEffectIdle);
     return player;

@@ -2,10 +2,15 @@
 
 #include "screens/settings/GoogleAccountUI.h"
 
-GoogleAccountCellUI* GoogleAccountCellUI::createGoogleAccountCell()
+GoogleAccountCellUI* GoogleAccountCellUI::createGoogleAccountCell(engine::Node* parent)
 {
-    auto* cell = engine::make<GoogleAccountCellUI>();
-    return cell->loadLayout(SC_CCB_FILE_PATH) ? cell : nullptr;
+    auto* row = engine::make<GoogleAccountCellUI>();
+    if (!row->loadLayout(SC_CCB_FILE_PATH))
+        return nullptr;
+    row->setTouchEnabled(true);
+    if (parent)
+        parent->addChild(row);
+    return row;
 }
 
 void GoogleAccountCellUI::bindController(UIMembers& members)

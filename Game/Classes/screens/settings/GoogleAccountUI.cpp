@@ -78,12 +78,24 @@ void GoogleAccountUI::setSelectAccount(int row)
 
 CUITableViewCell* GoogleAccountUI::tableCellAtIndex(CUITableView* table, unsigned row)
 {
-    auto* cell = dynamic_cast<GoogleAccountCellUI*>(table->dequeueCell());
-    if (!cell)
-        cell = GoogleAccountCellUI::createGoogleAccountCell();
-    if (!cell)
-        return CUITableViewCell::create();
-    cell->setGoogleAccountCellByIdx(row < m_names.size() ? m_names[row] : std::string(), static_cast<int>(row));
+    CUITableViewCell* cell = table->dequeueCell();
+    GoogleAccountCellUI* account = nullptr;
+    if (cell)
+        account = dynamic_cast<GoogleAccountCellUI*>(cell->getChildByTag(GoogleAccountCellUI::kTag));
+    else
+    {
+        cell = CUITableViewCell::create();
+        account = GoogleAccountCellUI::createGoogleAccountCell();
+        if (account)
+        {
+            cell->addChild(account, static_cast<int>(row), GoogleAccountCellUI::kTag);
+            account->ignoreAnchorPointForPosition(false);
+            account->setAnchorPoint({0.5f, 0.5f});
+            account->setPosition(m_cellSize.centre());
+        }
+    }
+    if (account)
+        account->setGoogleAccountCellByIdx(row < m_names.size() ? m_names[row] : std::string(), static_cast<int>(row));
     return cell;
 }
 
@@ -109,11 +121,9 @@ void GoogleAccountUI::setBindingAccount()
     }
 }
 
+// The list goes with the layout, as the animation ends.
 void GoogleAccountUI::closeUI(bool)
 {
     m_selected = 0;
-    if (m_list)
-        m_list->removeFromParent();
-    m_list.reset();
     CUIDialogManager::closeUI(false);
 }
