@@ -1,19 +1,26 @@
 #include "core/app/GameLogic.h"
 #include "player/worldmap/OrbitMapManager.h"
+#include "screens/worldmap/OrbitCells.h"
+#include "screens/worldmap/OrbitConfirmUI.h"
 #include "screens/worldmap/OrbitMapUI.h"
 #include "support/FakeServer.h"
 #include "support/UITest.h"
+#include "ui/widgets/CUIButton.h"
 
 #include "Engine/input/MouseWheel.h"
 
 namespace
 {
-// The sample map is 2400 x 1600, on a window of 1024 x 768; it opens at the zoom 0.8 of its map file, and the closest
-// view of the whole window is 1024 / 2400 or 768 / 1600, whichever is larger: 0.48.
-class OrbitMapTest : public UITest
+class OrbitMapFixture : public UITest
 {
 protected:
-    OrbitMapTest()
+    ~OrbitMapFixture() override
+    {
+        map.exit();
+        CSystemEnvironment::singleton()->onReload();
+    }
+
+    void open()
     {
         GameLogic::singleton()->SetGameState(E_Game_State::WorldMap);
         advance(0.5f);
@@ -22,15 +29,23 @@ protected:
         advance(1.0f);
     }
 
-    ~OrbitMapTest() override
-    {
-        map.exit();
-        CSystemEnvironment::singleton()->onReload();
-    }
-
     FakeServer server;
     OrbitMapUI& map = *OrbitMapUI::singleton();
 };
+
+// The sample map is 2400 x 1600, on a window of 1024 x 768; it opens at the zoom 0.8 of its map file, and the closest
+// view of the whole window is 1024 / 2400 or 768 / 1600, whichever is larger: 0.48.
+class OrbitMapTest : public OrbitMapFixture
+{
+protected:
+    OrbitMapTest() { open(); }
+};
+
+// How far a node's lower left corner lies from the centre of another node, in that node's space.
+float cornerFromCentre(const engine::Node& node, const engine::Node& place)
+{
+    return place.convertToNodeSpace(node.convertToWorldSpace({})).distanceTo(place.getContentSize().centre());
+}
 } // namespace
 
 TEST_F(OrbitMapTest, OpensOnceWithItsOffsetLimitsForItsZoom)
@@ -70,4 +85,116 @@ TEST_F(OrbitMapTest, LeavingTheStateClosesTheMapAndItsPinchCatcher)
     EXPECT_EQ(map.getZoomView(), nullptr);
     // A wheel turn now finds no map.
     engine::MouseWheelDispatcher::shared().dispatch(512, 384, true, 2);
+}
+
+// Nothing stops the pan view from bouncing: a flick along an edge that the map already touches coasts on, where a view
+// that may not pass its limits stops at once.
+TEST_F(OrbitMapTest, AFlickAlongAnEdgeCoastsOn)
+{
+    CUIScrollView& view = *map.getScrollView();
+    EXPECT_TRUE(view.isBounceable());
+    view.setContentOffset({-200, 0});
+    press({512, 384});
+    dragBy({-200, 0});
+    const float released = view.getContentOffset().x;
+    release();
+    advance(2.0f);
+    EXPECT_LT(view.getContentOffset().x, released - 150);
+    EXPECT_EQ(view.getContentOffset().y, 0);
+}
+
+// A tile is a layer, which is placed by its lower left corner: that corner stands at the centre of its venue's button,
+// or of its area's layer.
+TEST_F(OrbitMapTest, TheTilesStandWithTheirCornersOnTheCentresOfTheirPlaces)
+{
+    OrbitMapManager& manager = *OrbitMapManager::singleton();
+    for (const int areaId : {1, 2})
+    {
+        const OrbitArea* area = manager.getArea(areaId);
+        ASSERT_TRUE(area && area->cell && area->layer) << areaId;
+        EXPECT_NEAR(cornerFromCentre(*area->cell, *area->layer), 0, 0.01) << areaId;
+    }
+    int venuesWithTiles = 0;
+    for (const int venueId : {101, 102, 103, 104, 105, 201, 202, 203, 204, 205})
+    {
+        const OrbitVenue* venue = manager.getVenue(venueId);
+        if (!venue || !venue->cell)
+            continue;
+        ++venuesWithTiles;
+        EXPECT_NEAR(cornerFromCentre(*venue->cell, *venue->button), 0, 0.01) << venueId;
+    }
+    EXPECT_GT(venuesWithTiles, 0);
+}
+
+// Of the map's captions only those of the raid, home and extort buttons come from the text table; the others show what
+// the layout says.
+class OrbitMapCaptionTest : public OrbitMapFixture
+{
+protected:
+    OrbitMapCaptionTest()
+    {
+        addLayout("orbit_main", R"(
+            <CUILayer size="100%,100%">
+                <label name="m_pTextGetIn" text="bo_raid_button"/>
+                <label name="m_pTextClose" text="bo_home_button"/>
+                <label name="m_pTextShark" text="bo_shark_button"/>
+                <label name="m_pTextMailBoxButton" text="o_main_mail"/>
+                <label name="m_pTextBossdomShop" text="bo_raid_button"/>
+            </CUILayer>)");
+        open();
+    }
+};
+
+TEST_F(OrbitMapCaptionTest, OnlyTheThreeFixedCaptionsAreLocalised)
+{
+    ASSERT_TRUE(isOpen("orbit_main"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"m_pTextGetIn", "Raid"},
+        {"m_pTextClose", "Home"},
+        {"m_pTextShark", "Extort"},
+        {"m_pTextMailBoxButton", "o_main_mail"},
+        {"m_pTextBossdomShop", "bo_raid_button"},
+    };
+    for (const auto& [name, text] : cases)
+        EXPECT_EQ(member("orbit_main", name).text(), text) << name;
+}
+
+// The confirmation only hides the buttons that a venue does not offer: the others, and the reset's caption, stay
+// where the layout put them.
+TEST_F(OrbitMapTest, TheConfirmationLeavesItsButtonsWhereItsLayoutPutsThem)
+{
+    addLayout("orbit_attack_check", R"(
+        <CUILayer size="100%,100%">
+            <CUIButton name="m_pBtnAttack" size="100,40" pos="100,50"/>
+            <CUIButton name="m_pBtnVisit" size="100,40" pos="300,50"/>
+            <CUIButton name="m_pBtnReset" size="100,40" pos="500,50">
+                <label name="m_pTextResetBtn" text="bo_reset_button" pos="50,30"/>
+                <label name="m_pTextResetCost" text="bo_challenge_value" pos="50,10"/>
+            </CUIButton>
+        </CUILayer>)");
+    OrbitVenue& stage = *OrbitMapManager::singleton()->getVenue(101);
+    stage.state = OrbitVenue::State::OpenToAttack;
+    OrbitVenue& holding = *OrbitMapManager::singleton()->getVenue(102);
+    holding.state = OrbitVenue::State::Occupied;
+    // Fought for directly, so without a visit; its challenge time has run out.
+    holding.freezeEventId = 3;
+    holding.coolDown = 0;
+    holding.ownerPower = 2500;
+
+    const struct
+    {
+        int venueId;
+        bool visit;
+        bool reset;
+    } cases[] = {{101, false, false}, {102, false, true}};
+    for (const auto& [venueId, visit, reset] : cases)
+    {
+        OrbitConfirmUI::singleton()->showConfirm(venueId);
+        settle();
+        EXPECT_EQ(member("orbit_attack_check", "m_pBtnAttack").node()->getPosition(), engine::Point(100, 50));
+        EXPECT_EQ(member("orbit_attack_check", "m_pBtnVisit").isVisible(), visit) << venueId;
+        EXPECT_EQ(member("orbit_attack_check", "m_pBtnReset").isVisible(), reset) << venueId;
+    }
+    EXPECT_FALSE(member("orbit_attack_check", "m_pTextResetCost").isVisible());
+    EXPECT_EQ(member("orbit_attack_check", "m_pTextResetBtn").node()->getPosition(), engine::Point(50, 30));
 }

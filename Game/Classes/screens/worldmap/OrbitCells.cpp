@@ -51,7 +51,8 @@ int playerBand()
     return OrbitMapManager::singleton()->getAreaBpRange(player ? static_cast<int>(player->GetBattlePower()) : 0);
 }
 
-// On the centre of its parent, if it has one.
+// At the centre of its parent, if it has one. A layer is placed by its lower left corner whatever its anchor, so the
+// tile's layouts draw themselves around that corner.
 template <class Cell>
 bool attach(Cell& cell, Node* parent)
 {
@@ -60,12 +61,10 @@ bool attach(Cell& cell, Node* parent)
     if (Node* root = cell.getRootNode())
         root->setPosition({});
     cell.setTouchEnabled(true);
-    // Placed by its centre, on its parent's or, for an area's tile, on its area's.
-    cell.ignoreAnchorPointForPosition(false);
-    cell.setAnchorPoint({0.5f, 0.5f});
     if (parent)
     {
         parent->addChild(&cell);
+        cell.setAnchorPoint({0.5f, 0.5f});
         cell.setPosition(parent->getContentSize().centre());
     }
     return true;

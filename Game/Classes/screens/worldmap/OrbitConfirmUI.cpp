@@ -62,17 +62,6 @@ void OrbitConfirmUI::bindController(UIMembers& members)
     members.onTap("m_pBtnReset", [this] { _clkReset(); });
     members.localise(
         {"m_pTextRewareText", "m_pTextExcessRewareText", "m_pTextAttackBtn", "m_pTextVisitBtn", "m_pTextResetBtn"});
-    if (engine::Node* attack = members["m_pBtnAttack"].node())
-        m_attackX = attack->getPositionX();
-}
-
-void OrbitConfirmUI::_placeAttack(bool alone)
-{
-    // A stage offers only the attack: it then stands in the middle instead of beside two empty places.
-    engine::Node* attack = member("m_pBtnAttack").node();
-    engine::Node* visit = member("m_pBtnVisit").node();
-    if (attack && visit)
-        attack->setPositionX(alone ? visit->getPositionX() : m_attackX);
 }
 
 void OrbitConfirmUI::initData()
@@ -106,7 +95,6 @@ void OrbitConfirmUI::_showRewards(int gold, int elixir, int tokens, int experien
 bool OrbitConfirmUI::_showStage()
 {
     members().hide({"m_pBtnVisit", "m_pBtnReset"});
-    _placeAttack(true);
     const SubLevelConfig* stage = PveLevelConfigMgr::singleton()->getSubLevelConfig(m_pVenue->venueId);
     if (!stage)
         return false;
@@ -133,7 +121,6 @@ bool OrbitConfirmUI::_showHolding()
         return false;
     member("m_pBtnVisit").setVisible(event->wayType == kWayRaid);
     member("m_pBtnReset").show();
-    _placeAttack(false);
     const RewardPvp* rewards = OrbitConfigMgr::singleton()->getRewardPvp(m_pVenue->ownerPower);
     if (!rewards)
         return false;
@@ -143,12 +130,7 @@ bool OrbitConfirmUI::_showHolding()
     _showRewards(amounts[kGold], amounts[kElixir], amounts[kMapTokens], amounts[kHeroExperience]);
 
     if (m_pVenue->coolDown <= 0)
-    {
         members().hide({"m_pTextResetCost", "m_pImgResetIcon"});
-        // With no price under it, the caption stands in the middle of its button, not over an empty half.
-        if (engine::Node* caption = member("m_pTextResetBtn").node(); caption && caption->getParent())
-            caption->setPositionY(caption->getParent()->getContentSize().height / 2);
-    }
     else
     {
         members().show({"m_pTextResetCost", "m_pImgResetIcon"});

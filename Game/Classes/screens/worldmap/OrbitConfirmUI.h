@@ -35,8 +35,5 @@ private:
     bool _showHolding();
     void _showRewards(int gold, int elixir, int tokens, int experience);
 
-    void _placeAttack(bool alone);
-
     OrbitVenue* m_pVenue = nullptr; // Of OrbitMapManager
-    float m_attackX = 0;
 };

@@ -62,7 +62,7 @@ void OrbitMapUI::bindController(UIMembers& members)
     members.onTap(m_pBtnHome, [this] { _clkHome(); });
     m_pBtnShark = members.find<CUIButton>("m_pBtnShark");
     members.onTap(m_pBtnShark, [] { OrbitSharkUI::singleton()->showUI(false); });
-    members.localise({"m_pTextGetIn", "m_pTextClose", "m_pTextShark", "m_pTextMailBoxButton", "m_pTextBossdomShop"});
+    members.localise({"m_pTextGetIn", "m_pTextClose", "m_pTextShark"});
 
     m_pLayerVenue = members.find("m_pLayerVenue");
     m_pLayerArea = members.find("m_pLayerArea");

@@ -139,7 +139,6 @@ void OrbitMapUI::initControls()
     scroll->setContentOffset({}, false);
     scroll->setTouchEnabled(true);
     scroll->setDirection(CUIScrollView::Direction::Both);
-    scroll->setBounceable(false);
     scroll->setZoomedByWheel(true);
     scroll->setDelegate(this);
     const engine::Ref<Node> keep = mapLayer;
