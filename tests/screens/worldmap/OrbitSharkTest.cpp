@@ -226,15 +226,17 @@ TEST_F(OrbitSharkTest, TheOverviewShowsTheButtonsThatTheCountsAllow)
     EXPECT_EQ(text(kOverview, "m_pTextVenueInfoGold"), "3660 gold waiting");
 }
 
-TEST_F(OrbitSharkTest, CollectsTheIncomeAtMostOnceAMinuteEvenAcrossClosing)
+TEST_F(OrbitSharkTest, CollectsTheIncomeAtMostOnceAMinuteEvenAcrossClosingAndAReload)
 {
     openOverview();
     tap(kOverview, "m_pBtnShark");
     EXPECT_THAT(server.takeRequests(), ElementsAre("2765"));
     EXPECT_FALSE(member(kOverview, "m_pBtnShark").as<engine::Control>()->isEnabled());
 
+    // The press is still unanswered when the game reloads for a new connection.
     m_clock.frame(30s);
-    overview.closeUI(true);
+    CSystemEnvironment::singleton()->onReload();
+    settle();
     openOverview();
     EXPECT_FALSE(member(kOverview, "m_pBtnShark").as<engine::Control>()->isEnabled());
     overview.onSharkButtonClicked();
@@ -245,6 +247,28 @@ TEST_F(OrbitSharkTest, CollectsTheIncomeAtMostOnceAMinuteEvenAcrossClosing)
     ASSERT_TRUE(member(kOverview, "m_pBtnShark").as<engine::Control>()->isEnabled());
     tap(kOverview, "m_pBtnShark");
     EXPECT_THAT(server.takeRequests(), ElementsAre("2765"));
+}
+
+// A change of the venues reloads the list and puts its content offset back where it was: the rows move with the
+// list's growth instead of staying in view.
+TEST_F(OrbitSharkTest, AChangeOfTheVenuesKeepsTheListsContentOffset)
+{
+    std::vector<Copy> copies;
+    for (int venueId = 1; venueId <= 12; ++venueId)
+        copies.push_back({venueId, 3});
+    sendCopies(4, copies);
+    openOverview();
+    CUITableView& table = *overview.getTable();
+    const float rowHeight = table.getContentSize().height / 4;
+    ASSERT_GT(rowHeight, 0);
+    // The top of the list, which fills from the top.
+    const engine::Point top(0, table.getViewSize().height - 4 * rowHeight);
+    table.setContentOffset(top);
+
+    // A thirteenth venue makes a fifth row.
+    sendCopy({13, 3});
+    EXPECT_FLOAT_EQ(table.getContentSize().height, 5 * rowHeight);
+    EXPECT_EQ(table.getContentOffset(), top);
 }
 
 TEST_F(OrbitSharkTest, AnAttemptIsPricedByTheNextPurchaseAndSentOnlyWhenPaid)

@@ -12,7 +12,6 @@
 #include "screens/worldmap/OrbitCells.h"
 #include "screens/worldmap/OrbitConfirmUI.h"
 #include "screens/worldmap/OrbitMapUI.h"
-#include "screens/worldmap/OrbitSharkUI.h"
 #include "session/SessionListeners.h"
 #include "session/arena/CArenaManager.h"
 #include "session/raid/CBattleManager.h"
@@ -171,10 +170,6 @@ void OrbitMapManager::onReload()
     m_venues.clear();
     m_mails.clear();
     m_coolingVenues.clear();
-    // A collect that the lost connection left unanswered came to nothing, so the player may try again at once; the
-    // collect button had stayed grey for its minute all the same.
-    if (std::exchange(m_collecting, false))
-        OrbitSharkUI::onCollectLost();
 }
 
 void OrbitMapManager::enter()
@@ -385,7 +380,6 @@ void OrbitMapManager::reqQueryIncome()
 
 void OrbitMapManager::reqGainIncome()
 {
-    m_collecting = true;
     MessageWriter(MsgId::CollectMapIncome).send();
 }
 
@@ -509,7 +503,6 @@ void OrbitMapManager::_onIncome(const MessageReader& msg)
 
 void OrbitMapManager::_onIncomeCollected(const MessageReader& msg)
 {
-    m_collecting = false;
     _readIncome(msg);
     TipUIMgr::singleton()->showSystemTip(localised("bo_bossdom_collect_tip", m_gold.waiting, m_elixir.waiting));
     m_gold.waiting = 0;

@@ -113,8 +113,6 @@ private:
     Income m_gold;
     Income m_elixir;
     bool m_loaded = false;
-    // A collect of the income that the server has not answered yet.
-    bool m_collecting = false;
     engine::WeakRef<engine::Node> m_lightning;
 
     // Of SSTimer::getTimeCountMS

@@ -76,8 +76,8 @@ void OrbitSharkUI::bindController(UIMembers& members)
     closeOnTap("m_pCloseButton");
     members.onTap("m_pBtnAddSharkTime", [this] { onAddSharkTimesButtonClicked(); });
     members.onTap("m_pBtnShark", [this] { onSharkButtonClicked(); });
-    members.localise({"m_pTextTitle", "m_pTextHeroValueTxt", "m_pTextSharkTimeTxt", "m_pTextSharkBtn",
-                      "m_pTextVenueValueTxt", "m_pTextNoVenues"});
+    members.localise(
+        {"m_pTextTitle", "m_pTextHeroValueTxt", "m_pTextSharkTimeTxt", "m_pTextSharkBtn", "m_pTextVenueValueTxt"});
     m_table = addTable(members["m_pListView"], this, CUIScrollView::Direction::Vertical);
     if (m_table)
         m_cellSize = m_table->getViewSize();
@@ -117,8 +117,6 @@ void OrbitSharkUI::_showCounts()
 {
     const SharkManager& manager = sharks();
     member("m_pTextVenueValue").format(static_cast<unsigned>(manager.getSharkMap().size()), "");
-    // An empty list says how it fills, or a new player would look at a blank panel.
-    member("m_pTextNoVenues").setVisible(manager.getSharkMap().empty());
     member("m_pTextSharkTime").format(manager.getTotlTimes(), manager.getMaxTimes());
     member("m_pTextHeroValue")
         .format(manager.getUnuseHeroCount(),
@@ -136,10 +134,10 @@ void OrbitSharkUI::_showIncomeAndInfo()
     member("m_pEffectAddShark").setVisible(sharks().getTotlTimes() == 0);
 }
 
-void OrbitSharkUI::_reloadInPlace()
+void OrbitSharkUI::_reloadKeepingOffset()
 {
     if (m_table && isVisible())
-        m_table->reloadDataInPlace();
+        m_table->reloadDataKeepingOffset();
 }
 
 // The clock is unsigned: the start value lies 60 seconds before the clock's 0.
@@ -152,7 +150,7 @@ bool OrbitSharkUI::_canCollect() const
 void OrbitSharkUI::onSharkInfoChengd()
 {
     _showCounts();
-    _reloadInPlace();
+    _reloadKeepingOffset();
     _showIncomeAndInfo();
 }
 
@@ -171,12 +169,6 @@ void OrbitSharkUI::onSharkButtonClicked()
     DelayCaller::callOnce([](int tag) { singleton()->onTimer(tag); }, kCollectCoolDown * 1000, 0);
 }
 
-void OrbitSharkUI::onCollectLost()
-{
-    m_nButtonClickedTime = static_cast<int>(SSTimer::getTimeCountSEC()) - kCollectCoolDown;
-    singleton()->onTimer(0);
-}
-
 void OrbitSharkUI::onTimer(int)
 {
     if (isVisible())
@@ -190,7 +182,7 @@ void OrbitSharkUI::onAddSharkTimesButtonClicked()
 
 void OrbitSharkUI::onGetRewardCallback(const char* frame)
 {
-    _reloadInPlace();
+    _reloadKeepingOffset();
     OrbitSharkCheckUI::singleton()->showUI(false);
     OrbitSharkCheckUI::singleton()->onSetRewardInfo(frame);
 }

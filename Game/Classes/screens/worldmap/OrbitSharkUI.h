@@ -43,8 +43,6 @@ public:
 
     // Collects the map's income, at most once a minute, whether the overview was closed in between or not.
     void onSharkButtonClicked();
-    // The last collect was never answered: the next press may collect at once.
-    static void onCollectLost();
     // Buys more extortions for today with gems.
     void onAddSharkTimesButtonClicked();
     void onTimer(int);
@@ -71,7 +69,7 @@ private:
 
     void _showCounts();
     void _showIncomeAndInfo();
-    void _reloadInPlace();
+    void _reloadKeepingOffset();
     bool _canCollect() const;
 
     // Seconds on the game's clock. So far back at start that the first press always collects.

@@ -60,6 +60,15 @@ void CUITableView::reloadDataKeepingRows()
     setContentOffset(offset, false);
 }
 
+void CUITableView::reloadDataKeepingOffset()
+{
+    const engine::Size before = getContentSize();
+    const Point offset = getContentOffset();
+    reloadData();
+    if (before.width != 0 || before.height != 0)
+        setContentOffset({offset.x + before.width - getContentSize().width, offset.y}, false);
+}
+
 void CUITableView::scrollToIndex(unsigned index)
 {
     if (index >= _rowCount())

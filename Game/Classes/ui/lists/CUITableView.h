@@ -60,6 +60,9 @@ public:
     // The same, for a list that fills from the top and grows at its end as pages arrive: the rows in view stay where
     // they were, and the new ones appear below them.
     void reloadDataKeepingRows();
+    // The same, but the content offset comes back as it was, its x moved by as much as the content's width changed
+    // (which keeps a horizontal list where it was). A list that was empty before starts at the top or the left.
+    void reloadDataKeepingOffset();
     // Scrolls the row to the top or the left of the view, or as near as the list's ends allow.
     void scrollToIndex(unsigned index);
     void updateCellAtIndex(unsigned index);
