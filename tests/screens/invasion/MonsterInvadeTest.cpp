@@ -75,6 +75,27 @@ TEST_F(MonsterInvadeTest, OpensOnTheChallengersAndGroupsTheLevelsByTheHundred)
     EXPECT_EQ(table("m_pListViewChallenge").visibleCells().size(), 2u);
 }
 
+// The six fixed labels take their texts; any other caption shows what the layout says.
+TEST_F(MonsterInvadeTest, FillsOnlyItsSixFixedLabels)
+{
+    addLayout("monster_invade", R"(
+        <CUILayer size="100%,100%">
+            <label name="m_pTextBigen" text="f_i_title"/>
+            <label name="m_pTextChapterId" text="f_i_title"/>
+            <label name="m_pTextChapter_1" text="f_i_begin"/>
+            <label name="m_pTextPlace_1" text="f_i_begin"/>
+        </CUILayer>)");
+    open();
+    const std::pair<const char*, const char*> cases[] = {
+        {"m_pTextBigen", "Fight"},
+        {"m_pTextChapterId", "Now facing"},
+        {"m_pTextChapter_1", "f_i_begin"},
+        {"m_pTextPlace_1", "f_i_begin"},
+    };
+    for (const auto& [name, text] : cases)
+        EXPECT_EQ(show(name).text(), text) << name;
+}
+
 TEST_F(MonsterInvadeTest, OnlyTheChaptersBelowTheCurrentLevelOpenAndTheStartSendsThatLevel)
 {
     open();

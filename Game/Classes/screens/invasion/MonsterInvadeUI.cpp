@@ -98,11 +98,6 @@ void MonsterInvadeUI::bindController(UIMembers& members)
         {"m_pTextBigen", "f_i_begin"},  {"m_pTextInfo", "f_i_text"},        {"m_pTextChapterId", "f_i_nowcus"}};
     for (const auto& [name, key] : labels)
         member(name).setTextKey(key);
-    // The layout's own captions of the chapters and the places.
-    for (int chapter = 1; members.probe(numbered("m_pTextChapter_", chapter)); ++chapter)
-        member(numbered("m_pTextChapter_", chapter)).localise();
-    for (int place = 1; place <= kShownLevelRanks; ++place)
-        member(numbered("m_pTextPlace_", place)).localise();
 
     const auto makeList = [this, &members](const char* holderName) -> CUITableView* {
         engine::Node* holder = members.find(holderName);
