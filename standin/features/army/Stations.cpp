@@ -24,14 +24,17 @@ public:
         server().onRefusal(MsgId::StationHero, [this](const MessageReader& request, int) { answer(request, false); });
     }
 
-    // The veteran's third camp is left for the player to fill.
+    // The veteran's third camp is left for the player to fill. A new player's camp is guarded by the weaker of his
+    // two first heroes, so that the steward's lesson of the guard leads to a stronger one.
     void loadScenario(Scenario scenario) override
     {
         constexpr int kBallista = 32;
-        startIn(building_type::kHeroBase, 0, /*heroId*/ 1, kCampCode);
+        constexpr int kBrannoc = 1;
+        constexpr int kWren = 2;
         if (scenario != Scenario::Veteran)
-            return;
-        startIn(building_type::kHeroBase, 1, /*heroId*/ 2, kCampCode);
+            return startIn(building_type::kHeroBase, 0, kWren, kCampCode);
+        startIn(building_type::kHeroBase, 0, kBrannoc, kCampCode);
+        startIn(building_type::kHeroBase, 1, kWren, kCampCode);
         startIn(kBallista, 0, /*heroId*/ 5, kFirstTowerCode);
     }
 
