@@ -15,6 +15,7 @@ protected:
     {
         TownHall = 1,
         Camp = 3,
+        Arena = 4,
         Guild = 5,
         GoldStore = 10,
         Mine = 12,

@@ -177,6 +177,26 @@ TEST_F(OwnCity, TheGuildButtonAsksForTheGuildListWithoutAGuild)
     EXPECT_THAT(requests(2207), ElementsAre(testing::StartsWith("2207: 05040302 01000000 02000000 00000000")));
 }
 
+TEST_F(OwnCity, OnlyProducersTakeTouchesOnTheirBubbles)
+{
+    sendList({{1, TownHall, 1, {40, 40}}, {2, Mine, 1, {20, 20}}, {3, Arena, 1, {30, 30}}, {4, Guild, 1, {50, 50}}});
+    std::vector<int> offered;
+    city().forEachBuildForEvent([&](CCityController* building) { offered.push_back(building->getIndexID()); });
+    std::erase_if(offered, [](int index) { return index < 0; }); // The areas' placeholders
+    EXPECT_THAT(offered, ElementsAre(2));
+}
+
+TEST_F(OwnCity, ASelectedBuildingsSignKeepsItsPlaceInTheDrawingOrder)
+{
+    sendList({{1, Arena, 1, {30, 30}}, {2, Mine, 1, {26, 26}}});
+    city().setSelectedBuild(1);
+    for (const int index : {1, 2})
+    {
+        CBuildModel& model = *city().getBuilding(index)->getModel();
+        EXPECT_EQ(model.getInfoNode()->getZOrder(), static_cast<int>(-model.getZOrder())) << index;
+    }
+}
+
 TEST_F(OwnCity, ClearsWeedsAndRepairsRuins)
 {
     sendList({{1, Bush, 1, {20, 20}}, {2, Bush, 1, {24, 24}}, {3, Mine, 1, {30, 30}, -60}});

@@ -173,25 +173,6 @@ TEST_F(BuildModel, TheBubbleNeedsContentAndBothSwitchesAndTakesATap)
     EXPECT_FALSE(m_tower->getNoticeVisible());
 }
 
-TEST_F(BuildModel, ARaisedSignStandsOverNearerBuildingsAndUnderTheMenu)
-{
-    m_tower->setLogicPosition(40, 40);
-    const std::unique_ptr<CBuildModel> nearer = place<CBuildModel>("building/b_cannon.ccbi");
-    nearer->setLogicPosition(36, 36);
-    m_tower->showMenuBar({{kIcon, "b_name_town_hall", "", "", false, nullptr}}, 4, 0);
-    const int farther = m_tower->getInfoNode()->getZOrder();
-    ASSERT_LT(farther, nearer->getInfoNode()->getZOrder()) << "the nearer building's bubbles cover the farther sign";
-
-    m_tower->raiseInfoNode(true);
-    m_tower->setLogicPosition(40, 41);
-    EXPECT_GT(m_tower->getInfoNode()->getZOrder(), nearer->getInfoNode()->getZOrder());
-    EXPECT_LT(m_tower->getInfoNode()->getZOrder(), m_tower->getMenuBarNode()->getZOrder());
-
-    m_tower->raiseInfoNode(false);
-    m_tower->setLogicPosition(40, 40);
-    EXPECT_EQ(m_tower->getInfoNode()->getZOrder(), farther);
-}
-
 TEST_F(BuildModel, TheMenuFollowsTheBuildingRoutesTapsAndRemovesItself)
 {
     int taps = 0;

@@ -104,23 +104,7 @@ void CCityController::onSync()
         };
         CContinualRunner::DelayFrameCall(restartIdle, static_cast<int>(lrand48() % kIdleSpreadFrames));
     }
-    // A bubble with nothing of its own to do stands for its building: a tap on it selects the building, where it had
-    // gone through to whatever stood on the cell behind the bubble. Producers and placeholders set their own.
-    if (m_model && m_manager)
-    {
-        m_model->setNoticeEvent([this] { _selectFromBubble(); });
-        m_manager->registerBuildForEvent(m_index);
-    }
     displayNotice();
-}
-
-void CCityController::_selectFromBubble()
-{
-    // The same rule as a tap on the map: a selected building that may not be left keeps the selection.
-    CCityController* selected = m_manager->getSelectedBuild();
-    if (selected != this && selected && !selected->canUnselect())
-        return;
-    m_manager->setSelectedBuild(m_index);
 }
 
 void CCityController::onEnter()
@@ -182,8 +166,6 @@ void CCityController::onSelect()
     {
         m_model->doJump(kJumpSeconds, kJumpScale);
         m_model->doTint(true);
-        // Its sign reads whole over the bubbles of the buildings in front of it.
-        m_model->raiseInfoNode(true);
         if (isMovable())
             m_model->showMoveArrow(true);
         showTitle();
@@ -201,7 +183,6 @@ void CCityController::onUnselect()
         _showGround(Ground::Plain);
         m_model->showTitle(nullptr);
         m_model->doTint(false);
-        m_model->raiseInfoNode(false);
         _abandonDrag();
         m_model->hideMenuBar();
         m_model->showMoveArrow(false);

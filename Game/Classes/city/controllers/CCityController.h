@@ -165,7 +165,6 @@ private:
     };
 
     void _placeModel();
-    void _selectFromBubble();
     void _showGround(Ground ground);
     void _abandonDrag();
     void _endDrag();

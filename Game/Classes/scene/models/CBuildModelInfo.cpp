@@ -23,6 +23,7 @@ constexpr const char* kPlainBubbleLayout = "resource/building/building_bubblet.c
 constexpr engine::Color3 kBarGreen{0, 228, 0};
 constexpr float kHPBlinkDelaySeconds = 3;
 constexpr unsigned kCounterTimeUnits = 3;
+constexpr int kMenuBarZOrder = -1;
 
 // From the bottom of the info node's stack to its top. The bubble is not stacked.
 enum InfoZOrder

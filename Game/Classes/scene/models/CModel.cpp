@@ -12,8 +12,6 @@
 #include "ui/UIHelpers.h"
 #include "ui/layout/SimpleCCBReader.h"
 
-#include <utility>
-
 using engine::Node;
 using engine::Point;
 
@@ -180,7 +178,7 @@ void CModel::addRootNodeToMyScene()
         }
         m_infoNode->setScale(kInfoScale);
         if (Node* layer = getLayer(eMapContentLevel::Info))
-            layer->addChild(m_infoNode, _infoZOrder());
+            layer->addChild(m_infoNode, static_cast<int>(-getZOrder()));
     }
     SetScene(m_scene);
 }
@@ -246,23 +244,10 @@ void CModel::ReorderCover()
 {
     if (!m_root)
         return;
-    m_root->setZOrder(saturate<int>(-getZOrder() * kZOrdersPerPixel));
+    const float height = getZOrder();
+    m_root->setZOrder(saturate<int>(-height * kZOrdersPerPixel));
     if (m_infoNode)
-        m_infoNode->setZOrder(_infoZOrder());
-}
-
-void CModel::raiseInfoNode(bool raised)
-{
-    if (std::exchange(m_infoRaised, raised) == raised)
-        return;
-    if (m_infoNode)
-        m_infoNode->setZOrder(_infoZOrder());
-}
-
-int CModel::_infoZOrder()
-{
-    // Nearer models stand over farther ones; a raised one over them all.
-    return m_infoRaised ? kMenuBarZOrder - 1 : saturate<int>(-getZOrder());
+        m_infoNode->setZOrder(saturate<int>(-height));
 }
 
 void CModel::AddToInfoNode(Node* node)

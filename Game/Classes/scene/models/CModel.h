@@ -72,17 +72,11 @@ public:
     // Stacks the info node's children upwards by z-order; those below 0 keep their places.
     void ReorderInfoNode();
     void ReorderCover();
-    // A raised info node stands over those of all other models and under the menu bars, as a selected building's
-    // sign does over the bubbles of the buildings in front of it.
-    void raiseInfoNode(bool raised);
 
     // Keeps the texture loaded for good.
     static void RetainBatchTexture(engine::Texture* texture);
 
 protected:
-    // Menu bars stand on the info layer over every info node.
-    static constexpr int kMenuBarZOrder = -1;
-
     // What info nodes and menu bars are scaled by on the screen.
     static constexpr float kInfoScale = 0.4f;
 
@@ -116,10 +110,6 @@ protected:
     engine::WeakRef<engine::Node> m_cover;
 
 private:
-    int _infoZOrder();
-
-    bool m_infoRaised = false;
-
     // In world space; empty when the model lacks the node.
     std::optional<engine::Point> _effectPoint(eEffectType type) const;
     engine::Point _projectileEnd(const ProjectileModelParam& param, IModel* target, const engine::Node& layer) const;
