@@ -51,6 +51,21 @@ TEST_F(SpecialBuildings, EachKindHasItsOwnMenu)
     EXPECT_THAT(menuOf(weed), IsEmpty());
 }
 
+TEST_F(SpecialBuildings, TheGuildButtonPutsTheMenuAwayAndLeavesTheHallChosen)
+{
+    CCityController& hall = addBuilding({.type = 5});
+    for (const char* name : {"", "Rowan"})
+    {
+        GetMainPlayer()->SetName(name);
+        city().setSelectedBuild(0);
+        city().setSelectedBuild(hall.getIndexID());
+        ASSERT_NE(hall.getModel()->getMenuBar(), nullptr);
+        choose(hall, "b_btn_alliance");
+        EXPECT_EQ(hall.getModel()->getMenuBar(), nullptr) << "named " << name;
+        EXPECT_TRUE(hall.isSelected()) << "named " << name;
+    }
+}
+
 TEST(SceneryTypes, TheRangesExcludeTheirBounds)
 {
     for (const int type : {100, 101, 199, 200, 201, 249, 250})

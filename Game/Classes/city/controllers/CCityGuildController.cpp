@@ -38,10 +38,6 @@ void CCityGuildController::onDisplayMenuBar(MenuEntries& entries)
     entries.push_back(menuEntry("alliance", "b_btn_alliance", [this] {
         openGuildScreen();
         hideMenu();
-        // The hall is let go with its menu: left chosen without one, it spent the player's next tap, once the guild
-        // screen had closed, on letting it go.
-        if (m_manager)
-            m_manager->setSelectedBuild(0);
     }));
 }
 
