@@ -1,6 +1,8 @@
 #include "Engine/io/Files.h"
 #include "core/app/CGlobalControl.h"
+#include "scene/models/CBuildMenuBar.h"
 #include "screens/activity/SceneActivityUI.h"
+#include "support/MapTest.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -62,5 +64,35 @@ TEST_F(SceneActivityTest, WithoutAFileATapMakesOne)
     CGlobalControl::singleton()->setEventTipFlag(0);
     sign.onActivityButtonClicked();
     EXPECT_EQ(readFile(), "untouched");
+}
+
+class SceneActivityMenuTest : public MapTest
+{
+};
+
+TEST_F(SceneActivityMenuTest, TheMenuKeepsItsDesignedSizeWhateverTheScaleOfItsContainer)
+{
+    engine::Files::setWritablePath(m_content.path());
+    NormalMap* map = showMap(kHomeMap);
+    engine::Node* container = map->GetContainer(eMapContentLevel::Overlay);
+    ASSERT_NE(container, nullptr);
+    SceneActivityUI sign;
+    sign.showUI(map);
+    for (const float scale : {1.0f, 2.5f, 0.5f})
+    {
+        container->setScale(scale);
+        sign.showMenuBar();
+        const CBuildMenuBar* bar = nullptr;
+        for (const engine::Node* child : container->getChildren())
+        {
+            if (const auto* menu = dynamic_cast<const CBuildMenuBar*>(child))
+                bar = menu;
+        }
+        ASSERT_NE(bar, nullptr) << scale;
+        EXPECT_FLOAT_EQ(bar->getScale() * scale, 1.0f) << scale;
+        // Closed, the bar plays its closing timeline and takes itself away.
+        sign.hideMenuBar();
+        advance(1);
+    }
 }
 } // namespace

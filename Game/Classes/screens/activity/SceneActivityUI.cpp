@@ -28,9 +28,6 @@ namespace
 constexpr const char* kBlinking = "loop";
 constexpr const char* kStill = "stop";
 constexpr float kCalmingSeconds = 3.0f;
-// Menu bar layouts are drawn larger than they are shown: this is the size of a building's menu, whatever the
-// container's own scale.
-constexpr float kMenuBarScale = 0.4f;
 
 std::string filePath()
 {
@@ -171,7 +168,8 @@ void SceneActivityUI::showMenuBar()
     const engine::Point world = m_pNodeMenu->convertToWorldSpace(m_pNodeMenu->getAnchorPointInPoints());
     bar->setPosition(container->convertToNodeSpace(world));
     container->addChild(bar);
-    bar->setScale(kMenuBarScale / container->getScale());
+    // The bar keeps its designed size, whatever the container's own scale.
+    bar->setScale(1.0f / container->getScale());
     // The sign stands near the city's edge, so its menu can open under the HUD, where it could not be tapped.
     if (CCityBuildManager* city = GetMainPlayer() ? GetMainPlayer()->GetBuildManager() : nullptr)
         city->keepClearOfHud(bar->openedBox());
