@@ -67,7 +67,7 @@ public:
         server().onRequest(MsgId::BuyTokenGood,
                            [this](const MessageReader& request) { buy(request.i32(12), request.i32(8)); });
         // The shop shows the renewal's price as it was when it opened, so both shelves are known before that.
-        server().atLogin(LoginPhase::Features, [this] {
+        server().atLogin(LoginPhase::City, [this] {
             for (const int shelf : {kArenaShelf, kMapShelf})
                 pushShelf(shelf);
         });
