@@ -4,12 +4,20 @@
 #include "core/Langh.h"
 #include "support/Paths.h"
 
-void BareClientTest::start(standin::Scenario scenario)
+void BareClientTest::start(standin::Scenario scenario, bool isKept)
 {
+    m_scenario = scenario;
     engine::Files::setContentRoots({sampleContentFolder()});
-    standIn = standin::StandIn::start(scenario, m_settings.path());
+    standIn = standin::StandIn::start(scenario, m_settings.path(), {},
+                                      {.dataFolder = isKept ? m_data.path() : std::string()});
     ASSERT_NE(standIn, nullptr);
     engine::Files::setContentRoots({m_settings.path(), sampleContentFolder()});
+}
+
+void BareClientTest::restart()
+{
+    standIn.reset();
+    start(m_scenario, /*isKept*/ true);
 }
 
 void BareClientTest::connect(uint16_t port)

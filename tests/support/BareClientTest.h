@@ -14,7 +14,10 @@ protected:
     static constexpr int64_t kUserId = 100001;
     static constexpr const char* kAccessKey = "standin-key-100001";
 
-    void start(standin::Scenario scenario = standin::Scenario::Veteran);
+    // A kept account lives in a data folder of the test's own, as one run of the game after another has it.
+    void start(standin::Scenario scenario = standin::Scenario::Veteran, bool isKept = false);
+    // A new stand-in on the account that the last one kept.
+    void restart();
     void order(const standin::Words& words) { ASSERT_EQ(standIn->order(words), ""); }
     void connect(uint16_t port);
 
@@ -34,6 +37,8 @@ protected:
 
 private:
     ScratchFolder m_settings;
+    ScratchFolder m_data;
+    standin::Scenario m_scenario = standin::Scenario::Veteran;
     CNetClient m_client;
     std::vector<std::string> m_frames;
     std::map<int, std::string> m_lastFrames;

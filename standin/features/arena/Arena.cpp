@@ -6,6 +6,7 @@
 #include "standin/base/Archive.h"
 #include "standin/features/mail/Mail.h"
 #include "standin/features/social/Crowd.h"
+#include "standin/features/social/GuildMembers.h"
 
 #include <algorithm>
 
@@ -89,7 +90,6 @@ void Arena::loadScenario(Scenario scenario)
 {
     m_challenges = rules().challengeMax;
     m_firstOpponent = Rival::all().size() - kOpponentCount;
-    m_guildId = crowd::accountGuildId(scenario);
     if (scenario != Scenario::Veteran)
         return;
     m_cups = 680;
@@ -215,7 +215,7 @@ void Arena::pushRanking(const MessageReader& request)
                             .cups = m_cups,
                             .wins = m_wins,
                             .losses = m_losses,
-                            .guildId = m_guildId};
+                            .guildId = server().feature<GuildMembers>()->guildId()};
     std::vector<RankedPlayer> players = crowd::players();
     players.push_back(self);
     std::ranges::stable_sort(players, std::greater{}, &RankedPlayer::cups);

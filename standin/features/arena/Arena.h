@@ -49,7 +49,6 @@ private:
     int m_wins = 0;
     int m_losses = 0;
     int m_lastSeasonRank = 0;
-    int m_guildId = 0; // 0 for none.
     std::set<int> m_claimedLeagues;
     size_t m_rankingPages = 0;  // Sent by the last answer to the client.
     size_t m_firstOpponent = 0; // An index into the rivals; those on offer follow it, round the end.

@@ -1,8 +1,11 @@
 // The chat: the world channel, where other players speak now and then and a guild recruits, the account's own lines
-// sent back to it, and the news of the account's guild. The world pull has no cursor, so each line goes out once.
+// sent back to it, and the news of the account's guild, which its members keep. The world pull has no cursor, so each
+// line goes out once.
 #include "Engine/base/Clock.h"
 #include "standin/Server.h"
 #include "standin/base/ScriptWords.h"
+#include "standin/features/social/Crowd.h"
+#include "standin/features/social/GuildMembers.h"
 #include "standin/features/social/People.h"
 
 #include <deque>
@@ -17,27 +20,22 @@ constexpr size_t kTextSize = 64;
 constexpr size_t kPullRecordSize = 120;
 constexpr size_t kMaxPullRecords = 8; // Within the 1024 bytes of a frame.
 constexpr size_t kHistory = 50;
-constexpr size_t kBroadcastSize = 424;
 
 constexpr int kWorld = 0;
 constexpr int kPrivate = 1;
 constexpr int kGuild = 2;
 constexpr int kInvitation = 3;
 
-// The account's guild, as the guild feature has it, and another that recruits.
+// A guild that a line speaks for.
 struct Recruiter
 {
     int id;
     int flag;
     int power;
-    const char* name;
+    std::string name;
 };
-constexpr Recruiter kOwnGuild{77, 1, 48000, "Hearthguard"};
-constexpr Recruiter kOtherGuild{88, 2, 23000, "Ironwood"};
-
-constexpr int kOwnGuildFunds = 12000;
-constexpr int kMemberJoined = 0;
-constexpr int kDonation = 2;
+const Recruiter kOtherGuild{88, 2, 23000, "Ironwood"};
+constexpr int kNewcomerDonation = 500;
 
 // A server cuts a text to its field by bytes, which may split a character.
 std::string cut(const std::string& text, size_t fieldSize)
@@ -83,21 +81,35 @@ public:
         server().onOrder("chat", "world|private|guild PLAYER TEXT", std::bind_front(&Chat::order, this));
     }
 
-    void loadScenario(Scenario scenario) override { m_inGuild = scenario == Scenario::Veteran; }
-
     void update() override
     {
         if (!m_isHere || engine::Clock::wallSeconds() < m_nextSpeech)
             return;
         m_nextSpeech += kSpeechSeconds;
         speak(kSpeeches[m_speeches++ % std::size(kSpeeches)]);
-        if (m_inGuild && m_speeches == kEarlierSpeeches + 2)
-            pushBroadcast(kMemberJoined, personOf(200013), 0);
-        if (m_inGuild && m_speeches == kEarlierSpeeches + 5)
-            pushBroadcast(kDonation, personOf(200001), 500);
+        // Hasse, who asked about builders, joins the account's guild, and its leader gives to it.
+        if (m_speeches == kEarlierSpeeches + 2)
+        {
+            const Person newcomer = personOf(200013);
+            members().takeIn(newcomer.userId, newcomer.name, newcomer.battlePower);
+        }
+        if (m_speeches == kEarlierSpeeches + 5)
+            members().donateFrom(200001, kNewcomerDonation);
     }
 
 private:
+    GuildMembers& members() const { return *server().feature<GuildMembers>(); }
+
+    // The account's guild, as the rankings know it; null outside one.
+    std::optional<Recruiter> ownGuild() const
+    {
+        if (!members().isMember())
+            return std::nullopt;
+        const RankedGuild* ranked = crowd::guild(members().guildId());
+        return ranked ? Recruiter{ranked->id, ranked->flagId, ranked->battlePower, ranked->name}
+                      : Recruiter{members().guildId(), 0, 0, ""};
+    }
+
     // After a new login the client still has the invitation.
     void arrive()
     {
@@ -129,12 +141,9 @@ private:
             m_world.push_back({sender, text, /*delivered*/ true});
             return server().push(line(kWorld, sender, text));
         case kGuild:
-            if (m_inGuild)
-                server().push(line(kGuild, sender, text, kOwnGuild));
-            return;
         case kInvitation:
-            if (m_inGuild)
-                server().push(line(kInvitation, sender, text, kOwnGuild));
+            if (const auto guild = ownGuild())
+                server().push(line(request.i32(28), sender, text, *guild));
             return;
         default:
             return;
@@ -143,7 +152,7 @@ private:
 
     // An invitation carries the guild's flag, power and name in place of the sender's.
     static MessageWriter line(int channel, const Person& sender, const std::string& text,
-                              const Recruiter& guild = {-1, 0, 0, ""})
+                              const Recruiter& guild = {-1, 0, 0, {}})
     {
         MessageWriter message(MsgId::Chat, kRecordSize);
         message.i32(24, guild.id).i32(28, channel).i32(32, sender.battlePower).bytes(68, cut(text, kTextSize));
@@ -174,16 +183,6 @@ private:
         server().push(reply);
     }
 
-    void pushBroadcast(uint8_t kind, const Person& member, int amount)
-    {
-        server().push(MessageWriter(MsgId::GuildBroadcast, kBroadcastSize)
-                          .i64(8, member.userId)
-                          .text(24, kNameSize, member.name)
-                          .i32(344, amount)
-                          .i32(348, kind == kDonation ? kOwnGuildFunds + amount : 0)
-                          .u8(356, kind));
-    }
-
     // A script makes someone speak at once: "chat private 200001 Hello".
     bool order(const Words& words)
     {
@@ -194,7 +193,10 @@ private:
         if (channel == kChannels.end() || !speaker || !server().gamePort().isConnected())
             return false;
         const bool toGuild = channel->second == kGuild;
-        MessageWriter message = toGuild ? line(kGuild, personOf(*speaker), words[2], kOwnGuild)
+        const auto guild = ownGuild();
+        if (toGuild && !guild)
+            return false;
+        MessageWriter message = toGuild ? line(kGuild, personOf(*speaker), words[2], *guild)
                                         : line(channel->second, personOf(*speaker), words[2]);
         if (channel->second == kPrivate)
             message.i64(16, account().userId);
@@ -202,7 +204,6 @@ private:
         return true;
     }
 
-    bool m_inGuild = false;
     bool m_isHere = false;
     std::time_t m_nextSpeech = 0;
     size_t m_speeches = 0;

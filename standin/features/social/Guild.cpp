@@ -1,5 +1,6 @@
 // The player's guild: the veteran is an elder of one, a new player is in none. A player in no guild applies to one,
-// whose leader takes him in a moment later, or founds his own, paying in gold for the guild and its flag.
+// whose leader takes him in a moment later, or founds his own, paying in gold for the guild and its flag. This feature
+// keeps what describes the guild; whether the account is in it, with its post, members and wealth, is the members'.
 #include "Engine/base/Clock.h"
 #include "data/social/CorpsConfig.h"
 #include "standin/Server.h"
@@ -16,9 +17,6 @@ namespace
 {
 constexpr size_t kNameSize = 32;
 constexpr size_t kSloganSize = 256;
-constexpr uint8_t kLeader = 1;
-constexpr uint8_t kElder = 3;
-constexpr uint8_t kMember = 4;
 // A leader answers an application after this long.
 constexpr std::time_t kAnswerSeconds = 3;
 
@@ -36,29 +34,37 @@ const char* const kNotices[] = {
     "Quiet folk. We trade tips, not insults.",
 };
 
+// What describes the guild that the account is in.
 struct OwnGuild
 {
-    int id = 0; // 0 for none.
-    int64_t leaderId = 0;
+    int id = 0; // The guild described; 0 for none.
     std::string name;
     std::string slogan;
-    std::string leaderName;
-    int funds = 0;
     int entryRequirement = 0;
-    int members = 0;
     int memberMax = 0;
     int flagId = 0;
-    uint8_t job = 0;
     int ranking = 0;
     int battlePower = 0;
 };
 
 void keep(Archive& archive, OwnGuild& guild)
 {
-    archive("id", guild.id)("leaderId", guild.leaderId)("name", guild.name)("slogan", guild.slogan);
-    archive("leaderName", guild.leaderName)("funds", guild.funds)("entryRequirement", guild.entryRequirement);
-    archive("members", guild.members)("memberMax", guild.memberMax)("flagId", guild.flagId)("job", guild.job);
-    archive("ranking", guild.ranking)("battlePower", guild.battlePower);
+    archive("id", guild.id)("name", guild.name)("slogan", guild.slogan)("entryRequirement", guild.entryRequirement);
+    archive("memberMax", guild.memberMax)("flagId", guild.flagId)("ranking", guild.ranking);
+    archive("battlePower", guild.battlePower);
+}
+
+// A guild of the rankings as its record tells it.
+OwnGuild described(const RankedGuild& ranked)
+{
+    const auto place = std::ranges::find(crowd::guilds(), ranked.id, &RankedGuild::id) - crowd::guilds().begin();
+    return {.id = ranked.id,
+            .name = ranked.name.substr(0, kNameSize - 1),
+            .slogan = kNotices[static_cast<size_t>(ranked.id) % std::size(kNotices)],
+            .memberMax = ranked.memberMax,
+            .flagId = ranked.flagId,
+            .ranking = static_cast<int>(place) + 1,
+            .battlePower = ranked.battlePower};
 }
 
 class Guild : public Feature
@@ -79,7 +85,7 @@ public:
             if (!words.empty())
                 return false;
             m_guild = {};
-            adopt(0);
+            members().leave();
             pushOwnGuild();
             return true;
         });
@@ -91,15 +97,10 @@ public:
         if (scenario != Scenario::Veteran)
             return;
         m_guild = {.id = crowd::kOwnGuildId,
-                   .leaderId = 200001,
                    .name = "Hearthguard",
                    .slogan = "Warm fires, high walls.",
-                   .leaderName = "Maren",
-                   .funds = 12000,
-                   .members = 12,
                    .memberMax = 20,
                    .flagId = 1,
-                   .job = kElder,
                    .ranking = 9,
                    .battlePower = 48000};
     }
@@ -114,37 +115,33 @@ public:
     void keep(Archive& archive) override { archive("guild", m_guild)("joining", m_joining)("answerAt", m_answerAt); }
 
 private:
+    GuildMembers& members() const { return *server().feature<GuildMembers>(); }
+
+    // Donations, upgrades, members taken in or expelled and changes of post are the members' to keep; a login after
+    // them tells the same as the broadcasts did.
     void pushOwnGuild()
     {
         MessageWriter guild(MsgId::OwnGuild, 424);
-        if (m_guild.id != 0)
+        GuildMembers& membership = members();
+        if (membership.isMember())
         {
-            // Donations, upgrades, members taken in or expelled and changes of post are kept on the members' side; a
-            // login after them must tell the same as the broadcasts did.
-            OwnGuild told = m_guild;
-            GuildMembers* members = server().feature<GuildMembers>();
-            if (members && members->guildId() == m_guild.id)
-            {
-                told.funds = members->funds();
-                told.job = members->ownJob();
-                told.members = static_cast<int>(members->members().size());
-                const auto leader =
-                    std::ranges::find(members->members(), GuildMembers::kMaster, &GuildMembers::Member::job);
-                if (leader != members->members().end())
-                {
-                    told.leaderId = leader->userId;
-                    told.leaderName = leader->name;
-                }
-            }
-            guild.i32(4, m_guild.id).i64(8, account().userId).i64(16, told.leaderId).u64(24, m_guild.battlePower);
+            if (m_guild.id != membership.guildId())
+                if (const RankedGuild* ranked = crowd::guild(membership.guildId()))
+                    m_guild = described(*ranked);
+            const auto& rows = membership.members();
+            const auto leader = std::ranges::find(rows, GuildMembers::kMaster, &GuildMembers::Member::job);
+            const uint8_t job = membership.ownJob();
+            guild.i32(4, membership.guildId()).i64(8, account().userId).u64(24, m_guild.battlePower);
+            if (leader != rows.end())
+                guild.i64(16, leader->userId).text(320, kNameSize, leader->name);
             guild.i32(352, /*power, as the guild list counts it*/ m_guild.battlePower);
             guild.text(32, kNameSize, m_guild.name).text(64, kSloganSize, m_guild.slogan);
-            guild.text(320, kNameSize, told.leaderName).i32(356, told.funds).i32(360, m_guild.entryRequirement);
-            guild.i16(364, static_cast<int16_t>(told.members)).i16(366, static_cast<int16_t>(m_guild.memberMax));
-            guild.u8(368, static_cast<uint8_t>(m_guild.flagId)).u8(370, told.job);
+            guild.i32(356, membership.funds()).i32(360, m_guild.entryRequirement);
+            guild.i16(364, static_cast<int16_t>(rows.size())).i16(366, static_cast<int16_t>(m_guild.memberMax));
+            guild.u8(368, static_cast<uint8_t>(m_guild.flagId)).u8(370, job);
             // The level and the technologies as they have risen since, where the record had told those of the start.
             const GuildTreasury* treasury = server().feature<GuildTreasury>();
-            if (treasury && m_guild.id == crowd::kOwnGuildId)
+            if (treasury && membership.guildId() == crowd::kOwnGuildId)
             {
                 guild.u8(369, static_cast<uint8_t>(treasury->level() - 1));
                 guild.u8(371, static_cast<uint8_t>(treasury->techs().size()));
@@ -157,37 +154,20 @@ private:
         server().push(guild);
     }
 
-    // The members of the guild that the account is now in, with the account's post.
-    void adopt(uint8_t job)
-    {
-        if (GuildMembers* members = server().feature<GuildMembers>())
-            members->adopt(m_guild.id, job, m_guild.funds);
-    }
-
     void pushNotice(int guildId)
     {
         MessageWriter notice(MsgId::GuildNotice, 56 + kSloganSize);
         notice.i32(4, guildId);
-        if (guildId == m_guild.id)
+        if (members().isMember() && guildId == members().guildId() && guildId == m_guild.id)
             notice.text(56, kSloganSize, m_guild.slogan);
         else if (crowd::guild(guildId))
             notice.text(56, kSloganSize, kNotices[static_cast<size_t>(guildId) % std::size(kNotices)]);
         server().push(notice);
     }
 
-    // The members of a guild of the rankings, the strongest first.
-    static std::vector<RankedPlayer> membersOf(int guildId)
-    {
-        std::vector<RankedPlayer> members;
-        std::ranges::copy_if(crowd::players(), std::back_inserter(members),
-                             [guildId](const RankedPlayer& player) { return player.guildId == guildId; });
-        std::ranges::stable_sort(members, std::greater{}, &RankedPlayer::battlePower);
-        return members;
-    }
-
     void apply(int guildId)
     {
-        if (m_guild.id != 0)
+        if (members().isMember())
             return;
         server().push(MessageWriter(MsgId::JoinGuildResult, 20).i32(4, kApplied));
         if (!crowd::guild(guildId))
@@ -199,23 +179,10 @@ private:
     void join(int guildId)
     {
         const RankedGuild* ranked = crowd::guild(guildId);
-        if (!ranked || m_guild.id != 0)
+        if (!ranked || members().isMember())
             return;
-        const std::vector<RankedPlayer> members = membersOf(guildId);
-        const auto place = std::ranges::find(crowd::guilds(), guildId, &RankedGuild::id) - crowd::guilds().begin();
-        m_guild = {.id = guildId,
-                   .leaderId = members.empty() ? 0 : members.front().id,
-                   .name = ranked->name.substr(0, kNameSize - 1),
-                   .slogan = kNotices[static_cast<size_t>(guildId) % std::size(kNotices)],
-                   .leaderName = members.empty() ? "" : members.front().name.substr(0, kNameSize - 1),
-                   .funds = ranked->wealth,
-                   .members = static_cast<int>(members.size()) + 1,
-                   .memberMax = ranked->memberMax,
-                   .flagId = ranked->flagId,
-                   .job = kMember,
-                   .ranking = static_cast<int>(place) + 1,
-                   .battlePower = ranked->battlePower};
-        adopt(kMember);
+        m_guild = described(*ranked);
+        members().adopt(guildId, GuildMembers::kMember, ranked->wealth);
         pushOwnGuild();
     }
 
@@ -228,7 +195,7 @@ private:
         const CorpFlagInfo* flag = rules.getCorpFlagInfoByID(flagId);
         const bool taken = std::ranges::any_of(
             crowd::guilds(), [&](const RankedGuild& guild) { return guild.name.substr(0, kNameSize - 1) == name; });
-        if (m_guild.id != 0)
+        if (members().isMember())
             return pushCreated(kInAGuild);
         if (name.empty() || !flag)
             return pushCreated(kNameRefused);
@@ -238,19 +205,15 @@ private:
             return pushCreated(kTooPoor);
 
         m_guild = {.id = kFoundedGuildId,
-                   .leaderId = account().userId,
                    .name = name,
                    .slogan = slogan,
-                   .leaderName = account().name,
                    .entryRequirement = request.i32(304),
-                   .members = 1,
                    .flagId = flagId,
-                   .job = kLeader,
                    .ranking = static_cast<int>(crowd::guilds().size()) + 1,
                    .battlePower = server().balance(Balance::BattlePower)};
         if (const CorpInfo* level = rules.getCorpInfoByID(1))
             m_guild.memberMax = level->leaguerNum;
-        adopt(kLeader);
+        members().adopt(kFoundedGuildId, GuildMembers::kMaster, 0);
         pushCreated(kCreated);
     }
 

@@ -70,8 +70,10 @@ void GuildMembers::keep(Archive& archive)
 void GuildMembers::loadScenario(Scenario scenario)
 {
     m_guildId = crowd::accountGuildId(scenario);
+    m_funds = isMember() ? kVeteranFunds : 0;
     m_members.clear();
     m_applicants.clear();
+    m_delayed.clear();
     if (!isMember())
         return;
     int place = 0;
@@ -108,6 +110,7 @@ void GuildMembers::adopt(int guildId, uint8_t job, int funds)
     m_funds = funds; // A guild joined or founded has its own wealth, not that of the one before.
     m_members.clear();
     m_applicants.clear();
+    m_delayed.clear();
     for (const RankedPlayer& player : crowd::players())
     {
         if (guildId != 0 && player.guildId == guildId)
@@ -159,12 +162,31 @@ uint8_t GuildMembers::ownJob()
 
 void GuildMembers::donate(int value)
 {
-    if (!isMember())
-        return;
+    if (isMember())
+        addDonation(self(), value);
+}
+
+void GuildMembers::donateFrom(int64_t userId, int value)
+{
+    if (Member* donor = isMember() ? findMember(userId) : nullptr)
+        addDonation(*donor, value);
+}
+
+void GuildMembers::addDonation(Member& donor, int value)
+{
     m_funds += value;
-    Member& own = self();
-    own.donation += value;
-    broadcast(kDonation, own);
+    donor.donation += value;
+    broadcast(kDonation, donor, [value](MessageWriter& message) { message.i32(344, value); });
+}
+
+void GuildMembers::takeIn(int64_t userId, const std::string& name, int battlePower)
+{
+    if (!isMember() || findMember(userId) || m_members.size() >= kMaxMembers)
+        return;
+    std::erase_if(m_applicants, [userId](const Applicant& applicant) { return applicant.userId == userId; });
+    const Member& member = m_members.emplace_back(Member{
+        .userId = userId, .name = name, .battlePower = battlePower, .donation = 0, .daysAway = 0, .job = kMember});
+    broadcast(kJoined, member);
 }
 
 void GuildMembers::answerMemberList(const MessageReader& request)
@@ -239,15 +261,8 @@ void GuildMembers::onAnswerRequest(const MessageReader& request)
         return;
     const Applicant joining = *applicant;
     m_applicants.erase(applicant);
-    if (request.i32(24) != 1 || m_members.size() >= kMaxMembers)
-        return;
-    const Member& member = m_members.emplace_back(Member{.userId = joining.userId,
-                                                         .name = joining.name,
-                                                         .battlePower = joining.battlePower,
-                                                         .donation = 0,
-                                                         .daysAway = 0,
-                                                         .job = kMember});
-    broadcast(kJoined, member);
+    if (request.i32(24) == 1)
+        takeIn(joining.userId, joining.name, joining.battlePower);
 }
 
 // The account in both places leaves; anyone else is expelled by one who outranks him.
@@ -265,7 +280,7 @@ void GuildMembers::onExpel(const MessageReader& request)
     std::erase_if(m_members, [memberId](const Member& each) { return each.userId == memberId; });
     broadcast(kLeft, gone);
     if (leaves)
-        m_guildId = 0;
+        leave();
 }
 
 void GuildMembers::onSetJob(const MessageReader& request)

@@ -1,5 +1,6 @@
-// The members of the veteran's guild, Hearthguard, and the requests to join it: the lists, expelling, the posts and
-// answering a request. Other features reach it through Server::feature<GuildMembers>().
+// The account's membership of a guild, kept here alone: which guild, its members with the account's own row and post,
+// its wealth, and the requests to join it. It serves the lists, expelling and leaving, the posts and answering a
+// request. Other features reach it through Server::feature<GuildMembers>().
 #pragma once
 
 #include "standin/Server.h"
@@ -42,6 +43,8 @@ public:
     // The account now belongs to that guild with that post and wealth, 0 to none: a guild of the rankings brings its
     // players along, the strongest its master, and a new one has the account alone.
     void adopt(int guildId, uint8_t job, int funds);
+    // The account belongs to no guild any more.
+    void leave() { adopt(0, 0, 0); }
     // The account's post in the guild, 0 outside one.
     uint8_t ownJob();
 
@@ -50,6 +53,10 @@ public:
     void spend(int amount) { m_funds -= amount; }
     // What the account gave adds to the guild's wealth and to the account's place among the donors.
     void donate(int value);
+    // The same from another member; nothing for someone outside the guild.
+    void donateFrom(int64_t userId, int value);
+    // Another player joins the account's guild, if there is room.
+    void takeIn(int64_t userId, const std::string& name, int battlePower);
     // Tells every member of a change of that kind (2235), about that member.
     void broadcast(uint8_t kind, const Member& member, const std::function<void(MessageWriter&)>& fill = {});
     Member& self();
@@ -78,10 +85,13 @@ private:
     bool onMasterOrder(const Words& words);
 
     void changeLeader(int64_t leaderId);
+    void addDonation(Member& donor, int value);
     Member* findMember(int64_t userId);
 
+    static constexpr int kVeteranFunds = 12000;
+
     int m_guildId = 0;
-    int m_funds = 12000;           // What the broadcasts tell the client.
+    int m_funds = 0;               // What the broadcasts tell the client.
     std::vector<Member> m_members; // In the order of the member list.
     std::vector<Applicant> m_applicants;
     std::deque<Delayed> m_delayed;

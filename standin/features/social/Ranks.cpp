@@ -1,5 +1,5 @@
 // The rankings by battle power and of the guilds, and the members of a guild, each page by page. The arena's ranking
-// is the arena's; the own guild lists its members itself.
+// is the arena's; the account's guild, its members and its wealth are those that the guild's members keep.
 #include "standin/Server.h"
 #include "standin/features/social/Crowd.h"
 #include "standin/features/social/GuildMembers.h"
@@ -47,25 +47,36 @@ public:
         server().onRequest(MsgId::GetGuildMembers, [this](const MessageReader& request) {
             const int kind = request.i32(24);
             const int guildId = request.i32(20);
-            GuildMembers* ownGuild = server().feature<GuildMembers>();
             if (kind == kRankingMembers)
                 pushMemberPage(guildId, std::max(request.i32(16), 0), kind);
-            else if (ownGuild && ownGuild->isMember() && ownGuild->guildId() == guildId)
-                ownGuild->answerMemberList(request);
+            else if (isAccountsGuild(guildId))
+                membership().answerMemberList(request);
             else if (kind == kGuildMembers)
                 pushAllMemberPages(guildId);
         });
     }
 
-    void loadScenario(Scenario scenario) override { m_guildId = crowd::accountGuildId(scenario); }
-
 private:
+    // A member as a guild's list shows him.
+    struct MemberRow
+    {
+        std::string name;
+        int battlePower = 0;
+        int donation = 0;
+        int64_t id = 0;
+        uint8_t daysAway = 0;
+        uint8_t job = kMember;
+    };
+
+    GuildMembers& membership() const { return *server().feature<GuildMembers>(); }
+    int ownGuildId() const { return membership().guildId(); }
+
     RankedPlayer self() const
     {
         return {.id = account().userId,
                 .name = account().name,
                 .battlePower = server().balance(Balance::BattlePower),
-                .guildId = m_guildId};
+                .guildId = ownGuildId()};
     }
 
     // The strongest first, the account among them.
@@ -108,17 +119,25 @@ private:
         server().push(MessageWriter(MsgId::PowerRankingEnd, 20).i32(16, static_cast<int>(ranking.size())));
     }
 
-    bool isAccountsGuild(int guildId) const { return guildId != 0 && guildId == m_guildId; }
+    bool isAccountsGuild(int guildId) const { return guildId != 0 && guildId == ownGuildId(); }
 
     int memberCount(int guildId) const
     {
-        const auto members = std::ranges::count(crowd::players(), guildId, &RankedPlayer::guildId);
-        return static_cast<int>(members) + (isAccountsGuild(guildId) ? 1 : 0);
+        if (isAccountsGuild(guildId))
+            return static_cast<int>(membership().members().size());
+        return static_cast<int>(std::ranges::count(crowd::players(), guildId, &RankedPlayer::guildId));
+    }
+
+    int wealthOf(const RankedGuild& guild) const
+    {
+        return isAccountsGuild(guild.id) ? membership().funds() : guild.wealth;
     }
 
     void pushGuildPage(int kind, int page)
     {
         std::vector<RankedGuild> ranking = crowd::guilds();
+        for (RankedGuild& guild : ranking)
+            guild.wealth = wealthOf(guild);
         if (kind == kGuildsByWealth)
             std::ranges::stable_sort(ranking, std::greater{}, &RankedGuild::wealth);
         const size_t first = std::min(static_cast<size_t>(page) * kPageRows, ranking.size());
@@ -156,7 +175,7 @@ private:
             const RankedGuild& guild = ranking[row];
             message.prefixedText(at, guild.name).prefixedText(at + 2 + guild.name.size(), "");
             at += 2 + guild.name.size() + 2;
-            message.i32(at, guild.id).i32(at + 4, static_cast<int>(row) + 1).i32(at + 8, guild.wealth);
+            message.i32(at, guild.id).i32(at + 4, static_cast<int>(row) + 1).i32(at + 8, wealthOf(guild));
             message.i32(at + 12, guild.battlePower).i32(at + 16, guild.battlePower / 40);
             message.u8(at + 21, static_cast<uint8_t>(memberCount(guild.id))).u8(at + 22, guild.memberMax);
             message.u8(at + 23, guild.flagId);
@@ -165,16 +184,36 @@ private:
         server().push(message);
     }
 
-    // The leader first, then two elders, then the others, each group by battle power.
-    std::vector<RankedPlayer> membersOf(int guildId) const
+    // The account's guild as its members are kept; another's by battle power, the strongest its leader and the next
+    // two its elders.
+    std::vector<MemberRow> membersOf(int guildId) const
     {
+        std::vector<MemberRow> rows;
+        if (isAccountsGuild(guildId))
+        {
+            membership().self();
+            for (const GuildMembers::Member& member : membership().members())
+                rows.push_back(
+                    {member.name, member.battlePower, member.donation, member.userId, member.daysAway, member.job});
+            return rows;
+        }
         std::vector<RankedPlayer> members;
         std::ranges::copy_if(crowd::players(), std::back_inserter(members),
                              [guildId](const RankedPlayer& player) { return player.guildId == guildId; });
-        if (isAccountsGuild(guildId))
-            members.push_back(self());
         std::ranges::stable_sort(members, std::greater{}, &RankedPlayer::battlePower);
-        return members;
+        for (const RankedPlayer& member : members)
+        {
+            const size_t row = rows.size();
+            rows.push_back({.name = member.name,
+                            .battlePower = member.battlePower,
+                            .donation = member.battlePower / 7,
+                            .id = member.id,
+                            .daysAway = static_cast<uint8_t>(member.id % 48),
+                            .job = row == 0  ? kLeader
+                                   : row < 3 ? kElder
+                                             : kMember});
+        }
+        return rows;
     }
 
     // Another guild's members, for its page in the guild list: the first page, and the others after it.
@@ -187,7 +226,7 @@ private:
 
     void pushMemberPage(int guildId, int page, int kind)
     {
-        const std::vector<RankedPlayer> members = membersOf(guildId);
+        const std::vector<MemberRow> members = membersOf(guildId);
         const size_t first = std::min(static_cast<size_t>(page) * kPageRows, members.size());
         const size_t end = std::min(first + kPageRows, members.size());
 
@@ -200,18 +239,15 @@ private:
         size_t at = 32;
         for (size_t row = first; row < end; ++row)
         {
-            const RankedPlayer& member = members[row];
+            const MemberRow& member = members[row];
             message.prefixedText(at, member.name);
             at += 2 + member.name.size();
-            const uint8_t job = row == 0 ? kLeader : row < 3 ? kElder : kMember;
-            message.i32(at, member.battlePower).i32(at + 4, member.battlePower / 7).i64(at + 8, member.id);
-            message.u8(at + 21, static_cast<uint8_t>(member.id % 48)).u8(at + 23, job);
+            message.i32(at, member.battlePower).i32(at + 4, member.donation).i64(at + 8, member.id);
+            message.u8(at + 21, member.daysAway).u8(at + 23, member.job);
             at += 24;
         }
         server().push(message);
     }
-
-    int m_guildId = 0;
 };
 
 const Feature::Registration<Ranks> registration("ranks");

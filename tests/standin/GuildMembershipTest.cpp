@@ -1,0 +1,166 @@
+#include "support/BareClientTest.h"
+
+#include <tuple>
+
+using namespace testing;
+
+namespace
+{
+constexpr int kVeteransGuild = 77;
+constexpr int kIronOath = 100; // The strongest guild of the rankings.
+constexpr int kFoundedGuild = 900;
+constexpr uint8_t kMaster = 1;
+constexpr uint8_t kElder = 3;
+constexpr uint8_t kMember = 4;
+constexpr uint8_t kLeft = 1;
+constexpr uint8_t kDonation = 2;
+
+// A member as the guild's list tells him: id, job, donation, days away.
+using Row = std::tuple<int64_t, int, int, int>;
+
+class GuildMembershipTest : public BareClientTest
+{
+protected:
+    void SetUp() override
+    {
+        start(standin::Scenario::Veteran, /*isKept*/ true);
+        enter();
+    }
+
+    void enter()
+    {
+        logIn();
+        exchange(MessageWriter(MsgId::LoadFinished, 8));
+        m_ownGuild = std::string(last(2202).bytes());
+    }
+
+    // As the last login told it.
+    MessageReader ownGuild() const { return MessageReader(std::string_view(m_ownGuild)); }
+
+    void leave()
+    {
+        ASSERT_THAT(exchange(MessageWriter(MsgId::ExpelGuildMember, 24).i64(8, kUserId).i64(16, kUserId)),
+                    Contains(2235));
+        EXPECT_EQ(last(2235).u8(356), kLeft);
+    }
+
+    // The rows of every page, as the client gathers them.
+    std::vector<Row> memberList(int guildId)
+    {
+        std::vector<Row> rows;
+        const auto gather = [&](const std::vector<int>& ids) {
+            for (size_t index = 0; index < ids.size(); ++index)
+            {
+                if (ids[index] == 2204)
+                    addRows(MessageReader(std::string_view(frames()[index])), rows);
+            }
+        };
+        gather(exchange(MessageWriter(MsgId::GetGuildMembers, 32).i32(20, guildId).i32(24, /*members*/ 0)));
+        clock.run(std::chrono::seconds(10));
+        gather(receive());
+        return rows;
+    }
+
+    // The own guild's wealth as the guild rankings by wealth show it.
+    int rankedWealth(int guildId)
+    {
+        for (int page = 0; page < 3; ++page)
+        {
+            exchange(MessageWriter(MsgId::GetGuildList, 24).i32(16, /*by wealth*/ 1).i32(20, page));
+            const MessageReader list = last(2208);
+            size_t at = 28;
+            for (int entry = 0; entry < list.i32(24); ++entry)
+            {
+                at += 2 + list.u16(at);
+                at += 2 + list.u16(at);
+                if (list.i32(at) == guildId)
+                    return list.i32(at + 8);
+                at += 24;
+            }
+        }
+        return -1;
+    }
+
+private:
+    void addRows(const MessageReader& list, std::vector<Row>& rows)
+    {
+        size_t at = 32;
+        for (int entry = 0; entry < list.i32(24); ++entry)
+        {
+            at += 2 + list.u16(at);
+            rows.emplace_back(list.i64(at + 8), list.u8(at + 23), list.i32(at + 4), list.u8(at + 21));
+            at += 24;
+        }
+    }
+
+    std::string m_ownGuild;
+};
+
+TEST_F(GuildMembershipTest, LeavingEndsTheMembershipEverywhereAndForGood)
+{
+    ASSERT_EQ(ownGuild().i32(4), kVeteransGuild);
+    leave();
+
+    // One who has left may apply elsewhere, and is taken in a moment later.
+    ASSERT_THAT(exchange(MessageWriter(MsgId::ApplyToGuild, 20).i32(16, kIronOath)), Contains(2220));
+    EXPECT_EQ(last(2220).i32(4), 0);
+    clock.run(std::chrono::seconds(4));
+    ASSERT_THAT(receive(), Contains(2202));
+    EXPECT_EQ(last(2202).i32(4), kIronOath);
+    EXPECT_EQ(last(2202).u8(370), kMember);
+
+    // ...or found his own.
+    leave();
+    MessageWriter founding(MsgId::CreateGuild, 312);
+    founding.text(16, 32, "Oakheart").text(48, 256, "Slow and steady.").u8(308, 1);
+    ASSERT_THAT(exchange(founding), Contains(2216));
+    EXPECT_EQ(last(2216).i32(4), 0) << "not in a guild any more";
+
+    restart();
+    enter();
+    EXPECT_EQ(ownGuild().i32(4), kFoundedGuild);
+    EXPECT_EQ(ownGuild().text(32, 32), "Oakheart");
+    EXPECT_EQ(ownGuild().u8(370), kMaster);
+    EXPECT_EQ(ownGuild().i16(364), 1);
+    EXPECT_THAT(memberList(kFoundedGuild), ElementsAre(Row{kUserId, kMaster, 0, 0}));
+    EXPECT_THAT(memberList(kVeteransGuild), Each(FieldsAre(Ne(kUserId), _, _, _))) << "he is not in his old guild";
+
+    leave();
+    restart();
+    enter();
+    EXPECT_EQ(ownGuild().i32(4), 0);
+}
+
+// The guild's news in the chat are the guild's own: the leader's gift counts in the wealth that its screen, its
+// rankings and the next login tell, and the members, their posts and the account's own row stay as they were.
+TEST_F(GuildMembershipTest, MembersAndWealthAgreeEverywhereAcrossARestart)
+{
+    const std::vector<Row> before = memberList(kVeteransGuild);
+    ASSERT_THAT(before, Contains(Row{kUserId, kElder, 0, 0}));
+    const int funds = ownGuild().i32(356);
+    EXPECT_EQ(rankedWealth(kVeteransGuild), funds);
+
+    std::vector<int> news;
+    for (int second = 0; second < 60 && std::ranges::count(news, 2235) < 2; ++second)
+    {
+        clock.run(std::chrono::seconds(1));
+        const std::vector<int> arrived = receive();
+        news.insert(news.end(), arrived.begin(), arrived.end());
+    }
+    ASSERT_EQ(last(2235).u8(356), kDonation);
+    const int gift = last(2235).i32(344);
+    EXPECT_GT(gift, 0);
+    EXPECT_EQ(last(2235).i32(348), funds + gift);
+    EXPECT_EQ(rankedWealth(kVeteransGuild), funds + gift);
+    const std::vector<Row> after = memberList(kVeteransGuild);
+    EXPECT_EQ(after.size(), before.size() + 1) << "the newcomer";
+
+    restart();
+    enter();
+    EXPECT_EQ(ownGuild().i32(4), kVeteransGuild);
+    EXPECT_EQ(ownGuild().i32(356), funds + gift);
+    EXPECT_EQ(ownGuild().i16(364), static_cast<int16_t>(after.size()));
+    EXPECT_EQ(memberList(kVeteransGuild), after);
+    EXPECT_EQ(rankedWealth(kVeteransGuild), funds + gift);
+}
+} // namespace
