@@ -1,4 +1,5 @@
 #include "Engine/base/Clock.h"
+#include "Engine/nodes/Control.h"
 #include "screens/mail/EmailCellUI.h"
 #include "screens/mail/EmailUI.h"
 #include "support/FakeServer.h"
@@ -120,6 +121,23 @@ TEST_F(MailBoxTest, ARecycledRowKeepsNothingOfItsLastMail)
     EXPECT_FALSE(inRow(Reward, "m_pLayerIcon_1").isVisible());
     tap(inRow(Reward, "m_pBtnGet"));
     EXPECT_THAT(server.takeRequests(), ElementsAre("2936: 01000080 ffffffff"));
+}
+
+// The claim's result marks the mail and tells of it; the row shows it when the mail comes again.
+TEST_F(MailBoxTest, AClaimedRowChangesOnlyWhenItsMailComesAgain)
+{
+    open(Reward);
+    server.deliver(reward(5));
+    const auto claimable = [this] { return inRow(Reward, "m_pBtnGet").as<engine::Control>()->isEnabled(); };
+    tap(inRow(Reward, "m_pBtnGet"));
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2936: 05000000 00000000"));
+
+    server.deliver(serverFrame(2937, 24).i64(8, 5).u8(16, 1));
+    EXPECT_TRUE(EmailDataManager::singleton()->getRewardEmailDataByIdx(0)->isClaimed);
+    EXPECT_TRUE(claimable());
+
+    server.deliver(reward(5).u8(121, /*claimed*/ 1));
+    EXPECT_FALSE(claimable());
 }
 
 TEST_F(MailBoxTest, TheTutorialFindsAReplayButtonOnlyWhileItIsThere)

@@ -189,10 +189,14 @@ void Mail::pushArenaReports()
     server().push(listOf(MsgId::ArenaMails, 8, latest).u8(4, static_cast<uint8_t>(latest.size())));
 }
 
-// One frame for each letter, and an empty one that closes the answer. Id 0 asks for all.
 void Mail::pushRewards(const MessageReader& request)
 {
-    const int64_t id = request.i64(8);
+    pushRewardLetters(request.i64(8));
+}
+
+// One frame for each letter, and an empty one that closes the answer. Id 0 stands for all.
+void Mail::pushRewardLetters(int64_t id)
+{
     for (const RewardLetter& letter : m_rewards)
     {
         if (id == 0 || id == letter.id)
@@ -229,5 +233,8 @@ void Mail::claim(const MessageReader& request)
             server().feature<Bag>()->add(itemId, count);
     }
     server().push(MessageWriter(MsgId::ClaimMailRewardResult, 24).i64(8, request.i64(8)).u8(16, letter != nullptr));
+    // The result only tells; the letter as it now stands shows that it has been claimed.
+    if (letter)
+        pushRewardLetters(letter->id);
 }
 } // namespace standin

@@ -27,6 +27,7 @@ private:
     void markBattleReportsRead(const MessageReader& request);
     void pushArenaReports();
     void pushRewards(const MessageReader& request);
+    void pushRewardLetters(int64_t id);
     void markRewardRead(const MessageReader& request);
     void claim(const MessageReader& request);
     RewardLetter* findReward(int64_t id);

@@ -210,8 +210,6 @@ void EmailDataManager::onRespDrawReward(const MessageReader& msg)
     const auto mail = std::ranges::find(m_boxes.rewards, msg.i64(8), &MailData::id);
     if (mail != m_boxes.rewards.end())
         mail->isClaimed = claimed;
-    // Its button greys at once, rather than looking claimable until the box is opened again.
-    EmailUI::singleton()->refreshUI();
     TipUIMgr::singleton()->showSystemTip(claimed ? "m_reward_log_get" : "m_reward_log_null");
 }
 
