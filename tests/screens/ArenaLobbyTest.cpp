@@ -1,4 +1,6 @@
+#include "Engine/layout/Layout.h"
 #include "screens/arena/CArenaMainUI.h"
+#include "screens/arena/CArenaRewardUI.h"
 #include "support/CityTest.h"
 
 using namespace testing;
@@ -72,4 +74,38 @@ TEST_F(ArenaLobbyTest, TheTutorialPointsAtAnOpponentFromTheRoot)
     EXPECT_EQ(parent, lobby->getRootNode());
     const engine::Node* cell = shown("m_pBtnHeroCell_2").node();
     EXPECT_NEAR(cell->convertToNodeSpace(node->convertToWorldSpace(point)).x, cell->getContentSize().width / 2, 0.1);
+}
+
+TEST_F(ArenaLobbyTest, TheLeagueListCountsDownToTheNextChallengeAndFromNothingWhenTheyAreFull)
+{
+    const std::tuple<int, int, const char*> cases[] = {{/*full*/ 5, 0, "0s"}, {1, 3700, "1h1m"}};
+    for (const auto& [challenges, seconds, shownText] : cases)
+    {
+        m_server->deliver(serverFrame(2714, 12).i32(4, challenges).i32(8, seconds));
+        CArenaRewardUI::singleton()->showUI(true);
+        run(100ms);
+        EXPECT_EQ(member("arena_league", "m_pArenaNumTxt").text(), shownText) << challenges;
+        CArenaRewardUI::singleton()->closeUI(true);
+        run(100ms);
+    }
+}
+
+// The two captions are filled from their keys once; the other buttons' captions are the layout's own words.
+TEST_F(ArenaLobbyTest, OnlyTheRefreshAndShopCaptionsAreLookedUp)
+{
+    CArenaMainUI::singleton()->closeUI(true);
+    run(100ms);
+    std::string labels;
+    for (const char* name : {"m_pTxtBtnReset", "m_pTxtBtnArenaShop", "m_pTxtBtnLeagueInfo", "m_pTxtBtnReplay"})
+        labels += "<label name=\"" + std::string(name) + "\" text=\"a_m_title\"/>";
+    m_content.write("resource/ui/arena_match.ccbi", "<layout><CUILayer>" + labels + "</CUILayer></layout>");
+    engine::Layout::forgetAll();
+    CArenaMainUI::singleton()->showUI(true);
+    run(100ms);
+
+    const std::string title = textOf("a_m_title").str();
+    EXPECT_EQ(shown("m_pTxtBtnReset").text(), title);
+    EXPECT_EQ(shown("m_pTxtBtnArenaShop").text(), title);
+    EXPECT_EQ(shown("m_pTxtBtnLeagueInfo").text(), "a_m_title");
+    EXPECT_EQ(shown("m_pTxtBtnReplay").text(), "a_m_title");
 }

@@ -70,8 +70,6 @@ void CArenaMainUI::bindController(UIMembers& members)
     members.localise({"m_pTextTitle", "m_pTxtSeasonTip", "m_pTextWinningStreakTip", "m_pTextVictoryTip",
                       "m_pTextFailTip", "m_pTextChangellengeTip", "m_pTextChallengeTimeTip", "m_pTextFight",
                       "m_pTxtBtnReset", "m_pTxtBtnArenaShop"});
-    for (const char* optionalCaption : {"m_pTxtBtnLeagueInfo", "m_pTxtBtnReplay"})
-        Widget(members.probe(optionalCaption)).localise();
     members["m_pTxtFreshGemNum"].format(refreshPrice());
 }
 

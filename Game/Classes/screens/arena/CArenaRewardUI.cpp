@@ -59,13 +59,10 @@ void CArenaRewardUI::bindController(UIMembers& members)
 void CArenaRewardUI::initControls()
 {
     m_leagues.attach(member("m_pListView"), {.layout = kRowLayout, .count = rowCount, .fill = fillRow});
-    // Full challenges have no next one to count down to, as the lobby says too.
-    const int seconds = arena().getRacingRefreshTime();
-    const Widget countdown = member("m_pArenaNumTxt").stopActions();
-    if (seconds == 0)
-        countdown.setTextKey("a_m_countdown_full");
-    else
-        countdown.localise().runAction(CTimeCounterAction::create(seconds, 0, kCountdownUnits));
+    member("m_pArenaNumTxt")
+        .stopActions()
+        .localise()
+        .runAction(CTimeCounterAction::create(arena().getRacingRefreshTime(), 0, kCountdownUnits));
 }
 
 void CArenaRewardUI::initData()
