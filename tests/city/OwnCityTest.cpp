@@ -134,6 +134,19 @@ TEST_F(OwnCity, ALevelUpKeepsTheBubbleAndPutsADraggedBuildingBack)
     EXPECT_EQ(shownAt, engine::Point(40, 40));
 }
 
+TEST_F(OwnCity, UnloadingTheModelsAwayFromHomeKeepsTheSelection)
+{
+    sendList({{1, TownHall, 1, {40, 40}}, {2, Mine, 1, {20, 20}}});
+    city().setSelectedBuild(2);
+    city().unloadAllModel();
+    EXPECT_TRUE(city().isAllBuildUnloaded());
+    EXPECT_EQ(city().getSelectedBuild(), city().getBuilding(2));
+
+    city().reloadAllModel();
+    EXPECT_FALSE(city().isAllBuildUnloaded());
+    EXPECT_EQ(city().getSelectedBuild(), city().getBuilding(2));
+}
+
 TEST_F(OwnCity, AMoveIsSentOnlyFromFreeEvenCellsInsideTheCity)
 {
     sendList({{1, TownHall, 1, {40, 40}}, {2, Mine, 1, {20, 20}}});

@@ -482,8 +482,6 @@ void CCityBuildManager::removeBuilder(CCityNPCBuilder* builder)
 
 void CCityBuildManager::unloadAllModel()
 {
-    // Coming home shows the city as it stands, with no menu left over from before.
-    setSelectedBuild(0);
     if (!std::exchange(m_modelsUnloaded, true))
         forEachModel(m_buildings, &CBuildModel::unload);
 }
