@@ -5,6 +5,7 @@
 #include "data/items/CFateConfigManager.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
+#include "standin/base/ScriptWords.h"
 #include "standin/features/Bag.h"
 #include "standin/features/Fate.h"
 #include "standin/features/army/Heroes.h"
@@ -74,6 +75,7 @@ public:
         refuseWith(MsgId::FreeRecruit, MsgId::FreeRecruitRefused);
         refuseWith(MsgId::GemRecruit, MsgId::GemRecruitRefused);
         refuseWith(MsgId::TenRecruit, MsgId::TenRecruitRefused);
+        server().onOrder("free-recruit", "in SECONDS", std::bind_front(&Recruiting::bringFreeRecruitIn, this));
     }
 
     void loadScenario(Scenario scenario) override
@@ -99,6 +101,19 @@ public:
     }
 
 private:
+    // The next free draw comes back after that many seconds; with every draw there, one is taken away first.
+    bool bringFreeRecruitIn(const Words& words)
+    {
+        const std::optional<int64_t> seconds =
+            words.size() == 2 && words[0] == "in" ? parseNumber(words[1]) : std::nullopt;
+        if (!seconds || *seconds <= 0)
+            return false;
+        m_freeLeft = std::min(m_freeLeft, kFreeMax - 1);
+        m_nextFree = engine::Clock::wallSeconds() + *seconds;
+        pushState();
+        return true;
+    }
+
     int coolDownLeft() const
     {
         return m_nextFree ? static_cast<int>(std::max<std::time_t>(m_nextFree - engine::Clock::wallSeconds(), 0)) : 0;

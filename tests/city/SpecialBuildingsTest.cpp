@@ -2,11 +2,13 @@
 #include "city/controllers/scenery/CCityOrnamentController.h"
 #include "city/controllers/scenery/CCityWeedController.h"
 #include "player/Player.h"
+#include "player/recruit/RecruitDataManager.h"
 #include "scene/models/CBuildModel.h"
 #include "support/CityTest.h"
 #include "ui/text/LabelBMFontPair.h"
 
 using namespace testing;
+using namespace std::chrono_literals;
 
 namespace
 {
@@ -64,6 +66,27 @@ TEST_F(SpecialBuildings, TheGuildButtonPutsTheMenuAwayAndLeavesTheHallChosen)
         EXPECT_EQ(hall.getModel()->getMenuBar(), nullptr) << "named " << name;
         EXPECT_TRUE(hall.isSelected()) << "named " << name;
     }
+}
+
+// Free recruits left, and the cool-down that the server gave.
+TEST_F(SpecialBuildings, ThePubAnnouncesAFreeRecruitOnlyOnTheServersWord)
+{
+    const CCityController& pub = addBuilding({.type = 2, .level = 3});
+    const auto tell = [this](int freeLeft, int coolDown) {
+        m_server->deliver(serverFrame(2500, 24).i32(4, freeLeft).i32(8, 3).i32(12, coolDown));
+    };
+    const std::tuple<int, int, const char*> cases[] = {
+        {1, 0, "Free hero"}, {0, 0, ""}, {1, 3, ""}, {3, -5, "Free hero"}, {-1, 0, ""}};
+    for (const auto& [freeLeft, coolDown, bubble] : cases)
+    {
+        tell(freeLeft, coolDown);
+        EXPECT_EQ(bubbleOf(pub), bubble) << freeLeft << " left, " << coolDown << " s";
+    }
+
+    tell(1, 3);
+    run(5s);
+    EXPECT_EQ(RecruitDataManager::singleton()->getRecruitInfo()->coolDownLeft, 0);
+    EXPECT_EQ(bubbleOf(pub), "") << "until the server says so";
 }
 
 TEST(SceneryTypes, TheRangesExcludeTheirBounds)

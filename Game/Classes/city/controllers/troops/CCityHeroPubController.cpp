@@ -31,7 +31,8 @@ void CCityHeroPubController::onDisplayMenuBar(MenuEntries& entries)
 
 void CCityHeroPubController::refreshNotice(const RecruitInfo* info)
 {
-    if (info && info->freeLeft > 0 && info->coolDownLeft <= 0)
+    // The cool-down as the server last told it: the bubble waits for the server's word that a recruit is free.
+    if (info && info->freeLeft > 0 && info->coolDownAtReply <= 0)
         showTextBubble("b_bubble_recruit");
     else
         hideBubble();
