@@ -1,4 +1,5 @@
 #include "Engine/io/HttpClient.h"
+#include "Engine/layout/Layout.h"
 #include "Engine/nodes/Tintable.h"
 #include "core/SSTimer.h"
 #include "data/city/BuildConfigManager.h"
@@ -95,6 +96,23 @@ TEST_F(ShopTest, OffersOnlyTheTrophyOfTheLastSeason)
     EXPECT_FALSE(card(*ShopBuildSubUI::singleton(), "shopcell", 0)->member("m_pImgLock").isVisible());
     EXPECT_EQ(ShopUI::getAvailableBuilds(page(ShopConfig::OrnamentPage)), 3);
     EXPECT_EQ(reasonAgainst(kChampionsCup + 1), textOf("o_shop_area_note2").str());
+}
+
+// The card writes the build time in its label's pattern and leaves every picture beside it as the layout has it.
+TEST_F(ShopTest, ABuildingWithoutABuildTimeKeepsTheCardsPictures)
+{
+    m_content.write("resource/ui/shop_build_cell.ccbi", R"(<layout><CUILayer size="214,264">
+        <CCNode name="m_pImgBuildingTime"/>
+        <label name="m_pTextBuildingTime" text="t_shop_build_time"/>
+        <label name="m_pTextBuildingName" text=""/>
+    </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    ShopUI::showSubShop(ShopConfig::OrnamentPage, true);
+    const ShopCell& trophy = *card(*ShopBuildSubUI::singleton(), "shopcell", 0);
+    ASSERT_EQ(trophy.member("m_pTextBuildingName").text(), "Champion's Cup");
+    ASSERT_EQ(BuildConfigManager::singleton()->getConfig(kChampionsCup, 1)->upgradeTime, 0);
+    EXPECT_EQ(trophy.member("m_pTextBuildingTime").text(), "");
+    EXPECT_TRUE(trophy.member("m_pImgBuildingTime").isVisible());
 }
 
 TEST_F(ShopTest, TheTutorialFindsCardsAndTakesOverTheChoice)

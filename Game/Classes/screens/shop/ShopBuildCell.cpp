@@ -64,7 +64,6 @@ void ShopBuildCell::initForBuild(int index, bool front, const BuildConfigLV& lev
     member("m_pTextBuildingValue")
         .format(build_allowance::built(building.id), build_allowance::allowed(building.id, townHall));
     member("m_pTextBuildingTime").format(FormateTime(level.upgradeTime, E_FormateTime_Second));
-    optional("m_pImgBuildingTime").setVisible(level.upgradeTime > 0);
     optional("m_pImgBubble").hide();
     _showBuildingCost(level);
     _showBuilding(level);
