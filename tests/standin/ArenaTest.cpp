@@ -31,7 +31,8 @@ protected:
     std::vector<int> win(int kind)
     {
         EXPECT_THAT(exchange(battleRequest(kind, kRivalId)), IsSupersetOf({2651, 2654, 2655}));
-        EXPECT_THAT(exchange(request(2672, 64).u8(16, 1).u8(20, 1).i32(24, 13442)), ElementsAre(2656));
+        EXPECT_THAT(exchange(request(2672, 64).u8(16, 1).u8(20, 1).i32(24, 13442)), ElementsAre(2656, 2659));
+        EXPECT_EQ(last(2659).i32(16), kind);
         exchange(request(2661, 56).i32(24, 1).i32(28, /*the end*/ 6));
         return exchange(request(2666, 32).i32(8, kind).u8(28, 1));
     }
@@ -58,6 +59,20 @@ TEST_F(StandInArena, OnlyAChallengeCountsForTheRankingAndOnlyAnAreaFightUnlocksO
     EXPECT_THAT(exchange(request(2709).i32(8, 1)), ElementsAre(2710, 2711, 2712));
     EXPECT_EQ(last(2711).i32(24), 5);
     EXPECT_EQ(last(2710).text(24 + 4 * 96 + 32, 32), "Rowan");
+}
+
+// A client that has logged in anew may send what was left of its last fight: it gets no result for it.
+TEST_F(StandInArena, AFightEndsWithItsLogin)
+{
+    exchange(battleRequest(4, kRivalId));
+    exchange(request(2672, 64).u8(16, 1).u8(20, 1).i32(24, 13442));
+    exchange(request(2661, 56).i32(24, 1).i32(28, /*the end*/ 6));
+    logIn();
+    EXPECT_THAT(exchange(request(2666, 32).i32(8, 4).u8(28, 1)), Not(Contains(2667)));
+    exchange(request(2661, 56).i32(24, 1).i32(28, 6));
+    EXPECT_THAT(exchange(request(2666, 32).i32(8, 4).u8(28, 1)), Not(Contains(2667)));
+
+    EXPECT_THAT(win(4), Contains(2667)) << "the next fight";
 }
 
 TEST_F(StandInArena, ChallengesRunOutAndComeBackWithTime)

@@ -62,6 +62,7 @@ private:
     void begin(Kind kind, const Rival& rival)
     {
         m_rival = &rival;
+        m_kind = kind;
         server().feature<BattleRequests>()->accept(kind);
         server().push(sides());
         server().push(heroList(MsgId::DefenderHeroes, rival.squad()));
@@ -79,7 +80,7 @@ private:
         return message.u8(60, static_cast<uint8_t>(m_lineUp.size()));
     }
 
-    // No BattleDataReady follows: it would start the client's clock a second time.
+    // The battle data is complete with the attacker's heroes; the client starts the fight with each of the two.
     void start(const MessageReader& request)
     {
         if (!m_rival)
@@ -92,6 +93,7 @@ private:
                 m_lineUp.push_back(toArenaHero(*hero, entry.i32(4)));
         }
         server().push(heroList(MsgId::AttackerHeroes, m_lineUp));
+        server().push(MessageWriter(MsgId::BattleDataReady, 20).i32(16, m_kind));
     }
 
     void finish(const MessageReader& request)
@@ -117,6 +119,7 @@ private:
     }
 
     const Rival* m_rival = nullptr; // Null between fights.
+    Kind m_kind = kChallenge;
     std::vector<MSG_BATTLE_HERO_INFO> m_lineUp;
 };
 

@@ -228,3 +228,30 @@ TEST_F(ArenaSessionTest, TheBasesAreMarkedAgainAfterAFightWasCutShort)
     enter();
     EXPECT_EQ(nodesOnTheMap(), atFirst);
 }
+
+// The attacker's heroes start the fight; only the message that completes the battle data changes the controls, and
+// only the clock moves the timer.
+TEST_F(ArenaSessionTest, TheHudSwapsItsControlsWhenTheDataIsReadyAndTimesWithTheClock)
+{
+    enter();
+    const auto shown = [](const char* name) { return member("arena_battle", name).isVisible(); };
+    const std::string readyTime = member("arena_battle", "m_pTextCdTime").text();
+    EXPECT_EQ(readyTime, "30s");
+
+    m_server->deliver(heroes(2656, {{1, 13442}}));
+    EXPECT_TRUE(session->isBattleStart());
+    EXPECT_TRUE(shown("m_pBtnAttack"));
+    EXPECT_FALSE(shown("m_pBtnSurrender"));
+    EXPECT_EQ(member("arena_battle", "m_pTextCdTime").text(), readyTime);
+
+    m_server->deliver(dataReady(4));
+    EXPECT_FALSE(shown("m_pBtnAttack"));
+    EXPECT_FALSE(shown("m_pBtnReset"));
+    EXPECT_FALSE(shown("m_pTextSelectNum"));
+    EXPECT_TRUE(shown("m_pBtnSurrender"));
+    EXPECT_EQ(member("arena_battle", "m_pTextCdTime").text(), readyTime);
+
+    // 27 steps of 40 ms pass the second after which the clock ticks.
+    tick(27);
+    EXPECT_EQ(member("arena_battle", "m_pTextCdTime").text(), "1m 59s");
+}

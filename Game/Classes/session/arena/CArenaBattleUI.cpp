@@ -103,12 +103,10 @@ void CArenaBattleUI::onArena(eARENA_EVENT event)
         return updataTime();
     case eARENA_EVENT::PlayerInfo:
         return _showSides();
-    // A fight that began when the time ran out may never be followed by DataReady.
-    case eARENA_EVENT::FightBegan:
     case eARENA_EVENT::DataReady:
-        updataTime();
         return _showFightControls();
     case eARENA_EVENT::Entered:
+    case eARENA_EVENT::FightBegan:
         return;
     }
 }
