@@ -18,9 +18,11 @@ namespace standin
 class SavedAccount;
 using Words = StandIn::Words;
 
-// The first three follow the client's ConfirmLogin, in this order; the last follows its LoadFinished.
+// The first comes with the game server's acceptance of a ticket, before any other request of that login; the next
+// three follow the client's ConfirmLogin, in this order; the last follows its LoadFinished.
 enum class LoginPhase
 {
+    Admitted,
     Tutorials,
     City,
     Role,

@@ -22,12 +22,16 @@ void BattleRequests::install()
     server().onRefusal(MsgId::RequestBattle, std::bind_front(&BattleRequests::refuse, this));
     server().onRequest(MsgId::BattleActions, std::bind_front(&BattleRequests::readActions, this));
     server().onRequest(MsgId::FinishBattle, std::bind_front(&BattleRequests::finish, this));
+    // A battle ends with the connection: its log and its finish, sent again by a client that has logged in anew, go
+    // unanswered.
+    server().atLogin(LoginPhase::Admitted, [this] { m_isUnderWay = m_hasEnded = false; });
 }
 
 int64_t BattleRequests::accept(int battleType, int stageId)
 {
     // The client keeps downloaded replays by this id, so a later run must not use it again.
     m_lastBattleId = std::max<int64_t>(m_lastBattleId + 1, engine::Clock::wallSeconds());
+    m_isUnderWay = true;
     m_hasEnded = false;
     m_spellsCast.clear();
     server().push(MessageWriter(MsgId::BattleReply, 32).i32(4, battleType).i64(16, m_lastBattleId).i32(24, stageId));
@@ -49,6 +53,8 @@ void BattleRequests::dispatch(const MessageReader& request)
 
 void BattleRequests::readActions(const MessageReader& log)
 {
+    if (!m_isUnderWay)
+        return;
     for (const MessageReader& action : log.records(/*first*/ 28, /*size*/ 24, /*count*/ log.i32(24)))
     {
         if (action.i32(0) == kCastSpellAction)

@@ -31,6 +31,7 @@ private:
     std::map<int, Server::RequestHandler> m_handlers;
     std::map<int, Server::RequestHandler> m_finishHandlers;
     int64_t m_lastBattleId = 0;
+    bool m_isUnderWay = false; // Granted since the last login.
     bool m_hasEnded = false;
     std::vector<int> m_spellsCast;
 };

@@ -56,7 +56,10 @@ private:
         const bool isValid =
             !ticket.empty() && request.text(16, kTicketSize) == ticket && request.i64(8) == account().userId;
         if (isValid)
+        {
             server().gamePort().admit();
+            server().runLoginPhase(LoginPhase::Admitted);
+        }
         answerGameLogin(isValid ? kAccepted : kWrongTicket);
     }
 

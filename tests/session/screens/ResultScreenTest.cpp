@@ -1,3 +1,4 @@
+#include "core/app/GameLogic.h"
 #include "player/Player.h"
 #include "session/raid/RaidTest.h"
 #include "session/result/BattleReusltCell.h"
@@ -105,6 +106,23 @@ TEST_F(ResultScreenTest, AttackingAgainNeedsForceAndGemsAndSurvivesARefusal)
     tap("count", "m_pButtonLoseExit");
     advance();
     EXPECT_FALSE(CBattleReusltUIMgr::singleton()->isShown());
+}
+
+// Its way back would take the city's map off the stage: only a battle's screens show a result.
+TEST_F(ResultScreenTest, AResultOpensOnlyOverABattle)
+{
+    using enum E_Game_State;
+    const std::pair<E_Game_State, bool> cases[] = {{Raid, true},     {RaidReplay, true}, {Pve, true},
+                                                   {Arena, true},    {Login, false},     {Loading, false},
+                                                   {OwnCity, false}, {Visit, false},     {WorldMap, false}};
+    for (const auto& [state, opens] : cases)
+    {
+        GameLogic::singleton()->SetGameState(state);
+        show(result(2, 1));
+        EXPECT_EQ(isOpen("count"), opens) << static_cast<int>(state);
+        CBattleReusltUIMgr::singleton()->closeUI(true);
+        settle();
+    }
 }
 
 TEST_F(ResultScreenTest, TheBarFillsOnceForEveryLevelGained)

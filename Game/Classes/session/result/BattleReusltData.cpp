@@ -55,8 +55,8 @@ void appendRows(CAMP_TYPE camp, std::vector<BattleResultCellData>& rows)
     }
 }
 
-// A result that comes after the player has left its battle, as when the report went out again after a reconnection,
-// has no screen to end: the server has paid it out, and the mail tells of it.
+// Kept from the screens outside a battle, though a result would open anywhere: its way back takes the battle scene off
+// the stage, and over the city that is the city's own map, which then stays dark.
 bool hasLeftTheBattle()
 {
     switch (GameLogic::singleton()->GetState())
