@@ -236,7 +236,7 @@ TEST_F(ArenaSessionTest, TheHudSwapsItsControlsWhenTheDataIsReadyAndTimesWithThe
     enter();
     const auto shown = [](const char* name) { return member("arena_battle", name).isVisible(); };
     const std::string readyTime = member("arena_battle", "m_pTextCdTime").text();
-    EXPECT_EQ(readyTime, "30s");
+    EXPECT_EQ(readyTime, "1m 00s") << "the sample table gives the line-up a minute";
 
     m_server->deliver(heroes(2656, {{1, 13442}}));
     EXPECT_TRUE(session->isBattleStart());
