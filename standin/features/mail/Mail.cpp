@@ -128,13 +128,15 @@ void Mail::addArenaReport(ArenaReport report)
     server().push(MessageWriter(MsgId::UnreadArenaMails, 8).i32(4, ++m_unreadArenas));
 }
 
-// A raid that fell due while the game was away is dated when it came; the shield keeps raiders off.
+// A raid that fell due while the game was away is dated when it came; the shield keeps raiders off, so one that fell
+// due under a shield comes as the shield ends.
 void Mail::update()
 {
     const std::time_t now = engine::Clock::wallSeconds();
-    if (now < m_nextRaid || now < account().shieldEnd)
+    const std::time_t due = std::max(m_nextRaid, account().shieldEnd);
+    if (now < due)
         return;
-    sufferRaid(now - m_nextRaid);
+    sufferRaid(now - due);
 }
 
 void Mail::sufferRaid(std::time_t age)

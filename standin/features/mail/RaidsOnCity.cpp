@@ -36,16 +36,11 @@ struct Landing
 constexpr std::array<Landing, 5> kLandings = {
     {{1, 1, {8, 40}}, {2, 2, {8, 45}}, {3, 5, {8, 35}}, {4, 3, {8, 50}}, {5, 4, {8, 30}}}};
 
-// Those who come back now and then, in turn. The percent and the stars are those that the replay reaches against the
-// veteran's city as the scenario starts it; against another city they are what the raider's client claimed.
+// Those who come back now and then, in turn. None bears the name of a hero whom the account may own. The percent and
+// the stars are those that the replay reaches against the veteran's city as the scenario starts it; against another
+// city they are what the raider's client claimed.
 const std::array<RaidOnCity, 5> kRaids = {{
-    {.raider = "Brannoc",
-     .raiderPower = 2100,
-     .heroLevel = 3,
-     .soldiers = 4,
-     .percent = 11,
-     .gold = 240,
-     .elixir = 180},
+    {.raider = "Ulfgar", .raiderPower = 2100, .heroLevel = 3, .soldiers = 4, .percent = 11, .gold = 240, .elixir = 180},
     {.raider = "Ysolde",
      .raiderPower = 3900,
      .heroLevel = 12,
