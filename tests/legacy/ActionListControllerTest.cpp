@@ -24,11 +24,14 @@ protected:
             <L Id="5"><T a="4" b="0"/></L>
             <L Id="6"><T a="8" b="0"/></L>
             <L Id="7"><T/></L>
+            <L Id="8"/>
         </Lists>)");
         content.write("xml/act/NodeAction.xml", R"(<Sets>
             <N Id="97" act="2" hurt="5" dead="3" collect="7"/>
+            <N Id="80" act="8"/>
         </Sets>)");
-        content.write("xml/act/SkillList.xml", R"(<Skills><S Id="11" act="6"/><S Id="12" act="40"/></Skills>)");
+        content.write("xml/act/SkillList.xml",
+                      R"(<Skills><S Id="11" act="6"/><S Id="12" act="40"/><S Id="14" act="8"/></Skills>)");
         controller = ActionListController::GetInstance();
         controller->InitCurMapInfo(64, 32);
         controller->SetPlayEndEvent([this](ActionData* data) {
@@ -146,6 +149,15 @@ TEST_F(ActionLists, WhatIsNotFoundEndsTheCallAndOnlyAnActOrASkillWithDataSaysSo)
     controller->PlaySkillAction(node, 13, &callerData);
     controller->PlaySkillAction(node, 12, &callerData);
     EXPECT_EQ(ended, (std::vector<ActionData*>{&callerData, &callerData, &callerData}));
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(ActionLists, AListWithoutTracksEndsTheCallWithoutAWord)
+{
+    info.id = 80;
+    controller->PlayNodeAction(node, &callerData, ActionListController::Act);
+    controller->PlaySkillAction(node, 14, &callerData);
+    EXPECT_TRUE(ended.empty());
     EXPECT_TRUE(steps.empty());
 }
 

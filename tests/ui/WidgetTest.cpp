@@ -15,6 +15,7 @@
 #include "ui/widgets/CUILayer.h"
 #include "ui/widgets/CUINode.h"
 #include "ui/widgets/CUISprite.h"
+#include "ui/widgets/TouchRoute.h"
 
 using testing::ElementsAre;
 
@@ -269,6 +270,37 @@ TEST_F(WidgetTest, ACardScaledToNothingTakesNoTouchAndTakesThemAgainWhenItTurnsB
     EXPECT_EQ(card->getScaleX(), 1);
     tap({512, 384});
     EXPECT_THAT(calls, ElementsAre("side", "face"));
+}
+
+TEST(TouchInside, IsTheBoundingBoxInTheParentsSpaceWithItsEdgesAlsoWithoutWidthOrHeight)
+{
+    const engine::Ref<engine::Node> parent = engine::make<engine::Node>();
+    parent->setPosition(100, 100);
+    engine::Node* box = engine::make<engine::Node>();
+    box->setAnchorPoint({0, 0});
+    box->setPosition(10, 20);
+    parent->addChild(box);
+
+    struct Case
+    {
+        engine::Size size;
+        engine::Point touch;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{50, 30}, {135, 135}, true}, {{50, 30}, {160, 150}, true}, {{50, 30}, {161, 150}, false},
+        {{0, 30}, {110, 135}, true},  {{0, 30}, {111, 135}, false}, {{50, 0}, {130, 120}, true},
+        {{50, 0}, {130, 121}, false}, {{0, 0}, {110, 120}, true},   {{0, 0}, {110, 119}, false},
+    };
+    for (const auto& [size, location, inside] : cases)
+    {
+        box->setContentSize(size);
+        const engine::Touch touch(0, location);
+        EXPECT_EQ(IsTouchInside(&touch, box), inside)
+            << size.width << "x" << size.height << " at " << location.x << "," << location.y;
+    }
+    const engine::Touch touch(0, {110, 120});
+    EXPECT_FALSE(IsTouchInside(&touch, parent.get())) << "a node without a parent";
 }
 
 TEST_F(WidgetTest, NumbersRollAndDurationsCount)

@@ -215,13 +215,15 @@ void ActionListController::playNode(INode* node, ActionData* data, int moment, s
     default:
         break;
     }
-    const ActionListInfo* list = findList(listId);
-    if (!list)
+    if (!hasList(listId))
     {
         if (moment == Act)
             playEnd(data);
         return;
     }
+    const ActionListInfo* list = findList(listId);
+    if (!list)
+        return;
     bool handed = false;
     start(*list, [&](PlayingAction& playing, bool hasEvent) {
         playing.node = node;
@@ -295,14 +297,14 @@ void ActionListController::PlayCollectAction(INode* node, int value)
 void ActionListController::PlaySkillAction(INode* node, int skillId, ActionData* data)
 {
     const auto skill = m_skills.find(skillId);
-    const ActionListInfo* list = skill == m_skills.end() ? nullptr : findList(skill->second);
-    if (!list)
+    if (skill == m_skills.end() || !hasList(skill->second))
     {
         if (data)
             playEnd(data);
         return;
     }
-    if (!data && !node)
+    const ActionListInfo* list = findList(skill->second);
+    if (!list || (!data && !node))
         return;
     start(*list, [&](PlayingAction& playing, bool) {
         playing.node = node;

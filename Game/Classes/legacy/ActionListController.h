@@ -128,6 +128,8 @@ private:
     void InitNodeAction();
     void InitSkill();
     const ActionListInfo* findList(int id) const;
+    // Whether the id is listed at all: a listed list may hold no tracks.
+    bool hasList(int id) const { return m_lists.contains(id); }
     void start(const ActionListInfo& list, const std::function<void(PlayingAction&, bool hasEvent)>& fill);
     void playEnd(ActionData* data) const;
     // `owned`, when given, holds the data and gives it to the track that will hand it over.

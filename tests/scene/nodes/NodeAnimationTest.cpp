@@ -206,12 +206,12 @@ TEST_F(NodesTest, ADataNodeShowsEachStateThroughAnInnerNodeOfItsKind)
     EXPECT_EQ(mix->GetNodeList()->size(), 1u);
     EXPECT_EQ(data->getChildrenCount(), 1);
 
-    // Played without a map, the inner node in use steps its own frames.
+    // Played without a map, the data node steps frames of its own; the inner node in use is not made to step its.
     data->PlayWithoutMap();
     m_scene.add(data);
     data->Play(0);
     advance(0.15f);
-    EXPECT_EQ(data->GetCurNode()->playState->frame, 1);
+    EXPECT_EQ(data->GetCurNode()->playState->frame, 0);
 
     // A kind that has no inner node of its own plays on the one in use.
     data->Play(7);

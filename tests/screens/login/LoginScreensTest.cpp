@@ -9,6 +9,7 @@
 #include "support/Hex.h"
 #include "support/LaunchedGame.h"
 #include "ui/TipUIMgr.h"
+#include "ui/frames/FrameManager.h"
 
 namespace
 {
@@ -40,6 +41,22 @@ TEST_F(FirstScreen, StaysThroughShowsReloadsAndTheBackKey)
 
     EXPECT_TRUE(login->isVisible());
     EXPECT_EQ(login->getRootNode(), tree.get());
+}
+
+TEST_F(FirstScreen, ShowsThePercentageInEitherModeAndStaysInLoadingModeBackAtTheFirstState)
+{
+    launchConnected();
+    LoginUI* login = LoginUI::singleton();
+    login->onSetLoadPercent(37.9f);
+    EXPECT_EQ(login->member("m_pTextPro").text(), "37%");
+
+    FrameManager::singleton()->SetGameState(E_Game_State::Loading);
+    login->onSetLoadPercent(100);
+    FrameManager::singleton()->SetGameState(E_Game_State::Login);
+    EXPECT_EQ(login->member("m_pTextPro").text(), "100%");
+    EXPECT_TRUE(login->member("m_pTextPro").isVisible());
+    EXPECT_TRUE(login->member("m_pTextLoginHint").isVisible());
+    EXPECT_FALSE(login->member("m_pTextLoginInfo").isVisible());
 }
 
 TEST_F(FirstScreen, TheSupportLinkNamesTheAccountAndTheDevice)

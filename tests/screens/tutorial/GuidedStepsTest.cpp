@@ -2,6 +2,7 @@
 #include "screens/tutorial/CTutorialManager.h"
 #include "screens/tutorial/ITutorialFunction.h"
 #include "screens/tutorial/TutorialRegistry.h"
+#include "screens/tutorial/guides/GuideHelpers.h"
 #include "screens/tutorial/guides/TutFunc_DoFirstRaid.h"
 #include "support/CityTest.h"
 #include "support/UITest.h"
@@ -93,6 +94,32 @@ TEST_F(GuidedStepsTest, AFirstRaidWithoutTwoNumbersInItsCellDoesNothing)
                 "\" heros=\"1\"><TouchSkill func=\"Note\"/></Step>");
         frame();
         EXPECT_THAT(Note::notes, IsEmpty()) << cell;
+    }
+}
+
+TEST_F(GuidedStepsTest, ACountThatIsNoNumberReadsAsNoneAndNotAsTheLastRunsCount)
+{
+    runStep(kFirstRaid);
+    auto* raid = dynamic_cast<TutFunc_DoFirstRaid*>(TutorialFunctionRegistry::find("DoFirstRaid"));
+    ASSERT_NE(raid, nullptr);
+    ASSERT_EQ(raid->heroesLeft(), 2);
+    runStep(R"(<Step func="DoFirstRaid" cell="2,0" heros="two"><TouchSkill func="Note"/></Step>)");
+    EXPECT_EQ(raid->heroesLeft(), 0);
+}
+
+TEST(GuideAttributes, ANumberIsReadAWordReadsAsNoughtAndAMissingOneLeavesTheValue)
+{
+    TiXmlElement step("Step");
+    step.SetAttribute("count", "12");
+    step.SetAttribute("x", "-3");
+    step.SetAttribute("word", "left");
+    const std::tuple<const char*, bool, int> cases[] = {
+        {"count", true, 12}, {"x", true, -3}, {"word", true, 0}, {"missing", false, 99}};
+    for (const auto& [name, present, expected] : cases)
+    {
+        int value = 99;
+        EXPECT_EQ(tutorial_guide::readInt(&step, name, value), present) << name;
+        EXPECT_EQ(value, expected) << name;
     }
 }
 

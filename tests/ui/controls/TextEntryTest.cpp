@@ -108,6 +108,15 @@ TEST_F(TextEntryTest, TheKeyboardComesWithATapInsideAndGoesWithOneThatEndsOutsid
     EXPECT_EQ(touchesOnMap(), 2);
 }
 
+TEST_F(TextEntryTest, TheEditFlagShowsOrHidesTheCursorWithOrWithoutTheKeyboard)
+{
+    ASSERT_FALSE(engine::ImeDispatcher::shared().getAttached());
+    box->SetEditEnable(true);
+    EXPECT_TRUE(field().GetCursor()->isVisible());
+    box->SetEditEnable(false);
+    EXPECT_FALSE(field().GetCursor()->isVisible());
+}
+
 TEST_F(TextEntryTest, AHiddenBoxLetsGoOfItsBackgroundAndTakesItBackBehindTheText)
 {
     box->SetBackground("ui/kit/well.png");

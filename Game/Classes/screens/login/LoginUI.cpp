@@ -62,7 +62,10 @@ void LoginUI::bindController(UIMembers& members)
 
 void LoginUI::initData()
 {
-    onLeaveLoading();
+    if (m_loadingBar)
+        m_loadingBar->setPercentage(0);
+    members().hide({"m_pTextLoginHint", "m_pTextPro"});
+    member("m_pTextLoginInfo").setText(SSString());
     updateVerson();
     engine::KeypadDispatcher::shared().addDelegate(this);
     m_delayCaller = DelayCaller::callOnce([this] { autoConnect(); }, kAutoConnectDelayMs);
@@ -92,7 +95,6 @@ void LoginUI::updateVerson()
 
 void LoginUI::onEnterLoading()
 {
-    m_loading = true;
     members().hide({"m_playerHide", "m_pTextLoginInfo"});
     members().show({"m_pTextPro", "m_pTextLoginHint"});
     const std::vector<TextInfo>& tips = TextConfigManager::singleton()->getTipsConfigList();
@@ -101,19 +103,8 @@ void LoginUI::onEnterLoading()
     AudioManager::singleton()->PlayEffect(kLoadingSound);
 }
 
-void LoginUI::onLeaveLoading()
-{
-    onSetLoadPercent(0);
-    m_loading = false;
-    members().hide({"m_pTextLoginHint", "m_pTextPro"});
-    member("m_pTextLoginInfo").setText(SSString());
-}
-
 void LoginUI::onSetLoadPercent(float percent)
 {
-    // The loading of a login that went back to the first screen, as a banned role's does, may still report.
-    if (!m_loading && percent > 0)
-        return;
     member("m_pTextPro").format(static_cast<int>(percent));
     if (m_loadingBar)
         m_loadingBar->setPercentage(percent / 100);

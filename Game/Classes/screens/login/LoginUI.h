@@ -25,9 +25,8 @@ public:
     void setLoginTips(const TextInfo& text);
     void updateVerson();
 
-    // Swaps the status line for the progress and a tip, and back.
+    // Swaps the status line for the progress and a tip, for good: the first screen is not rebuilt until it closes.
     void onEnterLoading();
-    void onLeaveLoading();
     void onSetLoadPercent(float percent);
 
     // Opens the support page in the browser.
@@ -53,5 +52,4 @@ private:
     engine::Ref<C9ScaleSpritePorgress> m_loadingBar;
     engine::WeakRef<CUITextEditor> m_pTextInput;
     bool m_entrancePlayed = false;
-    bool m_loading = false;
 };

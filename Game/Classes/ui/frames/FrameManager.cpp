@@ -60,9 +60,6 @@ void switchScreens(E_Game_State state)
     {
     case E_Game_State::Login:
         LoginUI::singleton()->showUI(false);
-        // A banned role comes back here from loading, on a screen that is not rebuilt: it would go on showing a
-        // progress that can no longer end.
-        LoginUI::singleton()->onLeaveLoading();
         break;
     case E_Game_State::Loading:
         enterLoading();

@@ -11,10 +11,7 @@ bool IsTouchInside(const Touch* touch, const Node* node)
     const Node* parent = node ? node->getParent() : nullptr;
     if (!parent)
         return false;
-    // A node scaled to nothing, as a card is in the middle of its turn, has a box without area that would still take
-    // touches on its edge.
-    const engine::Rect box = node->boundingBox();
-    return box.size.width > 0 && box.size.height > 0 && box.contains(parent->convertToNodeSpace(touch->getLocation()));
+    return node->boundingBox().contains(parent->convertToNodeSpace(touch->getLocation()));
 }
 
 bool TouchRoute::begin(Touch* touch, Order order)

@@ -93,16 +93,7 @@ bool DataNode::SetCurNode(int id)
     m_current->SetMoveEndEvent([this](INode* inner) { return OnMoveEnd(inner); });
     m_current->SetPlayStopEvent([this](INode* inner) { return OnPlayStop(inner); });
     addChild(m_current);
-    if (m_frameDriven)
-        m_current->PlayWithoutMap();
     return true;
-}
-
-void DataNode::PlayWithoutMap()
-{
-    m_frameDriven = true;
-    if (m_current)
-        m_current->PlayWithoutMap();
 }
 
 void DataNode::Play(int id)

@@ -34,8 +34,6 @@ public:
     void SetMoveEndEvent(const Event& event) override { m_moveEnd = event; }
     void SetPlayStopEvent(const Event& event) override { m_playStop = event; }
     void MoveEndCallback() override { OnMoveEnd(this); }
-    // The frames are the inner nodes': each of them steps its own from then on.
-    void PlayWithoutMap() override;
 
     bool OnMoveEnd(INode* inner);
     bool OnPlayStop(INode* inner);
@@ -52,7 +50,6 @@ private:
     engine::Ref<FlyerNode> m_flyer;
     engine::Ref<StretchingNode> m_stretching;
     int m_stateKind = 0;
-    bool m_frameDriven = false;
     Event m_moveEnd;
     Event m_playStop;
 };

@@ -19,15 +19,6 @@
 
 using namespace tutorial_guide;
 
-namespace
-{
-// Whether the attribute was there; a missing one leaves the value as it was.
-bool readInt(TiXmlElement* step, const char* name, int& value)
-{
-    return step->QueryIntAttribute(name, &value) != TIXML_NO_ATTRIBUTE;
-}
-} // namespace
-
 // ---- Buying a building ----
 
 void TutFunc_DoBuyBuild::startup(TiXmlElement* step)

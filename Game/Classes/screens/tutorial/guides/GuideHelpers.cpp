@@ -7,6 +7,8 @@
 #include "player/Player.h"
 #include "ui/dialog/CUIDialogManager.h"
 
+#include <tinyxml.h>
+
 namespace tutorial_guide
 {
 CCityBuildManager* ownCity()
@@ -41,6 +43,20 @@ engine::Node* controllerOf(CUIDialogManager* dialog, const char* name, int index
 void post(const std::function<void()>& call)
 {
     CContinualRunner::PostUserEvent(call, eEventPriority_Normal);
+}
+
+bool readInt(const TiXmlElement* step, const char* name, int& value)
+{
+    switch (step->QueryIntAttribute(name, &value))
+    {
+    case TIXML_NO_ATTRIBUTE:
+        return false;
+    case TIXML_WRONG_TYPE:
+        value = 0;
+        return true;
+    default:
+        return true;
+    }
 }
 
 } // namespace tutorial_guide

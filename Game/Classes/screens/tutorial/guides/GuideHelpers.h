@@ -7,6 +7,7 @@
 class CCityBuildManager;
 class CCityController;
 class CUIDialogManager;
+class TiXmlElement;
 
 namespace engine
 {
@@ -24,4 +25,6 @@ bool isOpen(const std::string& uiName);
 engine::Node* controllerOf(CUIDialogManager* dialog, const char* name, int index = 0);
 // Runs on a later frame: steps never change a register inside its walk.
 void post(const std::function<void()>& call);
+// Whether the step has the attribute. One that is there but not a number reads as 0; a missing one leaves the value.
+bool readInt(const TiXmlElement* step, const char* name, int& value);
 } // namespace tutorial_guide

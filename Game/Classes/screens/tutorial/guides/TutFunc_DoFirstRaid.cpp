@@ -3,6 +3,7 @@
 #include "core/CContinualRunner.h"
 #include "core/Log.h"
 #include "screens/tutorial/TutorialRegistry.h"
+#include "screens/tutorial/guides/GuideHelpers.h"
 #include "session/raid/CBattleManager.h"
 #include "session/screens/CBattleUI.h"
 
@@ -27,7 +28,7 @@ void TutFunc_DoFirstRaid::execute(TiXmlElement* step)
         return;
     }
     m_strategyCell = std::atoi(cell);
-    if (step->QueryIntAttribute("heros", &m_herosLeft) == TIXML_NO_ATTRIBUTE)
+    if (!tutorial_guide::readInt(step, "heros", m_herosLeft))
     {
         LOG_SERIOUS("Tutorial-DoFirstRaid: no attribute 'heros'");
         return;

@@ -279,7 +279,6 @@ void D_TextField::SetText(const char* text)
 void D_TextField::SetEditEnable(bool enabled)
 {
     m_editEnabled = enabled;
-    // Shown again only while the keyboard is attached to this field.
     if (m_cursor)
-        m_cursor->setVisible(enabled && engine::ImeDispatcher::shared().getAttached() == this);
+        m_cursor->setVisible(enabled);
 }
