@@ -588,16 +588,16 @@ TEST_F(ChatTest, TextOfAnyBytesDrawsSafely)
     server.deliver(chatLine(kGuild, kMaren, cutName, invalid));
     server.deliver(broadcast(0, kMaren, cutName));
     open();
-    // Only a character that the field's end cuts off is left out.
-    EXPECT_EQ(inRow(ChatUI::kWorldTab, 0, "m_pTextPlayerName").text(), cutName.substr(0, 30));
-    EXPECT_EQ(inRow(ChatUI::kWorldTab, 0, "m_pTextChatInfo").text(), invalid.substr(0, invalid.size() - 3));
-    EXPECT_EQ(inRow(ChatUI::kWorldTab, 1, "m_pTextPlayerName").text(), fullName.substr(0, 31));
+    // Every byte up to the field's end or its zero, a character cut at the end of a full field or of a short text too.
+    EXPECT_EQ(inRow(ChatUI::kWorldTab, 0, "m_pTextPlayerName").text(), cutName);
+    EXPECT_EQ(inRow(ChatUI::kWorldTab, 0, "m_pTextChatInfo").text(), invalid);
+    EXPECT_EQ(inRow(ChatUI::kWorldTab, 1, "m_pTextPlayerName").text(), fullName);
     EXPECT_EQ(inRow(ChatUI::kWorldTab, 1, "m_pTextChatInfo").text(), std::string(64, '\x80'));
     screenshot("chat_bytes");
 
     joinGuild();
     tap("guild_chat", "m_pBtnTab_4");
-    EXPECT_EQ(inRow(ChatUI::kGuildTab, 0, "m_pTextMemberChat").text(), invalid.substr(0, invalid.size() - 3));
+    EXPECT_EQ(inRow(ChatUI::kGuildTab, 0, "m_pTextMemberChat").text(), invalid);
     EXPECT_TRUE(inRow(ChatUI::kGuildTab, 1, "m_pLayerGuildMessage").isVisible());
     screenshot("chat_bytes_guild");
 }

@@ -8,6 +8,7 @@
 #include "standin/features/social/GuildMembers.h"
 #include "standin/features/social/People.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace standin
@@ -37,10 +38,14 @@ struct Recruiter
 const Recruiter kOtherGuild{88, 2, 23000, "Ironwood"};
 constexpr int kNewcomerDonation = 500;
 
-// A server cuts a text to its field by bytes, which may split a character.
+// A text is cut to its field, with room for the closing zero, before a character that would not fit whole.
 std::string cut(const std::string& text, size_t fieldSize)
 {
-    return text.substr(0, fieldSize - 1);
+    constexpr auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+    size_t end = std::min(text.size(), fieldSize - 1);
+    while (end > 0 && end < text.size() && isContinuation(text[end]))
+        --end;
+    return text.substr(0, end);
 }
 
 struct WorldLine

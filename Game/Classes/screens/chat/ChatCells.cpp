@@ -1,6 +1,5 @@
 #include "screens/chat/ChatCells.h"
 
-#include "Engine/nodes/labels/Label.h"
 #include "city/CCityBuildManager.h"
 #include "city/CVisitCityManager.h"
 #include "data/city/BuildingTypeIds.h"
@@ -20,28 +19,11 @@ ChatUI& chat()
     return *ChatUI::singleton();
 }
 
-// The bytes of a character that the end of a field has cut off, which a server cuts by bytes.
-size_t cutCharacterSize(std::string_view text)
-{
-    constexpr auto isContinuation = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
-    size_t continuations = 0;
-    while (continuations < 3 && continuations < text.size() &&
-           isContinuation(static_cast<unsigned char>(text[text.size() - 1 - continuations])))
-        ++continuations;
-    if (continuations == text.size())
-        return 0;
-    const auto lead = static_cast<unsigned char>(text[text.size() - 1 - continuations]);
-    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return length > continuations + 1 && lead >= 0xC0 ? continuations + 1 : 0;
-}
-
 // Names and lines come from other players' devices. The label shows their bytes as they are and draws whatever is no
-// UTF-8 as marks of its own, where a text of the table's kind would end at the first such byte; only a character cut
-// at the end is left out.
+// UTF-8 as marks of its own, where a text of the table's kind would end at the first such byte.
 void showPlain(const Widget& label, std::string_view text)
 {
-    if (auto* shown = label.as<engine::Label>())
-        shown->setString(std::string(text.substr(0, text.size() - cutCharacterSize(text))));
+    label.setPlainText(text);
 }
 
 // Exactly one of the layers shows.
@@ -190,7 +172,7 @@ void ChatPrivateCellUI::showCell(int index)
     {
         showOnly(own, {others});
         // The own copy of a line holds the partner's name.
-        member("m_pTextMy").setText(textOf("chat_p2p_you").format(line->senderName));
+        member("m_pTextMy").setPlainText(textOf("chat_p2p_you").format(line->senderName).view());
         showPlain(member("m_pTextChatContent"), line->text);
         showTime("m_pTextchat_hint_time2", *line);
         return;

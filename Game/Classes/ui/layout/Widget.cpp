@@ -53,6 +53,13 @@ const Widget& Widget::setText(const SSString& text) const
     return *this;
 }
 
+const Widget& Widget::setPlainText(std::string_view text) const
+{
+    if (auto* label = as<engine::Label>())
+        label->setString(std::string(text));
+    return *this;
+}
+
 std::string Widget::text() const
 {
     const auto* label = as<engine::Label>();

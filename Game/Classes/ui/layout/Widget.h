@@ -12,6 +12,7 @@
 #include "ui/text/Localised.h"
 
 #include <string>
+#include <string_view>
 
 class Widget
 {
@@ -46,6 +47,8 @@ public:
     const Widget& setText(const TextInfo& text) const;
     // Shows a text that is not from the table, in the style of the label's own key if that is one.
     const Widget& setText(const SSString& text) const;
+    // Shows the text alone: the label keeps the font, size and colour that it has.
+    const Widget& setPlainText(std::string_view text) const;
     const Widget& setNumber(long long number) const { return setText(SSString::fromInteger64(number)); }
     std::string text() const;
     std::string ownKey() const;
