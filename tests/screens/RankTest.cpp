@@ -182,6 +182,10 @@ TEST_F(RankTest, TheLastRowAsksForOneMorePageAndTheRowsInViewStay)
     EXPECT_FLOAT_EQ(added, 10 * ranks.cellSizeForTable(&list).height);
     EXPECT_FLOAT_EQ(list.getContentOffset().y, offset - added);
     EXPECT_FLOAT_EQ(ranks.tableCellSizeForIndex(&list, 10).height, ranks.tableCellSizeForIndex(&list, 9).height + 50);
+    // Nothing is drawn in its gap: the table cell holds its row alone.
+    const CUITableViewCell* taller = ranks.tableCellAtIndex(&list, 10);
+    ASSERT_TRUE(taller);
+    EXPECT_EQ(taller->getChildrenCount(), 1);
 }
 
 TEST_F(RankTest, TheGuildListsPageApartAndTakeOnlyTheirOwnKinds)

@@ -23,7 +23,6 @@
 #include "ui/dialog/CUISocialMenu.h"
 #include "ui/frames/CPopWindowManager.h"
 #include "ui/lists/TableParts.h"
-#include "ui/widgets/CUISprite.h"
 
 #include <algorithm>
 
@@ -32,8 +31,6 @@ namespace
 constexpr int kGuildMemberListKind = 2; // The kind of member list that 2203 asks for, and 2204 echoes.
 constexpr float kMilestoneRowGap = 50;
 constexpr unsigned kMilestoneRows[] = {10, 50, 100, 150, 200};
-constexpr int kMilestoneRuleTag = 100; // Of a table cell; its row has the tag of its tab.
-constexpr const char* kMilestoneRule = "ui/rank/milestone.png";
 
 // The rows after the top 10, 50, ... stand lower, with a gap above them.
 bool isMilestoneRow(unsigned index)
@@ -234,9 +231,6 @@ void RankUI::_showOwnRow(int tab, bool visible) const
         if (engine::Node* row = players->getChildByTag(tab))
             row->setVisible(visible);
     }
-    // Without a guild the guild list's frame of the own row would stand empty.
-    if (tab == kGuildTab)
-        Widget(members().probe("m_pImgOwnGuildRow")).setVisible(visible);
 }
 
 void RankUI::_clkGuildTab(int list)
@@ -386,31 +380,12 @@ CUITableViewCell* RankUI::tableCellAtIndex(CUITableView* table, unsigned index)
         if (engine::Node* row = _createRow(list, index))
             cell->addChild(row, 0, _rowTag(list));
     }
-    _showMilestone(table, cell, index);
     // The rows may have changed since the table counted them.
     if (index < count)
         _fillRow(list, cell->getChildByTag(_rowTag(list)), index);
     if (index + 1 == count && !m_bLoading && _hasMoreRows(list))
         _beginLoad(list);
     return cell;
-}
-
-// A taller row leaves a gap above it; a rule there shows the list's break after the top 10, 50, ...
-void RankUI::_showMilestone(CUITableView* table, CUITableViewCell* cell, unsigned index)
-{
-    const bool isMilestone = isMilestoneRow(index);
-    engine::Node* rule = cell->getChildByTag(kMilestoneRuleTag);
-    if (!rule && isMilestone)
-    {
-        rule = CUISprite::create(kMilestoneRule);
-        rule->setMemberName("m_pImgMilestone");
-        cell->addChild(rule, 1, kMilestoneRuleTag);
-    }
-    if (!rule)
-        return;
-    rule->setVisible(isMilestone);
-    const engine::Size row = cellSizeForTable(table);
-    rule->setPosition(row.width / 2, row.height + kMilestoneRowGap / 2);
 }
 
 engine::Node* RankUI::_createRow(List list, unsigned index)

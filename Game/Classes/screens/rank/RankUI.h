@@ -101,7 +101,6 @@ private:
 
     engine::Node* _createRow(List list, unsigned index);
     void _fillRow(List list, engine::Node* row, unsigned index);
-    void _showMilestone(CUITableView* table, CUITableViewCell* cell, unsigned index);
     void _pickPlayer(int64_t userId, CUITableViewCell* cell, const engine::Size& rowSize);
     void _showMenu(CUITableViewCell* cell, const engine::Size& rowSize);
     void _clkMenuAddFriend();
