@@ -1,5 +1,6 @@
 #include "Engine/base/Director.h"
 #include "Engine/nodes/Control.h"
+#include "data/social/CorpsConfig.h"
 #include "net/MessageReader.h"
 #include "player/guild/GuildDataManager.h"
 #include "screens/guild/BuyGuildBufferUI.h"
@@ -10,6 +11,7 @@
 #include "ui/TipUIMgr.h"
 #include "ui/lists/CUITableView.h"
 #include "ui/text/CUITextEditor.h"
+#include "ui/widgets/CUIButton.h"
 
 #include <climits>
 
@@ -233,6 +235,12 @@ TEST_F(GuildCreateTest, EachFlagListCountsItsRowsWithItsOwnWidth)
         shown += flag && flag->isVisible() ? 1 : 0;
     }
     EXPECT_EQ(shown, 3);
+    // The form scales a flag's picture by the flag's own scale.
+    CorpFlagInfo halved = *CorpsConfig::singleton()->getCorpFlagInfoByID(1);
+    halved.iconScale = 0.5f;
+    const CUIButton* button = dialog().createFlagNode(&halved, nullptr);
+    ASSERT_TRUE(button && button->getBackground());
+    EXPECT_FLOAT_EQ(button->getBackground()->getScale(), 0.5f);
 
     EXPECT_EQ(at("m_pTextCreate").text(), "Found  5000");
     dialog().onFlagSelected(6);

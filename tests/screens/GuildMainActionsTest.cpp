@@ -311,6 +311,14 @@ TEST_F(GuildMainActionsTest, EachFlagListLaysOutItsOwnFlagsAndAChosenFlagIsSaved
         EXPECT_EQ(shown, flags) << holder;
     }
 
+    // A flag's button shows its picture at the picture's own size, whatever the flag's scale.
+    CorpFlagInfo halved = *rules.getCorpFlagInfoByID(1);
+    halved.iconScale = 0.5f;
+    const CUIButton* button = screen().createFlagNode(&halved, nullptr);
+    ASSERT_TRUE(button && button->getBackground());
+    EXPECT_FLOAT_EQ(button->getBackground()->getScale(), 1);
+    EXPECT_FLOAT_EQ(button->getContentSize().width, button->getBackground()->getContentSize().width);
+
     screen().onFlagSelected(999);
     EXPECT_FALSE(at("m_pLayerFlag").isVisible()) << "an unknown flag closes the layer all the same";
     EXPECT_TRUE(at("m_pLayerCreate").isVisible());

@@ -1,3 +1,4 @@
+#include "Engine/nodes/Tintable.h"
 #include "player/guild/GuildDataManager.h"
 #include "screens/guild/GuildMainUI.h"
 #include "screens/guild/GuildMemberCell.h"
@@ -173,7 +174,7 @@ TEST_F(GuildMainTest, TheBackButtonLeavesOneLayerAtATime)
     EXPECT_FALSE(member("guild_main", "m_pMainBacklayer").isVisible());
 }
 
-TEST_F(GuildMainTest, LaterPagesAddRowsBelowTheViewAndOnlyTheFirstHidesImpeachment)
+TEST_F(GuildMainTest, EveryPageReloadsTheListFromItsTopAndOnlyTheFirstHidesImpeachment)
 {
     joinAs(4);
     open();
@@ -191,7 +192,8 @@ TEST_F(GuildMainTest, LaterPagesAddRowsBelowTheViewAndOnlyTheFirstHidesImpeachme
     frame();
     m_server->deliver(memberPage(1, members(2000, 3)));
     EXPECT_EQ(screen.numberOfCellsInTableView(&list), 13u);
-    EXPECT_FLOAT_EQ(list.getContentOffset().y, scrolled.y - 3 * rowHeight) << "the rows in view stay where they are";
+    // The first row at the top of the view again, where the player had scrolled two rows down.
+    EXPECT_FLOAT_EQ(list.getContentOffset().y, list.getViewSize().height - 13 * rowHeight);
     EXPECT_TRUE(member("guild_main", "m_pBtnAccuse").isVisible()) << "the master was on the first page";
 
     // Another guild's list changes nothing; a new first page starts over.
@@ -350,12 +352,24 @@ TEST_F(GuildMainTest, JoinRequestsFollowTheirPagesOnEveryTab)
     EXPECT_EQ(member("guild_main", "g_auditing_title_number").text(), "Requests to join: 0");
 }
 
-TEST_F(GuildMainTest, TheScreenCountsWhoJoinsAndClosesWhenThePlayerLeaves)
+TEST_F(GuildMainTest, AMemberWhoJoinsIsAskedForAgainAndTheScreenClosesWhenThePlayerLeaves)
 {
-    joinAs(4);
+    joinAs(3);
     open();
+    m_server->takeRequests();
+    const std::string memberList = std::string("2203: ") + kUser + " 00000000 4d000000 00000000 00000000";
+    const std::string joinRequests = std::string("2209: ") + kUser + " 00000000 00000000";
+    // A member joins: the list and the requests to join are asked for; the count waits for the guild's record.
     m_server->deliver(serverFrame(2235, 368).u8(356, 0).i64(8, 500));
-    EXPECT_EQ(member("guild_main", "m_pTextValue_3").text(), "13/20");
+    EXPECT_THAT(m_server->takeRequests(), ElementsAre(memberList, joinRequests));
+    EXPECT_EQ(GuildDataManager::singleton()->getPlayerGuildInfo().memberCount, 13);
+    EXPECT_EQ(member("guild_main", "m_pTextValue_3").text(), "12/20");
+    screen.onTabelTypeChanged(GuildMainUI::Table_Donate);
+    m_server->takeRequests();
+    m_server->deliver(serverFrame(2235, 368).u8(356, 0).i64(8, 501));
+    EXPECT_THAT(m_server->takeRequests(), ElementsAre(joinRequests)) << "the member list only on its own tab";
+    EXPECT_EQ(member("guild_main", "m_pTextValue_3").text(), "12/20");
+
     m_server->deliver(serverFrame(2235, 368).u8(356, 1).i64(8, kUserId));
     run(500ms);
     EXPECT_FALSE(screen.isShown());
@@ -397,4 +411,35 @@ TEST_F(GuildMainTest, AMemberRowMarksItsPlaceAndBlanksWhatItsRowLacks)
     EXPECT_FALSE(cell->member("m_pTextLastLoginTIme").isVisible());
     cell->setGuildMemberInfo(8, nullptr);
     EXPECT_EQ(cell->getIndex(), 7);
+}
+
+// A member's name, and the panel's labels other than bitmap-font ones, take only the text of their keys: the label
+// keeps its layout's colour, where the key's style is gold.
+TEST_F(GuildMainTest, TextLabelsTakeTheTextAloneAndBitmapFontLabelsTheKeysStyle)
+{
+    constexpr engine::Color3 kLayoutColour{16, 32, 48};
+    constexpr engine::Color3 kKeyColour{0xf6, 0xc3, 0x43}; // h_heroguide_name: "{1}" in gold
+    m_content.write("resource/ui/guild_member_cell.ccbi", R"(<layout><CUILayer size="400,60">
+        <CCLabelTTF name="m_pTextPlayerName" text="h_heroguide_name" fontSize="20" color="#102030"/>
+    </CUILayer></layout>)");
+    m_content.write("resource/ui/guild_main.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <CCLabelTTF name="m_pTextMyGuildName" text="h_heroguide_name" fontSize="20" color="#102030"/>
+        <CCLabelBMFont name="m_pTextSlogan" text="h_heroguide_name" font="ui/font/font_0.fnt" color="#102030"/>
+    </CUILayer></layout>)");
+    joinAs(4);
+    const auto colourOf = [](const Widget& label) { return label.as<engine::Tintable>()->getColor(); };
+
+    GuildMemberCell* cell = GuildMemberCell::createCell(0, nullptr);
+    ASSERT_TRUE(cell);
+    ServerGuildMemberInfo row{.name = "Ada", .userId = 7, .job = 3};
+    cell->setGuildMemberInfo(1, &row);
+    const Widget name = cell->member("m_pTextPlayerName");
+    EXPECT_EQ(name.text(), "Ada");
+    EXPECT_EQ(colourOf(name), kLayoutColour);
+
+    open();
+    const Widget guildName = member("guild_main", "m_pTextMyGuildName");
+    EXPECT_EQ(guildName.text(), "Hearth");
+    EXPECT_EQ(colourOf(guildName), kLayoutColour);
+    EXPECT_EQ(colourOf(member("guild_main", "m_pTextSlogan")), kKeyColour);
 }

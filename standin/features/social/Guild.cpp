@@ -73,6 +73,9 @@ public:
     void install() override
     {
         server().atLogin(LoginPhase::Features, [this] { pushOwnGuild(); });
+        // The record tells the count of members anew when one comes or goes.
+        if (GuildMembers* members = server().feature<GuildMembers>())
+            members->onRosterChanged([this] { pushOwnGuild(); });
         server().onRequest(MsgId::GetGuildNotice,
                            [this](const MessageReader& request) { pushNotice(request.i32(16)); });
         server().onRequest(MsgId::ApplyToGuild, [this](const MessageReader& request) { apply(request.i32(16)); });

@@ -1,6 +1,5 @@
 #include "standin/features/social/GuildMembers.h"
 
-#include "Engine/base/Clock.h"
 #include "standin/base/Archive.h"
 #include "standin/base/ScriptWords.h"
 #include "standin/features/social/Crowd.h"
@@ -15,7 +14,6 @@ namespace
 constexpr size_t kNameSize = 32;
 constexpr size_t kPageRows = 10;
 constexpr int kByDonation = 1;
-constexpr int64_t kPageDelayMs = 4000;
 constexpr size_t kBroadcastSize = 363;
 constexpr size_t kApplicantSize = 48;
 constexpr int kMaxAssistants = 2;
@@ -73,7 +71,6 @@ void GuildMembers::loadScenario(Scenario scenario)
     m_funds = isMember() ? kVeteranFunds : 0;
     m_members.clear();
     m_applicants.clear();
-    m_delayed.clear();
     if (!isMember())
         return;
     int place = 0;
@@ -110,7 +107,6 @@ void GuildMembers::adopt(int guildId, uint8_t job, int funds)
     m_funds = funds; // A guild joined or founded has its own wealth, not that of the one before.
     m_members.clear();
     m_applicants.clear();
-    m_delayed.clear();
     for (const RankedPlayer& player : crowd::players())
     {
         if (guildId != 0 && player.guildId == guildId)
@@ -126,15 +122,6 @@ void GuildMembers::adopt(int guildId, uint8_t job, int funds)
         m_members.front().job = kMaster;
     if (guildId != 0)
         self().job = job;
-}
-
-void GuildMembers::update()
-{
-    while (!m_delayed.empty() && m_delayed.front().dueMs <= engine::Clock::steadyMilliseconds())
-    {
-        server().push(m_delayed.front().frame);
-        m_delayed.pop_front();
-    }
 }
 
 GuildMembers::Member* GuildMembers::findMember(int64_t userId)
@@ -187,6 +174,8 @@ void GuildMembers::takeIn(int64_t userId, const std::string& name, int battlePow
     const Member& member = m_members.emplace_back(Member{
         .userId = userId, .name = name, .battlePower = battlePower, .donation = 0, .daysAway = 0, .job = kMember});
     broadcast(kJoined, member);
+    if (m_onRosterChanged)
+        m_onRosterChanged();
 }
 
 void GuildMembers::answerMemberList(const MessageReader& request)
@@ -199,7 +188,6 @@ void GuildMembers::answerMemberList(const MessageReader& request)
     if (kind == kByDonation)
         std::ranges::stable_sort(rows, std::greater{}, &Member::donation);
 
-    m_delayed.clear();
     const size_t pages = std::max<size_t>(1, (rows.size() + kPageRows - 1) / kPageRows);
     for (size_t page = 0; page < pages; ++page)
     {
@@ -221,11 +209,7 @@ void GuildMembers::answerMemberList(const MessageReader& request)
             message.u8(at + 21, member.daysAway).u8(at + 23, member.job);
             at += 24;
         }
-        if (page == 0)
-            server().push(message);
-        else
-            m_delayed.push_back(
-                {engine::Clock::steadyMilliseconds() + kPageDelayMs * static_cast<int64_t>(page), message});
+        server().push(message);
     }
 }
 
@@ -281,6 +265,8 @@ void GuildMembers::onExpel(const MessageReader& request)
     broadcast(kLeft, gone);
     if (leaves)
         leave();
+    else if (m_onRosterChanged)
+        m_onRosterChanged();
 }
 
 void GuildMembers::onSetJob(const MessageReader& request)

@@ -6,7 +6,7 @@
 #include "standin/Server.h"
 
 #include <cstdint>
-#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,13 +32,12 @@ public:
 
     void install() override;
     void loadScenario(Scenario scenario) override;
-    void update() override;
     void keep(Archive& archive) override;
 
     bool isMember() const { return m_guildId > 0; }
     int guildId() const { return m_guildId; }
     const std::vector<Member>& members() const { return m_members; }
-    // The list that 2203 asks for: kind 0 the members, 1 by donation. Pages after the first follow a moment later.
+    // The list that 2203 asks for: kind 0 the members, 1 by donation. All its pages go out at once.
     void answerMemberList(const MessageReader& request);
     // The account now belongs to that guild with that post and wealth, 0 to none: a guild of the rankings brings its
     // players along, the strongest its master, and a new one has the account alone.
@@ -59,6 +58,8 @@ public:
     void takeIn(int64_t userId, const std::string& name, int battlePower);
     // Tells every member of a change of that kind (2235), about that member.
     void broadcast(uint8_t kind, const Member& member, const std::function<void(MessageWriter&)>& fill = {});
+    // Called once a member other than the account has been taken in or expelled, and the members were told.
+    void onRosterChanged(std::function<void()> callback) { m_onRosterChanged = std::move(callback); }
     Member& self();
 
 private:
@@ -70,12 +71,6 @@ private:
     };
     friend void keep(Archive& archive, Member& member);
     friend void keep(Archive& archive, Applicant& applicant);
-    struct Delayed
-    {
-        int64_t dueMs = 0;
-        MessageWriter frame;
-    };
-
     void pushRequests();
     void onAnswerRequest(const MessageReader& request);
     void onExpel(const MessageReader& request);
@@ -94,6 +89,6 @@ private:
     int m_funds = 0;               // What the broadcasts tell the client.
     std::vector<Member> m_members; // In the order of the member list.
     std::vector<Applicant> m_applicants;
-    std::deque<Delayed> m_delayed;
+    std::function<void()> m_onRosterChanged;
 };
 } // namespace standin

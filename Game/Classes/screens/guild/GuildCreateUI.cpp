@@ -591,7 +591,9 @@ void GuildCreateUI::visitCityCallBack()
 
 CUIButton* GuildCreateUI::createFlagNode(const CorpFlagInfo* flag, engine::Node* node)
 {
-    return guild_flags::flagButton(flag, node, members(), [this, id = flag ? flag->id : 0] { onFlagSelected(id); });
+    return guild_flags::flagButton(
+        flag, node, members(), [this, id = flag ? flag->id : 0] { onFlagSelected(id); },
+        guild_flags::FlagSize::FlagScale);
 }
 
 engine::Size GuildCreateUI::_measureFlagButton()

@@ -11,7 +11,8 @@
 
 namespace guild_flags
 {
-CUIButton* flagButton(const CorpFlagInfo* flag, engine::Node* reuse, UIMembers& members, std::function<void()> onTap)
+CUIButton* flagButton(const CorpFlagInfo* flag, engine::Node* reuse, UIMembers& members, std::function<void()> onTap,
+                      FlagSize size)
 {
     auto* button = dynamic_cast<CUIButton*>(reuse);
     if (!button)
@@ -24,7 +25,8 @@ CUIButton* flagButton(const CorpFlagInfo* flag, engine::Node* reuse, UIMembers& 
     {
         CUISprite* sprite = CUISprite::create();
         CUISprite::initWithFile(sprite, flag->imageIcon);
-        sprite->setScale(flag->iconScale);
+        if (size == FlagSize::FlagScale)
+            sprite->setScale(flag->iconScale);
         button->addBackground(sprite);
     }
     button->setZoomOnTouchDown(true);

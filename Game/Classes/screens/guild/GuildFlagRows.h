@@ -15,9 +15,17 @@ class Node;
 
 namespace guild_flags
 {
+// How a new button's background shows the flag: at the picture's own size, or scaled by the flag's picture scale.
+enum class FlagSize
+{
+    Picture,
+    FlagScale
+};
+
 // Shows the flag on `reuse` when that is a button, or on a new one, and binds a tap to `onTap`. Without a flag the
-// button is left as it is.
-CUIButton* flagButton(const CorpFlagInfo* flag, engine::Node* reuse, UIMembers& members, std::function<void()> onTap);
+// button is left as it is. A reused background keeps its scale.
+CUIButton* flagButton(const CorpFlagInfo* flag, engine::Node* reuse, UIMembers& members, std::function<void()> onTap,
+                      FlagSize size);
 
 using MakeButton = std::function<CUIButton*(const CorpFlagInfo* flag, engine::Node* reuse)>;
 

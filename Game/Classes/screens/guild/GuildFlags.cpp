@@ -9,7 +9,9 @@
 
 CUIButton* GuildMainUI::createFlagNode(const CorpFlagInfo* flag, engine::Node* node)
 {
-    return guild_flags::flagButton(flag, node, members(), [this, id = flag ? flag->id : 0] { onFlagSelected(id); });
+    return guild_flags::flagButton(
+        flag, node, members(), [this, id = flag ? flag->id : 0] { onFlagSelected(id); },
+        guild_flags::FlagSize::Picture);
 }
 
 CUITableViewCell* GuildMainUI::_tableCellFreeFlag(CUITableViewCell* cell, unsigned index)

@@ -1,5 +1,6 @@
 #include "screens/guild/GuildMainUI.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "data/social/CorpsConfig.h"
 #include "net/MessageWriter.h"
 #include "net/NetMessage.h"
@@ -387,9 +388,6 @@ void GuildMainUI::onPlayerGuildInfoChanged(const MySelfGuildInfo& info, int flag
         _guildTechInfoChanged(info);
     if (flags & E_GuildChange_Members)
     {
-        // Only the count: a member who joins or leaves changes nothing else of the panel, and refilling all of it
-        // would also undo what is being typed in the settings.
-        _formatLabel("m_pTextValue_3", info.memberCount, info.memberMax);
         if (m_eTableType == Table_MyGuild)
             _reqMemberList(kMemberList);
         _refreshCheckTab();
@@ -518,6 +516,15 @@ CUITableViewCell* GuildMainUI::tableCellAtIndex(CUITableView* table, unsigned in
     if (table == m_pTableAuthUser)
         return _tableCellAuthList(cell, index);
     return cell;
+}
+
+void GuildMainUI::_showFormatted(engine::Node* label, const TextInfo& text)
+{
+    const Widget shown(label);
+    if (shown.as<engine::LabelBMFont>())
+        shown.setText(text);
+    else
+        shown.setPlainText(text.m_sText.view());
 }
 
 void GuildMainUI::_reloadKeepOffset(CUITableView* table)

@@ -136,13 +136,15 @@ private:
     // Shows the join-request tab to those who may answer requests, and asks for them.
     void _refreshCheckTab();
 
-    // Fills a label of m_mapLabelInfo with its own key's text, formatted; a bitmap-font label takes the key's style.
+    // Fills a label of m_mapLabelInfo with its own key's text, formatted; a bitmap-font label takes the key's style,
+    // another kind the text alone.
     template <class... Arguments>
     void _formatLabel(const std::string& name, const Arguments&... arguments) const
     {
         if (const auto found = m_mapLabelInfo.find(name); found != m_mapLabelInfo.end())
-            Widget(found->second.m_pLabel).setText(formatted(found->second.m_strText, arguments...));
+            _showFormatted(found->second.m_pLabel, formatted(found->second.m_strText, arguments...));
     }
+    static void _showFormatted(engine::Node* label, const TextInfo& text);
     // Reloads, keeping the rows in view where they were when rows are added below.
     static void _reloadKeepOffset(CUITableView* table);
 

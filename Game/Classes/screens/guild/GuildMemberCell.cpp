@@ -36,7 +36,7 @@ void GuildMemberCell::setGuildMemberInfo(int index, const ServerGuildMemberInfo*
     member("m_pImgBg_02").setVisible(index != 0 && !isOwn && index % 2 == 0);
 
     const Widget name = member("m_pTextPlayerName");
-    name.setText(formatted(name.ownKey(), SSString(row->name)).m_sText);
+    name.setPlainText(textOf(name.ownKey()).format(SSString(row->name)).view());
     member("m_pTextDonateValue").format(row->donation);
     member("m_pTextFightValue").format(row->battlePower);
     member("m_pTextLastLoginTIme").format(row->timeOffline).setVisible(row->timeOffline > 0);

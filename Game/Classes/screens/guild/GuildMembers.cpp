@@ -148,14 +148,8 @@ void GuildMainUI::onRespConsortiaMember(const char* frame)
             ++m_nAssistantCount;
     }
 
-    // A later page is added below the rows in view, which would otherwise jump back to the top.
-    if (list.page == 0)
-    {
-        if (table)
-            table->reloadData();
-    }
-    else
-        _reloadKeepOffset(table);
+    if (table)
+        table->reloadData();
 }
 
 CUITableViewCell* GuildMainUI::_tableCellMemberList(CUITableViewCell* cell, unsigned index)
