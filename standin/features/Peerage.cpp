@@ -3,6 +3,7 @@
 #include "data/social/CPeeragesConfig.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
+#include "standin/features/Quests.h"
 
 namespace standin
 {
@@ -46,6 +47,7 @@ private:
             m_claimedRank = held->id;
             server().earn(Balance::Gems, held->gemstone);
             server().earn(Balance::Honour, held->honor);
+            server().feature<Quests>()->reach(quest_type::kPeerages, 1);
         }
         m_shownClaimable = isClaimable();
         server().push(MessageWriter(MsgId::PeerageRewardResult, 8).i32(4, *m_shownClaimable));

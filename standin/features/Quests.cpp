@@ -1,9 +1,15 @@
 // The player's tasks and achievements: every quest of the table, each at a level with its progress. Collecting a
 // ready reward pays it and moves the quest on to its next level, or finishes it at its last.
+#include "standin/features/Quests.h"
+
+#include "data/city/BuildingTypeIds.h"
 #include "data/social/CQuestConfig.h"
-#include "standin/Server.h"
 #include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
+#include "standin/features/city/City.h"
+#include "standin/features/raid/Raids.h"
+
+#include <algorithm>
 
 namespace standin
 {
@@ -12,18 +18,9 @@ namespace
 constexpr int kCollectable = 2;
 constexpr int kFinished = 3;
 constexpr size_t kRecordSize = 16;
+constexpr int kRaid = 2;
 
-struct QuestState
-{
-    unsigned level = 1;
-    int state = 0;
-    unsigned progress = 0;
-};
-
-void keep(Archive& archive, QuestState& quest)
-{
-    archive("level", quest.level)("state", quest.state)("progress", quest.progress);
-}
+using QuestState = Quests::State;
 
 // By quest id: the veteran has feats and tasks to collect, one of them in gold, others under way, and a task done.
 const std::map<unsigned, QuestState> kVeteranQuests = {
@@ -43,87 +40,139 @@ const std::map<unsigned, QuestState> kNewPlayerQuests = {
     {3, {.level = 1, .state = kCollectable, .progress = 2}},
 };
 
-class Quests : public Feature
-{
-public:
-    void install() override
-    {
-        server().atLogin(LoginPhase::Features, [this] { pushList(); });
-        server().onRequest(MsgId::ClaimQuestReward, [this](const MessageReader& request) { collect(request.u32(8)); });
-    }
-
-    void loadScenario(Scenario scenario) override
-    {
-        m_quests = scenario == Scenario::Veteran ? kVeteranQuests : kNewPlayerQuests;
-    }
-
-    void keep(Archive& archive) override { archive("quests", m_quests); }
-
-private:
-    QuestState& stateOf(unsigned id) { return m_quests[id]; }
-
-    void pushList()
-    {
-        constexpr int kReplaceAndSort = 5;
-        const auto& quests = CQuestConfig::singleton()->getAllQuestCfg();
-
-        MessageWriter list(MsgId::QuestList, 12 + kRecordSize * quests.size());
-        list.i32(4, kReplaceAndSort).u32(8, quests.size());
-        size_t record = 12;
-        for (const auto& [id, quest] : quests)
-        {
-            const QuestState& state = stateOf(id);
-            list.u32(record, id).u32(record + 4, state.level).i32(record + 8, state.state);
-            list.u32(record + 12, state.progress);
-            record += kRecordSize;
-        }
-        server().push(list);
-    }
-
-    void collect(unsigned id)
-    {
-        const CQuestConfig* table = CQuestConfig::singleton();
-        QuestState& state = stateOf(id);
-        const QuestLvCfg* level = table->getQuestLvCfg(id, state.level);
-        if (!level || state.state != kCollectable)
-            return;
-        pay(level->reward1);
-        pay(level->reward2);
-        const unsigned collectedLevel = state.level;
-
-        const int lastLevel = table->getQuestMaxLv(id);
-        if (static_cast<int>(state.level) < lastLevel)
-        {
-            ++state.level;
-            const QuestLvCfg* next = table->getQuestLvCfg(id, state.level);
-            state.state = next && state.progress >= static_cast<unsigned>(next->progress) ? kCollectable : 0;
-        }
-        else
-            state.state = kFinished;
-        server().push(MessageWriter(MsgId::QuestChanged, 20)
-                          .u32(4, id)
-                          .u32(8, state.level)
-                          .i32(12, state.state)
-                          .u32(16, state.progress));
-        // After the change: whoever hears of the reward finds the quest at its new level.
-        server().push(MessageWriter(MsgId::QuestRewardGranted, 16).u32(4, id).u32(8, collectedLevel).u8(12, 1));
-    }
-
-    void pay(const RewardTriple& reward)
-    {
-        constexpr int kLastBalance = static_cast<int>(Balance::Elixir);
-        if (reward.kind == RewardTriple::KindCommonIcon && reward.id >= 1 && reward.id <= kLastBalance)
-            server().earn(static_cast<Balance>(reward.id), reward.count);
-        else if (reward.kind > RewardTriple::KindCommonIcon)
-        {
-            if (Bag* bag = server().feature<Bag>())
-                bag->add(reward.id, reward.count);
-        }
-    }
-
-    std::map<unsigned, QuestState> m_quests;
-};
-
 const Feature::Registration<Quests> registration("quests");
 } // namespace
+
+void keep(Archive& archive, Quests::State& quest)
+{
+    archive("level", quest.level)("state", quest.state)("progress", quest.progress);
+}
+
+void Quests::install()
+{
+    server().atLogin(LoginPhase::Features, [this] { pushList(); });
+    server().onRequest(MsgId::ClaimQuestReward, [this](const MessageReader& request) { collect(request.u32(8)); });
+    server().feature<Raids>()->onRaidFinished([this](const RaidReport& raid) {
+        if (raid.battleType != kRaid)
+            return;
+        advance(quest_type::kRaids);
+        if (raid.stars > 0)
+            advance(quest_type::kRaidsWon);
+    });
+}
+
+// The town hall's level counts as it stands, also where the scenario's quests had it lower.
+void Quests::loadScenario(Scenario scenario)
+{
+    m_quests = scenario == Scenario::Veteran ? kVeteranQuests : kNewPlayerQuests;
+    int hallLevel = 0;
+    for (const Building& building : server().feature<City>()->buildings())
+    {
+        if (building.type == building_type::kTownHall)
+            hallLevel = std::max(hallLevel, building.level);
+    }
+    reach(quest_type::kTownHallLevel, static_cast<unsigned>(hallLevel));
+}
+
+void Quests::keep(Archive& archive)
+{
+    archive("quests", m_quests);
+}
+
+void Quests::advance(int type, unsigned amount)
+{
+    change(type, [amount](unsigned progress) { return progress + amount; });
+}
+
+void Quests::reach(int type, unsigned value)
+{
+    change(type, [value](unsigned progress) { return std::max(progress, value); });
+}
+
+// A quest in progress whose level's progress is reached has its reward ready.
+void Quests::change(int type, const std::function<unsigned(unsigned)>& progress)
+{
+    const CQuestConfig* table = CQuestConfig::singleton();
+    for (const auto& [id, quest] : table->getAllQuestCfg())
+    {
+        if (quest.type != type)
+            continue;
+        QuestState& state = stateOf(id);
+        if (state.state == kFinished)
+            continue;
+        const QuestState before = state;
+        state.progress = progress(state.progress);
+        const QuestLvCfg* level = table->getQuestLvCfg(id, state.level);
+        if (state.state != kCollectable && level && state.progress >= static_cast<unsigned>(level->progress))
+            state.state = kCollectable;
+        if (state.progress != before.progress || state.state != before.state)
+            pushChanged(id);
+    }
+}
+
+void Quests::pushList()
+{
+    constexpr int kReplaceAndSort = 5;
+    const auto& quests = CQuestConfig::singleton()->getAllQuestCfg();
+
+    MessageWriter list(MsgId::QuestList, 12 + kRecordSize * quests.size());
+    list.i32(4, kReplaceAndSort).u32(8, quests.size());
+    size_t record = 12;
+    for (const auto& [id, quest] : quests)
+    {
+        const QuestState& state = stateOf(id);
+        list.u32(record, id).u32(record + 4, state.level).i32(record + 8, state.state);
+        list.u32(record + 12, state.progress);
+        record += kRecordSize;
+    }
+    server().push(list);
+}
+
+void Quests::pushChanged(unsigned id)
+{
+    const QuestState& state = stateOf(id);
+    server().push(MessageWriter(MsgId::QuestChanged, 20)
+                      .u32(4, id)
+                      .u32(8, state.level)
+                      .i32(12, state.state)
+                      .u32(16, state.progress));
+}
+
+void Quests::collect(unsigned id)
+{
+    const CQuestConfig* table = CQuestConfig::singleton();
+    QuestState& state = stateOf(id);
+    const QuestLvCfg* level = table->getQuestLvCfg(id, state.level);
+    if (!level || state.state != kCollectable)
+        return;
+    pay(level->reward1);
+    pay(level->reward2);
+    const unsigned collectedLevel = state.level;
+
+    const int lastLevel = table->getQuestMaxLv(id);
+    if (static_cast<int>(state.level) < lastLevel)
+    {
+        ++state.level;
+        const QuestLvCfg* next = table->getQuestLvCfg(id, state.level);
+        state.state = next && state.progress >= static_cast<unsigned>(next->progress) ? kCollectable : 0;
+    }
+    else
+        state.state = kFinished;
+    pushChanged(id);
+    // After the change: whoever hears of the reward finds the quest at its new level.
+    server().push(MessageWriter(MsgId::QuestRewardGranted, 16).u32(4, id).u32(8, collectedLevel).u8(12, 1));
+}
+
+void Quests::pay(const RewardTriple& reward)
+{
+    constexpr int kLastBalance = static_cast<int>(Balance::Elixir);
+    if (reward.kind == RewardTriple::KindCommonIcon && reward.id >= 1 && reward.id <= kLastBalance)
+        server().earn(static_cast<Balance>(reward.id), reward.count);
+    else if (reward.kind > RewardTriple::KindCommonIcon)
+    {
+        if (Bag* bag = server().feature<Bag>())
+            bag->add(reward.id, reward.count);
+    }
+}
+
 } // namespace standin

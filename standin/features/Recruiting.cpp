@@ -8,6 +8,7 @@
 #include "standin/base/ScriptWords.h"
 #include "standin/features/Bag.h"
 #include "standin/features/Fate.h"
+#include "standin/features/Quests.h"
 #include "standin/features/army/Heroes.h"
 
 #include <algorithm>
@@ -129,6 +130,12 @@ private:
                           .i32(20, kPriceOfTen));
     }
 
+    void recruited(size_t count)
+    {
+        for (const int type : {quest_type::kHeroesRecruited, quest_type::kRecruits})
+            server().feature<Quests>()->advance(type, static_cast<unsigned>(count));
+    }
+
     void drawFree()
     {
         if (m_freeLeft <= 0)
@@ -136,6 +143,7 @@ private:
         if (m_freeLeft-- == kFreeMax)
             m_nextFree = engine::Clock::wallSeconds() + kCoolDownSeconds;
         const Drop drop = draw();
+        recruited(1);
         fate().gain(fateRules().free);
         MessageWriter reply(MsgId::FreeRecruitDone, 12 + kDropSize);
         reply.i32(4, m_freeLeft).i32(8, coolDownLeft());
@@ -147,6 +155,7 @@ private:
         if (!server().spend(Balance::Gems, kPriceOfOne))
             return server().push(MessageWriter(MsgId::GemRecruitRefused, 4));
         const Drop drop = draw();
+        recruited(1);
         fate().gain(fateRules().gem);
         MessageWriter reply(MsgId::GemRecruitDone, 4 + kDropSize);
         server().push(write(reply, 4, drop));
@@ -159,6 +168,7 @@ private:
         MessageWriter reply(MsgId::TenRecruitDone, 4 + kDropsOfTen * kDropSize);
         for (size_t index = 0; index < kDropsOfTen; ++index)
             write(reply, 4 + index * kDropSize, draw());
+        recruited(kDropsOfTen);
         fate().gain(fateRules().gem10);
         server().push(reply);
     }

@@ -3,6 +3,7 @@
 #include "data/world/PveLevelConfigMgr.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
+#include "standin/features/Quests.h"
 #include "standin/features/raid/Raids.h"
 
 #include <algorithm>
@@ -72,7 +73,10 @@ public:
             server().push(MessageWriter(MsgId::HeldVenueCount, 8).i32(4, m_heldVenues));
         });
         server().onRequest(MsgId::GetMapIncome, [this](const MessageReader&) { pushIncome(MsgId::MapIncome); });
-        server().onRequest(MsgId::GetWorldMap, [this](const MessageReader&) { pushMap(); });
+        server().onRequest(MsgId::GetWorldMap, [this](const MessageReader&) {
+            pushMap();
+            server().feature<Quests>()->advance(quest_type::kWorldMapVisits);
+        });
         server().onRequest(MsgId::GetMapMails, [this](const MessageReader&) { pushMails(); });
         server().onRequest(MsgId::UnlockMapArea, [this](const MessageReader& request) { unlock(request.i32(8)); });
         server().onRequest(MsgId::CollectMapIncome, [this](const MessageReader&) { collect(); });

@@ -1,5 +1,6 @@
 // Fights on the arena's map: against a rival, for a venue, or for a home area. The client's word decides who has won.
 #include "standin/features/BattleRequests.h"
+#include "standin/features/Quests.h"
 #include "standin/features/arena/Arena.h"
 #include "standin/features/city/City.h"
 #include "standin/features/raid/BattleHeroes.h"
@@ -106,6 +107,8 @@ private:
         const ArenaScore score = kind == kChallenge ? server().feature<Arena>()->settle(*rival, won) : ArenaScore{};
         if (won && kind == kArea)
             server().feature<City>()->unlockNextArea();
+        if (kind == kChallenge)
+            server().feature<Quests>()->advance(quest_type::kArenaBouts);
 
         // The result screen reads the heroes' new experience as it opens.
         const int heroExp = won ? kHeroExpForWin : 0;

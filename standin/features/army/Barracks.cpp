@@ -4,6 +4,7 @@
 #include "data/hero/SoldierConfigManager.h"
 #include "data/settings/CGlobalConfig.h"
 #include "standin/base/Archive.h"
+#include "standin/features/Quests.h"
 #include "standin/features/army/Heroes.h"
 #include "standin/features/army/Squads.h"
 #include "standin/features/city/City.h"
@@ -73,11 +74,15 @@ private:
         });
     }
 
+    // The soldiers paid for count as trained.
     bool payForSoldiers(const Hero& hero)
     {
         const NumberValue price = soldierOf(hero).build;
-        return server().feature<City>()->spendOrBuy(static_cast<Balance>(price.first),
-                                                    price.second * missingSoldiers(hero));
+        const int missing = missingSoldiers(hero);
+        if (!server().feature<City>()->spendOrBuy(static_cast<Balance>(price.first), price.second * missing))
+            return false;
+        server().feature<Quests>()->advance(quest_type::kSoldiersTrained, static_cast<unsigned>(missing));
+        return true;
     }
 
     int secondsToNextSoldier(const Hero& hero) const

@@ -5,9 +5,10 @@
 #include "data/city/AreaDivideConfigMgr.h"
 #include "data/city/BuildingTypeIds.h"
 #include "data/city/TimeBuildConfig.h"
+#include "standin/base/Archive.h"
+#include "standin/features/Quests.h"
 #include "standin/features/city/TownPlan.h"
 
-#include "standin/base/Archive.h"
 #include <algorithm>
 
 namespace standin
@@ -266,9 +267,15 @@ void City::collect(const MessageReader& request)
 
     const int stock = producer->stock();
     const int withBonus = stock + stock * trophyBonusPercent() / 100;
-    const int taken = store(static_cast<Balance>(producer->config().resourceType), withBonus);
+    const auto resource = static_cast<Balance>(producer->config().resourceType);
+    const int taken = store(resource, withBonus);
     producer->setStock(std::max(stock - taken, 0));
     pushStock(producer->index, producer->stored);
+    if (resource == Balance::Gold && taken > 0)
+    {
+        server().feature<Quests>()->advance(quest_type::kGoldGathered, static_cast<unsigned>(taken));
+        server().feature<Quests>()->advance(quest_type::kGoldCollections);
+    }
 }
 
 // The client has taken the amount off already: the answer gives it back.
@@ -372,6 +379,8 @@ void City::finishWork(Building& building)
     ++building.level;
     server().push(MessageWriter(MsgId::BuildFinished, 8).i32(4, index));
     server().earn(Balance::BattlePower, building.config().fightingPower - powerBefore);
+    if (building.type == building_type::kTownHall)
+        server().feature<Quests>()->reach(quest_type::kTownHallLevel, static_cast<unsigned>(building.level));
 }
 
 int City::trophyBonusPercent() const

@@ -1,5 +1,6 @@
 // Shows the account another player's town.
 #include "standin/features/BattleRequests.h"
+#include "standin/features/Quests.h"
 #include "standin/features/city/Town.h"
 
 namespace standin
@@ -22,6 +23,7 @@ private:
         server().push(MessageWriter(MsgId::BattleReply, 32).i32(4, kVisit).i64(24, /*venue*/ request.i32(24)));
         Town::ofPlayer(request.i64(16)).push(server());
         server().push(MessageWriter(MsgId::BattleDataReady, 20).i32(16, kVisit));
+        server().feature<Quests>()->advance(quest_type::kVisits);
     }
 };
 

@@ -1,6 +1,7 @@
 // Hires out more builders, for gems.
 #include "data/city/BuildConfigManager.h"
 #include "standin/Server.h"
+#include "standin/features/Quests.h"
 
 namespace standin
 {
@@ -23,6 +24,7 @@ private:
             return;
         ++builders;
         server().push(MessageWriter(MsgId::AddBuildingQueueResult, 5).u8(4, builders));
+        server().feature<Quests>()->advance(quest_type::kShopVisits);
     }
 };
 

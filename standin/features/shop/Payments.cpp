@@ -2,6 +2,7 @@
 #include "Engine/base/Clock.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
+#include "standin/features/Quests.h"
 #include "standin/features/shop/Gifts.h"
 
 #include <algorithm>
@@ -109,6 +110,7 @@ private:
             return false;
         server().earn(Balance::Gems, product->gems + product->bonus);
         server().feature<Gifts>()->recordPayment(product->gems, product->isMonthCard);
+        server().feature<Quests>()->advance(quest_type::kGemPurchases);
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include "data/GemPrices.h"
 #include "data/items/ShopConfigManager.h"
 #include "standin/Server.h"
+#include "standin/features/Quests.h"
 #include "standin/features/city/City.h"
 
 #include <algorithm>
@@ -41,7 +42,10 @@ private:
         const int capacity = server().feature<City>()->capacity(resource);
         const int amount = std::min(request.i32(12), capacity - server().balance(resource));
         if (amount > 0 && server().spend(Balance::Gems, gem_price::ofResource(amount, capacity)))
+        {
             server().earn(resource, amount);
+            server().feature<Quests>()->advance(quest_type::kShopVisits);
+        }
     }
 
     // A new shield adds to one that is still running.
@@ -56,6 +60,7 @@ private:
         const std::time_t now = engine::Clock::wallSeconds();
         std::time_t& end = account().shieldEnd;
         end = std::max(end, now) + shield->param.second * kHourSeconds;
+        server().feature<Quests>()->advance(quest_type::kShopVisits);
         server().push(MessageWriter(MsgId::BuyShieldResult, 16).i32(12, static_cast<int>(end - now)));
     }
 

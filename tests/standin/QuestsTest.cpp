@@ -1,0 +1,198 @@
+#include "data/city/BuildingTypeIds.h"
+#include "standin/features/city/City.h"
+#include "support/BareClientTest.h"
+
+#include <functional>
+
+using namespace testing;
+
+namespace
+{
+constexpr int kRaid = 2;
+constexpr int kArenaChallenge = 4;
+constexpr int kVisit = 5;
+constexpr int64_t kRivalId = 3007;
+
+// The quest table's quests by what their texts ask.
+constexpr unsigned kHallLevel = 1;
+constexpr unsigned kRaidsWon = 2;
+constexpr unsigned kHeroesRecruited = 3;
+constexpr unsigned kGoldGathered = 4;
+constexpr unsigned kRaidsToday = 101;
+constexpr unsigned kArenaBouts = 102;
+constexpr unsigned kGoldCollected = 104;
+constexpr unsigned kWorldMap = 105;
+constexpr unsigned kRecruit = 107;
+constexpr unsigned kSoldiersTrained = 108;
+constexpr unsigned kShopVisit = 109;
+constexpr unsigned kGemPurchase = 110;
+
+class QuestsTest : public BareClientTest
+{
+protected:
+    void SetUp() override
+    {
+        start();
+        logIn();
+        order({"set", "gems", "50000"});
+        exchange(MessageWriter(MsgId::LoadFinished, 8));
+        for (const MessageReader& quest : last(1930).records(12, 16, last(1930).u32(8)))
+            progress[quest.u32(0)] = quest.u32(12);
+    }
+
+    // The quests that moved, with their new progress, and the ready rewards among them.
+    struct Moved
+    {
+        std::map<unsigned, unsigned> progress;
+        std::set<unsigned> ready;
+    };
+
+    Moved movedBy(const std::function<void()>& deed)
+    {
+        Moved moved;
+        std::vector<std::string> changes;
+        const auto gather = [&] {
+            for (const std::string& frame : frames())
+            {
+                const MessageReader change{std::string_view(frame)};
+                if (change.id() != MsgId::QuestChanged)
+                    continue;
+                moved.progress[change.u32(4)] = change.u32(16);
+                if (change.i32(12) == 2)
+                    moved.ready.insert(change.u32(4));
+            }
+        };
+        m_gather = gather;
+        deed();
+        m_gather = nullptr;
+        return moved;
+    }
+
+    std::vector<int> send(const MessageWriter& request)
+    {
+        std::vector<int> ids = exchange(request);
+        if (m_gather)
+            m_gather();
+        return ids;
+    }
+
+    int firstOfType(int type) const
+    {
+        for (const standin::Building& building : standIn->server().feature<standin::City>()->buildings())
+        {
+            if (building.type == type)
+                return building.index;
+        }
+        return 0;
+    }
+
+    int goldMine() const
+    {
+        for (const standin::Building& building : standIn->server().feature<standin::City>()->buildings())
+        {
+            if (building.config().resourceType == 2 && building.config().resourceProductivity > 0)
+                return building.index;
+        }
+        return 0;
+    }
+
+    std::map<unsigned, unsigned> progress;
+
+private:
+    std::function<void()> m_gather;
+};
+
+TEST_F(QuestsTest, EveryDeedThatAQuestNamesMovesIt)
+{
+    struct Case
+    {
+        const char* deed;
+        std::function<void()> act;
+        std::vector<unsigned> quests;
+    };
+    const std::vector<Case> cases = {
+        {"a raid won",
+         [&] {
+             send(MessageWriter(MsgId::RequestBattle, 32).i32(8, kRaid).i64(16, -1));
+             send(MessageWriter(MsgId::StartFight, 12).i32(8, kRaid));
+             send(MessageWriter(MsgId::BattleActions, 56).i32(24, 1).i32(28, 6));
+             send(MessageWriter(MsgId::FinishBattle, 32).i32(8, kRaid).i32(24, 60).u8(28, 1));
+         },
+         {kRaidsWon, kRaidsToday}},
+        {"an arena bout",
+         [&] {
+             send(MessageWriter(MsgId::RequestBattle, 32).i32(8, kArenaChallenge).i64(16, kRivalId));
+             send(MessageWriter(MsgId::ArenaLineUp, 64).u8(16, 1).u8(20, 1).i32(24, 13442));
+             send(MessageWriter(MsgId::BattleActions, 56).i32(24, 1).i32(28, 6));
+             send(MessageWriter(MsgId::FinishBattle, 32).i32(8, kArenaChallenge).u8(28, 1));
+         },
+         {kArenaBouts}},
+        {"gold collected",
+         [&] {
+             clock.frame(std::chrono::hours(2));
+             send(MessageWriter(MsgId::CollectResource, 12).i32(8, goldMine()));
+         },
+         {kGoldGathered, kGoldCollected}},
+        {"the town hall raised",
+         [&] {
+             const int hall = firstOfType(building_type::kTownHall);
+             send(MessageWriter(MsgId::Build, 24).i32(12, hall).i32(20, 1));
+             send(MessageWriter(MsgId::SpeedUpBuild, 12).i32(8, hall));
+         },
+         {kHallLevel}},
+        {"a recruit", [&] { send(MessageWriter(MsgId::GemRecruit, 8)); }, {kHeroesRecruited, kRecruit}},
+        {"soldiers trained",
+         [&] {
+             order({"hero", "1", "soldiers", "0"});
+             send(MessageWriter(MsgId::TrainSoldiers, 12).i32(8, 1));
+         },
+         {kSoldiersTrained}},
+        {"a shop's purchase",
+         [&] { send(MessageWriter(MsgId::BuyResource, 20).i32(8, 0).i32(12, 100)); },
+         {kShopVisit}},
+        {"gems bought",
+         [&] {
+             order({"paid", "1", std::to_string(kUserId)});
+             send(MessageWriter(MsgId{1003}));
+         },
+         {kGemPurchase}},
+        {"the world map", [&] { send(MessageWriter(MsgId::GetWorldMap, 8)); }, {kWorldMap}},
+    };
+    for (const Case& each : cases)
+    {
+        const Moved moved = movedBy(each.act);
+        for (const unsigned quest : each.quests)
+        {
+            ASSERT_TRUE(moved.progress.contains(quest)) << each.deed << " leaves quest " << quest;
+            EXPECT_GT(moved.progress.at(quest), progress[quest]) << each.deed << ", quest " << quest;
+            progress[quest] = moved.progress.at(quest);
+        }
+    }
+}
+
+// The veteran's raids stand at 12 of 25 for the feat's second level; a task is ready once its count is reached.
+TEST_F(QuestsTest, AQuestIsReadyOnceItsCountIsReached)
+{
+    order({"set", "force", "100"});
+    Moved moved;
+    for (int raid = 0; raid < 13 && !moved.ready.contains(kRaidsWon); ++raid)
+    {
+        moved = movedBy([&] {
+            send(MessageWriter(MsgId::RequestBattle, 32).i32(8, kRaid).i64(16, -1));
+            send(MessageWriter(MsgId::StartFight, 12).i32(8, kRaid));
+            send(MessageWriter(MsgId::BattleActions, 56).i32(24, 1).i32(28, 6));
+            send(MessageWriter(MsgId::FinishBattle, 32).i32(8, kRaid).i32(24, 60).u8(28, 1));
+        });
+        order({"hero", "1", "soldiers", "20"});
+        order({"set", "force", "100"});
+    }
+    ASSERT_TRUE(moved.ready.contains(kRaidsWon));
+    EXPECT_EQ(moved.progress.at(kRaidsWon), 25u);
+
+    // Collected, the feat goes on to its last level with the count that it has.
+    exchange(MessageWriter(MsgId::ClaimQuestReward, 12).u32(8, kRaidsWon));
+    EXPECT_EQ(last(1931).u32(8), 3u);
+    EXPECT_EQ(last(1931).i32(12), 0);
+    EXPECT_EQ(last(1931).u32(16), 25u);
+}
+} // namespace
