@@ -59,6 +59,14 @@ protected:
         return bytes;
     }
 
+    // As a kill of the connection does, and not as an orderly close.
+    void peerResets()
+    {
+        const linger abort{.l_onoff = 1, .l_linger = 0};
+        setsockopt(m_peer.get(), SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+        peerCloses();
+    }
+
     void peerCloses()
     {
         m_peer = {};
@@ -145,18 +153,54 @@ TEST_F(Connected, ALongQueueDrainsTwiceAsFast)
     EXPECT_FALSE(MessageWriter(kNews, 1025).send());
 }
 
-TEST_F(Connected, ACloseDiscardsFramesAndKeepsRequestsForTheNextConnection)
+TEST_F(Connected, ACloseDiscardsFramesAndTheRequestsLeftForThatConnection)
 {
     peerSends(fromHex("0400 2923 0400 2923"));
     step();
     peerCloses();
-    MessageWriter(MsgId::Heartbeat).send();
+    MessageWriter(kNews, 12).i32(8, 7).send();
     EXPECT_THAT(step(3), ElementsAre("04000b00"));
 
     connectAgain();
+    MessageWriter(MsgId::Heartbeat).send();
     step();
     EXPECT_EQ(toHex(peerReceives(8)), "0800eb03 01000000");
-    EXPECT_EQ(net.GetSeqId(), 1);
+    EXPECT_EQ(net.queuedMessages(), 0u);
+}
+
+// A connection reset from outside (as a kill of either end does) at any point of a loop of purchases, three asked
+// at a time: the loss is dispatched in the step that finds it, and what was asked before it never reaches the next
+// connection, whose first request is the first one asked on it.
+TEST_F(Connected, AResetAtAnyPointOfABurstOfRequestsSendsNothingOfItLater)
+{
+    constexpr MsgId kPurchase{1050};
+    for (int cut = 0; cut < 12; ++cut)
+    {
+        int asked = 0;
+        for (int round = 0; round < cut; ++round)
+        {
+            for (int i = 0; i < 3; ++i)
+                MessageWriter(kPurchase, 12).i32(8, ++asked).send();
+            step();
+        }
+        peerResets();
+        int steps = 0;
+        std::vector<std::string> dispatched;
+        while (dispatched.empty() && steps < 3)
+        {
+            MessageWriter(kPurchase, 12).i32(8, ++asked).send();
+            dispatched = step();
+            ++steps;
+        }
+        EXPECT_THAT(dispatched, ElementsAre("04000b00")) << cut;
+        EXPECT_EQ(steps, 1) << cut;
+
+        connectAgain();
+        MessageWriter(kPurchase, 16).i32(8, 1000).send();
+        step();
+        EXPECT_EQ(toHex(peerReceives(4)), "10001a04") << cut;
+        EXPECT_EQ(net.queuedMessages(), 0u) << cut;
+    }
 }
 
 TEST_F(Connected, SendingToAClosedPeerReportsTheLossOnce)

@@ -57,6 +57,8 @@ NetMessage::~NetMessage() = default;
 bool NetMessage::Connect(const char* host, int port)
 {
     Init();
+    // What waits was asked of the session that ended, and numbered for its connection: a new login must not carry it.
+    m_sendQueue.clear();
     setClient(std::make_unique<CNetClient>());
     m_client->SetHost(host, static_cast<uint16_t>(port));
     return m_client->Connect();

@@ -26,7 +26,7 @@ public:
     void Init() { m_sequenceId = 0; }
     int GetSeqId() { return ++m_sequenceId; }
 
-    // Replaces the connection, blocking for up to 3 s. Queued requests go out on the new one.
+    // Replaces the connection, blocking for up to 3 s. Requests still queued for the old one are dropped.
     bool Connect(const char* host, int port);
     // Both drop the connection without a ConnectionLost message.
     void NetClientFree();

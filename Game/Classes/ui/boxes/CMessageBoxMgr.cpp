@@ -16,6 +16,11 @@ CMessageBoxMgr::~CMessageBoxMgr() = default;
 template <class Box, class Param>
 void CMessageBoxMgr::_show(Box& box, const Param& param, const typename Box::Callback& callback)
 {
+    // A box asked for by a touch that began before the alert would replace it, or answer it unseen, and leave the
+    // player in a city without a connection.
+    if (_isAlertShown())
+        return;
+    m_holdsAlert = false;
     if (!box.isVisible())
         closeAllBox();
     box.setParam(param);
@@ -27,6 +32,23 @@ void CMessageBoxMgr::_show(Box& box, const Param& param, const typename Box::Cal
 void CMessageBoxMgr::showOneButton(const oneButtonParam& param, const Callback& callback)
 {
     _show(*m_oneButtonBox, param, callback);
+}
+
+void CMessageBoxMgr::showAlert(const oneButtonParam& param, const Callback& callback)
+{
+    m_holdsAlert = false;
+    // Answered, it no longer stands in the way of what its answer shows.
+    _show(*m_oneButtonBox, param, [this, callback](eMessageBoxEvent event) {
+        m_holdsAlert = false;
+        if (callback)
+            callback(event);
+    });
+    m_holdsAlert = true;
+}
+
+bool CMessageBoxMgr::_isAlertShown() const
+{
+    return m_holdsAlert && m_oneButtonBox->isVisible();
 }
 
 void CMessageBoxMgr::showTwoButton(const twoButtonParam& param, const Callback& callback)

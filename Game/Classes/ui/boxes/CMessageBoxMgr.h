@@ -25,6 +25,9 @@ public:
 
     // With an empty callback, a box that is already open keeps the one it has.
     void showOneButton(const oneButtonParam& param, const Callback& callback = nullptr);
+    // The one-button box for an alert whose answer is the way back to the servers. Until it closes, it stands: the
+    // shared boxes that are asked for meanwhile do not open.
+    void showAlert(const oneButtonParam& param, const Callback& callback);
     void showTwoButton(const twoButtonParam& param, const Callback& callback);
     void showEdit(const editBoxParam& param, const EditCallback& callback);
     // Shows the two-button box, for a caller that has nothing to do unless the player confirms.
@@ -38,11 +41,13 @@ public:
 private:
     template <class Box, class Param>
     void _show(Box& box, const Param& param, const typename Box::Callback& callback);
+    bool _isAlertShown() const;
     CMessageBoxWithOneButton* getOneMultiButton();
 
     std::unique_ptr<CMessageBoxWithOneButton> m_oneButtonBox;
     std::unique_ptr<CMessageBoxWithTwoButton> m_twoButtonBox;
     std::unique_ptr<CMessageBoxWithEditBox> m_editBox;
+    bool m_holdsAlert = false;
     std::vector<std::unique_ptr<CMessageBoxWithOneButton>> m_extraBoxes;
     std::deque<CMessageBoxWithOneButton*> m_idleExtraBoxes;
 };

@@ -33,7 +33,7 @@ void AlertFrame::Show(E_AlertType type)
     if (!textKey)
         return;
     // The back key answers the box as its button does, so either way leads back to the servers.
-    CMessageBoxMgr::singleton()->showOneButton({.info = localised(textKey)}, [type](eMessageBoxEvent) {
+    CMessageBoxMgr::singleton()->showAlert({.info = localised(textKey)}, [type](eMessageBoxEvent) {
         if (type == E_AlertType::Banned)
             return;
         GameLogic::singleton()->ReloadGame();
