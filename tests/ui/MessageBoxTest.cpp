@@ -95,6 +95,31 @@ TEST_F(MessageBoxTest, AnotherBoxCancelsTheOpenOneButTheSameBoxIsReplacedInSilen
     answer(kTwo, "m_pBtnCancel");
 }
 
+// A box asked for by a touch that began before the alert would otherwise take its place, or answer it unseen.
+TEST_F(MessageBoxTest, AnAlertStandsUntilItIsAnsweredAndOnlyAnotherAlertReplacesIt)
+{
+    const auto unwanted = [](eMessageBoxEvent) { ADD_FAILURE(); };
+    boxes.showAlert({.info = plainText("lost")}, unwanted);
+    boxes.showOneButton({.info = plainText("offer"), .icon = kGem}, unwanted);
+    boxes.showTwoButton({}, unwanted);
+    boxes.showEdit({}, [](eMessageBoxEvent, std::string&) { ADD_FAILURE(); });
+    settle();
+    EXPECT_EQ(member(kOne, "m_pTextInfo").text(), "lost");
+    EXPECT_FALSE(member(kOne, "m_pBtnCose").isVisible());
+    EXPECT_FALSE(isOpen(kTwo) || isOpen("message_box_3"));
+
+    // Its answer may open what it likes.
+    boxes.showAlert({.info = plainText("banned")}, [this](eMessageBoxEvent event) {
+        events.push_back(event);
+        boxes.showOneButton({.info = plainText("offer")}, record);
+    });
+    EXPECT_EQ(member(kOne, "m_pTextInfo").text(), "banned");
+    answer(kOne, "m_pBtnEnter");
+    EXPECT_EQ(member(kOne, "m_pTextInfo").text(), "offer");
+    answer(kOne, "m_pBtnEnter");
+    EXPECT_THAT(events, ElementsAre(Confirm, Confirm));
+}
+
 TEST_F(MessageBoxTest, ACallbackThatOpensAnotherBoxHearsOnlyItsOwnAnswer)
 {
     boxes.showTwoButton({}, [this](eMessageBoxEvent event) {
