@@ -24,7 +24,7 @@ namespace
 constexpr float kCameraMoveSeconds = 0.5f;
 // How far the HUD's buttons reach in from the window's edges, in the HUD's own points.
 constexpr float kHudTop = 180;
-constexpr float kHudBottom = 140;
+constexpr float kHudBottom = 205; // the force counter above Raid and World
 constexpr float kHudLeft = 95;
 constexpr float kHudRight = 95;
 constexpr float kClearOfHudSeconds = 0.25f;
