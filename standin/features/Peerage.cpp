@@ -18,8 +18,8 @@ public:
         server().onRequest(MsgId::ClaimPeerageReward, [this](const MessageReader&) { claim(); });
     }
 
-    // The veteran has claimed all but the reward of the rank that it holds.
-    void loadScenario(Scenario scenario) override { m_claimedRank = scenario == Scenario::Veteran ? 2 : 1; }
+    // The veteran's heroes have made him a knight, whose reward waits.
+    void loadScenario(Scenario) override { m_claimedRank = 1; }
 
     void keep(Archive& archive) override { archive("claimedRank", m_claimedRank); }
 

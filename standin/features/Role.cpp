@@ -52,9 +52,10 @@ public:
         role.name = "Rowan";
         role.level = 12;
         role.builders = 3;
-        role.balances = {{Balance::Gems, 2500},        {Balance::Gold, 48000},  {Balance::Elixir, 36000},
-                         {Balance::BattlePower, 5200}, {Balance::Honour, 1250}, {Balance::MapTokens, 300},
-                         {Balance::ArenaTokens, 450},  {Balance::Force, 60}};
+        // The battle power is what the heroes are worth (see Heroes).
+        role.balances = {{Balance::Gems, 2500},   {Balance::Gold, 48000},    {Balance::Elixir, 36000},
+                         {Balance::Honour, 1250}, {Balance::MapTokens, 300}, {Balance::ArenaTokens, 450},
+                         {Balance::Force, 60}};
     }
 
 private:

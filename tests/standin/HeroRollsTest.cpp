@@ -27,7 +27,7 @@ TEST_F(HeroRollsTest, AQualityRiseTakesTheShardsAndTheGoldBeforeTheHerosNews)
     EXPECT_THAT(ask(MsgId::UpgradeHeroQuality, 5), IsEmpty());
     order({"item", "105", "12"});
     receive();
-    EXPECT_THAT(ask(MsgId::UpgradeHeroQuality, 5), ElementsAre(2402, 1006, 2602));
+    EXPECT_THAT(ask(MsgId::UpgradeHeroQuality, 5), ElementsAre(2402, 1006, 2602, /*battle power*/ 1006));
     EXPECT_EQ(last(2402).i32(4), 2);
     EXPECT_EQ(hero().u8(6), 1);
     // Quality 1 takes 20 shards.

@@ -1,12 +1,16 @@
 #include "standin/features/army/Heroes.h"
 
+#include "data/battle/CPassivityConfig.h"
+#include "data/battle/CSkillConfingMgr.h"
 #include "data/hero/HeroConfigManager.h"
 #include "data/hero/HeroExConfigMgr.h"
 #include "data/hero/SoldierConfigManager.h"
 #include "data/settings/CGlobalConfig.h"
 #include "standin/base/Archive.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace standin
 {
@@ -85,6 +89,35 @@ uint8_t Hero::fullTroopSize() const
                                 HeroExConfigMgr::singleton()->getHeroMaxSoldier(expType, level, soldierId));
 }
 
+// Its level by what the quality gives for each level and for the speed of its star, its automatic skill by the
+// quality, and its talent, its troop's level and its stars as the tables rate them.
+unsigned Hero::fightingCapacity() const
+{
+    const HeroConfig* config = HeroConfigManager::singleton()->GetConfig(id);
+    const HeroConfigQty* rates = config ? config->GetHeroQty(quality) : nullptr;
+    if (!rates)
+        return 0;
+    const HeroExConfigMgr& growth = *HeroExConfigMgr::singleton();
+    const int speedCoefficient = growth.getSpeedCoefficient();
+    const int speedRank = speedCoefficient != 0 ? growth.getMoveSpeed(id, star) / speedCoefficient : 0;
+    const skillLvConfing* skill = CSkillConfingMgr::singleton()->getSkillLvConfig(config->autoSkill, skillLevel);
+    const PassivitySkillInfo* talent = CPassivityConfig::singleton()->getPassivityInfo(talentId);
+    const auto led = troops.find(soldierId);
+    const SoldierConfigLV* soldier =
+        led == troops.end() ? nullptr : SoldierConfigManager::singleton()->GetConfig(soldierId, led->second.level);
+
+    const float perLevel = rates->quaRatio * rates->lvRatio + static_cast<float>(speedRank) * rates->spdRatio;
+    float capacity = static_cast<float>(level) * perLevel;
+    capacity += rates->quaRatio * static_cast<float>(skill ? skill->fightPower : 0);
+    capacity += static_cast<float>(talent ? talent->fightingPower : 0);
+    capacity += static_cast<float>(soldier ? soldier->power : 0);
+    capacity += static_cast<float>(growth.getStarCoefficient() * star);
+    constexpr auto kMost = static_cast<float>(std::numeric_limits<unsigned>::max());
+    return capacity <= 0       ? 0u
+           : capacity >= kMost ? std::numeric_limits<unsigned>::max()
+                               : static_cast<unsigned>(capacity);
+}
+
 void keep(Archive& archive, Troop& troop)
 {
     archive("level", troop.level)("count", troop.count);
@@ -99,9 +132,25 @@ void keep(Archive& archive, Hero& hero)
     archive("soldierId", hero.soldierId)("troops", hero.troops);
 }
 
+// The battle power goes out with the role at login, from the heroes as they stand.
 void Heroes::install()
 {
+    server().atLogin(LoginPhase::Tutorials, [this] { account().balances[Balance::BattlePower] = battlePower(); });
     server().atLogin(LoginPhase::Features, [this] { pushList(); });
+}
+
+int Heroes::battlePower() const
+{
+    long long sum = 0;
+    for (const auto& [id, hero] : m_heroes)
+        sum += hero.fightingCapacity();
+    return static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
+}
+
+void Heroes::tellBattlePower()
+{
+    if (const int power = battlePower(); power != server().balance(Balance::BattlePower))
+        server().setBalance(Balance::BattlePower, power);
 }
 
 void Heroes::loadScenario(Scenario scenario)
@@ -204,6 +253,7 @@ void Heroes::pushHero(const Hero& hero)
     MessageWriter message(MsgId::HeroInfo, 8 + kRecordSize);
     writeRecord(message, 8, hero);
     server().push(message);
+    tellBattlePower();
 }
 
 void Heroes::pushAttributes(const Hero& hero)
@@ -211,6 +261,7 @@ void Heroes::pushAttributes(const Hero& hero)
     MessageWriter message(MsgId::HeroAttributes, 28);
     writeAttributes(message, 4, 12, hero);
     server().push(message.i32(24, hero.exp));
+    tellBattlePower();
 }
 
 void Heroes::pushTroop(const Hero& hero)
@@ -221,6 +272,7 @@ void Heroes::pushTroop(const Hero& hero)
                       .u8(5, hero.soldierId)
                       .u8(6, troop.level)
                       .u8(7, troop.count));
+    tellBattlePower();
 }
 
 void Heroes::pushFreeRolls()

@@ -23,6 +23,8 @@ struct Hero
     Troop& troop() { return troops[soldierId]; }
     const Troop& troop() const { return troops.at(soldierId); }
     uint8_t fullTroopSize() const;
+    // Its fighting capacity with the troop that it leads, reckoned from the tables as the client reckons it.
+    unsigned fightingCapacity() const;
 
     uint8_t id = 0;
     uint8_t star = 0;
@@ -69,6 +71,9 @@ public:
     // The free rolls of lead skills and of talents that are left.
     void pushFreeRolls();
 
+    // The account's battle power: what all its heroes and their troops are worth.
+    int battlePower() const;
+
     int freeLeadRolls = 0;
     int freeTalentRolls = 0;
 
@@ -77,6 +82,8 @@ private:
     Hero* add(int id);
     void addVeterans();
     void pushList();
+    // Tells the client the battle power when a hero's change has changed it.
+    void tellBattlePower();
 
     std::map<int, Hero> m_heroes;
 };

@@ -373,12 +373,10 @@ void City::finishWork(Building& building)
         return;
     }
 
-    const int powerBefore = building.config().fightingPower;
     building.setStock(building.stock());
     building.busyUntil.reset();
     ++building.level;
     server().push(MessageWriter(MsgId::BuildFinished, 8).i32(4, index));
-    server().earn(Balance::BattlePower, building.config().fightingPower - powerBefore);
     if (building.type == building_type::kTownHall)
         server().feature<Quests>()->reach(quest_type::kTownHallLevel, static_cast<unsigned>(building.level));
 }

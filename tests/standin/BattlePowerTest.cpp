@@ -1,0 +1,92 @@
+#include "data/city/BuildingTypeIds.h"
+#include "player/heroes/ClientHeroInfo.h"
+#include "player/heroes/MsgHeroData.h"
+#include "standin/features/city/City.h"
+#include "support/BareClientTest.h"
+
+using namespace testing;
+
+namespace
+{
+constexpr int kBattlePower = 4;
+constexpr size_t kHeroRecordSize = 88;
+
+// The battle power as the client reckons each hero of the stand-in's messages, summed as the peerage's page says.
+class BattlePowerTest : public BareClientTest
+{
+protected:
+    void SetUp() override
+    {
+        start();
+        logIn();
+        told = last(507).i32(76);
+        exchange(MessageWriter(MsgId::LoadFinished, 8));
+        for (size_t index = 0; index < frames().size(); ++index)
+        {
+            const MessageReader list{std::string_view(frames()[index])};
+            if (list.id() != MsgId::HeroList)
+                continue;
+            for (const MessageReader& record : list.records(24, kHeroRecordSize, list.u8(6)))
+            {
+                const MsgHeroData hero = MsgHeroData::read(record);
+                heroes[hero.heroId] = hero;
+            }
+        }
+    }
+
+    // Follows the heroes' news and the battle power told.
+    std::vector<int> send(const MessageWriter& request)
+    {
+        const std::vector<int> ids = exchange(request);
+        for (const std::string& frame : frames())
+        {
+            const MessageReader message{std::string_view(frame)};
+            if (message.id() == MsgId::HeroAttributes)
+                heroes[message.u8(4)].readAttributes(message.part(4), message.part(12));
+            if (message.id() == MsgId::PlayerValue && message.i32(4) == kBattlePower)
+                told = message.i32(8);
+        }
+        return ids;
+    }
+
+    unsigned clientsSum() const
+    {
+        unsigned sum = 0;
+        for (const auto& [id, data] : heroes)
+        {
+            ClientHeroInfo hero;
+            EXPECT_TRUE(hero.initializeAsPreview(data, /*withSoldiers*/ true)) << int{id};
+            sum += hero.getLvBaseFightingCapacity();
+        }
+        return sum;
+    }
+
+    std::map<uint8_t, MsgHeroData> heroes;
+    int told = 0;
+};
+} // namespace
+
+TEST_F(BattlePowerTest, SumsTheHeroesAndTheirTroopsAndFollowsThem)
+{
+    ASSERT_EQ(heroes.size(), 6u);
+    EXPECT_EQ(told, static_cast<int>(clientsSum()));
+
+    // A hero's levels raise it at once.
+    order({"item", "2", "5"});
+    send(MessageWriter(MsgId{1003}));
+    const uint8_t levelBefore = heroes[6].level;
+    const int powerBefore = told;
+    send(MessageWriter(MsgId::FeedHeroExperience, 24).i32(8, 6).u8(12, 1).i32(16, 2).i32(20, 5));
+    ASSERT_GT(heroes[6].level, levelBefore);
+    EXPECT_GT(told, powerBefore);
+    EXPECT_EQ(told, static_cast<int>(clientsSum()));
+
+    // Buildings are no heroes.
+    const int heroesPower = told;
+    order({"set", "gems", "50000"});
+    const int hall = standIn->server().feature<standin::City>()->indexesOf(building_type::kTownHall).front();
+    send(MessageWriter(MsgId::Build, 24).i32(12, hall).i32(20, 1));
+    ASSERT_THAT(send(MessageWriter(MsgId::SpeedUpBuild, 12).i32(8, hall)),
+                Contains(static_cast<int>(MsgId::BuildFinished)));
+    EXPECT_EQ(told, heroesPower);
+}
