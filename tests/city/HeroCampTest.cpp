@@ -2,6 +2,7 @@
 #include "city/figures/CCityNPCSoldier.h"
 #include "player/Player.h"
 #include "scene/models/CBuildModel.h"
+#include "scene/models/CModel.h"
 #include "support/CityTest.h"
 
 using namespace std::chrono_literals;
@@ -18,6 +19,13 @@ struct HeroCamp : CityTest
         sendHero(1, soldiers, 100, camp.getIndexID());
         station(1, camp, 1);
         return camp;
+    }
+
+    // What the badge over the camp's hero reads.
+    static std::string levelOverHero(const CCityHeroCampController& camp)
+    {
+        const auto* model = dynamic_cast<const CModel*>(camp.getPatrol().front()->getModel());
+        return model ? Widget(findVisible(model->getInfoNode(), "m_pTextLv")).text() : "";
     }
 
     void sendTroop(int count) { m_server->deliver(serverFrame(2603, 8).u8(4, 1).u8(5, 1).u8(6, 1).u8(7, count)); }
@@ -65,6 +73,15 @@ TEST_F(HeroCamp, ThePatrolGrowsInPlaceAndIsRebuiltWhenItShrinks)
     EXPECT_THAT(camp.getPatrol(), SizeIs(2));
     station(-1, camp, 1);
     EXPECT_THAT(camp.getPatrol(), IsEmpty());
+}
+
+TEST_F(HeroCamp, TheBadgeOverItsHeroFollowsHisLevel)
+{
+    const auto& camp = addCamp({.type = 3}, 4);
+    EXPECT_EQ(levelOverHero(camp), "1");
+    sendHero(1, 4, 100, camp.getIndexID(), /*level*/ 2);
+    EXPECT_EQ(levelOverHero(camp), "2");
+    EXPECT_THAT(camp.getPatrol(), SizeIs(5));
 }
 
 TEST_F(HeroCamp, AnUpgradeKeepsItsBuilderAndItsBarWhileThePatrolChangesAndMoves)

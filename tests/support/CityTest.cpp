@@ -8,9 +8,7 @@
 
 using namespace std::chrono_literals;
 
-namespace
-{
-engine::Node* findVisible(engine::Node* node, std::string_view name)
+engine::Node* CityTest::findVisible(engine::Node* node, std::string_view name)
 {
     if (!node || !node->isVisible())
         return nullptr;
@@ -23,7 +21,6 @@ engine::Node* findVisible(engine::Node* node, std::string_view name)
     }
     return nullptr;
 }
-} // namespace
 
 void CityTest::SetUp()
 {
@@ -54,11 +51,11 @@ void CityTest::finishWork(const CCityController& building)
     m_server->deliver(serverFrame(1304, 8).i32(4, building.getIndexID()));
 }
 
-void CityTest::sendHero(int id, int soldiers, int force, int buildingIndex)
+void CityTest::sendHero(int id, int soldiers, int force, int buildingIndex, int level)
 {
     const int soldierId = HeroConfigManager::singleton()->GetConfig(id)->baseSoldier.first;
     MessageWriter message = serverFrame(2601, 96);
-    message.u8(8, id).u8(11, 1).u8(12, 1).u8(13, soldierId).u8(14, force).u8(17, 1).u16(28, buildingIndex);
+    message.u8(8, id).u8(11, 1).u8(12, level).u8(13, soldierId).u8(14, force).u8(17, 1).u16(28, buildingIndex);
     m_server->deliver(message.u8(48, soldierId).u8(49, 1).u8(50, soldiers));
 }
 

@@ -7,6 +7,8 @@
 #include "support/LaunchedGame.h"
 #include "ui/layout/Widget.h"
 
+#include <string_view>
+
 class CityTest : public LaunchedGame
 {
 protected:
@@ -32,8 +34,8 @@ protected:
         return dynamic_cast<Controller&>(_addBuilding(record));
     }
     void finishWork(const CCityController& building);
-    // Gives the player the hero, at level 1 with a troop of its first soldier, or changes it.
-    void sendHero(int id, int soldiers, int force = 100, int buildingIndex = 0);
+    // Gives the player the hero, at the level with a troop of its first soldier, or changes it.
+    void sendHero(int id, int soldiers, int force = 100, int buildingIndex = 0, int level = 1);
     void station(int heroId, const CCityController& building, int placeCode);
 
     // Each as its text key, then its price if it has one, and "!" when that is too high: "b_btn_up 500!".
@@ -41,6 +43,8 @@ protected:
     static void choose(CCityController& building, const std::string& textKey);
     // The text of its bubble, "icon" for one with a picture, or empty.
     static std::string bubbleOf(const CCityController& building);
+    // The first visible node of that member name in the tree, or null.
+    static engine::Node* findVisible(engine::Node* node, std::string_view name);
     // Of an open dialog. The tap waits until the dialog has opened.
     static Widget member(const std::string& dialog, const std::string& name);
     static void tap(const std::string& dialog, const std::string& name);

@@ -143,7 +143,8 @@ void CCityHeroCampController::refreshNPC()
                       .quality = record->quality,
                       .star = record->star,
                       .soldier = soldiers.GetConfig(record->soldierId),
-                      .soldierLevel = soldiers.GetConfig(record->soldierId, record->soldierLevel)};
+                      .soldierLevel = soldiers.GetConfig(record->soldierId, record->soldierLevel),
+                      .level = record->level};
     if (!looks.hero || (record->soldierId != 0 && !looks.soldierLevel))
         return;
 
@@ -152,7 +153,7 @@ void CCityHeroCampController::refreshNPC()
     {
         _dismissPatrol();
         m_shown = looks;
-        _addHeroFigure(record->level);
+        _addHeroFigure();
     }
     for (; m_shownSoldiers < soldierCount; ++m_shownSoldiers)
         _addFigure<CCityNPCSoldier>().init(looks.soldier, looks.soldierLevel);
@@ -250,12 +251,12 @@ Figure& CCityHeroCampController::_addFigure()
     return *figure;
 }
 
-void CCityHeroCampController::_addHeroFigure(int level)
+void CCityHeroCampController::_addHeroFigure()
 {
     CCityNPCHero& hero = _addFigure<CCityNPCHero>();
     hero.init(m_shown.hero, m_shown.quality, m_shown.star, m_manager->getSceneType());
     IModel& model = *hero.getModel();
     model.showHP(true, eModelHPBarStyle::Permanent);
-    model.showLV(level, m_shown.quality, eModelHPBarStyle::Permanent);
+    model.showLV(m_shown.level, m_shown.quality, eModelHPBarStyle::Permanent);
     model.updateHP(1, isVisitOnly() ? IModel::kRed : IModel::kGreen);
 }

@@ -47,6 +47,8 @@ private:
         int star = 0;
         const SoldierConfig* soldier = nullptr;
         const SoldierConfigLV* soldierLevel = nullptr;
+        // A new level makes the figures anew too: the badge over the hero had kept his old one until a restart.
+        int level = 0;
 
         bool operator==(const Looks&) const = default;
     };
@@ -60,7 +62,7 @@ private:
     void _dismissPatrol();
     template <class Figure>
     Figure& _addFigure();
-    void _addHeroFigure(int level);
+    void _addHeroFigure();
 
     CBuildFocusCircle m_circle;
     Looks m_shown;
