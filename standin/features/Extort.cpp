@@ -121,13 +121,19 @@ private:
         server().push(message);
     }
 
-    // Stronger heroes come back sooner; here a hero's strength is its level times 100.
+    // Stronger heroes come back sooner: each shortens the time by the share that his fighting capacity earns, reckoned
+    // as the hero selection reckons the time it shows.
     static int lengthOf(const MajorPVE& stage, const std::vector<Hero*>& heroes)
     {
-        int percent = 0;
+        float shortening = 0;
         for (const Hero* hero : heroes)
-            percent += SharkConfig::singleton()->getTimeShorten(hero->level * 100);
-        return std::max(stage.time - stage.time * percent / 100, 0);
+        {
+            const auto strength = static_cast<int>(hero->fightingCapacity());
+            shortening += static_cast<float>(SharkConfig::singleton()->getTimeShorten(strength)) / 100.0f;
+        }
+        const auto full = static_cast<float>(stage.time);
+        const float length = full - full * shortening;
+        return length > 0 ? static_cast<int>(length) : 0;
     }
 
     void extort(const MessageReader& request)
@@ -202,8 +208,9 @@ private:
             copy == m_copies.end() ? nullptr : SharkConfig::singleton()->getPVEBuyTime(copy->second.buyCount + 1);
         if (!price || !server().spend(Balance::Gems, price->cost))
             return;
+        // One attempt, as the offer says; the price row's count of attempts is not the purchase's.
         ++copy->second.buyCount;
-        copy->second.timesLeft += price->pveTime;
+        ++copy->second.timesLeft;
         pushCopy(copy->second);
     }
 

@@ -1,5 +1,6 @@
 // The world map: the lands the player has opened, the stages in them, the venues that other players hold, their
 // income and the mail about fights over them. A stage that the player has won is cleared, and stays a plain venue.
+#include "Engine/base/Clock.h"
 #include "data/world/PveLevelConfigMgr.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
@@ -16,7 +17,10 @@ namespace standin
 {
 namespace
 {
+// Each venue held yields this much gold and elixir for each whole hour since the last collection, up to a limit.
 constexpr int kIncomePerVenue = 400;
+constexpr std::time_t kHourSeconds = 3600;
+constexpr std::time_t kMostIncomeHours = 8;
 constexpr int kHoldingSize = 64;
 constexpr int kMailSize = 56;
 constexpr int kNameSize = 32;
@@ -72,7 +76,8 @@ public:
             server().push(MessageWriter(MsgId::UnreadMapMails, 8).i32(4, m_unread));
             server().push(MessageWriter(MsgId::HeldVenueCount, 8).i32(4, m_heldVenues));
         });
-        server().onRequest(MsgId::GetMapIncome, [this](const MessageReader&) { pushIncome(MsgId::MapIncome); });
+        server().onRequest(MsgId::GetMapIncome,
+                           [this](const MessageReader&) { pushIncome(MsgId::MapIncome, waitingIncome()); });
         server().onRequest(MsgId::GetWorldMap, [this](const MessageReader&) {
             pushMap();
             server().feature<Quests>()->advance(quest_type::kWorldMapVisits);
@@ -93,6 +98,7 @@ public:
     {
         const bool veteran = scenario == Scenario::Veteran;
         m_heldVenues = veteran ? 2 : 0;
+        m_incomeSince = engine::Clock::wallSeconds() - kHourSeconds;
         m_openAreas = {1};
         m_holdings.clear();
         m_mails.clear();
@@ -108,7 +114,7 @@ public:
 
     void keep(Archive& archive) override
     {
-        archive("heldVenues", m_heldVenues)("unread", m_unread)("openAreas", m_openAreas);
+        archive("heldVenues", m_heldVenues)("incomeSince", m_incomeSince)("unread", m_unread)("openAreas", m_openAreas);
         archive("holdings", m_holdings)("mails", m_mails)("cleared", m_cleared);
     }
 
@@ -195,12 +201,23 @@ private:
         server().push(MessageWriter(MsgId::VenueHeld, 12).i16(8, stage).i16(10, /*fights left*/ 0));
     }
 
+    std::time_t hoursOfIncome() const
+    {
+        return std::clamp((engine::Clock::wallSeconds() - m_incomeSince) / kHourSeconds, std::time_t{0},
+                          kMostIncomeHours);
+    }
+    int waitingIncome() const { return static_cast<int>(m_heldVenues * kIncomePerVenue * hoursOfIncome()); }
+
+    // What was waiting is told with the collection; the income starts again from nothing, keeping the part of an hour
+    // that has passed unless it waited for longest.
     void collect()
     {
-        const int waiting = m_heldVenues * kIncomePerVenue;
+        const int waiting = waitingIncome();
         server().earn(Balance::Gold, waiting);
         server().earn(Balance::Elixir, waiting);
-        pushIncome(MsgId::MapIncomeCollected);
+        pushIncome(MsgId::MapIncomeCollected, waiting);
+        const std::time_t hours = hoursOfIncome();
+        m_incomeSince = hours == kMostIncomeHours ? engine::Clock::wallSeconds() : m_incomeSince + hours * kHourSeconds;
     }
 
     void reset(int venueId, bool withGems)
@@ -214,9 +231,8 @@ private:
         server().push(message);
     }
 
-    void pushIncome(MsgId id)
+    void pushIncome(MsgId id, int waiting)
     {
-        const int waiting = m_heldVenues * kIncomePerVenue;
         MessageWriter income(id, 28);
         income.i32(4, static_cast<int>(Balance::Gold)).i32(8, waiting);
         income.i32(12, static_cast<int>(Balance::Elixir)).i32(16, waiting);
@@ -224,6 +240,7 @@ private:
     }
 
     int m_heldVenues = 0;
+    std::time_t m_incomeSince = 0; // wall seconds of the last collection
     int m_unread = 0;
     std::set<int> m_openAreas;
     std::map<int, Holding> m_holdings;

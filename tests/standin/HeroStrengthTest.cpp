@@ -1,4 +1,5 @@
 #include "data/city/BuildingTypeIds.h"
+#include "data/world/SharkConfig.h"
 #include "player/heroes/ClientHeroInfo.h"
 #include "player/heroes/MsgHeroData.h"
 #include "standin/features/city/City.h"
@@ -11,8 +12,8 @@ namespace
 constexpr int kBattlePower = 4;
 constexpr size_t kHeroRecordSize = 88;
 
-// The battle power as the client reckons each hero of the stand-in's messages, summed as the peerage's page says.
-class BattlePowerTest : public BareClientTest
+// The heroes' strength as the client reckons each hero of the stand-in's messages.
+class HeroStrengthTest : public BareClientTest
 {
 protected:
     void SetUp() override
@@ -49,15 +50,19 @@ protected:
         return ids;
     }
 
-    unsigned clientsSum() const
+    unsigned capacityOf(uint8_t id)
+    {
+        ClientHeroInfo hero;
+        EXPECT_TRUE(hero.initializeAsPreview(heroes[id], /*withSoldiers*/ true)) << int{id};
+        return hero.getLvBaseFightingCapacity();
+    }
+
+    // As the peerage's page says: the heroes and their troops.
+    unsigned clientsSum()
     {
         unsigned sum = 0;
         for (const auto& [id, data] : heroes)
-        {
-            ClientHeroInfo hero;
-            EXPECT_TRUE(hero.initializeAsPreview(data, /*withSoldiers*/ true)) << int{id};
-            sum += hero.getLvBaseFightingCapacity();
-        }
+            sum += capacityOf(id);
         return sum;
     }
 
@@ -66,7 +71,7 @@ protected:
 };
 } // namespace
 
-TEST_F(BattlePowerTest, SumsTheHeroesAndTheirTroopsAndFollowsThem)
+TEST_F(HeroStrengthTest, SumsTheHeroesAndTheirTroopsAndFollowsThem)
 {
     ASSERT_EQ(heroes.size(), 6u);
     EXPECT_EQ(told, static_cast<int>(clientsSum()));
@@ -89,4 +94,26 @@ TEST_F(BattlePowerTest, SumsTheHeroesAndTheirTroopsAndFollowsThem)
     ASSERT_THAT(send(MessageWriter(MsgId::SpeedUpBuild, 12).i32(8, hall)),
                 Contains(static_cast<int>(MsgId::BuildFinished)));
     EXPECT_EQ(told, heroesPower);
+}
+
+// The hero selection tells how long the heroes will be away; they rest as long as it said.
+TEST_F(HeroStrengthTest, AnExtortionLastsAsLongAsTheSelectionSays)
+{
+    constexpr int kVenue = 102;
+    const std::vector<uint8_t> sent = {1, 4, 6};
+    float shortening = 0;
+    for (const uint8_t id : sent)
+        shortening +=
+            static_cast<float>(SharkConfig::singleton()->getTimeShorten(static_cast<int>(capacityOf(id)))) / 100;
+    const auto full = static_cast<float>(SharkConfig::singleton()->getMajorPVE(kVenue)->time);
+    const auto shown = static_cast<int>(full - full * shortening);
+    ASSERT_LT(shown, static_cast<int>(full));
+
+    ASSERT_THAT(send(MessageWriter(MsgId::SendExtortHeroes, 24).i32(8, kVenue).i32(12, 1).i32(16, 4).i32(20, 6)),
+                Contains(static_cast<int>(MsgId::ExtortCoolDowns)));
+    const MessageReader rests = last(static_cast<int>(MsgId::ExtortCoolDowns));
+    std::map<int, int> resting;
+    for (const MessageReader& rest : rests.records(8, 8, rests.i32(4)))
+        resting[rest.i32(0)] = rest.i32(4);
+    EXPECT_THAT(resting, ElementsAre(Pair(1, shown), Pair(4, shown), Pair(6, shown)));
 }
