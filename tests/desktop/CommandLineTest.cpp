@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace
@@ -84,6 +85,23 @@ TEST_F(CommandLine, AFailedLineIsNamedAndLeavesAPicture)
     EXPECT_THAT(m_output, HasSubstr("gave up after 200 ms: the dialog nothing is not open"));
     EXPECT_TRUE(engine::Files::exists(m_folder.path() + "failure.png"));
     EXPECT_FALSE(engine::Files::exists(m_folder.path() + "after.png"));
+}
+
+// The game carries on without what it cannot read, so each such file must fail the script that met it.
+TEST_F(CommandLine, ContentThatCannotBeReadFailsTheScript)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"layout", "resource/ui/main.ccbi", "garbage <<<\n"},
+        {"table", "resource/xml/building.xml", ""},
+        {"script", "resource/xml/tutorial.xml", "<tutorial>\n  <step id=\"1\">\n</tutorial>\n"},
+    };
+    for (const auto& [content, file, text] : cases)
+    {
+        m_folder.write(std::string(content) + "/" + file, text);
+        EXPECT_EQ(runScript(std::string("options --content ") + content + "\nwait state 3\nwait 500\n"), 1) << file;
+        EXPECT_THAT(m_output, HasSubstr(std::string("fault ") + file)) << m_output;
+    }
+    EXPECT_THAT(m_output, HasSubstr("in line 3"));
 }
 
 TEST_F(CommandLine, ARestartKeepsTheDataFolderAndAFailureBeforeItEndsTheRun)

@@ -1,5 +1,6 @@
 #include "core/Tinyxml_loader.h"
 
+#include "Engine/base/MissingContent.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/XmlText.h"
 #include "core/ChaSingleton.h"
@@ -24,10 +25,19 @@ Document parse(const char* text)
     return document;
 }
 
+// A table or script of the content that is not well formed is a fault of the content; the client's own files in the
+// writable folder come and go, and may be cut short.
 Document parseFile(const std::string& path)
 {
     const std::optional<std::string> text = engine::Files::read(path);
-    return text ? parse(text->c_str()) : nullptr;
+    Document document = text ? parse(text->c_str()) : nullptr;
+    if (document && document->Error() && !engine::Files::fullPath(path).starts_with(engine::Files::writablePath()))
+    {
+        const int line = document->ErrorRow();
+        engine::MissingContent::fault(path,
+                                      document->ErrorDesc() + (line > 0 ? " in line " + std::to_string(line) : ""));
+    }
+    return document;
 }
 
 class ThreadLoader : public ChaSingleton<ThreadLoader>

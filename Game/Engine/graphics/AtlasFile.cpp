@@ -1,6 +1,7 @@
 #include "Engine/graphics/AtlasFile.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/base/MissingContent.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/XmlText.h"
 
@@ -19,6 +20,7 @@ bool AtlasFile::read(const std::string& path, std::string_view rootName)
     if (!texture)
     {
         logError("cannot read the %s %s", std::string(rootName).c_str(), path.c_str());
+        MissingContent::fault(path, "not a readable " + std::string(rootName));
         return false;
     }
     m_texturePath = (std::filesystem::path(path).parent_path() / texture).lexically_normal();

@@ -1,6 +1,7 @@
 #include "Engine/graphics/Image.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/base/MissingContent.h"
 #include "Engine/graphics/CompressedTexture.h"
 #include "Engine/graphics/PngReader.h"
 #include "Engine/io/Files.h"
@@ -117,6 +118,8 @@ std::optional<Image> Image::fromFile(const std::string& path)
     std::optional<Image> image = bytes ? decode(*bytes) : std::nullopt;
     if (!image && (bytes || Files::missingFileNotice()))
         logError("cannot read the picture %s", path.c_str());
+    if (!image && bytes && !Files::fullPath(path).starts_with(Files::writablePath()))
+        MissingContent::fault(path, "not a readable picture");
     return image;
 }
 

@@ -38,7 +38,10 @@ Texture* SpriteFrameCache::addSpriteFramesWithFile(const std::string& path)
         return nullptr;
     Texture* texture = TextureCache::shared().addImage(sheet->texturePath);
     if (!texture)
+    {
         logError("Sheet %s: no picture", path.c_str());
+        MissingContent::fault(path, "no picture");
+    }
     if (!texture || sheet->loaded)
         return texture;
 

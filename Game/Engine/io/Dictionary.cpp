@@ -1,6 +1,7 @@
 #include "Engine/io/Dictionary.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/base/MissingContent.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/XmlText.h"
 
@@ -46,7 +47,10 @@ std::optional<Dictionary> Dictionary::fromFile(const std::string& path)
     const std::optional<std::string> xml = Files::read(path);
     std::optional<Dictionary> dictionary = xml ? parse(*xml) : std::nullopt;
     if (!dictionary)
+    {
         logError("Cannot read the property list %s", path.c_str());
+        MissingContent::fault(path, "not a property list");
+    }
     return dictionary;
 }
 

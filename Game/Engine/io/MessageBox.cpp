@@ -1,6 +1,7 @@
 #include "Engine/io/MessageBox.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/base/MissingContent.h"
 
 namespace engine
 {
@@ -16,6 +17,7 @@ MessageBoxPresenter& currentPresenter()
 void showMessageBox(const std::string& message, const std::string& title)
 {
     logError("%s: %s", title.c_str(), message.c_str());
+    MissingContent::fault(title, message);
     if (currentPresenter())
         currentPresenter()(message, title);
 }

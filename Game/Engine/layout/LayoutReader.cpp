@@ -2,6 +2,7 @@
 
 #include "Engine/base/Director.h"
 #include "Engine/base/Log.h"
+#include "Engine/base/MissingContent.h"
 #include "Engine/graphics/SpriteFrameCache.h"
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/layout/AnimatedNode.h"
@@ -115,6 +116,7 @@ public:
         if (std::find(openFiles.begin(), openFiles.end(), m_path) != openFiles.end())
         {
             logError("Layout %s: it contains itself", m_path.c_str());
+            MissingContent::fault(m_path, "it contains itself");
             return {};
         }
         std::shared_ptr<const Layout> layout = Layout::load(m_path);
@@ -159,6 +161,7 @@ private:
         if (!loader)
         {
             logError("Layout %s: unknown node type %s", m_path.c_str(), spec.type.c_str());
+            MissingContent::fault(m_path, "unknown node type " + spec.type);
             loader = NodeLoaderLibrary::standard().findLoader("CCNode");
         }
         return {loader->createNode(), loader};

@@ -1,6 +1,7 @@
 #include "Engine/graphics/fonts/TrueTypeFont.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/base/MissingContent.h"
 #include "Engine/io/Files.h"
 
 #include <ft2build.h>
@@ -47,7 +48,10 @@ FontFile& openFile(const std::string& path)
         file.bytes = Files::read(path).value_or("");
         const auto* data = reinterpret_cast<const FT_Byte*>(file.bytes.data());
         if (FT_New_Memory_Face(library(), data, static_cast<FT_Long>(file.bytes.size()), 0, &file.face) != FT_Err_Ok)
+        {
             logError("cannot read the font %s", path.c_str());
+            MissingContent::fault(path, "not a readable font");
+        }
     }
     return file;
 }

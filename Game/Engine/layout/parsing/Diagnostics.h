@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Engine/base/Log.h"
+#include "Engine/base/MissingContent.h"
 
 #include <string>
 #include <utility>
@@ -15,12 +16,18 @@ class Diagnostics
 public:
     explicit Diagnostics(std::string path) : m_path(std::move(path)) {}
 
-    void warn(const std::string& message) const { logError("Layout %s: %s", m_path.c_str(), message.c_str()); }
+    // Each complaint is also a fault of the content, but for a file that is not there, which is recorded as missing.
+    void warn(const std::string& message, bool isMissing = false) const
+    {
+        logError("Layout %s: %s", m_path.c_str(), message.c_str());
+        if (!isMissing)
+            MissingContent::fault(m_path, message);
+    }
 
-    void fail(const std::string& message)
+    void fail(const std::string& message, bool isMissing = false)
     {
         if (!std::exchange(m_failed, true))
-            warn(message);
+            warn(message, isMissing);
     }
     bool hasFailed() const { return m_failed; }
 

@@ -48,7 +48,7 @@ const Element* Element::load(const std::string& path, Diagnostics& diagnostics)
     const std::optional<std::string> text = Files::read(path);
     if (!text)
     {
-        diagnostics.fail("cannot read " + path);
+        diagnostics.fail("cannot read " + path, /*isMissing*/ true);
         return nullptr;
     }
 
