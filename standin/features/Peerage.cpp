@@ -18,8 +18,9 @@ public:
         server().onRequest(MsgId::ClaimPeerageReward, [this](const MessageReader&) { claim(); });
     }
 
-    // The veteran's heroes have made him a knight, whose reward waits.
-    void loadScenario(Scenario) override { m_claimedRank = 1; }
+    // A new player has the first rank's reward to claim; the veteran's heroes have made him a knight, whose reward
+    // waits.
+    void loadScenario(Scenario scenario) override { m_claimedRank = scenario == Scenario::Veteran ? 1 : 0; }
 
     void keep(Archive& archive) override { archive("claimedRank", m_claimedRank); }
 
@@ -59,7 +60,7 @@ private:
         server().push(MessageWriter(MsgId::PeerageRewardFlag, 8).u8(4, *m_shownClaimable));
     }
 
-    int m_claimedRank = 1;
+    int m_claimedRank = 0;
     std::optional<bool> m_shownClaimable;
 };
 

@@ -13,7 +13,7 @@ using testing::IsEmpty;
 
 namespace
 {
-// Of the sample tables: the ladder's tiers 1, 2 and 3 need 0, 500 and 2000 gems; the card can be bought again in its
+// Of the sample tables: the ladder's tiers 1, 2 and 3 need 100, 500 and 2000 gems; the card can be bought again in its
 // last 3 days.
 constexpr const char* kGifts = "first_recharge";
 
@@ -71,15 +71,15 @@ TEST_F(GiftScreenTest, AClaimedFirstGiftOpensTheLadderWhoseTierIsClaimedOnce)
     EXPECT_THAT(server.takeRequests(), ElementsAre("1831"));
 }
 
-TEST_F(GiftScreenTest, ATierThatNeedsNothingHasAFullBar)
+TEST_F(GiftScreenTest, ATierReachedExactlyHasAFullBar)
 {
     sendFirst(2);
-    sendLadder(0, 1);
+    sendLadder(100, 1);
     open();
     EXPECT_FLOAT_EQ(bar(), 1);
     EXPECT_TRUE(member(kGifts, "m_pEffect").isVisible());
     EXPECT_TRUE(member(kGifts, "m_pGetBtn").isVisible());
-    EXPECT_EQ(member(kGifts, "m_pTotalPreTxt").text(), "0 / 0");
+    EXPECT_EQ(member(kGifts, "m_pTotalPreTxt").text(), "100 / 100");
 }
 
 TEST_F(GiftScreenTest, TheCardsButtonClaimsBuysOrWaitsByItsDays)

@@ -105,7 +105,7 @@ TEST_F(HeroGuideTest, EliteCopiesCountTheirAttemptsAndOtherSourcesOnlyName)
     const GuideCellUI& known = *source(0);
     EXPECT_EQ(known.member("m_pTextCharpterId").text(), "Elite stage");
     EXPECT_EQ(known.member("m_pTextValidTime").text(), "Attempts 2/3");
-    EXPECT_EQ(source(1)->member("m_pTextValidTime").text(), "Not reached yet");
+    EXPECT_EQ(source(1)->member("m_pTextValidTime").text(), "Win the stage first");
     for (const unsigned shop : {2u, 3u, 4u})
         EXPECT_FALSE(source(shop)->member("m_pTextValidTime").isVisible()) << shop;
     EXPECT_EQ(source(3)->member("m_pTextCopyName").text(), "Trade world-map tokens");

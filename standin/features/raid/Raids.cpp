@@ -182,9 +182,12 @@ void Raids::requestLevel(const MessageReader& request)
 {
     const PveLevelConfigMgr* levels = PveLevelConfigMgr::singleton();
     const int battleType = request.i32(8);
-    // The other kinds name an area, or nothing, and are fought on the first stage.
+    // An area is fought on its own stage, and the tutorial's raid on the first.
     const bool namesStage = battleType == kMapLevel || battleType == kPve;
-    const int stageId = namesStage ? request.i32(16) : levels->getSubLevelIdByIndex(levels->getLevelIdByIndex(0), 0);
+    const AreaDivideData* area =
+        battleType == kAreaPve ? AreaDivideConfigMgr::singleton()->getAreaDivideData(request.i32(16)) : nullptr;
+    const int firstStage = levels->getSubLevelIdByIndex(levels->getLevelIdByIndex(0), 0);
+    const int stageId = namesStage ? request.i32(16) : area ? area->copyId : firstStage;
     const SubLevelConfig* stage = levels->getSubLevelConfig(stageId);
     if (!stage)
         server().feature<BattleRequests>()->refuse(request, kNoSuchBattle);

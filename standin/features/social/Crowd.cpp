@@ -11,9 +11,10 @@ namespace
 constexpr int kOwnGuildPlace = 8; // The veteran's guild is 9th by battle power, as its record says.
 constexpr int kGuildless = 12;
 
-// The first name ends inside its last character when it is cut to 31 bytes; the second is not UTF-8.
+// Cut to 31 bytes, the first name ends inside its closing mark, which goes, and no word with it; the second is not
+// UTF-8.
 const char* const kGuildNames[] = {
-    "Iron Oath",      "The Gilded Lance", "Riders of the Long Winters at Ærø",
+    "Iron Oath",      "The Gilded Lance", "Riders of the Long Winter Sun •",
     "Ashen Wolves",   "Stormwardens",     "Þórsgarð",
     "River Kings",    "Crimson Keep",     "Hearthguard",
     "Moonfall",       "Thornwall",        "The Last Lantern",
@@ -40,7 +41,7 @@ std::string generatedName(size_t number)
     case 11:
         return "Gr\xff\xfemlin";
     case 13:
-        return "Ásgerður Þorvaldsdóttir frá Hólum";
+        return "Ásgerður Þorvaldsdóttir I •";
     default:
         return std::string(kFirstParts[number % std::size(kFirstParts)]) +
                kLastParts[(number / std::size(kFirstParts)) % std::size(kLastParts)];

@@ -13,8 +13,8 @@ const std::vector<Person>& people()
         {200012, "Corwin", 16800, true},
         {200013, "Hasse", 1200, true},
         {200014, "Yuki", 4300, true},
-        // A server cuts this one to its field by bytes, inside the "á".
-        {200015, "Ásgerður Þorvaldsdóttir frá Hólum", 7700, true},
+        // A server cuts this one to its field by bytes, inside its closing mark.
+        {200015, "Ásgerður Þorvaldsdóttir I •", 7700, true},
         // The holders of the veteran's venues on the world map, whose towns a visit shows.
         {7001, "Mordrake", 4300, false},
         {7002, "Ysolde", 7400, true},
