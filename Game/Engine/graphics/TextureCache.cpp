@@ -3,9 +3,11 @@
 #include "Engine/graphics/PngReader.h"
 #include "Engine/io/Files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <map>
+#include <memory>
 
 namespace engine
 {
@@ -29,6 +31,13 @@ std::optional<Image> takeFetched(const std::string& fullPath)
 {
     auto fetch = fetches().extract(fullPath);
     return fetch ? fetch.mapped().get() : std::nullopt;
+}
+
+// For any thread.
+std::optional<Image> readFullPath(const std::string& fullPath)
+{
+    const std::optional<std::string> bytes = Files::read(fullPath);
+    return bytes ? readPlainPng(*bytes) : std::nullopt;
 }
 } // namespace
 
@@ -64,20 +73,51 @@ Texture* TextureCache::textureForKey(const std::string& key) const
     return m_textures.find(Files::fullPath(key));
 }
 
+// Finding a file is for the main thread; reading one by its full path is for any.
+std::uintmax_t TextureCache::_fetchableSize(const std::string& path, std::string& fullPath) const
+{
+    fullPath = path.empty() ? path : Files::fullPath(path);
+    if (!fullPath.starts_with('/') || m_textures.find(fullPath) || fetches().contains(fullPath))
+        return 0;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(fullPath, error);
+    return error ? 0 : size;
+}
+
 void TextureCache::prefetch(const std::string& path)
 {
-    // Finding a file is for the main thread; reading one by its full path is for any.
-    const std::string fullPath = path.empty() ? path : Files::fullPath(path);
-    if (!fullPath.starts_with('/') || m_textures.find(fullPath) || fetches().contains(fullPath))
-        return;
-    std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(fullPath, error); error || size < kSmallestFetched)
+    std::string fullPath;
+    if (_fetchableSize(path, fullPath) < kSmallestFetched)
         return;
     // Without a thread to spare, the reading waits for addImage.
-    fetches().emplace(fullPath, std::async(std::launch::async | std::launch::deferred, [fullPath] {
-                          const std::optional<std::string> bytes = Files::read(fullPath);
-                          return bytes ? readPlainPng(*bytes) : std::nullopt;
-                      }));
+    fetches().emplace(fullPath, std::async(std::launch::async | std::launch::deferred,
+                                           [fullPath] { return readFullPath(fullPath); }));
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> fullPaths;
+    for (const std::string& path : paths)
+    {
+        std::string fullPath;
+        if (_fetchableSize(path, fullPath) > 0 && std::ranges::find(fullPaths, fullPath) == fullPaths.end())
+            fullPaths.push_back(std::move(fullPath));
+    }
+    if (fullPaths.empty())
+        return;
+    using Pictures = std::vector<std::optional<Image>>;
+    const std::shared_future<std::shared_ptr<Pictures>> pictures =
+        std::async(std::launch::async | std::launch::deferred, [fullPaths] {
+            auto read = std::make_shared<Pictures>();
+            for (const std::string& fullPath : fullPaths)
+                read->push_back(readFullPath(fullPath));
+            return read;
+        }).share();
+    // Each picture is taken once, by the addImage that waits for it.
+    for (std::size_t index = 0; index < fullPaths.size(); ++index)
+        fetches().emplace(fullPaths[index], std::async(std::launch::deferred, [pictures, index] {
+                              return std::move((*pictures.get())[index]);
+                          }));
 }
 
 void TextureCache::removeUnusedTextures()

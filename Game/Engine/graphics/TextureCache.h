@@ -4,6 +4,10 @@
 #include "Engine/graphics/SweptCache.h"
 #include "Engine/graphics/Texture.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace engine
 {
 
@@ -22,6 +26,9 @@ public:
     // alone, and so is a small one, which takes less time than a thread to start, and one that the engine's own PNG
     // reader cannot read: addImage reads those as ever.
     void prefetch(const std::string& path);
+    // The same for pictures that are known to be wanted together, whatever their size: one thread reads them one after
+    // another, so that many small ones cost the caller no more than one thread's start.
+    void prefetch(const std::vector<std::string>& paths);
     int size() const { return m_textures.size(); }
 
     void removeUnusedTextures();
@@ -29,6 +36,10 @@ public:
     void autoRemoveUnusedTexture(int limit, int stride);
 
 private:
+    // The size of a picture that may be read ahead, with its full path; 0 for one that is cached, on its way or not
+    // found.
+    std::uintmax_t _fetchableSize(const std::string& path, std::string& fullPath) const;
+
     SweptCache<Texture> m_textures;
 };
 

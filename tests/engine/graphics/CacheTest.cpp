@@ -96,6 +96,31 @@ TEST_F(CacheTest, APictureReadAheadIsTheOneReadWhenWanted)
     }
 }
 
+// Small pictures read ahead together: each path gets its own picture, and a bad or absent file is reported as ever.
+TEST_F(CacheTest, PicturesReadAheadTogetherAreEachTheOneReadWhenWanted)
+{
+    for (const int width : {3, 5, 7})
+        ASSERT_TRUE(Image(width, 2).savePng(m_folder + "wide" + std::to_string(width) + ".png"));
+    write("cut", Files::read("quarters.png")->substr(0, 50));
+    const Texture* cached = TextureCache::shared().addImage("quarters.png");
+    TextureCache::shared().prefetch(
+        std::vector<std::string>{"wide3.png", "cut", "wide5.png", "absent", "wide3.png", "quarters.png", "wide7.png"});
+
+    for (const int width : {7, 3, 5})
+    {
+        const Texture* texture = TextureCache::shared().addImage("wide" + std::to_string(width) + ".png");
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->getContentSize(), Size(static_cast<float>(width), 2));
+    }
+    EXPECT_EQ(TextureCache::shared().addImage("quarters.png"), cached);
+    for (const char* path : {"cut", "absent"})
+    {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(TextureCache::shared().addImage(path), nullptr);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(path));
+    }
+}
+
 TEST_F(CacheTest, TextureSweepGoesOnFromWhereItStoppedAndSparesWhatIsHeld)
 {
     TextureCache& cache = TextureCache::shared();

@@ -161,4 +161,15 @@ bool dressItem(const MSG_GEMTEN_DROP_DATA& drop, const ItemLook& look)
     ItemCellUI::setItemQuality(look.frame.node(), item->id, ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
     return true;
 }
+
+void addPicturesOf(const MSG_GEMTEN_DROP_DATA& drop, std::vector<std::string>& pictures)
+{
+    if (drop.dropType != MSG_GEMTEN_DROP_DATA::Hero && drop.dropType != MSG_GEMTEN_DROP_DATA::Item)
+        return;
+    if (const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(drop.heroID))
+        pictures.push_back(hero->getHeroIconPath_E());
+    const ClientItemInfo* item = BagManager::singleton()->getClientItemInfoByID(drop.itemID);
+    if (drop.dropType == MSG_GEMTEN_DROP_DATA::Item && item && item->config)
+        pictures.push_back(item->config->iconFile);
+}
 } // namespace recruit

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CBaseUIManager;
 class ClientHeroInfo;
@@ -69,6 +70,9 @@ struct ItemLook
     Widget frame;
 };
 bool dressItem(const MSG_GEMTEN_DROP_DATA& drop, const ItemLook& look);
+
+// Adds the pictures of the hero and the item that dressing the drop shows.
+void addPicturesOf(const MSG_GEMTEN_DROP_DATA& drop, std::vector<std::string>& pictures);
 
 // The callbacks of a draw's reveal timeline, "onBegin" and "onCallback1" to "onCallback4", as the screen's steps of
 // those names; nothing for another name.

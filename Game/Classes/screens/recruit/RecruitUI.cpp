@@ -227,6 +227,8 @@ void RecruitUI::onRespGemSlotSuccess(const char* frame)
 
 void RecruitUI::onRespGemTenSlotSuccess(const char* frame)
 {
+    // The drops' pictures are read on another thread while the result's layout is built.
+    RecruiteTenUI::prefetchPictures(frame);
     RecruiteTenUI* result = RecruiteTenUI::singleton();
     result->showUI(true);
     result->setRecruiteItemInfo(frame);

@@ -1,5 +1,6 @@
 #include "screens/recruit/RecruiteTenUI.h"
 
+#include "Engine/graphics/TextureCache.h"
 #include "core/TextSources.h"
 #include "player/heroes/HeroDataManager.h"
 #include "player/recruit/RecruitDataManager.h"
@@ -63,9 +64,14 @@ void RecruiteTenUI::initData()
     member("m_pTextLotteryCostGem").format(RecruitDataManager::singleton()->getRecruitInfo()->priceOfTen);
 }
 
+MSG_GEMTEN_DROP_DATA RecruiteTenUI::_dropOf(const char* frame, int drop)
+{
+    return MSG_GEMTEN_DROP_DATA::read(
+        MessageReader(frame).part(kFirstDropOffset + MSG_GEMTEN_DROP_DATA::kSize * drop, MSG_GEMTEN_DROP_DATA::kSize));
+}
+
 void RecruiteTenUI::setRecruiteItemInfo(const char* frame)
 {
-    const MessageReader reply(frame);
     std::vector<int> freeSlots(SC_ITEM_COUNT);
     std::iota(freeSlots.begin(), freeSlots.end(), 0);
     for (int drop = 0; drop < SC_ITEM_COUNT; ++drop)
@@ -73,11 +79,18 @@ void RecruiteTenUI::setRecruiteItemInfo(const char* frame)
         const auto taken = freeSlots.begin() + lrand48() % static_cast<long>(freeSlots.size());
         const int slot = *taken;
         freeSlots.erase(taken);
-        // A shorter reply reads as empty drops, which leave their slots empty.
-        _fillSlot(slot, MSG_GEMTEN_DROP_DATA::read(reply.part(kFirstDropOffset + MSG_GEMTEN_DROP_DATA::kSize * drop,
-                                                              MSG_GEMTEN_DROP_DATA::kSize)));
+        // Empty drops leave their slots empty.
+        _fillSlot(slot, _dropOf(frame, drop));
     }
     playUIAnimation(kRevealTimeline, this);
+}
+
+void RecruiteTenUI::prefetchPictures(const char* frame)
+{
+    std::vector<std::string> pictures;
+    for (int drop = 0; drop < SC_ITEM_COUNT; ++drop)
+        recruit::addPicturesOf(_dropOf(frame, drop), pictures);
+    engine::TextureCache::shared().prefetch(pictures);
 }
 
 void RecruiteTenUI::_fillSlot(int slot, const MSG_GEMTEN_DROP_DATA& drop)

@@ -32,6 +32,8 @@ public:
 
     // The whole reply of the ten draws. Follows showUI.
     void setRecruiteItemInfo(const char* frame);
+    // Starts reading the pictures of the reply's drops on another thread, so that they are ready when it is shown.
+    static void prefetchPictures(const char* frame);
     // Only while it is shown.
     void onSetFateInfo(int fateNumber, int fateValue);
     // The server refused the draws asked for again: the buttons become usable as at the end of the reveal.
@@ -61,6 +63,8 @@ private:
 
     void _enableButtons(bool enabled, bool grayWhenDisabled);
     void _fillSlot(int slot, const MSG_GEMTEN_DROP_DATA& drop);
+    // Of a reply of the ten draws, counted from 0. A shorter reply reads as empty drops.
+    static MSG_GEMTEN_DROP_DATA _dropOf(const char* frame, int drop);
     // The member of that name, with the slot's number, counted from 1, for "%d".
     Widget _slotMember(const char* pattern, int slot) const;
 
