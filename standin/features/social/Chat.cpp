@@ -1,8 +1,9 @@
 // The chat: the world channel, where other players speak now and then and a guild recruits, the account's own lines
-// sent back to it, and the news of the account's guild, which its members keep. The world pull has no cursor, so each
-// line goes out once.
+// sent back to it, and the news of the account's guild, which its members keep. Each line is said once, also across
+// runs of the game, and the world pull has no cursor, so each goes out once.
 #include "Engine/base/Clock.h"
 #include "standin/Server.h"
+#include "standin/base/Archive.h"
 #include "standin/base/ScriptWords.h"
 #include "standin/features/social/Crowd.h"
 #include "standin/features/social/GuildMembers.h"
@@ -72,8 +73,11 @@ const Speech kSpeeches[] = {
     {200011, "Ironwood is recruiting, look for our banner."},
 };
 // What was said before the account came.
-constexpr int kEarlierSpeeches = 4;
+constexpr size_t kEarlierSpeeches = 4;
 constexpr std::time_t kSpeechSeconds = 9;
+// After so many pauses of a speech, Hasse joins the account's guild; after so many its leader gives to it.
+constexpr int kNewcomerPause = 2;
+constexpr int kDonationPause = 5;
 
 class Chat : public Feature
 {
@@ -86,19 +90,23 @@ public:
         server().onOrder("chat", "world|private|guild PLAYER TEXT", std::bind_front(&Chat::order, this));
     }
 
+    void keep(Archive& archive) override { archive("speeches", m_speeches)("pauses", m_pauses); }
+
     void update() override
     {
-        if (!m_isHere || engine::Clock::wallSeconds() < m_nextSpeech)
+        if (!m_isHere || m_pauses >= kDonationPause || engine::Clock::wallSeconds() < m_nextSpeech)
             return;
         m_nextSpeech += kSpeechSeconds;
-        speak(kSpeeches[m_speeches++ % std::size(kSpeeches)]);
+        ++m_pauses;
+        if (m_speeches < std::size(kSpeeches))
+            speak(kSpeeches[m_speeches++]);
         // Hasse, who asked about builders, joins the account's guild, and its leader gives to it.
-        if (m_speeches == kEarlierSpeeches + 2)
+        if (m_pauses == kNewcomerPause)
         {
             const Person newcomer = personOf(200013);
             members().takeIn(newcomer.userId, newcomer.name, newcomer.battlePower);
         }
-        if (m_speeches == kEarlierSpeeches + 5)
+        if (m_pauses == kDonationPause)
             members().donateFrom(200001, kNewcomerDonation);
     }
 
@@ -166,14 +174,15 @@ private:
         return message.i64(8, sender.userId).i64(16, -1).bytes(36, cut(sender.name, kNameSize));
     }
 
-    // The newest first.
+    // The newest first; older lines that do not fit are passed over, so that none comes after a newer one.
     void pushPull()
     {
         std::vector<WorldLine*> waiting;
-        for (auto line = m_world.rbegin(); line != m_world.rend() && waiting.size() < kMaxPullRecords; ++line)
+        for (auto line = m_world.rbegin(); line != m_world.rend(); ++line)
         {
-            if (!line->delivered)
+            if (!line->delivered && waiting.size() < kMaxPullRecords)
                 waiting.push_back(&*line);
+            line->delivered = true;
         }
         MessageWriter reply(MsgId::WorldChat, 16 + kPullRecordSize * waiting.size());
         reply.i32(8, static_cast<int32_t>(waiting.size()));
@@ -183,7 +192,6 @@ private:
             const size_t record = 16 + kPullRecordSize * index;
             reply.i64(record, line.speaker.userId).i32(record + 16, line.speaker.battlePower);
             reply.bytes(record + 20, cut(line.speaker.name, kNameSize)).bytes(record + 52, cut(line.text, kTextSize));
-            line.delivered = true;
         }
         server().push(reply);
     }
@@ -211,7 +219,8 @@ private:
 
     bool m_isHere = false;
     std::time_t m_nextSpeech = 0;
-    size_t m_speeches = 0;
+    size_t m_speeches = 0; // Said so far.
+    int m_pauses = 0;      // Since the account first came.
     std::deque<WorldLine> m_world;
 };
 

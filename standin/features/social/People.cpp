@@ -1,5 +1,7 @@
 #include "standin/features/social/People.h"
 
+#include "standin/features/social/Crowd.h"
+
 #include <algorithm>
 
 namespace standin
@@ -29,9 +31,14 @@ const Person* findPerson(int64_t userId)
     return known != everyone.end() ? &*known : nullptr;
 }
 
+// A player of the rankings is the same player everywhere, with the name and power that they show.
 Person personOf(int64_t userId)
 {
-    const Person* known = findPerson(userId);
-    return known ? *known : Person{userId, "Player " + std::to_string(userId % 10000), 2000, true};
+    if (const Person* known = findPerson(userId))
+        return *known;
+    const std::vector<RankedPlayer>& ranked = crowd::players();
+    if (const auto player = std::ranges::find(ranked, userId, &RankedPlayer::id); player != ranked.end())
+        return {userId, player->name, player->battlePower, true};
+    return {userId, "Player " + std::to_string(userId % 10000), 2000, true};
 }
 } // namespace standin

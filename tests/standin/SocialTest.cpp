@@ -1,0 +1,79 @@
+#include "support/BareClientTest.h"
+
+using namespace testing;
+
+namespace
+{
+constexpr size_t kPullRecordSize = 120;
+constexpr size_t kRankRowSize = 88;
+
+class SocialTest : public BareClientTest
+{
+protected:
+    void enter()
+    {
+        logIn();
+        exchange(MessageWriter(MsgId::LoadFinished, 8));
+    }
+
+    // What the world tab shows while it is open for that long, pulling once a second as the chat does.
+    std::vector<std::string> worldLines(std::chrono::seconds duration)
+    {
+        std::vector<std::string> lines;
+        for (auto open = std::chrono::seconds(0); open < duration; open += std::chrono::seconds(1))
+        {
+            clock.run(std::chrono::seconds(1));
+            exchange(MessageWriter(MsgId::GetWorldChat, 12));
+            for (const std::string& frame : frames())
+            {
+                const MessageReader message{std::string_view(frame)};
+                if (message.id() != MsgId::WorldChat)
+                    continue;
+                for (const MessageReader& record : message.records(16, kPullRecordSize, message.i32(8)))
+                    lines.push_back(record.text(20, 32) + ": " + record.text(52, 64));
+            }
+        }
+        return lines;
+    }
+};
+} // namespace
+
+TEST_F(SocialTest, EachWorldLineIsSaidOnceAlsoAcrossRestarts)
+{
+    start(standin::Scenario::Veteran, /*isKept*/ true);
+    enter();
+    std::vector<std::string> heard = worldLines(std::chrono::minutes(5));
+    ASSERT_THAT(heard, Contains(HasSubstr("Walls first")));
+    restart();
+    enter();
+    const std::vector<std::string> later = worldLines(std::chrono::minutes(2));
+    heard.insert(heard.end(), later.begin(), later.end());
+
+    std::set<std::string> distinct(heard.begin(), heard.end());
+    EXPECT_EQ(distinct.size(), heard.size()) << testing::PrintToString(heard);
+}
+
+// The friend list names a player of the rankings as the rankings do, with his battle power.
+TEST_F(SocialTest, AFriendFromTheRankingsIsTheRankedPlayer)
+{
+    start();
+    enter();
+    exchange(MessageWriter(MsgId::GetPowerRanking, 24).i32(16, 3));
+    const MessageReader row = last(static_cast<int>(MsgId::PowerRankingPage)).part(24, kRankRowSize);
+    const int64_t id = row.i64(64);
+    ASSERT_GE(id, 400000) << "a player whom only the rankings know";
+
+    ASSERT_THAT(exchange(MessageWriter(MsgId::ChangeFriend, 24).i32(8, /*add*/ 0).i64(16, id)),
+                Contains(static_cast<int>(MsgId::FriendList)));
+    const MessageReader list = last(static_cast<int>(MsgId::FriendList));
+    bool found = false;
+    for (const MessageReader& record : list.records(16, 80, list.u8(4)))
+    {
+        if (record.i64(64) != id)
+            continue;
+        found = true;
+        EXPECT_EQ(record.text(0, 32), row.text(0, 32));
+        EXPECT_EQ(record.i32(72), row.i32(76));
+    }
+    EXPECT_TRUE(found);
+}
