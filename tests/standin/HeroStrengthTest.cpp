@@ -44,6 +44,14 @@ protected:
             const MessageReader message{std::string_view(frame)};
             if (message.id() == MsgId::HeroAttributes)
                 heroes[message.u8(4)].readAttributes(message.part(4), message.part(12));
+            if (message.id() == MsgId::HeroSoldier)
+            {
+                for (MsgHeroData::Soldier& soldier : heroes[message.u8(4)].soldiers)
+                {
+                    if (soldier.id == message.u8(5))
+                        soldier = {.id = soldier.id, .level = message.u8(6), .count = message.u8(7)};
+                }
+            }
             if (message.id() == MsgId::PlayerValue && message.i32(4) == kBattlePower)
                 told = message.i32(8);
         }
@@ -86,9 +94,16 @@ TEST_F(HeroStrengthTest, SumsTheHeroesAndTheirTroopsAndFollowsThem)
     EXPECT_GT(told, powerBefore);
     EXPECT_EQ(told, static_cast<int>(clientsSum()));
 
+    // So does a better troop.
+    order({"set", "gems", "50000"});
+    const int beforeUpgrade = told;
+    for (uint8_t id = 1; id <= 6 && told == beforeUpgrade; ++id)
+        send(MessageWriter(MsgId::UpgradeSoldier, 20).i32(8, id).i32(12, heroes[id].activeSoldierId).i32(16, 50000));
+    EXPECT_GT(told, beforeUpgrade);
+    EXPECT_EQ(told, static_cast<int>(clientsSum()));
+
     // Buildings are no heroes.
     const int heroesPower = told;
-    order({"set", "gems", "50000"});
     const int hall = standIn->server().feature<standin::City>()->indexesOf(building_type::kTownHall).front();
     send(MessageWriter(MsgId::Build, 24).i32(12, hall).i32(20, 1));
     ASSERT_THAT(send(MessageWriter(MsgId::SpeedUpBuild, 12).i32(8, hall)),

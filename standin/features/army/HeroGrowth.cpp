@@ -65,6 +65,7 @@ private:
                           .u8(5, static_cast<uint8_t>(soldierId))
                           .u8(6, troop.level)
                           .u8(7, troop.count));
+        heroes().tellBattlePower();
     }
 
     void summon(int id)

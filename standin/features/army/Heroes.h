@@ -73,6 +73,8 @@ public:
 
     // The account's battle power: what all its heroes and their troops are worth.
     int battlePower() const;
+    // Tells the client the battle power when a hero's change has changed it. The pushes above do it themselves.
+    void tellBattlePower();
 
     int freeLeadRolls = 0;
     int freeTalentRolls = 0;
@@ -82,8 +84,6 @@ private:
     Hero* add(int id);
     void addVeterans();
     void pushList();
-    // Tells the client the battle power when a hero's change has changed it.
-    void tellBattlePower();
 
     std::map<int, Hero> m_heroes;
 };
