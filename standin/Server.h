@@ -19,13 +19,16 @@ class SavedAccount;
 using Words = StandIn::Words;
 
 // The first comes with the game server's acceptance of a ticket, before any other request of that login; the next
-// three follow the client's ConfirmLogin, in this order; the last follows its LoadFinished.
+// three follow the client's ConfirmLogin, in this order; the last two follow its LoadFinished. The bag's items come
+// before the other features: the client orders the heroes whose shards are being collected by their shards when the
+// heroes arrive, and not when the shards do.
 enum class LoginPhase
 {
     Admitted,
     Tutorials,
     City,
     Role,
+    Items,
     Features,
 };
 

@@ -24,7 +24,7 @@ void Bag::install()
 {
     server().onRequest(MsgId::SellItem,
                        [this](const MessageReader& request) { sell(request.i32(8), request.i32(12)); });
-    server().atLogin(LoginPhase::Features, [this] { pushItems(); });
+    server().atLogin(LoginPhase::Items, [this] { pushItems(); });
     server().onOrder("item", "ID COUNT", [this](const Words& words) {
         const std::optional<int64_t> id = words.size() == 2 ? parseNumber(words[0]) : std::nullopt;
         const std::optional<int64_t> count = words.size() == 2 ? parseNumber(words[1]) : std::nullopt;

@@ -22,8 +22,10 @@ public:
         server().onRequest(MsgId::GameLogin, std::bind_front(&Login::checkTicket, this));
         server().onRefusal(MsgId::GameLogin, [this](const MessageReader&, int code) { answerGameLogin(code); });
         server().onRequest(MsgId::ConfirmLogin, std::bind_front(&Login::confirmLogin, this));
-        server().onRequest(MsgId::LoadFinished,
-                           [this](const MessageReader&) { server().runLoginPhase(LoginPhase::Features); });
+        server().onRequest(MsgId::LoadFinished, [this](const MessageReader&) {
+            server().runLoginPhase(LoginPhase::Items);
+            server().runLoginPhase(LoginPhase::Features);
+        });
         server().onRequest(MsgId::Heartbeat, [this](const MessageReader&) { answerHeartbeat(); });
     }
 

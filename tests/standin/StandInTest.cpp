@@ -171,3 +171,16 @@ TEST_F(StandInTest, ObeysOrdersToMisbehave)
     EXPECT_THAT(standIn->order({"push", "1006", "i32@2000=1"}), HasSubstr("usage"));
     EXPECT_THAT(standIn->order({"dance"}), HasSubstr("maintenance"));
 }
+
+// The client orders the heroes whose shards are being collected by their shards as the heroes arrive, so that the
+// order is the same at every start.
+TEST_F(StandInTest, TheBagComesBeforeTheHeroesOnceTheGameHasLoaded)
+{
+    start();
+    logIn();
+    const std::vector<int> pushed = exchange(MessageWriter(MsgId::LoadFinished, 8));
+    const auto items = std::ranges::find(pushed, static_cast<int>(MsgId::ItemList));
+    const auto heroes = std::ranges::find(pushed, static_cast<int>(MsgId::HeroList));
+    ASSERT_NE(heroes, pushed.end());
+    EXPECT_LT(items, heroes);
+}
