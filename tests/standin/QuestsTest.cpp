@@ -10,7 +10,6 @@ namespace
 {
 constexpr int kRaid = 2;
 constexpr int kArenaChallenge = 4;
-constexpr int kVisit = 5;
 constexpr int64_t kRivalId = 3007;
 
 // The quest table's quests by what their texts ask.
@@ -50,7 +49,6 @@ protected:
     Moved movedBy(const std::function<void()>& deed)
     {
         Moved moved;
-        std::vector<std::string> changes;
         const auto gather = [&] {
             for (const std::string& frame : frames())
             {
@@ -74,16 +72,6 @@ protected:
         if (m_gather)
             m_gather();
         return ids;
-    }
-
-    int firstOfType(int type) const
-    {
-        for (const standin::Building& building : standIn->server().feature<standin::City>()->buildings())
-        {
-            if (building.type == type)
-                return building.index;
-        }
-        return 0;
     }
 
     int goldMine() const
@@ -135,7 +123,7 @@ TEST_F(QuestsTest, EveryDeedThatAQuestNamesMovesIt)
          {kGoldGathered, kGoldCollected}},
         {"the town hall raised",
          [&] {
-             const int hall = firstOfType(building_type::kTownHall);
+             const int hall = standIn->server().feature<standin::City>()->indexesOf(building_type::kTownHall).front();
              send(MessageWriter(MsgId::Build, 24).i32(12, hall).i32(20, 1));
              send(MessageWriter(MsgId::SpeedUpBuild, 12).i32(8, hall));
          },
