@@ -1,5 +1,6 @@
 #include "city/controllers/troops/CCityHeroCampController.h"
 #include "city/figures/CCityNPCSoldier.h"
+#include "data/hero/HeroConfigManager.h"
 #include "player/Player.h"
 #include "scene/models/CBuildModel.h"
 #include "scene/models/CModel.h"
@@ -75,12 +76,18 @@ TEST_F(HeroCamp, ThePatrolGrowsInPlaceAndIsRebuiltWhenItShrinks)
     EXPECT_THAT(camp.getPatrol(), IsEmpty());
 }
 
+// By the hero's whole record, and by the attributes that a fight's experience brings.
 TEST_F(HeroCamp, TheBadgeOverItsHeroFollowsHisLevel)
 {
     const auto& camp = addCamp({.type = 3}, 4);
     EXPECT_EQ(levelOverHero(camp), "1");
     sendHero(1, 4, 100, camp.getIndexID(), /*level*/ 2);
     EXPECT_EQ(levelOverHero(camp), "2");
+
+    const int soldierId = HeroConfigManager::singleton()->GetConfig(1)->baseSoldier.first;
+    m_server->deliver(
+        serverFrame(2602, 28).u8(4, 1).u8(7, 1).u8(8, 3).u8(9, soldierId).u8(10, 100).u16(22, camp.getIndexID()));
+    EXPECT_EQ(levelOverHero(camp), "3");
     EXPECT_THAT(camp.getPatrol(), SizeIs(5));
 }
 
