@@ -93,6 +93,7 @@ TEST_F(CommandLine, ContentThatCannotBeReadFailsTheScript)
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"layout", "resource/ui/main.ccbi", "garbage <<<\n"},
         {"table", "resource/xml/building.xml", ""},
+        {"rows", "resource/xml/building.xml", "<Buildings/>\n"},
         {"script", "resource/xml/tutorial.xml", "<tutorial>\n  <step id=\"1\">\n</tutorial>\n"},
     };
     for (const auto& [content, file, text] : cases)

@@ -25,18 +25,23 @@ Document parse(const char* text)
     return document;
 }
 
-// A table or script of the content that is not well formed is a fault of the content; the client's own files in the
-// writable folder come and go, and may be cut short.
+// A table or script of the content that is not well formed, or whose root holds nothing, is a fault of the content;
+// the client's own files in the writable folder come and go, and may be cut short.
 Document parseFile(const std::string& path)
 {
     const std::optional<std::string> text = engine::Files::read(path);
     Document document = text ? parse(text->c_str()) : nullptr;
-    if (document && document->Error() && !engine::Files::fullPath(path).starts_with(engine::Files::writablePath()))
+    if (!document || engine::Files::fullPath(path).starts_with(engine::Files::writablePath()))
+        return document;
+    if (document->Error())
     {
         const int line = document->ErrorRow();
         engine::MissingContent::fault(path,
                                       document->ErrorDesc() + (line > 0 ? " in line " + std::to_string(line) : ""));
     }
+    else if (const TiXmlElement* root = document->RootElement();
+             !root || (!root->FirstChildElement() && !root->FirstAttribute()))
+        engine::MissingContent::fault(path, "its root holds nothing");
     return document;
 }
 
