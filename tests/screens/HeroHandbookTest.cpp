@@ -111,12 +111,18 @@ TEST_F(HeroHandbookTest, CardsGreyHeroesNotYetSummonedAndTurnToTheirSkillAndValu
     EXPECT_EQ(colourOf(card(1)->member("m_pImgHeroIcon")), (engine::Color3{255, 255, 255}));
     EXPECT_FALSE(isolde.member("m_pLayerInfo").isVisible());
 
+    // A card stands at its cell's origin.
+    EXPECT_EQ(isolde.getPosition(), engine::Point(0, 0));
+    const engine::Point middle = isolde.getContentSize().centre();
+    EXPECT_EQ(isolde.boundingBox().centre(), middle);
+
     tap(isolde.member("m_pBtnInfo"));
-    // Half way into the first half: narrower, but still the front.
+    // Half way into the first half: narrower about the card's middle, but still the front.
     advance(HeroPictorialCellUI::kFlipSeconds / 2);
     EXPECT_LT(isolde.getScaleX(), 1.0f);
     EXPECT_GT(isolde.getScaleX(), 0.0f);
     EXPECT_FLOAT_EQ(isolde.getScaleY(), 1.0f);
+    EXPECT_NEAR(isolde.boundingBox().centre().x, middle.x, 1e-3);
     EXPECT_TRUE(isolde.isFrontShown());
     advance(HeroPictorialCellUI::kFlipSeconds * 2);
     EXPECT_FLOAT_EQ(isolde.getScaleX(), 1.0f);

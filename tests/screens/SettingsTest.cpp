@@ -2,6 +2,7 @@
 #include "core/audio/AudioManager.h"
 #include "data/settings/UrlConfig.h"
 #include "platform/account/AuthManager.h"
+#include "screens/settings/GoogleAccountCellUI.h"
 #include "screens/settings/GoogleAccountUI.h"
 #include "screens/settings/SystemSettingUI.h"
 #include "support/FakeJava.h"
@@ -95,6 +96,12 @@ TEST_F(SettingsTest, AccountRowsStandCentredInTheirCellsAndStayWhileTheScreenClo
     EXPECT_FALSE(row->isIgnoreAnchorPointForPosition());
     EXPECT_EQ(row->getAnchorPoint(), engine::Point(0.5f, 0.5f));
     EXPECT_EQ(row->getPosition(), engine::Point(284, 39));
+    // A row made for a parent stands over it at z-order 200.
+    const engine::Ref<engine::Node> parent = engine::make<engine::Node>();
+    const GoogleAccountCellUI* made = GoogleAccountCellUI::createGoogleAccountCell(parent.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getParent(), parent.get());
+    EXPECT_EQ(made->getZOrder(), 200);
 
     accounts->setSelectAccount(1);
     accounts->closeUI(true);

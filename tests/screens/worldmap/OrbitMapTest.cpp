@@ -1,4 +1,6 @@
+#include "Engine/nodes/Tintable.h"
 #include "core/app/GameLogic.h"
+#include "player/Player.h"
 #include "player/worldmap/OrbitMapManager.h"
 #include "screens/worldmap/OrbitCells.h"
 #include "screens/worldmap/OrbitConfirmUI.h"
@@ -157,6 +159,39 @@ TEST_F(OrbitMapCaptionTest, OnlyTheThreeFixedCaptionsAreLocalised)
     };
     for (const auto& [name, text] : cases)
         EXPECT_EQ(member("orbit_main", name).text(), text) << name;
+}
+
+// The top bar's values show only on bitmap-font labels, in their key's style; the name takes its text alone.
+class OrbitMapTopBarTest : public OrbitMapFixture
+{
+protected:
+    OrbitMapTopBarTest()
+    {
+        addLayout("orbit_main", R"(
+            <CUILayer size="100%,100%">
+                <label name="m_pText_gold_num" text="o_main_number"/>
+                <CCLabelTTF name="m_pText_gem_value" text="o_main_number" fontSize="20"/>
+                <CCLabelTTF name="m_pText_pvp_point_value" text="o_main_share" fontSize="20"/>
+                <CCLabelTTF name="m_pTextPlayerName" text="o_main_name" fontSize="20" color="#102030"/>
+            </CUILayer>)");
+        GetMainPlayer()->SetName("Rowan");
+        open();
+    }
+};
+
+TEST_F(OrbitMapTopBarTest, OnlyBitmapFontLabelsShowTheValues)
+{
+    ASSERT_TRUE(isOpen("orbit_main"));
+    map.onPlayerAttributeChanged(1, 0, 4321);
+    map.onPlayerAttributeChanged(5, 0, 77);
+    map.onPlayerAttributeChanged(15, 0, 9);
+    map.onPlayerAttributeChanged(13, 0, 0);
+    EXPECT_EQ(member("orbit_main", "m_pText_gold_num").text(), "4321");
+    EXPECT_EQ(member("orbit_main", "m_pText_gem_value").text(), "o_main_number");
+    EXPECT_EQ(member("orbit_main", "m_pText_pvp_point_value").text(), "o_main_share");
+    EXPECT_EQ(member("orbit_main", "m_pTextPlayerName").text(), "Rowan");
+    EXPECT_EQ(member("orbit_main", "m_pTextPlayerName").as<engine::Tintable>()->getColor(),
+              (engine::Color3{16, 32, 48}));
 }
 
 // The confirmation only hides the buttons that a venue does not offer: the others, and the reset's caption, stay

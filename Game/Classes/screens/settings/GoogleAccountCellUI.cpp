@@ -9,7 +9,7 @@ GoogleAccountCellUI* GoogleAccountCellUI::createGoogleAccountCell(engine::Node* 
         return nullptr;
     row->setTouchEnabled(true);
     if (parent)
-        parent->addChild(row);
+        parent->addChild(row, kZOrder);
     return row;
 }
 

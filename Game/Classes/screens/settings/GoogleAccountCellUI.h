@@ -11,6 +11,8 @@ public:
     static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/binding_account_cell.ccbi";
     // Its tag in the list's cell.
     static constexpr int kTag = 1;
+    // Its z-order under a parent given at its making.
+    static constexpr int kZOrder = 200;
 
     // Autoreleased, and a child of the parent when one is given; null when the layout cannot be read.
     static GoogleAccountCellUI* createGoogleAccountCell(engine::Node* parent = nullptr);

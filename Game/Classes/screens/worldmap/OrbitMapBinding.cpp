@@ -1,6 +1,7 @@
 // The world map's layout: its members, its buttons, the areas and venues that it names to the data manager, and the
 // top bar of the player's values.
 #include "Engine/nodes/labels/Label.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "data/world/OrbitConfigMgr.h"
 #include "player/Player.h"
@@ -217,12 +218,13 @@ void OrbitMapUI::onPlayerAttributeChanged(int type, int /*oldValue*/, int newVal
         if (player)
             label.as<engine::Label>()->setString(formatted(record.tid, player->GetName()).m_sText.str());
         return;
+    // The values take their key's style, and only a bitmap-font label shows them.
     case Value::Force:
         if (player)
-            label.setText(formatted(record.tid, player->getForce(), player->getMaxForce()));
+            formatted(record.tid, player->getForce(), player->getMaxForce()).applyTo(label.as<engine::LabelBMFont>());
         return;
     default:
-        label.setText(formatted(record.tid, newValue));
+        formatted(record.tid, newValue).applyTo(label.as<engine::LabelBMFont>());
         break;
     }
 

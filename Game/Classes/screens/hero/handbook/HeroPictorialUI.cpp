@@ -90,14 +90,9 @@ CUITableViewCell* HeroPictorialUI::tableCellAtIndex(CUITableView* table, unsigne
     if (!cell)
     {
         cell = CUITableViewCell::create();
+        // At the cell's origin; a layer keeps its anchor in its middle, so the card still turns about it.
         if (HeroPictorialCellUI* card = HeroPictorialCellUI::createCell(nullptr))
-        {
-            // Placed by its centre, so that it turns about its middle.
-            card->ignoreAnchorPointForPosition(false);
-            card->setAnchorPoint({0.5f, 0.5f});
-            card->setPosition({card->getContentSize().width / 2, card->getContentSize().height / 2});
             cell->addChild(card, 0, kCardTag);
-        }
     }
     auto* card = dynamic_cast<HeroPictorialCellUI*>(cell->getChildByTag(kCardTag));
     const std::vector<int>& heroes = getTabHeroes(m_nCurrentTab);
