@@ -108,18 +108,22 @@ TEST_F(ResultScreenTest, AttackingAgainNeedsForceAndGemsAndSurvivesARefusal)
     EXPECT_FALSE(CBattleReusltUIMgr::singleton()->isShown());
 }
 
-// Its way back would take the city's map off the stage: only a battle's screens show a result.
-TEST_F(ResultScreenTest, AResultOpensOnlyOverABattle)
+// A result opens its dialog in every state that its way back can leave for the own city: not over the city itself,
+// nor before it has loaded. Its figures are kept in every state.
+TEST_F(ResultScreenTest, AResultOpensWhereverItsWayBackLeadsHome)
 {
     using enum E_Game_State;
-    const std::pair<E_Game_State, bool> cases[] = {{Raid, true},     {RaidReplay, true}, {Pve, true},
-                                                   {Arena, true},    {Login, false},     {Loading, false},
-                                                   {OwnCity, false}, {Visit, false},     {WorldMap, false}};
+    const std::pair<E_Game_State, bool> cases[] = {{Raid, true},   {RaidReplay, true}, {Pve, true},
+                                                   {Arena, true},  {Visit, true},      {WorldMap, true},
+                                                   {Login, false}, {Loading, false},   {OwnCity, false}};
+    int stars = 0;
     for (const auto& [state, opens] : cases)
     {
         GameLogic::singleton()->SetGameState(state);
-        show(result(2, 1));
+        stars = stars % 3 + 1;
+        show(result(2, stars));
         EXPECT_EQ(isOpen("count"), opens) << static_cast<int>(state);
+        EXPECT_EQ(BattleReusltData::singleton()->getStarNum(), stars) << static_cast<int>(state);
         CBattleReusltUIMgr::singleton()->closeUI(true);
         settle();
     }

@@ -55,17 +55,16 @@ void appendRows(CAMP_TYPE camp, std::vector<BattleResultCellData>& rows)
     }
 }
 
-// Kept from the screens outside a battle, though a result would open anywhere: its way back takes the battle scene off
-// the stage, and over the city that is the city's own map, which then stays dark.
-bool hasLeftTheBattle()
+// The way back from a result takes everything off the stage and goes to the own city. Over the city itself that
+// change of state does nothing, so the city's map stays off and the screen dark; before the city has loaded it would
+// show a city without its data. There the figures are kept and no dialog opens; elsewhere the way back works.
+bool hasNoWayBack()
 {
     switch (GameLogic::singleton()->GetState())
     {
     case E_Game_State::Login:
     case E_Game_State::Loading:
     case E_Game_State::OwnCity:
-    case E_Game_State::Visit:
-    case E_Game_State::WorldMap:
         return true;
     default:
         return false;
@@ -94,7 +93,7 @@ BattleReusltData::BattleReusltData()
 
 void BattleReusltData::resultMsg(const char* frame)
 {
-    if (!frame || hasLeftTheBattle())
+    if (!frame)
         return;
     const MessageReader msg(frame);
     m_type = static_cast<BATTLE_TYPE>(msg.i32(4));
@@ -109,7 +108,8 @@ void BattleReusltData::resultMsg(const char* frame)
     readGain(msg, m_dropCount, m_gain);
 
     CBattleReusltUIMgr::singleton()->setDataSource(this);
-    CBattleReusltUIMgr::singleton()->showUI(false);
+    if (!hasNoWayBack()) // A mend: see above.
+        CBattleReusltUIMgr::singleton()->showUI(false);
     CBattleUI::singleton()->closeUI(true);
 }
 
