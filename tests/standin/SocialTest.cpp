@@ -77,3 +77,23 @@ TEST_F(SocialTest, AFriendFromTheRankingsIsTheRankedPlayer)
     }
     EXPECT_TRUE(found);
 }
+
+// A friend's town, visited from the friend list, is his own: the raid targets keep out of the ids of those whom the
+// account knows.
+TEST_F(SocialTest, AFriendsTownBearsHisName)
+{
+    start();
+    enter();
+    const MessageReader list = last(static_cast<int>(MsgId::FriendList));
+    const auto friends = list.records(16, 80, list.u8(4));
+    ASSERT_GE(friends.size(), 2u) << "the veteran's two friends";
+    for (const MessageReader& record : friends)
+    {
+        const int64_t id = record.i64(64);
+        ASSERT_THAT(exchange(MessageWriter(MsgId::RequestBattle, 32).i32(8, /*visit*/ 1).i64(16, id)),
+                    Contains(static_cast<int>(MsgId::TargetPlayerInfo)));
+        const MessageReader owner = last(static_cast<int>(MsgId::TargetPlayerInfo));
+        EXPECT_EQ(owner.i64(48), id);
+        EXPECT_EQ(owner.text(4, 44), record.text(0, 32)) << "the town of " << id;
+    }
+}

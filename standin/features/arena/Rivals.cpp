@@ -28,7 +28,7 @@ const std::vector<Rival>& Rival::all()
 {
     // The id, name, cups, battle power, and the level, quality and ids of the heroes.
     static const std::vector<Rival> rivals = {
-        {3001, "Maelis", 940, 7400, 13, 2, {8, 7, 1, 3, 2}}, {3002, "Corwin", 860, 6100, 11, 1, {7, 5, 4, 2, 3}},
+        {3001, "Maelis", 940, 7400, 13, 2, {8, 7, 1, 3, 2}}, {3002, "Cormac", 860, 6100, 11, 1, {7, 5, 4, 2, 3}},
         {3003, "Ysolt", 790, 5600, 10, 1, {3, 1, 5, 2, 6}},  {3004, "Dunstan", 745, 5000, 8, 1, {5, 1, 4, 8, 2}},
         {3005, "Sable", 690, 4300, 8, 1, {6, 7, 1, 2}},      {3006, "Hob", 610, 3400, 7, 0, {1, 4, 5, 3}},
         {3007, "Linnet", 520, 2500, 6, 0, {2, 1, 4}},        {3008, "Tobin", 380, 1600, 3, 0, {4, 2, 5}},

@@ -15,7 +15,8 @@ namespace
 {
 constexpr int64_t kCroftOwnerId = 200000;
 constexpr int64_t kHamletOwnerId = 200001;
-constexpr int64_t kFortressOwnerId = 200002;
+// Osric is nobody whom the account knows: Tobias, of the veteran's guild and friends, has 200002.
+constexpr int64_t kFortressOwnerId = 200020;
 constexpr size_t kNameSize = 44;
 constexpr size_t kMaxStations = 8;
 constexpr int kFirstTowerSlotCode = 10;

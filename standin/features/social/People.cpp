@@ -11,7 +11,7 @@ const std::vector<Person>& people()
     static const std::vector<Person> everyone = {
         {200001, "Maren", 5200, true},
         {200002, "Tobias", 3100, false},
-        {200011, "Isolde", 9400, true},
+        {200011, "Idony", 9400, true},
         {200012, "Corwin", 16800, true},
         {200013, "Hasse", 1200, true},
         {200014, "Yuki", 4300, true},
