@@ -45,8 +45,10 @@ TEST_F(StackedDialogsTest, TheUpperDialogHidesTheTitleAndTheCloseButtonBelow)
 {
     // Each second dialog opens from the first, which stays open under it.
     const std::pair<std::string, std::string> stacks[] = {
-        {"hero_list_01", "hero_info"},  {"arena_match", "shop_token_main"}, {"item_bag", "hero_guide"},
-        {"hero_list_01", "hero_guide"}, {"hero_info", "hero_guide"},
+        {"hero_list_01", "hero_info"},   {"arena_match", "shop_token_main"},
+        {"item_bag", "hero_guide"},      {"hero_list_01", "hero_guide"},
+        {"hero_info", "hero_guide"},     {"orbit_shark_select", "orbit_shark_check"},
+        {"arena_match", "arena_league"},
     };
     for (const auto& [lower, upper] : stacks)
     {
