@@ -1,5 +1,7 @@
 #include "DrawingTest.h"
 
+#include "Engine/graphics/fonts/TrueTypeFont.h"
+#include "Engine/graphics/fonts/TrueTypeText.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/labels/LabelTTF.h"
 
@@ -113,4 +115,22 @@ TEST_F(LabelTest, TrueTypeTextIsAlignedAndHasClearEdges)
     EXPECT_EQ(boxed.at(92, 90).a, kOpaque);
     EXPECT_EQ(boxed.at(92, 50).a, 0);
     EXPECT_EQ(inkInColumn(boxed, 50), 0);
+}
+
+// The sizes of a font share its face: a glyph asked of one size, between glyphs of another, is drawn at its own size.
+TEST_F(LabelTest, EachSizeOfAFontDrawsItsGlyphsAtItsOwnSize)
+{
+    TrueTypeFont* small = TrueTypeFont::load(kDefaultFont, 15);
+    TrueTypeFont* large = TrueTypeFont::load(kDefaultFont, 30);
+    ASSERT_TRUE(small && large);
+    EXPECT_EQ(large, TrueTypeFont::load(kDefaultFont, 30));
+    for (const char16_t letter : std::u16string_view(u"MgW"))
+    {
+        const TrueTypeFont::Glyph& big = large->glyph(letter);
+        const TrueTypeFont::Glyph& little = small->glyph(letter);
+        EXPECT_NEAR(big.advance, 2 * little.advance, 2) << static_cast<char>(letter);
+        EXPECT_NEAR(big.height, 2 * little.height, 2) << static_cast<char>(letter);
+        EXPECT_EQ(little.coverage.size(), static_cast<std::size_t>(little.width * little.height));
+    }
+    EXPECT_NEAR(large->lineHeight(), 2 * small->lineHeight(), 2);
 }

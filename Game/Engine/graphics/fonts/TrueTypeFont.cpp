@@ -6,6 +6,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 
 #include <map>
 
@@ -66,6 +67,8 @@ TrueTypeFont* TrueTypeFont::load(const std::string& path, int pixelSize)
 
 TrueTypeFont::TrueTypeFont(FT_Face face, int pixelSize) : m_face(face), m_pixelSize(pixelSize)
 {
+    if (FT_New_Size(m_face, &m_size) == FT_Err_Ok)
+        FT_Activate_Size(m_size);
     FT_Set_Pixel_Sizes(m_face, 0, m_pixelSize);
     m_ascent = toPixels(m_face->size->metrics.ascender);
     m_lineHeight = m_ascent - toPixels(m_face->size->metrics.descender);
@@ -81,7 +84,10 @@ const TrueTypeFont::Glyph& TrueTypeFont::glyph(char16_t character)
 
 TrueTypeFont::Glyph TrueTypeFont::render(char16_t character) const
 {
-    FT_Set_Pixel_Sizes(m_face, 0, m_pixelSize);
+    if (m_size)
+        FT_Activate_Size(m_size);
+    else
+        FT_Set_Pixel_Sizes(m_face, 0, m_pixelSize);
     if (FT_Load_Char(m_face, character, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP) != FT_Err_Ok)
         return {};
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct FT_FaceRec_;
+struct FT_SizeRec_;
 
 namespace engine
 {
@@ -29,8 +30,10 @@ public:
     // Null when the file is no font.
     static TrueTypeFont* load(const std::string& path, int pixelSize);
 
-    // The face is shared between the sizes of a font.
+    // The face is shared between the sizes of a font; each size has a scaler of its own, which the face frees.
     TrueTypeFont(FT_FaceRec_* face, int pixelSize);
+    TrueTypeFont(const TrueTypeFont&) = delete;
+    TrueTypeFont& operator=(const TrueTypeFont&) = delete;
 
     int ascent() const { return m_ascent; }
     int lineHeight() const { return m_lineHeight; }
@@ -40,6 +43,9 @@ private:
     Glyph render(char16_t character) const;
 
     FT_FaceRec_* m_face;
+    // Setting a face's size again runs the font's hinting set-up anew, which costs ten times a glyph: each size keeps
+    // its own, set up once, and makes it the face's before it renders.
+    FT_SizeRec_* m_size = nullptr;
     int m_pixelSize;
     int m_ascent = 0;
     int m_lineHeight = 0;
