@@ -10,7 +10,9 @@
 namespace
 {
 
-constexpr int kSampleRate = 22050;
+// The rate at which the game opens its sound device, so that an effect is not resampled as it is loaded: resampling
+// a half-second effect costs about a millisecond of the frame that first plays it.
+constexpr int kSampleRate = 44100;
 constexpr double kAttackSeconds = 0.005;
 constexpr double kLoudness = 0.3;
 
