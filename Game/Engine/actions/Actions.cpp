@@ -198,7 +198,7 @@ IntervalAction* fadeTo(float duration, std::uint8_t opacity)
 IntervalAction* tintBy(float duration, int red, int green, int blue)
 {
     const auto start = [=](Node& node) -> Tween::Update {
-        auto* tintable = dynamic_cast<Tintable*>(&node);
+        Tintable* tintable = node.asTintable();
         if (!tintable)
             return {};
         return [=, from = tintable->getColor()](float progress) {

@@ -16,7 +16,7 @@ Fade::Fade(float duration, std::optional<std::uint8_t> from, std::uint8_t to)
 void Fade::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);
-    m_tintable = dynamic_cast<Tintable*>(target);
+    m_tintable = target ? target->asTintable() : nullptr;
     m_start = m_from.value_or(m_tintable ? m_tintable->getOpacity() : kOpaque);
 }
 

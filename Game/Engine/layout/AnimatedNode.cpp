@@ -25,8 +25,8 @@ Channels mix(const Channels& from, const Channels& to, float progress)
 
 AnimatedNode::AnimatedNode(Node& node, const NodeAnimation& animation, const Size& parentSize, NodeLoader& loader,
                            SpriteFrame* baseFrame)
-    : m_node(&node), m_tintable(dynamic_cast<Tintable*>(&node)), m_sprite(dynamic_cast<Sprite*>(&node)),
-      m_animation(&animation), m_parentSize(parentSize)
+    : m_node(&node), m_tintable(node.asTintable()), m_sprite(dynamic_cast<Sprite*>(&node)), m_animation(&animation),
+      m_parentSize(parentSize)
 {
     for (const FrameName& name : animation.frames)
         m_frames.emplace_back(loader.resolveFrame(name));

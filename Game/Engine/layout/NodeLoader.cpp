@@ -56,13 +56,15 @@ void NodeLoader::onSize(const Property& property, const Size& value)
 
 void NodeLoader::onColor(const Property& property, const Color3& value)
 {
-    if (auto* tintable = dynamic_cast<Tintable*>(property.node); tintable && property.name == "color")
+    if (Tintable* tintable = property.node ? property.node->asTintable() : nullptr;
+        tintable && property.name == "color")
         tintable->setColor(value);
 }
 
 void NodeLoader::onByte(const Property& property, std::uint8_t value)
 {
-    if (auto* tintable = dynamic_cast<Tintable*>(property.node); tintable && property.name == "opacity")
+    if (Tintable* tintable = property.node ? property.node->asTintable() : nullptr;
+        tintable && property.name == "opacity")
         tintable->setOpacity(value);
 }
 

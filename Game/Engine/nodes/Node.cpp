@@ -4,6 +4,7 @@
 #include "Engine/base/Log.h"
 #include "Engine/base/Scheduler.h"
 #include "Engine/graphics/Renderer.h"
+#include "Engine/nodes/Tintable.h"
 
 #include <algorithm>
 
@@ -52,6 +53,12 @@ Node::~Node()
             child->setParent(nullptr);
     }
     --g_liveNodes;
+}
+
+// A tintable node outside the engine's own mixin answers here.
+Tintable* Node::asTintable()
+{
+    return dynamic_cast<Tintable*>(this);
 }
 
 int Node::liveCount()

@@ -17,6 +17,9 @@ namespace engine
 
 class Action;
 class ActionManager;
+class Sprite;
+class SpriteBatchNode;
+class Tintable;
 
 class Node : public Object
 {
@@ -106,6 +109,11 @@ public:
 
     virtual void setParent(Node* parent) { m_parent = parent; }
     virtual Node* getParent() const { return m_parent; }
+    // What a node is, asked as children are added and tints cascade: cheaper than a dynamic_cast, which walks the
+    // whole of a deep class hierarchy. Null when the node is none of these.
+    virtual Tintable* asTintable();
+    virtual const Sprite* asSprite() const { return nullptr; }
+    virtual const SpriteBatchNode* asSpriteBatch() const { return nullptr; }
     // In drawing order: by z, then by arrival. Walk a copy if the walk can add or remove children.
     const Children& getChildren() const;
     int getChildrenCount() const { return static_cast<int>(m_children.size()); }

@@ -3,15 +3,24 @@
 namespace engine
 {
 
+namespace
+{
+const Tintable* tintableParent(const Node& node)
+{
+    Node* parent = node.getParent();
+    return parent ? parent->asTintable() : nullptr;
+}
+} // namespace
+
 Color3 Tintable::inheritedColor(const Node& node)
 {
-    const auto* parent = dynamic_cast<const Tintable*>(node.getParent());
+    const Tintable* parent = tintableParent(node);
     return parent && parent->isCascadeColorEnabled() ? parent->getDisplayedColor() : kWhite;
 }
 
 std::uint8_t Tintable::inheritedOpacity(const Node& node)
 {
-    const auto* parent = dynamic_cast<const Tintable*>(node.getParent());
+    const Tintable* parent = tintableParent(node);
     return parent && parent->isCascadeOpacityEnabled() ? parent->getDisplayedOpacity() : kOpaque;
 }
 
@@ -19,7 +28,7 @@ void Tintable::cascadeColor(const Node& parent, Color3 color)
 {
     for (Node* child : parent.getChildren())
     {
-        if (auto* tintable = dynamic_cast<Tintable*>(child))
+        if (Tintable* tintable = child->asTintable())
             tintable->updateDisplayedColor(color);
     }
 }
@@ -28,7 +37,7 @@ void Tintable::cascadeOpacity(const Node& parent, std::uint8_t opacity)
 {
     for (Node* child : parent.getChildren())
     {
-        if (auto* tintable = dynamic_cast<Tintable*>(child))
+        if (Tintable* tintable = child->asTintable())
             tintable->updateDisplayedOpacity(opacity);
     }
 }

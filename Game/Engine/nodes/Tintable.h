@@ -46,6 +46,8 @@ class Tinted : public Base, public Tintable
 public:
     using Base::Base;
 
+    Tintable* asTintable() override { return this; }
+
     void setColor(const Color3& color) override
     {
         m_color = color;

@@ -150,8 +150,8 @@ void Sprite::tintChanged()
 void Sprite::setParent(Node* parent)
 {
     Node::setParent(parent);
-    m_parentBatch = dynamic_cast<const SpriteBatchNode*>(parent);
-    m_parentSprite = dynamic_cast<const Sprite*>(parent);
+    m_parentBatch = parent ? parent->asSpriteBatch() : nullptr;
+    m_parentSprite = parent ? parent->asSprite() : nullptr;
 }
 
 const SpriteBatchNode* Sprite::enclosingBatch() const

@@ -17,6 +17,8 @@ class Sprite : public Tinted<TexturedNode>
 public:
     Sprite();
 
+    const Sprite* asSprite() const override { return this; }
+
     // Those that name a picture give null when it is missing.
     static Sprite* create() { return make<Sprite>(); }
     static Sprite* create(const std::string& path);

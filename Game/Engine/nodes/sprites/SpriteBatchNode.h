@@ -19,6 +19,8 @@ public:
 
     bool initWithFile(const std::string& path);
     bool initWithTexture(Texture* texture);
+
+    const SpriteBatchNode* asSpriteBatch() const override { return this; }
 };
 
 } // namespace engine
