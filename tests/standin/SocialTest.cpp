@@ -78,8 +78,8 @@ TEST_F(SocialTest, AFriendFromTheRankingsIsTheRankedPlayer)
     EXPECT_TRUE(found);
 }
 
-// A friend's town, visited from the friend list, is his own: the raid targets keep out of the ids of those whom the
-// account knows.
+// A friend's town, visited from the friend list, is his own, with the power that the friend list shows: the raid
+// targets keep out of the ids of those whom the account knows.
 TEST_F(SocialTest, AFriendsTownBearsHisName)
 {
     start();
@@ -95,5 +95,30 @@ TEST_F(SocialTest, AFriendsTownBearsHisName)
         const MessageReader owner = last(static_cast<int>(MsgId::TargetPlayerInfo));
         EXPECT_EQ(owner.i64(48), id);
         EXPECT_EQ(owner.text(4, 44), record.text(0, 32)) << "the town of " << id;
+        EXPECT_EQ(owner.i32(68), record.i32(72)) << "the power of " << id;
     }
+}
+
+// An arena report names a friend with the power that the friend list shows.
+TEST_F(SocialTest, AnArenaOpponentHasTheFriendsPower)
+{
+    start(standin::Scenario::Veteran);
+    enter();
+    const MessageReader list = last(static_cast<int>(MsgId::FriendList));
+    std::map<std::string, int> friendsPower;
+    for (const MessageReader& record : list.records(16, 80, list.u8(4)))
+        friendsPower[record.text(0, 32)] = record.i32(72);
+
+    ASSERT_THAT(exchange(MessageWriter(MsgId::ReadArenaMails, 8)), Contains(static_cast<int>(MsgId::ArenaMails)));
+    const MessageReader mails = last(static_cast<int>(MsgId::ArenaMails));
+    int friendsMet = 0;
+    for (const MessageReader& record : mails.records(8, 64, mails.u8(4)))
+    {
+        const auto known = friendsPower.find(record.text(32, 44));
+        if (known == friendsPower.end())
+            continue;
+        ++friendsMet;
+        EXPECT_EQ(record.i32(8), known->second) << known->first;
+    }
+    EXPECT_GE(friendsMet, 1) << "Maren, met in the arena";
 }

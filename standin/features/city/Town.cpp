@@ -93,11 +93,13 @@ Town Town::croft()
             .heroes = {}};
 }
 
+// Maren holds it, with the name and power that her friends, her guild and the rankings know.
 Town Town::hamlet()
 {
+    const Person owner = personOf(kHamletOwnerId);
     return {.ownerId = kHamletOwnerId,
-            .ownerName = "Maren",
-            .battlePower = 2400,
+            .ownerName = owner.name,
+            .battlePower = owner.battlePower,
             .homeAreaId = 0,
             .buildings = kHamletPlan.layOut(),
             .heroes = {defender(2, 3, 2, 3)}};

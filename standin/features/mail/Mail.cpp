@@ -6,6 +6,7 @@
 #include "standin/features/city/City.h"
 #include "standin/features/mail/RaidsOnCity.h"
 #include "standin/features/mail/ReplayStore.h"
+#include "standin/features/social/People.h"
 
 #include <algorithm>
 #include <span>
@@ -20,6 +21,7 @@ constexpr std::time_t kHour = 60 * kMinute;
 constexpr size_t kBattleReportsPerFrame = 7;
 constexpr size_t kArenaReportsShown = 15; // As many as one frame holds.
 constexpr int64_t kPastRaidId = 1;
+constexpr int64_t kMarenId = 200001;
 // Apart from the ids of the account's own battles.
 constexpr int64_t kFirstRaidOnCityId = 5'000'000;
 // Raids come some 60 to 90 minutes apart, while the game runs or while it is away; the first an hour after the start.
@@ -105,7 +107,14 @@ void Mail::loadScenario(Scenario scenario)
         return;
 
     file(m_arenas, {.opponent = "Osric", .opponentPower = 6100, .won = false, .cups = -9}, 27 * kHour);
-    file(m_arenas, {.opponent = "Maren", .opponentPower = 2400, .won = true, .cups = 14, .gold = 600, .elixir = 400},
+    const Person maren = personOf(kMarenId);
+    file(m_arenas,
+         {.opponent = maren.name,
+          .opponentPower = maren.battlePower,
+          .won = true,
+          .cups = 14,
+          .gold = 600,
+          .elixir = 400},
          42 * kMinute);
 
     file(m_rewards,

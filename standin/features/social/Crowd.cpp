@@ -1,6 +1,7 @@
 #include "standin/features/social/Crowd.h"
 
 #include "standin/features/arena/Rivals.h"
+#include "standin/features/social/People.h"
 
 #include <algorithm>
 
@@ -80,15 +81,15 @@ std::vector<RankedPlayer> makePlayers()
                            .guildId = crowd::guilds()[static_cast<size_t>(guildPlace)].id});
     }
     players.push_back({.id = 200001,
-                       .name = "Maren",
-                       .battlePower = 5200,
+                       .name = personOf(200001).name,
+                       .battlePower = personOf(200001).battlePower,
                        .cups = 360,
                        .wins = 52,
                        .losses = 30,
                        .guildId = crowd::kOwnGuildId});
     players.push_back({.id = 200002,
-                       .name = "Tobias",
-                       .battlePower = 3100,
+                       .name = personOf(200002).name,
+                       .battlePower = personOf(200002).battlePower,
                        .cups = 300,
                        .wins = 35,
                        .losses = 33,
