@@ -36,7 +36,7 @@ struct Surroundings
     ScratchContent content;
     ScratchFolder data;
     FakeJava java;
-    standin::TcpPort server;
+    standin::TcpPort server{"game"};
     standin::WebServer web;
 };
 

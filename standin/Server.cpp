@@ -55,7 +55,7 @@ std::string textOf(Part& part)
 }
 
 template <class Part>
-bool restore(Part& part, const std::string& text)
+bool restore(Part& part, const std::string& text, std::string& reason)
 {
     Json::Value state;
     Json::CharReaderBuilder builder;
@@ -64,7 +64,7 @@ bool restore(Part& part, const std::string& text)
     if (!reader->parse(text.data(), text.data() + text.size(), &state, &ignored))
         return false;
     bool isIntact = state.isObject();
-    Archive archive = Archive::reading(state, isIntact);
+    Archive archive = Archive::reading(state, isIntact, &reason);
     if (isIntact)
         keep(archive, part);
     return isIntact;
@@ -98,6 +98,11 @@ void Server::keepAccountIn(const std::string& path, bool startOver)
 {
     if (!startOver || SavedAccount::remove(path))
         m_saved = SavedAccount::open(path);
+}
+
+std::vector<std::string> Server::takeNotices()
+{
+    return m_saved ? m_saved->takeNotices() : std::vector<std::string>{};
 }
 
 void Server::poll()
@@ -173,11 +178,14 @@ void Server::send(TcpPort& port, const MessageWriter& message)
 {
     if (!port.isConnected() || port.isSilent())
         return;
+    if (message.frame().size() > MsgHead::kMaxFrameSize)
+        engine::logError("The stand-in sends message %d of %zu bytes, more than a frame holds",
+                         static_cast<int>(MessageReader(message.frame()).id()), message.frame().size());
     port.send(message.frame());
     if (int& drops = m_faults.dropsAfterSending[MessageReader(message.frame()).id()]; drops > 0)
     {
         --drops;
-        port.drop();
+        port.drop("as ordered, after sending that message");
     }
 }
 
@@ -235,9 +243,9 @@ void Server::loadScenarioOnce()
         return;
     for (const auto& feature : m_features)
         feature->loadScenario(m_scenario);
-    if (m_saved && !restoreSaved())
+    if (const std::optional<std::string> misfit = m_saved ? restoreSaved() : std::nullopt)
     {
-        m_saved->putAside("it does not fit this version of the game");
+        m_saved->putAside(*misfit);
         // Features hold on to each other, so only new ones start clean.
         m_features.clear();
         m_requestHandlers.clear();
@@ -253,17 +261,24 @@ void Server::loadScenarioOnce()
     keepChanges();
 }
 
-bool Server::restoreSaved()
+std::optional<std::string> Server::restoreSaved()
 {
+    const auto misfit = [](const std::string& name, const std::string& reason) {
+        return "its part \"" + name + "\" does not fit this version of the game" +
+               (reason.empty() ? "" : ": " + reason);
+    };
     const SavedAccount::Parts& parts = m_saved->parts();
-    if (const auto account = parts.find(kAccountPart); account != parts.end() && !restore(m_account, account->second))
-        return false;
+    std::string reason;
+    if (const auto account = parts.find(kAccountPart);
+        account != parts.end() && !restore(m_account, account->second, reason))
+        return misfit(kAccountPart, reason);
     for (const auto& feature : m_features)
     {
-        if (const auto part = parts.find(feature->m_name); part != parts.end() && !restore(*feature, part->second))
-            return false;
+        if (const auto part = parts.find(feature->m_name);
+            part != parts.end() && !restore(*feature, part->second, reason))
+            return misfit(feature->m_name, reason);
     }
-    return true;
+    return std::nullopt;
 }
 
 std::map<std::string, std::string> Server::stateNow()
@@ -338,16 +353,24 @@ void Server::receive(TcpPort& port, std::string frame)
     if (m_faults.dropsLeft[id] > 0)
     {
         --m_faults.dropsLeft[id];
-        port.drop();
+        port.drop("as ordered, at that request");
     }
     if (!accepts(port, id))
         return;
 
     const MessageReader request(frame);
-    if (const auto refusal = m_faults.refusalCodes.extract(id))
-        refuse(request, refusal.mapped());
-    else if (const auto handler = m_requestHandlers.find(id); handler != m_requestHandlers.end())
-        handler->second(request);
+    try
+    {
+        if (const auto refusal = m_faults.refusalCodes.extract(id))
+            refuse(request, refusal.mapped());
+        else if (const auto handler = m_requestHandlers.find(id); handler != m_requestHandlers.end())
+            handler->second(request);
+    }
+    catch (const std::exception& fault)
+    {
+        engine::logError("The stand-in failed to answer request %d: %s", static_cast<int>(id), fault.what());
+        throw;
+    }
     keepChanges();
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace standin
@@ -99,6 +100,8 @@ public:
     TcpPort& loginPort() { return m_loginPort; }
     TcpPort& gamePort() { return m_gamePort; }
     Journal& journal() { return m_journal; }
+    // What was logged of a kept account that had to be set aside, since the last call.
+    std::vector<std::string> takeNotices();
     Ports ports() const { return {m_web.port(), m_loginPort.number(), m_gamePort.number()}; }
 
     // The faults that scripts can order.
@@ -121,8 +124,8 @@ private:
     void keepRequestsLocal();
     void installFeatures();
     void loadScenarioOnce();
-    // False when a part that was saved does not fit.
-    bool restoreSaved();
+    // Why the saved account does not fit, or nothing when it was read whole.
+    std::optional<std::string> restoreSaved();
     // Each part of the state, as JSON text: the account's fields, then each feature's, by name.
     std::map<std::string, std::string> stateNow();
     // Saves what changed since the last save, in one transaction.
@@ -154,8 +157,8 @@ private:
     std::map<std::string, Order> m_orders;
     std::vector<MessageWriter>* m_captured = nullptr;
 
-    TcpPort m_loginPort;
-    TcpPort m_gamePort;
+    TcpPort m_loginPort{"login"};
+    TcpPort m_gamePort{"game"};
     WebServer m_web;
 };
 } // namespace standin

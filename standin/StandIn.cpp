@@ -67,4 +67,9 @@ void StandIn::forgetReceived()
 {
     m_server->journal().clear();
 }
+
+std::vector<std::string> StandIn::takeNotices()
+{
+    return m_server->takeNotices();
+}
 } // namespace standin

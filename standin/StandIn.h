@@ -67,6 +67,9 @@ public:
     Words received() const;
     void forgetReceived();
 
+    // Each line that the log got about a kept account set aside since the last call, for the host to show the player.
+    std::vector<std::string> takeNotices();
+
     Server& server() { return *m_server; }
 
 private:

@@ -62,7 +62,7 @@ std::chrono::microseconds frameInterval()
 }
 } // namespace
 
-Host::Host(const Options& options, standin::Ports ports) : m_options(options)
+Host::Host(const Options& options, standin::Ports ports) : m_options(options), m_noticeWindow(Window::showNotice)
 {
     if (options.headless)
         setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
@@ -109,6 +109,7 @@ void Host::launch()
     if (const std::string error = ServiceConfig::singleton()->getStartupError(); !error.empty())
         throw StartError(error);
 
+    tellPlayer();
     if (!m_options.headless)
         openWindow();
     engine::Renderer::shared().setOutputEnabled(!m_options.headless);
@@ -137,6 +138,15 @@ void Host::runFrame()
     if (!m_options.headless && engine::Director::shared().isAnimating())
         m_window->present();
     serveNetwork();
+    tellPlayer();
+}
+
+void Host::tellPlayer()
+{
+    if (!m_standIn || m_options.headless || isScripted())
+        return;
+    for (const std::string& notice : m_standIn->takeNotices())
+        m_noticeWindow(notice);
 }
 
 void Host::awaitNextFrame()

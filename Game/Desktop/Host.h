@@ -37,6 +37,13 @@ public:
     void idle(std::chrono::microseconds duration);
     bool hasExited() const;
 
+    // Shows each new word of the stand-in for the player (a kept account set aside, as standard error says too) in a
+    // window of its own until it is closed. Not when headless or scripted, which must not wait for a hand. Launching
+    // does it before the game starts, and each frame after.
+    void tellPlayer();
+    using NoticeWindow = std::function<void(const std::string& text)>;
+    void setNoticeWindow(NoticeWindow window) { m_noticeWindow = std::move(window); }
+
     // Told after each frame's own work, the phone's answers and the client's frame up to the renderer's last flush,
     // with the processor time that it took on this thread. The stand-in's work between frames is not in it, nor, when
     // headless, any GL call.
@@ -70,6 +77,7 @@ private:
     std::unique_ptr<Window> m_window;
     std::chrono::steady_clock::time_point m_nextFrame;
     FrameObserver m_frameObserver;
+    NoticeWindow m_noticeWindow;
     bool m_launched = false;
     bool m_windowClosed = false;
 };

@@ -55,7 +55,7 @@ void deliverKey(const SDL_KeyboardEvent& key)
         ime.deleteBackward();
     else if (key.repeat)
         return;
-    else if (isEnter && ime.getAttached())
+    else if (isEnter && ime.getReceiver())
         ime.insertText("\n");
     else if (isEnter)
         engine::KeypadDispatcher::shared().dispatch(engine::Key::Enter);
@@ -130,6 +130,11 @@ Window::Window(int width, int height, bool headless)
     SDL_StopTextInput();
     engine::ImeDispatcher::shared().setKeyboardSwitch(
         [](bool open) { open ? SDL_StartTextInput() : SDL_StopTextInput(); });
+}
+
+void Window::showNotice(const std::string& text)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Brindle Keeps", text.c_str(), nullptr);
 }
 
 Window::~Window()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -22,6 +23,9 @@ public:
     void present();
     // Destroys the GL context, and with it every texture, shader and buffer, and makes a new one.
     void replaceContext();
+
+    // A box of its own with the text and an OK button, until the player closes it. Nothing when there is no display.
+    static void showNotice(const std::string& text);
 
 private:
     struct WindowDeleter

@@ -32,10 +32,21 @@ class Archive
 public:
     // Makes `target` an object that holds the fields.
     static Archive writing(Json::Value& target) { return Archive(&target, nullptr, nullptr); }
-    // `isIntact` turns false at the first field of the wrong shape.
-    static Archive reading(const Json::Value& source, bool& isIntact) { return Archive(nullptr, &source, &isIntact); }
+    // `isIntact` turns false at the first field of the wrong shape, or at a rejection, whose reason goes to `reason`.
+    static Archive reading(const Json::Value& source, bool& isIntact, std::string* reason = nullptr)
+    {
+        return Archive(nullptr, &source, &isIntact, reason);
+    }
 
     bool isReading() const { return m_source != nullptr; }
+    // While reading: fails it for a value of the right shape that the game cannot use, such as a level that its
+    // table lacks. The first reason is kept.
+    void reject(const std::string& reason)
+    {
+        *m_isIntact = false;
+        if (m_reason && m_reason->empty())
+            *m_reason = reason;
+    }
 
     template <class T>
     Archive& operator()(const char* name, T& value)
@@ -50,8 +61,8 @@ public:
     }
 
 private:
-    Archive(Json::Value* target, const Json::Value* source, bool* isIntact)
-        : m_target(target), m_source(source), m_isIntact(isIntact)
+    Archive(Json::Value* target, const Json::Value* source, bool* isIntact, std::string* reason = nullptr)
+        : m_target(target), m_source(source), m_isIntact(isIntact), m_reason(reason)
     {
         if (m_target)
             *m_target = Json::Value(Json::objectValue);
@@ -218,5 +229,6 @@ private:
     Json::Value* m_target;
     const Json::Value* m_source;
     bool* m_isIntact;
+    std::string* m_reason;
 };
 } // namespace standin

@@ -98,8 +98,9 @@ void SavedAccount::putAside(const std::string& reason)
     fs::rename(m_path, aside, ignored);
     for (const char* suffix : kCompanionSuffixes)
         fs::rename(m_path + suffix, aside + suffix, ignored);
-    engine::logError("The saved account in %s cannot be read (%s). It is kept as %s, and the account starts afresh",
-                     m_path.c_str(), reason.c_str(), aside.c_str());
+    m_notices.push_back("The saved account in " + m_path + " cannot be read (" + reason + "). It is kept as " + aside +
+                        ", and the account starts afresh");
+    engine::logError("%s", m_notices.back().c_str());
     if (openFile() != Outcome::Open)
         close();
 }

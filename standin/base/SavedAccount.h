@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -30,6 +32,8 @@ public:
     // For parts that do not fit the code that reads them: the file is renamed as an unreadable one, and an empty one
     // takes its place.
     void putAside(const std::string& reason);
+    // What was logged of each file set aside, oldest first, each once: for a host that tells the player too.
+    std::vector<std::string> takeNotices() { return std::exchange(m_notices, {}); }
 
 private:
     enum class Outcome
@@ -51,6 +55,7 @@ private:
     std::string m_error;
     sqlite3* m_database = nullptr;
     Parts m_parts;
+    std::vector<std::string> m_notices;
     bool m_hasFailed = false;
 };
 } // namespace standin

@@ -1,10 +1,12 @@
 #include "standin/base/TcpPort.h"
 
+#include "Engine/base/Log.h"
 #include "net/MessageReader.h"
 #include "net/MsgHead.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstring>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
@@ -45,6 +47,18 @@ void TcpPort::poll(const FrameHandler& onFrame)
         serve(onFrame);
 }
 
+void TcpPort::drop(const char* reason)
+{
+    if (!isConnected())
+        return;
+    engine::log("stand-in: the %s server closes the connection from port %u (%s), having read %llu bytes and sent "
+                "%llu, %zu of them still waiting",
+                m_name, net::peerPortOf(m_connection.socket), reason,
+                static_cast<unsigned long long>(m_connection.bytesRead),
+                static_cast<unsigned long long>(m_connection.bytesSent), m_connection.outgoing.size());
+    m_connection = {};
+}
+
 void TcpPort::send(std::string_view bytes)
 {
     if (!isConnected() || isSilent())
@@ -72,11 +86,11 @@ void TcpPort::serve(const FrameHandler& onFrame)
     if (!isConnected())
         return;
     flush();
-    const bool isClientThere = readAvailable();
+    const std::optional<std::string> gone = readAvailable();
     while (std::optional<std::string> frame = cutFrame())
         onFrame(std::move(*frame));
-    if (!isClientThere)
-        drop();
+    if (gone)
+        drop(gone->c_str());
 }
 
 bool TcpPort::acceptNext()
@@ -85,12 +99,14 @@ bool TcpPort::acceptNext()
     if (!socket)
         return false;
     switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
-    drop();
+    drop("the client has connected anew");
     m_connection.socket = std::move(socket);
+    engine::log("stand-in: the %s server accepts a connection from port %u", m_name,
+                net::peerPortOf(m_connection.socket));
     return true;
 }
 
-bool TcpPort::readAvailable()
+std::optional<std::string> TcpPort::readAvailable()
 {
     char buffer[MsgHead::kMaxFrameSize];
     ssize_t count = 0;
@@ -99,7 +115,9 @@ bool TcpPort::readAvailable()
         m_connection.incoming.append(buffer, count);
         m_connection.bytesRead += count;
     }
-    return count < 0 && errno == EAGAIN;
+    if (count < 0 && errno == EAGAIN)
+        return std::nullopt;
+    return count == 0 ? "the client has closed it" : std::string("reading failed: ") + std::strerror(errno);
 }
 
 std::optional<std::string> TcpPort::cutFrame()
@@ -110,7 +128,7 @@ std::optional<std::string> TcpPort::cutFrame()
         return std::nullopt;
     if (length < MsgHead::kClientSize || length > MsgHead::kMaxFrameSize)
     {
-        drop();
+        drop("a frame of unreadable length came");
         return std::nullopt;
     }
     if (incoming.size() < length)

@@ -15,15 +15,16 @@ class TcpPort
 public:
     using FrameHandler = std::function<void(std::string frame)>;
 
-    // 0 takes a free port.
+    // The name is the port's in the log. 0 takes a free port.
+    explicit TcpPort(const char* name) : m_name(name) {}
     bool listen(uint16_t number);
     uint16_t number() const { return m_number; }
 
     // Accepts, reads and hands over every whole frame, and sends what is waiting.
     void poll(const FrameHandler& onFrame);
     void send(std::string_view bytes);
-    // Closes the connection, after what has been sent.
-    void drop() { m_connection = {}; }
+    // Closes the connection, after what has been sent. The reason goes into the log.
+    void drop(const char* reason);
 
     bool isConnected() const { return static_cast<bool>(m_connection.socket); }
 
@@ -50,11 +51,12 @@ private:
 
     void serve(const FrameHandler& onFrame);
     bool acceptNext();
-    // False when the client has gone.
-    bool readAvailable();
+    // Why the client has gone, if it has.
+    std::optional<std::string> readAvailable();
     std::optional<std::string> cutFrame();
     void flush();
 
+    const char* m_name;
     net::Descriptor m_listener;
     uint16_t m_number = 0;
     Connection m_connection;

@@ -25,8 +25,8 @@ private:
     {
         if (words.empty())
         {
-            server().loginPort().drop();
-            server().gamePort().drop();
+            server().loginPort().drop("as ordered");
+            server().gamePort().drop("as ordered");
             return true;
         }
         if (words.size() < 2 || words.size() > 3 || (words[0] != "at" && words[0] != "after"))

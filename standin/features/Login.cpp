@@ -48,7 +48,7 @@ private:
     void refuseAccount(int code)
     {
         server().answerLogin(MessageWriter(MsgId::AccountRefused, 8).i32(4, code));
-        server().loginPort().drop();
+        server().loginPort().drop("the account was refused");
     }
 
     // A ticket is good for one login.
@@ -75,7 +75,7 @@ private:
     {
         if (request.i64(8) != account().userId)
         {
-            server().gamePort().drop();
+            server().gamePort().drop("the login's confirmation names another user");
             return;
         }
         for (const LoginPhase phase : {LoginPhase::Tutorials, LoginPhase::City, LoginPhase::Role})

@@ -57,7 +57,7 @@ TEST_F(CityDialogs, TheForceRefillFollowsTheTiredHeroesUntilNoneIsLeft)
     EXPECT_FALSE(dialog.isVisible());
 
     EXPECT_FALSE(openRefill(EShowCellType::HeroForce).isVisible());
-    EXPECT_THAT(lastTip(), HasSubstr("100 force"));
+    EXPECT_THAT(lastTip(), HasSubstr("100 energy"));
 }
 
 TEST_F(CityDialogs, TheRefillOfAllTroopsSumsTheirPrices)
@@ -101,21 +101,50 @@ TEST_F(CityDialogs, TheHousesLevelLimitsItsSlotsAndItsSpells)
     EXPECT_EQ(StrategicHouseUI::getCurMaxSkillLv(1), 3);
 }
 
-TEST_F(CityDialogs, GemsThatCoverOnlyTheMissingElixirStartNoScience)
+// Finishing the running research asks for its gems in a box of its own, so the start counts only those that buy the
+// missing elixir.
+TEST_F(CityDialogs, BehindAnotherResearchTheStartCountsOnlyTheGemsOfTheMissingElixir)
 {
     addBuilding({.type = 7});
     m_server->deliver(serverFrame(2522, 12).i32(4, 2).i32(8, /*seconds*/ 3600));
     GetMainPlayer()->SetCrystal(700);
-    GetMainPlayer()->SetCredit(GetMainPlayer()->ProduceExchange(100, E_Pay_Elixir));
-    TrapUI::singleton()->showUI(false);
-    TrapUI::singleton()->showTrapTechnologyInfo(1);
-    m_server->takeRequests();
+    const int buyingPrice = GetMainPlayer()->ProduceExchange(100, E_Pay_Elixir);
+    const auto tapUpgrade = [this] {
+        TrapUI::singleton()->showUI(false);
+        TrapUI::singleton()->showTrapTechnologyInfo(1);
+        m_server->takeRequests();
+        tap("traps_tech", "m_pBtnUpgrade");
+        EXPECT_THAT(alertText(), HasSubstr("100 more Elixir"));
+        tap("message_box_1", "m_pBtnCose");
+    };
 
-    tap("traps_tech", "m_pBtnUpgrade");
-    EXPECT_THAT(alertText(), HasSubstr("100 more Elixir"));
-    tap("message_box_1", "m_pBtnCose");
+    GetMainPlayer()->SetCredit(buyingPrice - 1);
+    tapUpgrade();
     EXPECT_THAT(m_server->takeRequests(), Each(Not(StartsWith("252"))));
     EXPECT_FALSE(TrapUI::singleton()->isVisible());
+
+    GetMainPlayer()->SetCredit(buyingPrice);
+    tapUpgrade();
+    EXPECT_THAT(m_server->takeRequests(), Contains(StartsWith("2521: 01000000")));
+    EXPECT_THAT(alertText(), HasSubstr("Finish the running research now?"));
+    EXPECT_TRUE(TrapUI::singleton()->isVisible());
+}
+
+// Past its end, before the server's word, a research costs what its time as it stands comes to: nothing at a minute.
+TEST_F(CityDialogs, AResearchPastItsEndIsPricedByTheTimeAsItStands)
+{
+    addBuilding({.type = 7});
+    m_server->deliver(serverFrame(2522, 12).i32(4, 1).i32(8, /*seconds*/ -60));
+    GetMainPlayer()->SetCredit(0);
+    TrapUI::singleton()->showUI(false);
+    TrapUI::singleton()->showTrapTechnologyInfo(1);
+    EXPECT_EQ(member("traps_tech", "m_pTextFinish").text(), "0");
+
+    tap("traps_tech", "m_pBtnFinish");
+    EXPECT_EQ(member("message_box_1", "m_pTextGetRewardIcon").text(), "0");
+    m_server->takeRequests();
+    tap("message_box_1", "m_pBtnCose");
+    EXPECT_THAT(m_server->takeRequests(), ElementsAre(StartsWith("2524")));
 }
 
 TEST_F(CityDialogs, AScienceAtItsTopLevelOffersNothingMore)

@@ -1,6 +1,8 @@
 #include "city/figures/CCityNPCBuilder.h"
 #include "city/figures/CCityNPCManager.h"
+#include "city/figures/CCityNPCSoldier.h"
 #include "city/figures/CCityNPCVillager.h"
+#include "data/hero/HeroConfigManager.h"
 #include "support/CityTest.h"
 
 #include <cmath>
@@ -122,5 +124,20 @@ TEST_F(Figures, AVillagerGoesHomeAfterItsVisits)
     EXPECT_TRUE(villager.isIdle());
     EXPECT_NEAR(std::hypot(villager.getPos().x - 64, villager.getPos().y - 61), 0, 1);
     EXPECT_FALSE(villager.getModel()->isVisible());
+}
+
+TEST_F(Figures, AHeroWalksAtTheSpeedOfItsOwnIdAndStar)
+{
+    struct Hero : CCityNPCHero
+    {
+        using CCityNPCHero::CCityNPCHero;
+        float speed() const { return m_speed; }
+    };
+    // Of the sample tables: at star 2, speed row 1 gives 32 and row 2 gives 36.
+    HeroConfig record = *HeroConfigManager::singleton()->GetConfig(2);
+    record.spdType = 1;
+    Hero& hero = spawn<Hero>();
+    hero.init(&record, /*quality*/ 1, /*star*/ 2, eSceneType::Home);
+    EXPECT_FLOAT_EQ(hero.speed(), 36 / 10000.f);
 }
 } // namespace

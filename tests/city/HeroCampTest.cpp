@@ -5,6 +5,7 @@
 #include "scene/models/CBuildModel.h"
 #include "scene/models/CModel.h"
 #include "support/CityTest.h"
+#include "ui/text/CUILabelBMFont.h"
 
 using namespace std::chrono_literals;
 using namespace testing;
@@ -27,6 +28,17 @@ struct HeroCamp : CityTest
     {
         const auto* model = dynamic_cast<const CModel*>(camp.getPatrol().front()->getModel());
         return model ? Widget(findVisible(model->getInfoNode(), "m_pTextLv")).text() : "";
+    }
+
+    // The visible title over a building.
+    static std::string titleOf(const CCityController& building)
+    {
+        for (engine::Node* child : building.getModel()->getInfoNode()->getChildren())
+        {
+            if (dynamic_cast<CUILabelBMFont*>(child) && child->isVisible())
+                return Widget(child).text();
+        }
+        return "";
     }
 
     void sendTroop(int count) { m_server->deliver(serverFrame(2603, 8).u8(4, 1).u8(5, 1).u8(6, 1).u8(7, count)); }
@@ -61,6 +73,18 @@ TEST_F(HeroCamp, ItsBubbleAndMenuFollowTheTroop)
     sendTraining(0, 0);
     EXPECT_FALSE(camp.getModel()->isInProgress());
     EXPECT_EQ(menuOf(camp).back(), "b_btn_hero");
+}
+
+// The number in a camp's title is the value that its record holds, as it stands.
+TEST_F(HeroCamp, ItsTitleShowsTheNumberThatItHolds)
+{
+    CCityHeroCampController& camp = addBuilding<CCityHeroCampController>({.type = 3});
+    for (const int number : {4, 0})
+    {
+        camp.setStorage(number);
+        camp.showTitle();
+        EXPECT_THAT(titleOf(camp), EndsWith("No. " + std::to_string(number)));
+    }
 }
 
 TEST_F(HeroCamp, ThePatrolGrowsInPlaceAndIsRebuiltWhenItShrinks)

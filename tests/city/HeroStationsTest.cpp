@@ -4,6 +4,7 @@
 #include "core/CEventCenter.h"
 #include "player/Player.h"
 #include "support/CityTest.h"
+#include "ui/lists/CUITableView.h"
 
 using namespace testing;
 
@@ -108,6 +109,30 @@ TEST_F(StationDialogs, ASixthCampIsAnnouncedButSelectsNoCard)
     EXPECT_EQ(node, member("hero_defender_select", "m_pBtnGraySelect_2").node());
     EXPECT_FALSE(dialog->getController(node, parent, "car", 5, x, y));
     EXPECT_FALSE(dialog->getController(node, parent, "cell", 0, x, y));
+}
+
+// A hero cell lower than the list still gets a slot as high as the list.
+TEST_F(StationDialogs, AListSlotIsAsWideAsAHeroCellAndAsHighAsTheList)
+{
+    m_content.write("resource/ui/hero_defender_select_cell.ccbi", R"(<layout><CUILayer size="90,70"/></layout>)");
+    engine::Files::setSearchPaths(std::vector(engine::Files::searchPaths()));
+    const CCityController& camp = addBuilding({.type = 3});
+    sendHero(1, 0);
+    sendHero(2, 0);
+    HeroDefanceSelect::singleton()->onShowDefanceSelectUI(camp.getIndexID());
+
+    const engine::Node* list = member("hero_defender_select", "m_pListview").node();
+    ASSERT_TRUE(list);
+    const CUITableView* table = nullptr;
+    for (const engine::Node* child : list->getChildren())
+        table = table ? table : dynamic_cast<const CUITableView*>(child);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->getContentSize().width, 2 * 90);
+    // Rows stand from the top: a slot as high as the list starts at its foot, a lower one above it.
+    const engine::Node* rows = table->getContainer();
+    ASSERT_EQ(rows->getChildrenCount(), 2);
+    for (const engine::Node* cell : rows->getChildren())
+        EXPECT_EQ(cell->getPosition().y, 0);
 }
 
 TEST_F(StationDialogs, ACardsRefillOffersOnlyWhatIsMissing)

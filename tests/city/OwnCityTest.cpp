@@ -1,11 +1,13 @@
 #include "OwnCity.h"
 
 #include "core/app/GameLogic.h"
+#include "scene/BaseScene.h"
+#include "scene/SceneManager.h"
+#include "scene/map/NormalMap.h"
 #include "scene/models/CBuildModel.h"
 #include "ui/TipUIMgr.h"
 
 using namespace std::chrono_literals;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -47,7 +49,7 @@ TEST_F(OwnCity, ABuildingSentAgainLeavesNothingOfItsOldSelf)
     EXPECT_EQ(city().checkBlock(22, 22), 0);
     EXPECT_EQ(city().checkBlock(32, 32), -1);
     EXPECT_THAT(city().getBuildingQueue(), IsEmpty());
-    EXPECT_THAT(upgrading(), IsEmpty());
+    EXPECT_THAT(upgrading(), ElementsAre(Key(1))) << "kept until the work is reported ended";
     EXPECT_EQ(city().getBuilderCount(), 0u);
     EXPECT_EQ(city().getSelectedBuild(), nullptr);
     EXPECT_EQ(city().getBuilding(2)->getStorage(), 1) << "the camp's number";
@@ -92,7 +94,7 @@ TEST_F(OwnCity, ACancelRemovesASiteKeepsAnUpgradeAtItsLevelAndCanBeRefused)
     sendList({{1, Mine, 0, {20, 20}, 10}, {2, Mine, 2, {30, 30}, 100}});
     m_server->deliver(serverFrame(1306, 9).i32(4, 2).u8(8, 1));
     EXPECT_TRUE(city().getBuilding(2)->isBusy());
-    EXPECT_THAT(upgrading(), Contains(Key(2)));
+    EXPECT_THAT(upgrading(), ElementsAre(Key(1))) << "a refusal still ends the phone's notice";
 
     for (const int index : {1, 2})
         m_server->deliver(serverFrame(1306, 9).i32(4, index));
@@ -101,6 +103,32 @@ TEST_F(OwnCity, ACancelRemovesASiteKeepsAnUpgradeAtItsLevelAndCanBeRefused)
     EXPECT_FALSE(city().getBuilding(2)->isBusy());
     EXPECT_THAT(city().getBuildingQueue(), IsEmpty());
     EXPECT_THAT(upgrading(), IsEmpty());
+}
+
+TEST_F(OwnCity, OnlyRecordsOfRunningWorkChangeTheUpgradingList)
+{
+    sendList({{1, Mine, 1, {20, 20}, 30}, {2, Mine, 1, {30, 30}}, {3, Mine, 1, {40, 40}, -20}});
+    EXPECT_THAT(upgrading(), ElementsAre(Key(1)));
+    const auto due = upgrading().at(1);
+
+    run(3s);
+    sendList({{1, Mine, 1, {20, 20}, 50}});
+    EXPECT_EQ(upgrading().at(1), due) << "the first due time stays";
+    sendList({{1, Mine, 1, {20, 20}}});
+    EXPECT_THAT(upgrading(), ElementsAre(Key(1))) << "an idle record takes nothing out";
+}
+
+TEST_F(OwnCity, TheEndOfADragShowsEveryBubbleAgainEvenOverWork)
+{
+    sendList({{1, GoldStore, 1, {20, 20}, 30}, {2, GoldStore, 1, {30, 30}}});
+    CBuildModel& busy = *city().getBuilding(1)->getModel();
+    busy.showNotice("ui/icon/icon_currency_2.png", nullptr);
+    EXPECT_FALSE(busy.getNoticeVisible());
+
+    city().setSelectedBuild(2);
+    city().getBuilding(2)->tryMoveTo(40, 40);
+    city().setSelectedBuild(0);
+    EXPECT_TRUE(busy.getNoticeVisible());
 }
 
 TEST_F(OwnCity, AnnouncesOnlyAnUpgradeThatEndsJustBeforeItsTime)
@@ -132,6 +160,26 @@ TEST_F(OwnCity, ALevelUpKeepsTheBubbleAndPutsADraggedBuildingBack)
     engine::Point shownAt;
     hall.getModel()->getLogicPosition(shownAt.x, shownAt.y);
     EXPECT_EQ(shownAt, engine::Point(40, 40));
+}
+
+TEST_F(OwnCity, ABuildingRemovedWhileDraggedCrumblesWhereItStood)
+{
+    sendList({{1, GoldStore, 1, {20, 20}}});
+    CCityController& store = *city().getBuilding(1);
+    const Rangle area = store.getArea();
+    city().setSelectedBuild(1);
+    store.tryMoveTo(40, 40);
+
+    BaseScene& scene = *SceneManager::GetInstance()->GetSpecifyScene(eSceneType::Home);
+    engine::Node& layer = *scene.GetMapLayer()->GetContainer(eMapContentLevel::Model);
+    store.onRemoved();
+    ASSERT_FALSE(layer.getChildren().empty());
+    const engine::Point crumbled = layer.getChildren().back()->getPosition();
+    // The centre of its committed cells, in whole cells.
+    const unsigned expected =
+        scene.PlayGroundEffect(4028, static_cast<float>(20 + area.w / 2), static_cast<float>(20 + area.h / 2));
+    ASSERT_NE(expected, 0u);
+    EXPECT_EQ(crumbled, scene.GetSceneEffect(expected)->getPosition());
 }
 
 TEST_F(OwnCity, UnloadingTheModelsAwayFromHomeKeepsTheSelection)

@@ -8,11 +8,11 @@ using namespace testing;
 
 using CityTablesTest = TableTest;
 
-TEST_F(CityTablesTest, BuildingsLoadWithTheirLevelsAndARowWithoutIdIsSkipped)
+TEST_F(CityTablesTest, BuildingsLoadWithTheirLevels)
 {
     give("building", R"(<b Thread1="100" Thread2="200" Thread4="9"><b Id="1" Width="4" Visible="-1">
         <l Lvl="3" ModelFile="m" Building_Evolution="1,2,3;4,5" Number_Of_Buildings="30,5;30,6" Upgrade_Condition="1,2"/>
-        <l Lvl="1" Upgrade_Condition="1,2,3"/></b><b Width="9"/></b>)");
+        <l Lvl="1" Upgrade_Condition="1,2,3"/></b></b>)");
     const BuildConfigManager& buildings = *BuildConfigManager::singleton();
     const BuildConfigLV& level = *buildings.getConfig(1, 3);
 
@@ -28,6 +28,25 @@ TEST_F(CityTablesTest, BuildingsLoadWithTheirLevelsAndARowWithoutIdIsSkipped)
     EXPECT_THAT(level.upgradeConditions, ElementsAre(NumberValue{1, 2}));
     EXPECT_THAT(buildings.getConfig(1, 1)->upgradeConditions, IsEmpty());
     EXPECT_EQ(buildings.getConfig(1, 2), nullptr);
+}
+
+// A row without an Id is read again into the building before it: what it lacks becomes 0, its levels join the others.
+TEST_F(CityTablesTest, ARowWithoutIdRewritesTheBuildingBeforeIt)
+{
+    give("building", R"(<b><b Height="7"/><b Id="1" Width="4" Visible="1"><l Lvl="3"/></b>
+        <b Width="9"><l Lvl="2" Upgrade_Gold="50"/></b><b Id="2" Width="5"/></b>)");
+    const BuildConfigManager& buildings = *BuildConfigManager::singleton();
+    const BuildConfig& building = *buildings.getConfig(1);
+
+    EXPECT_EQ(buildings.getConfig(0), nullptr);
+    EXPECT_EQ(building.id, 1);
+    EXPECT_EQ(building.width, 9);
+    EXPECT_FALSE(building.visible);
+    EXPECT_EQ(building.maxLevel, 2);
+    EXPECT_NE(building.GetConfigByLV(3), nullptr);
+    ASSERT_NE(buildings.getConfig(1, 2), nullptr);
+    EXPECT_EQ(buildings.getConfig(1, 2)->upgradeGold, 50);
+    EXPECT_EQ(buildings.getConfig(2)->width, 5);
 }
 
 TEST_F(CityTablesTest, TrophiesGoToTheFirstRowThatHoldsTheRank)

@@ -34,6 +34,20 @@ TEST_F(HeroTablesTest, RepeatedHeroesAndSoldiersMerge)
     EXPECT_EQ(soldiers.getSoldierMaxSoldier(1, 0), 4);
 }
 
+TEST_F(HeroTablesTest, ANumberThatIsThereButUnreadableReadsAsZero)
+{
+    give("hero", R"(<h>
+        <h ID="1" Range="4" RageType="2"><q QUA="1" ATKGrow="1.5" Projectile="3"><s Star="1" ATK="5"/></q></h>
+        <h ID="1" Range="far" RageType="x"><q QUA="1" ATKGrow="much" Projectile="?"><s Star="1" ATK="-"/></q></h>
+    </h>)");
+    const HeroConfigManager& heroes = *HeroConfigManager::singleton();
+    EXPECT_EQ(heroes.GetConfig(1)->range, 0);
+    EXPECT_EQ(heroes.GetConfig(1)->rageType, 0);
+    EXPECT_EQ(heroes.GetConfig(1, 1)->atkGrow, 0);
+    EXPECT_EQ(heroes.GetConfig(1, 1)->projectile, 0);
+    EXPECT_EQ(heroes.GetConfig(1, 1, 1)->atk, 0);
+}
+
 TEST_F(HeroTablesTest, GrowthRowsAnswerZeroOutsideTheirLists)
 {
     give("hero_expand", R"(<h><ExpType><t ID="1"><l Lv="2" Exp="9" Num="3,4"/></t></ExpType>

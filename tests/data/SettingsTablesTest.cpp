@@ -1,3 +1,5 @@
+#include "Engine/graphics/TextureCache.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "data/settings/CGlobalConfig.h"
 #include "data/settings/ClientGlobalManager.h"
@@ -100,4 +102,15 @@ TEST_F(SettingsTablesTest, AHeroTileGetsItsTypesFrameAndOnlyTheEffectOfItsLatest
     display.setHeroQuality({0, 1, nullptr, container});
     EXPECT_EQ(container->getChildrenCount(), 0);
     EXPECT_FALSE(container->isVisible());
+
+    // A nine-slice takes the frame alone, as a new picture: the insets fall back to thirds, the size to its own.
+    engine::Scale9Sprite* nineSlice = engine::Scale9Sprite::create("ui/battle/hero_frame_1.png");
+    nineSlice->setInsets({18, 18, 18, 18});
+    nineSlice->setPreferredSize({98, 98});
+    display.setHeroQuality({0, 2, nineSlice, nullptr});
+    ASSERT_NE(nineSlice->getSpriteFrame(), nullptr);
+    EXPECT_EQ(nineSlice->getSpriteFrame()->getTexture(),
+              engine::TextureCache::shared().addImage("ui/battle/hero_frame_2.png"));
+    EXPECT_EQ(nineSlice->getInsets(), engine::Scale9Sprite::Insets());
+    EXPECT_EQ(nineSlice->getContentSize(), (engine::Size{98, 98}));
 }

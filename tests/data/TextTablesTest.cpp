@@ -12,7 +12,8 @@ using TextTablesTest = TableTest;
 TEST_F(TextTablesTest, ReadsEscapesColoursAndRepeatedIds)
 {
     give("text", R"(<t><g><e Id="escapes" t="a\nb\q\\n\"/><e Id="rgb" c="FF8000"/><e Id="hex" c="0X10203040"/>
-                         <e Id="bad" c="10zz30"/><e Id="none" c=""/><e t="nameless"/></g>
+                         <e Id="bad" c="10zz30"/><e Id="halves" c="FF8G00"/><e Id="odd" c="FF800"/>
+                         <e Id="none" c=""/><e t="nameless"/></g>
         <g Type="lh"><e Id="tip" t="first" f="big.fnt" s="2"/><e Id="tip" t="second"/></g></t>)");
     const TextConfigManager& texts = *TextConfigManager::singleton();
 
@@ -20,6 +21,9 @@ TEST_F(TextTablesTest, ReadsEscapesColoursAndRepeatedIds)
     EXPECT_EQ(texts.getConfig("rgb")->m_color, (engine::Color4{255, 128, 0, 255}));
     EXPECT_EQ(texts.getConfig("hex")->m_color, (engine::Color4{16, 32, 48, 64}));
     EXPECT_EQ(texts.getConfig("bad")->m_color, (engine::Color4{16, 255, 255, 255}));
+    EXPECT_EQ(texts.getConfig("halves")->m_color, (engine::Color4{255, 255, 255, 255}));
+    EXPECT_EQ(texts.getConfig("odd")->m_color, (engine::Color4{255, 128, 255, 255}));
+    EXPECT_TRUE(texts.getConfig("halves")->m_bHasColor);
     EXPECT_FALSE(texts.getConfig("none")->m_bHasColor);
 
     const TextInfo& tip = *texts.getConfig("tip");

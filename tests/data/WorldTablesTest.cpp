@@ -46,14 +46,33 @@ TEST_F(WorldTablesTest, WorldMapLookupsFallBackToTheirHighestRows)
     EXPECT_EQ(world.getRewardPvp(10000)->point, 500);
 }
 
-TEST_F(WorldTablesTest, InvadersKeepTheirLowBitsAndLoseMalformedSoldiers)
+TEST_F(WorldTablesTest, AWorldNumberThatIsThereButUnreadableReadsAsZero)
 {
-    give("invade", R"(<i><s ID="1"><h Hero="257,2,3,4,5,600,65537,8" Soldier="1,2,3;4,5"/><h Hero="1,2"/></s></i>)");
+    give("bossdom", R"(<b><BossdomFreeze><e Item="1" Weight="10"/><e Item="2" Weight="x"/></BossdomFreeze></b>)");
+    give("bossdom_earnings", R"(<e><t ResourceType="2"><r OccupyStreet="1" Income="7" Capacity="8"/>
+                                                    <r OccupyStreet="1" Capacity="none"/></t></e>)");
+    give("bossdom_map", R"(<m><a AreaId="1" ThLv="3" VenueMax="5"><v VenueId="9" ResourceType="2"/></a>
+                              <a AreaId="1" VenueMax="many"><v VenueId="9" ResourceType="?"/></a></m>)");
+    const OrbitConfigMgr& world = *OrbitConfigMgr::singleton();
+
+    EXPECT_EQ(world.getFreezeEvent(2)->weight, 10);
+    EXPECT_EQ(world.getVenueIncome(2, 1)->income, 7);
+    EXPECT_EQ(world.getVenueIncome(2, 1)->capacity, 0);
+    EXPECT_EQ(world.getAreaConfig(1)->venueMax, 0);
+    EXPECT_EQ(world.getVenueMax(3), 0);
+    EXPECT_EQ(world.getVenueConfig(9)->resourceType, 0);
+}
+
+TEST_F(WorldTablesTest, InvadersKeepTheirLowBitsAndAMalformedSoldierRepeatsTheOneBefore)
+{
+    give("invade", R"(<i><s ID="1"><h Hero="257,2,3,4,5,600,65537,8" Soldier="1,2,3;4,5;6,7,264"/>
+                                   <h Hero="1,2" Soldier="9;4,5,6"/></s></i>)");
     const auto& heroes = InvadeConfigMgr::singleton()->getInvadeConfig(1)->heroes;
 
     ASSERT_THAT(heroes, ElementsAre(Key(0), Key(1)));
     EXPECT_THAT(heroes.at(1).hero, ElementsAre(1, 2, 3, 4, 5, 600, 1, 8));
-    EXPECT_THAT(heroes.at(1).soldiers, ElementsAre(ElementsAre(1, 2, 3)));
+    EXPECT_THAT(heroes.at(1).soldiers, ElementsAre(ElementsAre(1, 2, 3), ElementsAre(1, 2, 3), ElementsAre(6, 7, 8)));
+    EXPECT_THAT(heroes.at(0).soldiers, ElementsAre(ElementsAre(0, 0, 0), ElementsAre(4, 5, 6)));
 }
 
 TEST_F(WorldTablesTest, ScenesStartAtTheFirstSceneElementAndMayShareAStage)

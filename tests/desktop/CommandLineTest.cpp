@@ -87,11 +87,13 @@ TEST_F(CommandLine, AFailedLineIsNamedAndLeavesAPicture)
     EXPECT_FALSE(engine::Files::exists(m_folder.path() + "after.png"));
 }
 
-// The game carries on without what it cannot read, so each such file must fail the script that met it.
+// The game carries on without what it cannot read, so each such file must fail the script that met it, and be named
+// also by a line that gives up for want of it, as the first screen's does.
 TEST_F(CommandLine, ContentThatCannotBeReadFailsTheScript)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"layout", "resource/ui/main.ccbi", "garbage <<<\n"},
+        {"first", "resource/ui/login.ccbi", "garbage <<<\n"},
         {"table", "resource/xml/building.xml", ""},
         {"rows", "resource/xml/building.xml", "<Buildings/>\n"},
         {"script", "resource/xml/tutorial.xml", "<tutorial>\n  <step id=\"1\">\n</tutorial>\n"},
@@ -99,7 +101,8 @@ TEST_F(CommandLine, ContentThatCannotBeReadFailsTheScript)
     for (const auto& [content, file, text] : cases)
     {
         m_folder.write(std::string(content) + "/" + file, text);
-        EXPECT_EQ(runScript(std::string("options --content ") + content + "\nwait state 3\nwait 500\n"), 1) << file;
+        EXPECT_EQ(runScript(std::string("options --content ") + content + "\nwait state 3 within 20000\nwait 500\n"), 1)
+            << file;
         EXPECT_THAT(m_output, HasSubstr(std::string("fault ") + file)) << m_output;
     }
     EXPECT_THAT(m_output, HasSubstr("in line 3"));

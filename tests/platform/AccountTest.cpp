@@ -45,10 +45,10 @@ TEST(AccountReply, TellsFailedFromUnparsable)
     const std::pair<std::string, AccountReply::Outcome> cases[] = {
         {kAccountReply, Received},
         {"", Failed},
-        {"{}", Failed},
-        {R"({"result": {"0": {"quvid": "7"}}})", Failed},
-        {R"({"result": {"0": {"access_key": "k"}}})", Failed},
-        {R"({"result": {"quvid": "7", "access_key": "k"}})", Failed},
+        {"{}", Received},
+        {R"({"result": {"0": {"quvid": "7"}}})", Received},
+        {R"({"result": {"0": {"access_key": "k"}}})", Received},
+        {R"({"result": {"quvid": "7", "access_key": "k"}})", Received},
         {"<html>", Unparsable},
         {"[1]", Unparsable},
         {R"({"result": ["x"]})", Unparsable},
@@ -99,7 +99,7 @@ protected:
 TEST_F(AccountService, AGuestLoginIsSignedRetriedAndDoneOnce)
 {
     m_web.reply("");
-    m_web.reply("{}");
+    m_web.reply("");
     m_web.reply(kAccountReply);
     logInAsGuest();
     logInAsGuest();
@@ -127,15 +127,33 @@ TEST_F(AccountService, AGuestLoginEndsAfterThreeFailuresOrOneUnparsableReply)
     EXPECT_EQ(m_logins, 0);
 }
 
-TEST_F(AccountService, StoredCredentialsNeedOnlyTheBindCheck)
+TEST_F(AccountService, AReplyWithAbsentMembersIsTakenAsItStands)
 {
-    GetMainPlayer()->SetUserId(42);
-    m_auth.SetAccessKey("k");
+    m_web.reply(R"({"result": {"0": {}}})");
     logInAsGuest();
 
+    EXPECT_EQ(m_web.requests().size(), 1u);
     EXPECT_EQ(m_logins, 1);
-    ASSERT_EQ(m_web.requests().size(), 1u);
+    EXPECT_EQ(m_auth.GetQUVID(), 0);
+    EXPECT_STREQ(m_auth.GetAccessKey(), "");
+    EXPECT_FALSE(m_auth.IsBound());
+}
+
+TEST_F(AccountService, StoredCredentialsNeedOnlyTheBindCheck)
+{
+    for (const long long userId : {42LL, -1LL})
+    {
+        GetMainPlayer()->SetUserId(userId);
+        m_auth.SetQUVID(0);
+        m_auth.SetAccessKey("k");
+        logInAsGuest();
+    }
+
+    EXPECT_EQ(m_logins, 2);
+    ASSERT_EQ(m_web.requests().size(), 2u);
     EXPECT_THAT(m_web.requests().front().parameters, UnorderedElementsAre(Pair("m_id", "42"), Pair("m_game_id", "77")));
+    EXPECT_EQ(m_web.requests().back().path, "/public/CheckHasBind");
+    EXPECT_EQ(m_web.requests().back().parameter("m_id"), "-1");
 }
 
 TEST_F(AccountService, AnExternalLoginReplacesTheAccountWithoutCallingBack)

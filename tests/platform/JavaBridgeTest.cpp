@@ -77,6 +77,11 @@ TEST_F(JavaBridge, JavaCallsTheClient)
     callFromJava("AccountOpError");
     EXPECT_EQ(auth->GetAccountOp(), E_AccountOp::Error);
 
+    callFromJava("facebookLogin", "no JSON");
+    engine::Clock::advance(std::chrono::milliseconds(25));
+    SSTimer::sharedInstance()->update();
+    EXPECT_EQ(auth->GetAccountOp(), E_AccountOp::Error) << "a user that does not parse is ignored";
+
     callFromJava("facebookLogin", R"({"id": [1]})");
     engine::Clock::advance(std::chrono::milliseconds(25));
     SSTimer::sharedInstance()->update();

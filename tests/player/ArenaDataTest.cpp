@@ -86,7 +86,7 @@ TEST_F(ArenaDataTest, TheRankingShowsWhenItsPageIsCompleteAndALongSeasonLasts)
     EXPECT_TRUE(arena.isInSeasonCalcu());
 }
 
-TEST_F(ArenaDataTest, TheLastRankIsAskedForOncePerLogin)
+TEST_F(ArenaDataTest, TheLastRankIsAskedForOnceAndANewLoginKeepsIt)
 {
     int heard = 0;
     CEventCenter::Register("ArenaLastRankChanged", this, [&](const int& rank) { heard = rank; });
@@ -96,6 +96,6 @@ TEST_F(ArenaDataTest, TheLastRankIsAskedForOncePerLogin)
     EXPECT_EQ(heard, 3);
 
     reload();
-    EXPECT_EQ(arena.getLastRank(), -1);
-    EXPECT_TRUE(arena.reqArenaLastRank());
+    EXPECT_EQ(arena.getLastRank(), 3);
+    EXPECT_FALSE(arena.reqArenaLastRank());
 }

@@ -2,6 +2,7 @@
 #include "PlayerDataTest.h"
 #include "core/TextSources.h"
 #include "player/OtherPlayers.h"
+#include "player/legacy/GameObject.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -73,7 +74,7 @@ TEST_F(PlayerTest, AnOwnersFirstListenerStaysUntilItLeaves)
 
 TEST_F(PlayerTest, ANewLoginEmptiesThePurseButKeepsTheStanding)
 {
-    EXPECT_EQ(player.GetUserId(), 0);
+    EXPECT_EQ(player.GetUserId(), -1);
     logIn();
     player.SetLogined(true);
     player.SetName(std::string(40, 'n').c_str());
@@ -89,6 +90,14 @@ TEST_F(PlayerTest, ANewLoginEmptiesThePurseButKeepsTheStanding)
     EXPECT_EQ(player.GetHonorPoint(), 7);
     EXPECT_EQ(player.getForce(), 3);
     EXPECT_EQ(player.GetName(), std::string(32, 'n'));
+
+    // The raided city's picked building goes with the city.
+    GameObject picked;
+    ChoosePlayer& victim = *GetChoosePlayer();
+    victim.PickUpGameObject(&picked);
+    ASSERT_EQ(victim.GetPickedObject(), &picked);
+    victim.ResetAll();
+    EXPECT_EQ(victim.GetPickedObject(), nullptr);
 }
 
 TEST_F(PlayerTest, TheShieldRunsDownAndStaysAtZero)

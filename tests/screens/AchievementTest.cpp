@@ -125,3 +125,39 @@ TEST_F(AchievementTest, AMissingTitleOrCaptionKeyShowsInRedAndAMissingCounterKey
     dialog->refresh();
     EXPECT_EQ(colour("m_pTextDoneValue"), green);
 }
+
+TEST_F(AchievementTest, AnItemRewardWithoutItsRecordLeavesTheBarAndTheButtonAsTheyWere)
+{
+    m_content.write("resource/xml/quest.xml", R"(<Quests>
+        <Quest ID="1" Type="1" System="1" SortType="1" Tid="quest_hall_1" Icon="ui/symbol/home.png">
+            <Level Progress="2" Tid="quest_hall_1" Reward1="1,1,10" Reward2="0,0,0"/>
+        </Quest>
+        <Quest ID="3" Type="3" System="1" SortType="3" Tid="quest_heroes_1" Icon="ui/symbol/hero.png">
+            <Level Progress="4" Tid="quest_heroes_2" Reward1="3,999,1" Reward2="0,0,0"/>
+        </Quest>
+    </Quests>)");
+    deliverList({{1, 1, ClientQuestData::kCollectable, 2}});
+    open();
+    ASSERT_TRUE(inRow(0, "m_pBtnGetReward").as<engine::Control>()->isEnabled());
+    ASSERT_TRUE(inRow(0, "m_pImgAchievementPro").isVisible());
+
+    // The row is reused for the feat whose chest has no item record: the count shows, nothing after it runs.
+    deliverList({{3, 1, 0, 0}});
+    dialog->refresh();
+    EXPECT_EQ(inRow(0, "m_pTextAchievementName").text(), "Recruit 4 heroes");
+    EXPECT_TRUE(inRow(0, "m_pLayerReward_1").isVisible());
+    EXPECT_TRUE(inRow(0, "m_pBtnGetReward").as<engine::Control>()->isEnabled());
+    EXPECT_TRUE(inRow(0, "m_pImgAchievementPro").isVisible());
+}
+
+TEST_F(AchievementTest, TheNameTakesTheStyleOfItsLabelsKeyAndTheWordsOfTheLevels)
+{
+    const engine::Color3 red{255, 0, 0};
+    addLayout("achievement_cell", R"(<CUILayer size="832,120">
+        <label name="m_pTextAchievementName" text="no_name_key" color="#00ff00"/>
+    </CUILayer>)");
+    deliverList({{1, 1, 0, 0}});
+    open();
+    EXPECT_EQ(inRow(0, "m_pTextAchievementName").text(), "Raise your Town Hall to level 2");
+    EXPECT_EQ(inRow(0, "m_pTextAchievementName").as<engine::Tintable>()->getColor(), red);
+}

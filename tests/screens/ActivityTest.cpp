@@ -249,4 +249,13 @@ TEST_F(ActivityTest, EachSignEffectStandsInItsLayerWhereItsOwnLayoutPlacesIt)
         ASSERT_EQ(effects.size(), 1u) << holder;
         EXPECT_EQ(effects[0]->getPosition(), engine::Point(7, 9)) << holder;
     }
+    // So in a day of the calendar.
+    SignCellUI* cell = SignCellUI::createCell(nullptr);
+    ASSERT_NE(cell, nullptr);
+    for (const std::string holder : {"m_pLayerEffect_1", "m_pLayerEffect_5"})
+    {
+        const auto& effects = cell->member(holder).node()->getChildren();
+        ASSERT_EQ(effects.size(), 1u) << holder;
+        EXPECT_EQ(effects[0]->getPosition(), engine::Point(7, 9)) << holder;
+    }
 }

@@ -1,7 +1,11 @@
 #include "Engine/layout/Layout.h"
+#include "Engine/nodes/Control.h"
 #include "screens/arena/CArenaMainUI.h"
 #include "screens/arena/CArenaRewardUI.h"
 #include "support/CityTest.h"
+#include "support/RunningScene.h"
+#include "ui/layout/WithLayout.h"
+#include "ui/lists/CUITableView.h"
 
 using namespace testing;
 using namespace std::chrono_literals;
@@ -88,6 +92,33 @@ TEST_F(ArenaLobbyTest, TheLeagueListCountsDownToTheNextChallengeAndFromNothingWh
         CArenaRewardUI::singleton()->closeUI(true);
         run(100ms);
     }
+}
+
+// The leagues from 200 and 600 points can be claimed with 700; row 1 is the first of the data manager's list.
+TEST_F(ArenaLobbyTest, OneLeagueRowIsFilledAgainWithTheStateOfItsLeague)
+{
+    m_server->deliver(arenaInfo(5).i32(12, 700));
+    CArenaRewardUI::singleton()->showUI(true);
+    run(100ms);
+    auto* list = dynamic_cast<CUITableView*>(&*member("arena_league", "m_pListView").node()->getChildren().at(0));
+    ASSERT_NE(list, nullptr);
+    // Four rows, the first league of the list at the bottom.
+    const auto claimButton = [list] {
+        auto* row = dynamic_cast<LayoutLayer*>(list->cellAtIndex(3)->getChildByTag(0));
+        return dynamic_cast<engine::Control*>(row->members().find("m_pBtnGetReward"));
+    };
+    ASSERT_TRUE(claimButton()->isEnabled());
+    m_server->takeRequests();
+    const engine::Size size = claimButton()->getContentSize();
+    RunningScene::tap(claimButton()->convertToWorldSpace({size.width / 2, size.height / 2}));
+    frame();
+    EXPECT_THAT(m_server->takeRequests(), ElementsAre("2707: 01000000 00000000 00000000 00000000"));
+    EXPECT_FALSE(claimButton()->isEnabled());
+
+    CArenaRewardUI::singleton()->updateCell(2);
+    EXPECT_FALSE(claimButton()->isEnabled());
+    CArenaRewardUI::singleton()->updateCell(1);
+    EXPECT_TRUE(claimButton()->isEnabled());
 }
 
 // The two captions are filled from their keys once; the other buttons' captions are the layout's own words.

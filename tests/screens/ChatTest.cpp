@@ -602,3 +602,19 @@ TEST_F(ChatTest, TextOfAnyBytesDrawsSafely)
     screenshot("chat_bytes_guild");
 }
 } // namespace
+
+TEST_F(ChatTest, AFriendListThatStartsOverRedrawsTheTabEvenWhenItsRowsAreCutOff)
+{
+    MessageWriter list = serverFrame(1205, 16 + 2 * 80).u8(4, 2).u8(5, 1);
+    list.i64(16 + 64, kMaren).i64(96 + 64, kTobias);
+    server.deliver(list);
+    open();
+    tap("guild_chat", "m_pBtnTab_3");
+    server.deliver(serverFrame(1209, 32).i16(6, 1).i64(16, kMaren).u8(24, 1));
+    ASSERT_EQ(table(ChatUI::kFriendTab)->visibleCells().size(), 2u);
+
+    // It announces two friends and starts the list over, but carries none of them.
+    server.deliver(serverFrame(1205, 16).u8(4, 2).u8(5, 1));
+    EXPECT_EQ(FriendManager::singleton()->getFriendCount(), 0);
+    EXPECT_TRUE(table(ChatUI::kFriendTab)->visibleCells().empty());
+}

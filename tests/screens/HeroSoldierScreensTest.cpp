@@ -102,8 +102,9 @@ TEST_F(HeroSoldierScreensTest, TheUpgradeShowsTheNextLevel)
     EXPECT_EQ(member(kDialog, "m_pTextHpValue").text(), "+66");
     EXPECT_EQ(member(kDialog, "m_pTextStone").text(), "Badges 7/10");
     EXPECT_EQ(member(kDialog, "m_pTextStoneValue").text(), "-3 short");
-    EXPECT_EQ(member(kDialog, "m_pSkillWakeInfo").text(),
-              "(locked) Lv 2: Drilled: strikes faster    (locked) Lv 3: Veteran: harder to bring down    ");
+    EXPECT_EQ(
+        member(kDialog, "m_pSkillWakeInfo").text(),
+        "• (locked) From level 2: Drilled: strikes faster\n• (locked) From level 3: Veteran: harder to bring down\n");
 }
 
 TEST_F(HeroSoldierScreensTest, AnUpgradeWithNothingMissingIsSentAtOnceAndWaitsForItsAnswer)

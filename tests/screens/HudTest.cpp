@@ -2,6 +2,8 @@
 #include "Engine/io/Files.h"
 #include "Engine/nodes/Control.h"
 #include "Engine/nodes/labels/LabelTTF.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "city/CCityBuildManager.h"
 #include "player/Player.h"
 #include "player/gifts/BanneretManager.h"
@@ -21,6 +23,9 @@ namespace
 class HudTest : public UITest
 {
 protected:
+    // For a layout written after the HUD has read the sample one.
+    static void forgetFoundFiles() { engine::Files::setSearchPaths(std::vector(engine::Files::searchPaths())); }
+
     HudTest()
     {
         engine::Files::setWritablePath(m_content.path());
@@ -157,6 +162,24 @@ TEST_F(CityHudTest, TheLastBuilderDisablesTheAddButton)
     EXPECT_FALSE(canAdd());
 }
 
+TEST_F(CityHudTest, AValueOnATtfLabelKeepsItsLayoutTextButStillHidesTheCoolDown)
+{
+    addLayout("main", R"(<group>
+        <CCLabelTTF name="m_pText_gold_num" text="o_main_number" fontSize="20"/>
+        <CCLabelTTF name="m_pText_pvp_point_cd" text="o_main_force_wait" fontSize="20"/>
+        <label name="m_pText_gem_value" text="o_main_number"/>
+    </group>)");
+    forgetFoundFiles();
+    hud->showUI(true);
+    player.SetMoney(300);
+
+    EXPECT_EQ(text("m_pText_gold_num"), "o_main_number");
+    EXPECT_EQ(text("m_pText_pvp_point_cd"), "o_main_force_wait");
+    EXPECT_FALSE(shows("m_pText_pvp_point_cd"));
+    EXPECT_EQ(text("m_pText_gem_value"), std::to_string(player.GetCredit()));
+    engine::MissingContent::take(); // The members that this layout leaves out.
+}
+
 TEST_F(CityHudTest, CountsShowTheirBubblesOnlyAboveZero)
 {
     const struct
@@ -191,6 +214,45 @@ TEST_F(CityHudTest, CountsShowTheirBubblesOnlyAboveZero)
             EXPECT_TRUE(!badge.otherwise || shows(badge.otherwise) == (count <= 0));
         }
     }
+}
+
+TEST_F(CityHudTest, ABadgeMemberOfAnotherKindIsLeftAsTheLayoutHasIt)
+{
+    // TTF count labels and nine-slice pictures. The mail label being no bitmap-font label, the mail count's pattern
+    // stays the one that the sample layout gave.
+    addLayout("main", R"(<group>
+        <CCLabelTTF name="m_pTextMailTipNum" text="no_mail_key" fontSize="20"/>
+        <label name="m_pTextChatTipNum" text="o_main_shield_none"/>
+        <CCLabelTTF name="m_pTextBossdomNum" text="o_main_number" fontSize="20"/>
+        <CCLabelTTF name="m_pTextActivitiesTipNum" text="o_main_number" fontSize="20"/>
+        <CCLabelTTF name="m_pTextAchievementTipNum" text="o_main_number" fontSize="20"/>
+        <CCLabelTTF name="m_pTextMeritTipNum" text="o_main_number" fontSize="20"/>
+        <CCScale9Sprite name="m_pImgBossdomBubble" frame="ui/kit/badge.png" insets="4" size="24,24"/>
+        <CCScale9Sprite name="m_sprite_frame" frame="ui/kit/round.png" insets="8" size="40,40"/>
+    </group>)");
+    forgetFoundFiles();
+    hud->showUI(true);
+    const auto* frame = hud->member("m_sprite_frame").as<engine::Scale9Sprite>();
+    ASSERT_NE(frame, nullptr);
+    const engine::SpriteFrame* picture = frame->getSpriteFrame();
+    hud->setMailTipNum(4);
+    hud->setChatTipNum(4);
+    hud->setOrbitTipNum(0);
+    hud->setActivityTipNum(4);
+    hud->setAchievementTipNum(4);
+    player.SetBattlePower(9000);
+    hud->setBanneretIcon();
+
+    EXPECT_EQ(text("m_pTextMailTipNum"), "no_mail_key");
+    for (const char* label :
+         {"m_pTextBossdomNum", "m_pTextActivitiesTipNum", "m_pTextAchievementTipNum", "m_pTextMeritTipNum"})
+        EXPECT_EQ(text(label), "o_main_number") << label;
+    for (const char* name : {"m_pTextMailTipNum", "m_pTextBossdomNum", "m_pTextMeritTipNum", "m_pImgBossdomBubble"})
+        EXPECT_TRUE(shows(name)) << name;
+    EXPECT_EQ(frame->getSpriteFrame(), picture);
+    EXPECT_EQ(text("m_pTextChatTipNum"), "4");
+    EXPECT_TRUE(shows("m_pTextChatTipNum"));
+    engine::MissingContent::take(); // The members that this layout leaves out.
 }
 
 TEST_F(CityHudTest, RewardBadgesFollowTheServer)
@@ -308,6 +370,31 @@ TEST_F(VisitHudTest, ShowsBothPlayersAndTheStores)
         EXPECT_EQ(hud.member(label).text(), text);
     EXPECT_EQ(hud.member("m_pProgress_gold").node()->getScaleX(), 0.25f);
     EXPECT_EQ(hud.member("m_pProgress_elixir").node()->getScaleX(), 0);
+}
+
+TEST_F(VisitHudTest, LeavesALabelOrFrameAsTheLayoutDrawsItWhereItsPartnerIsMissing)
+{
+    // A frame without its icon, a number whose layout text is no key, and a number on a TTF label.
+    addLayout("visit", R"(<group>
+        <CCSprite name="m_sprite_frame_player" frame="ui/kit/round.png"/>
+        <label name="m_pTextFightNumPlayer" text="no_power_key"/>
+        <CCLabelTTF name="m_pTextGoldNum" text="o_main_number" fontSize="20"/>
+    </group>)");
+    forgetFoundFiles();
+    hud.showUI();
+    const auto* frame = hud.member("m_sprite_frame_player").as<engine::Sprite>();
+    ASSERT_NE(frame, nullptr);
+    const engine::Texture* picture = frame->getTexture();
+    const engine::Rect area = frame->getTextureRect();
+
+    arrive("Maren");
+    hud.initStorageInfo(300, 1200, 40, 0);
+
+    EXPECT_EQ(frame->getTexture(), picture);
+    EXPECT_EQ(frame->getTextureRect(), area);
+    EXPECT_EQ(hud.member("m_pTextFightNumPlayer").text(), "no_power_key");
+    EXPECT_EQ(hud.member("m_pTextGoldNum").text(), "o_main_number");
+    engine::MissingContent::take(); // The members and the key that this layout leaves out.
 }
 
 TEST_F(VisitHudTest, OffersARaidOnlyFromAVenue)

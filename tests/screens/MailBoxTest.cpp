@@ -102,6 +102,25 @@ TEST_F(MailBoxTest, ATabOutsideTheThreeIsKeptAndShowsNothing)
         EXPECT_TRUE(member("mail_box", normal).isVisible()) << normal;
 }
 
+TEST_F(MailBoxTest, WithoutAListAreaTheTabsKeepTheLookOfTheLayout)
+{
+    addLayout("mail_box", R"(<CUILayer size="100%,100%">
+        <repeat var="tab" from="1" to="3">
+            <touchArea name="m_pBtn_tab_0$tab" size="200,54" pos="50%+($tab-2)*210,50%">
+                <CCScale9Sprite name="m_pImgTabNormal_$tab" frame="ui/kit/button_plain.png" insets="18" style="fill"/>
+                <CCScale9Sprite name="m_pImgTabHightLight_$tab" frame="ui/kit/button_gold.png" insets="18"
+                                style="fill" visible="false"/>
+            </touchArea>
+        </repeat>
+    </CUILayer>)");
+    open(Reward);
+    server.deliver(reward(0));
+    ASSERT_TRUE(isOpen("mail_box"));
+    for (const char* normal : {"m_pImgTabNormal_1", "m_pImgTabNormal_2", "m_pImgTabNormal_3"})
+        EXPECT_TRUE(member("mail_box", normal).isVisible()) << normal;
+    EXPECT_FALSE(member("mail_box", "m_pImgTabHightLight_3").isVisible());
+}
+
 TEST_F(MailBoxTest, ARecycledRowKeepsNothingOfItsLastMail)
 {
     open(Reward);

@@ -58,6 +58,12 @@ TEST_F(SettingsTest, EachSwitchTellsTheServer)
 // A menu that would stand past the window's right edge ends at it.
 TEST_F(SettingsTest, AMenuStaysInsideTheWindow)
 {
+    // The sample layout keeps its menus clear of the edge, so the button is moved up to it.
+    engine::Node* help = member("setting", "m_pBtnHelp").node();
+    ASSERT_TRUE(help);
+    const float anchorX = help->isIgnoreAnchorPointForPosition() ? 0 : help->getAnchorPoint().x;
+    const float edge = help->getParent()->convertToNodeSpace({engine::Director::shared().getWinSize().width, 0}).x;
+    help->setPositionX(edge - help->getContentSize().width * (1 - anchorX));
     tap("setting", "m_pBtnHelp");
     const engine::Node* menu = settings->getRootNode()->getChildByTag(SystemSettingUI::SC_MENU_UI_TAG);
     ASSERT_TRUE(menu);

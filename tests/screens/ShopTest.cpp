@@ -291,4 +291,16 @@ TEST(PriceList, ReadsOddEntriesAndPicksTheCurrency)
     EXPECT_EQ(list->at(2).pc_point + list->at(2).pc_free_point + list->at(2).ppc_end_time, 0);
 }
 
+TEST(PriceList, AnyValidReplyReplacesTheListAndOnlyBrokenTextKeepsIt)
+{
+    for (const char* empty : {"[]", "null", "{}", "7"})
+    {
+        const auto list = CShopHttpData::parseList(empty, "EUR");
+        ASSERT_TRUE(list) << empty;
+        EXPECT_TRUE(list->empty()) << empty;
+    }
+    for (const char* broken : {"[{", "<html>", R"({"pc_id":"1"})"})
+        EXPECT_FALSE(CShopHttpData::parseList(broken, "EUR")) << broken;
+}
+
 } // namespace

@@ -88,3 +88,47 @@ TEST_F(StandInArena, ChallengesRunOutAndComeBackWithTime)
     EXPECT_EQ(last(2714).i32(4), 1);
     EXPECT_EQ(last(2714).i32(8), 29 * 60);
 }
+
+namespace
+{
+// The opponents that the arena's lobby offers, by id, with their powers.
+class ArenaOffers : public BareClientTest
+{
+protected:
+    std::vector<std::pair<int64_t, int>> offered()
+    {
+        EXPECT_THAT(exchange(request(2700, 8)), Contains(2701));
+        const MessageReader info = last(2701);
+        std::vector<std::pair<int64_t, int>> opponents;
+        for (size_t slot = 0; slot < info.u8(4); ++slot)
+            opponents.emplace_back(info.i64(48 + slot * 56 + 16), info.i32(48 + slot * 56));
+        return opponents;
+    }
+};
+} // namespace
+
+// A new player is offered the arena's beginners, no stronger than the weakest of its ranking, and beside them the
+// sparring partner; one beaten makes room for another.
+TEST_F(ArenaOffers, ANewPlayerMeetsOpponentsNearHisPower)
+{
+    start(standin::Scenario::New);
+    logIn();
+    const std::vector<std::pair<int64_t, int>> first = offered();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first.back().first, 3100) << "the sparring partner";
+    for (const auto& [id, power] : first)
+        EXPECT_LT(power, 1600) << id;
+
+    const int64_t beaten = first.front().first;
+    exchange(battleRequest(4, beaten));
+    exchange(request(2672, 64).u8(16, 1).u8(20, 1).i32(24, 13442));
+    exchange(request(2661, 56).i32(24, 1).i32(28, /*the end*/ 6));
+    ASSERT_THAT(exchange(request(2666, 32).i32(8, 4).u8(28, 1)), Contains(2667));
+    const std::vector<std::pair<int64_t, int>> next = offered();
+    ASSERT_EQ(next.size(), 4u);
+    for (const auto& [id, power] : next)
+    {
+        EXPECT_NE(id, beaten);
+        EXPECT_LT(power, 1600) << id;
+    }
+}

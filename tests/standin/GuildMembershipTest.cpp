@@ -163,4 +163,74 @@ TEST_F(GuildMembershipTest, MembersAndWealthAgreeEverywhereAcrossARestart)
     EXPECT_EQ(memberList(kVeteransGuild), after);
     EXPECT_EQ(rankedWealth(kVeteransGuild), funds + gift);
 }
+// What the master writes into the guild's settings is what every later login tells; an elder may not write it.
+TEST_F(GuildMembershipTest, TheSettingsOfTheMasterOutliveARestart)
+{
+    const auto edit = [this](const char* slogan, int requirement, uint8_t flagId) {
+        MessageWriter settings(MsgId::EditGuild, 280);
+        settings.i64(8, kUserId).i32(16, requirement).u8(20, flagId).text(21, 255, slogan);
+        EXPECT_THAT(exchange(settings), Contains(2224));
+        return last(2224).i32(4);
+    };
+    const std::string slogan = ownGuild().text(64, 256);
+    EXPECT_EQ(edit("Elders rule", 100, 2), 1) << "an elder";
+
+    order({"guild-master"});
+    EXPECT_EQ(edit("Stand fast, keepers", 2500, 3), 0);
+    EXPECT_EQ(edit("No such flag", 10, 250), 1);
+    restart();
+    enter();
+    EXPECT_NE(slogan, "Stand fast, keepers");
+    EXPECT_EQ(ownGuild().text(64, 256), "Stand fast, keepers");
+    EXPECT_EQ(ownGuild().i32(360), 2500);
+    EXPECT_EQ(ownGuild().u8(368), 3);
+    exchange(MessageWriter(MsgId::GetGuildNotice, 20).i32(16, kVeteransGuild));
+    EXPECT_EQ(last(2206).text(56, 256), "Stand fast, keepers");
+}
+
+// A guild founded after leaving another starts with no wealth, and its record says so at once.
+TEST_F(GuildMembershipTest, AGuildFoundedAfterLeavingHasNoneOfTheOldWealth)
+{
+    ASSERT_GT(ownGuild().i32(356), 0);
+    leave();
+    MessageWriter founding(MsgId::CreateGuild, 312);
+    founding.text(16, 32, "Oakheart").text(48, 256, "Slow and steady.").u8(308, 1);
+    const std::vector<int> answers = exchange(founding);
+    ASSERT_THAT(answers, Contains(2216));
+    ASSERT_THAT(answers, Contains(2202));
+    EXPECT_EQ(last(2202).i32(4), kFoundedGuild);
+    EXPECT_EQ(last(2202).i32(356), 0);
+    EXPECT_EQ(last(2202).i16(364), 1);
+}
+
+// The guild's power is its members' together: it grows by a newcomer's and follows the account's own.
+TEST_F(GuildMembershipTest, TheGuildsPowerFollowsItsMembers)
+{
+    int others = 0;
+    int own = 0;
+    const std::vector<int> ids = exchange(MessageWriter(MsgId::GetGuildMembers, 32).i32(20, kVeteransGuild));
+    for (size_t index = 0; index < ids.size(); ++index)
+    {
+        const MessageReader list(std::string_view(frames()[index]));
+        size_t at = 32;
+        for (int entry = 0; ids[index] == 2204 && entry < list.i32(24); ++entry)
+        {
+            at += 2 + list.u16(at);
+            (list.i64(at + 8) == kUserId ? own : others) += list.i32(at);
+            at += 24;
+        }
+    }
+    ASSERT_GT(own, 0);
+    EXPECT_EQ(ownGuild().i32(352), others + own);
+    EXPECT_EQ(ownGuild().i64(24), others + own);
+
+    exchange(MessageWriter(MsgId::GetJoinRequests, 16));
+    const int64_t applicant = last(2210).i64(24 + 32);
+    const int applicantPower = last(2210).i32(24 + 40);
+    ASSERT_GT(applicantPower, 0);
+    order({"set", "power", "7777"});
+    ASSERT_THAT(exchange(MessageWriter(MsgId::AnswerJoinRequest, 28).i64(16, applicant).i32(24, 1)), Contains(2202));
+    EXPECT_EQ(last(2202).i32(352), others + 7777 + applicantPower);
+    EXPECT_EQ(last(2202).i16(364), ownGuild().i16(364) + 1);
+}
 } // namespace

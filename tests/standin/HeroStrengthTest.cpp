@@ -1,4 +1,7 @@
 #include "data/city/BuildingTypeIds.h"
+#include "data/hero/HeroConfigManager.h"
+#include "data/hero/HeroExConfigMgr.h"
+#include "data/hero/SoldierConfigManager.h"
 #include "data/world/SharkConfig.h"
 #include "player/heroes/ClientHeroInfo.h"
 #include "player/heroes/MsgHeroData.h"
@@ -131,4 +134,34 @@ TEST_F(HeroStrengthTest, AnExtortionLastsAsLongAsTheSelectionSays)
     for (const MessageReader& rest : rests.records(8, 8, rests.i32(4)))
         resting[rest.i32(0)] = rest.i32(4);
     EXPECT_THAT(resting, ElementsAre(Pair(1, shown), Pair(4, shown), Pair(6, shown)));
+}
+
+// The upgrade's dialog shows the troop's size and what the next level adds; paying for it brings those soldiers.
+TEST_F(HeroStrengthTest, ATroopUpgradeBringsTheSoldiersThatItsDialogPromised)
+{
+    order({"set", "gems", "50000"});
+    const SoldierConfigManager& soldiers = *SoldierConfigManager::singleton();
+    int upgraded = 0;
+    for (auto& [id, hero] : heroes)
+    {
+        const auto troopOf = [&hero = hero] {
+            return *std::ranges::find(hero.soldiers, hero.activeSoldierId, &MsgHeroData::Soldier::id);
+        };
+        const MsgHeroData::Soldier before = troopOf();
+        const SoldierConfigLV* now = soldiers.GetConfig(hero.activeSoldierId, before.level);
+        const SoldierConfigLV* next = soldiers.GetConfig(hero.activeSoldierId, before.level + 1);
+        if (!now || !next || next->num <= now->num)
+            continue;
+        const int bonus = HeroExConfigMgr::singleton()->getHeroMaxSoldier(
+            HeroConfigManager::singleton()->GetConfig(id)->expType, hero.level, hero.activeSoldierId);
+        const bool wasFull = before.count == now->num + bonus;
+
+        send(MessageWriter(MsgId::UpgradeSoldier, 20).i32(8, id).i32(12, hero.activeSoldierId).i32(16, 50000));
+        if (troopOf().level == before.level)
+            continue;
+        ++upgraded;
+        EXPECT_EQ(troopOf().count, before.count + next->num - now->num) << int{id};
+        EXPECT_TRUE(!wasFull || troopOf().count == next->num + bonus) << "a full troop stays full: " << int{id};
+    }
+    EXPECT_GT(upgraded, 0);
 }

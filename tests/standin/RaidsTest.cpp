@@ -73,3 +73,102 @@ TEST_F(RaidsTest, ALevelPaysItsPrizeOnlyForAWin)
         EXPECT_EQ(last(2667).i16(40), percent == 100 ? 15 : 0); // world-map tokens
     }
 }
+
+// The lesson is reported only when the player is home again: after a reload, or a restart, its fight comes again.
+TEST_F(RaidsTest, TheTutorialsFightPaysOnlyItsFirstWin)
+{
+    start(standin::Scenario::New, /*isKept*/ true);
+    logIn();
+    const auto fight = [this](int percent) {
+        request(10, -1);
+        logEnd();
+        finish(10, percent, /*townHallFell*/ true);
+        return last(2667);
+    };
+    EXPECT_EQ(fight(0).i32(12), 0) << "a lost fight pays nothing, and the next win still pays";
+    const MessageReader firstWin = fight(100);
+    EXPECT_EQ(firstWin.u8(8), 3);
+    EXPECT_GT(firstWin.i32(12), 0);
+    EXPECT_GT(firstWin.i16(32), 0);
+
+    for (const bool isRestarted : {false, true})
+    {
+        if (isRestarted)
+            restart();
+        logIn();
+        const MessageReader again = fight(100);
+        EXPECT_EQ(again.u8(8), 3) << "the result still shows what the fight reached";
+        EXPECT_EQ(again.u8(9), 100);
+        for (const size_t paid : {12, 16, 28})
+            EXPECT_EQ(again.i32(paid), 0) << "offset " << paid;
+        EXPECT_EQ(again.i16(32), 0) << "trophies";
+        EXPECT_EQ(again.u8(42), 0) << "drops";
+    }
+}
+
+namespace
+{
+// The towns offered, as the raid screen shows their owners, powers and heroes.
+class RaidTargetsTest : public BareClientTest
+{
+protected:
+    struct Target
+    {
+        int64_t owner = 0;
+        int power = 0;
+        int strongestHero = 0;
+    };
+
+    // Three raids from the city, then "Next target" again and again.
+    std::vector<Target> offered(standin::Scenario scenario, int count)
+    {
+        start(scenario);
+        logIn();
+        ownPower = last(507).i32(76);
+        order({"set", "gold", "100000"});
+        std::vector<Target> targets;
+        for (int raid = 0; raid < count; ++raid)
+        {
+            const std::vector<int> ids = raid < 3
+                                             ? exchange(MessageWriter(MsgId::RequestBattle, 32).i32(8, 2).i64(16, -1))
+                                             : exchange(MessageWriter(MsgId::NextOpponent, 12).i32(8, 2));
+            EXPECT_THAT(ids, Contains(2653)) << raid;
+            Target& target = targets.emplace_back(Target{last(2653).i64(48), last(2653).i32(68), 0});
+            const MessageReader heroes = last(2655);
+            for (int hero = 0; hero < heroes.i32(4); ++hero)
+                target.strongestHero = std::max<int>(target.strongestHero, heroes.u8(24 + 20 * hero + 1));
+            if (raid < 2)
+                exchange(MessageWriter(MsgId::FinishBattle, 32).i32(8, 2));
+        }
+        return targets;
+    }
+
+    int ownPower = 0;
+};
+} // namespace
+
+// After the croft of his first raid, a new player meets towns within two and a half times his power, and heroes of
+// his own levels, and more than a few of them.
+TEST_F(RaidTargetsTest, ANewPlayerMeetsTownsNearHisPower)
+{
+    const std::vector<Target> targets = offered(standin::Scenario::New, 14);
+    ASSERT_GT(ownPower, 0);
+    std::set<int64_t> owners;
+    for (size_t raid = 1; raid < targets.size(); ++raid)
+    {
+        EXPECT_LE(targets[raid].power * 2, ownPower * 5) << raid;
+        EXPECT_LE(ownPower * 2, targets[raid].power * 5) << raid;
+        EXPECT_LE(targets[raid].strongestHero, 3) << raid;
+        owners.insert(targets[raid].owner);
+    }
+    EXPECT_GE(owners.size(), 4u);
+}
+
+// The veteran is a match for the hamlet and the fortress, which he meets in turn from the city.
+TEST_F(RaidTargetsTest, TheVeteranMeetsTheHamletAndTheFortressInTurn)
+{
+    const std::vector<Target> targets = offered(standin::Scenario::Veteran, 3);
+    EXPECT_EQ(targets[0].owner, 200020);
+    EXPECT_EQ(targets[1].owner, 200001);
+    EXPECT_EQ(targets[2].owner, 200020);
+}

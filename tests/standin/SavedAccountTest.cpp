@@ -1,7 +1,10 @@
 #include "standin/base/SavedAccount.h"
+#include "Engine/base/Log.h"
 #include "Engine/io/Files.h"
+#include "data/city/BuildingTypeIds.h"
 #include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
+#include "standin/features/city/City.h"
 #include "support/Paths.h"
 #include "support/ScratchFolder.h"
 #include "support/TestClock.h"
@@ -9,6 +12,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <json/reader.h>
+#include <json/writer.h>
+#include <sstream>
 
 using standin::Archive;
 using standin::SavedAccount;
@@ -223,5 +229,31 @@ TEST_F(KeptAccountTest, APartThatDoesNotFitStartsTheScenarioAfresh)
     // The new features answer orders.
     ASSERT_EQ(standIn->order({"item", "1", "7"}), "");
     EXPECT_EQ(bagCount(*start(), 1), 7);
+}
+// As when the game is started with a content folder whose building table stops short of a saved building's level.
+TEST_F(KeptAccountTest, ABuildingThatTheTableLacksSetsTheAccountAsideByName)
+{
+    ASSERT_EQ(start()->order({"item", "1", "99"}), "");
+    Json::Value city;
+    {
+        auto saved = SavedAccount::open(savePath());
+        std::istringstream text(saved->parts().at("city"));
+        ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), text, &city, nullptr));
+        Json::Value* store = nullptr;
+        for (Json::Value& building : city["buildings"])
+            store = !store && building["type"].asInt() == building_type::kGoldStore ? &building : store;
+        ASSERT_NE(store, nullptr);
+        (*store)["level"] = 99;
+        ASSERT_TRUE(saved->write({{"city", Json::writeString(Json::StreamWriterBuilder(), city)}}));
+    }
+
+    engine::recordLog();
+    auto standIn = start();
+    ASSERT_TRUE(std::filesystem::exists(savePath() + ".unreadable"));
+    EXPECT_TRUE(engine::logContains("(b_name_gold_store) at level 99, which the building table lacks"));
+    EXPECT_EQ(bagCount(*standIn, 1), 24);
+    const standin::City& fresh = *standIn->server().feature<standin::City>();
+    for (const standin::Building& building : fresh.buildings())
+        EXPECT_NE(BuildConfigManager::singleton()->getConfig(building.type, building.level), nullptr);
 }
 } // namespace

@@ -187,6 +187,24 @@ TEST_F(ListTest, TheDelegateHearsATapButOnlyTheHighlightOfADrag)
     EXPECT_THAT(log.events, ElementsAre("on1", "off1", "touched1", "on2", "off2"));
 }
 
+TEST_F(ListTest, AReloadTellsTheDelegateOfTheOffsetItResetsAndOfItsOwnScroll)
+{
+    struct ScrollLog : CellLog
+    {
+        void scrollViewDidScroll(CUIScrollView*) override { ++scrolls; }
+        int scrolls = 0;
+    };
+    showList(10);
+    ScrollLog log;
+    list.table()->setDelegate(&log);
+    list.table()->reloadData();
+    EXPECT_EQ(log.scrolls, 2);
+
+    rows.clear();
+    list.table()->reloadData();
+    EXPECT_EQ(log.scrolls, 2);
+}
+
 TEST_F(ListTest, APointBetweenTwoRowsBelongsToTheFirstThatTheHalvingMeets)
 {
     showList(10);

@@ -38,7 +38,7 @@ protected:
     CUILabelBMFont* label;
 };
 
-TEST_F(TextTest, TypingStopsAtAWholeCharacterAndEnterEndsIt)
+TEST_F(TextTest, TypingStopsAtAWholeCharacterWithinALimitThatEnterCountsTowards)
 {
     editor->setLengthLimit(10);
     tap(kInEditor);
@@ -51,9 +51,21 @@ TEST_F(TextTest, TypingStopsAtAWholeCharacterAndEnterEndsIt)
     EXPECT_EQ(editor->getCharCount(), 7);
 
     type("abc");
+    EXPECT_EQ(editor->getString(), "Brindléab");
+
+    // The line feed and what follows it count towards the limit too: a full editor takes no Enter, and at 9 bytes
+    // "b\nc" loses its "c" and then its line feed.
+    type("\n");
+    EXPECT_TRUE(ImeDispatcher::shared().isKeyboardOpen());
+    ImeDispatcher::shared().deleteBackward();
+    type("b\nc");
+    EXPECT_EQ(editor->getString(), "Brindléab");
+    EXPECT_TRUE(ImeDispatcher::shared().isKeyboardOpen());
+
+    ImeDispatcher::shared().deleteBackward();
     type("\n");
     EXPECT_FALSE(ImeDispatcher::shared().isKeyboardOpen());
-    EXPECT_EQ(editor->getString(), "Brindléab");
+    EXPECT_EQ(editor->getString(), "Brindléa");
 }
 
 TEST_F(TextTest, ATouchThatLeavesTheBoxOpensNoKeyboard)
@@ -150,6 +162,32 @@ TEST_F(TextTest, TheRasteriserWrapsAlignsAndOutlines)
     EXPECT_EQ(countPixels(*oneLine, {}, 0, 100), 100 * oneLine->height());
     EXPECT_GT(countPixels(*oneLine, {255, 255, 255, 255}, 100, 201), 50);
     EXPECT_GT(countPixels(*oneLine, {0, 0, 0, 255}, 100, 201), 50);
+
+    // The dark copy's sideways shift, a share of the size, is counted in 64ths of a pixel: a shift of the whole size
+    // (30) moves the copy by under a pixel against the text.
+    const auto edges = [](const engine::Image& image, bool dark) {
+        std::pair<int, int> span{image.width(), -1};
+        for (int y = 0; y < image.height(); ++y)
+        {
+            for (int x = 0; x < image.width(); ++x)
+            {
+                const engine::Color4 pixel = image.at(x, y);
+                if (dark ? pixel.a > 0 && pixel.r < 128 : pixel == engine::Color4{255, 255, 255, 255})
+                    span = {std::min(span.first, x), std::max(span.second, x)};
+            }
+        }
+        return span;
+    };
+    ttf->setStrikeOutOffset(1, 0);
+    const auto shifted = ttf->createImageWithString("Hall", 200, 0, bottomRight, "default", 30);
+    ASSERT_TRUE(shifted);
+    for (const bool leftEdge : {true, false})
+    {
+        const auto edge = [&](const engine::Image& image, bool dark) {
+            return leftEdge ? edges(image, dark).first : edges(image, dark).second;
+        };
+        EXPECT_NEAR(edge(*shifted, true) - edge(*shifted, false), edge(*oneLine, true) - edge(*oneLine, false), 1);
+    }
 }
 
 } // namespace

@@ -168,6 +168,26 @@ TEST_F(WidgetTest, ALabelKeepsItsKeyHoweverOftenItIsFilled)
     EXPECT_THAT(engine::MissingContent::take(), testing::IsEmpty());
 }
 
+TEST_F(WidgetTest, ALayoutKeyTranslatesBitmapLabelsOnlyAndALostKeyShowsInRed)
+{
+    m_content.write("resource/xml/text.xml", R"(<texts><group><text Id="title" t="Keep" c="0000ff"/></group></texts>)");
+    show(R"(<label name="caption" text="title"/> <CCLabelTTF name="name" text="title" color="#00ff00"/>
+            <label name="lost" text="no_such_key" color="#00ff00"/> <label name="kept" text="no_such_key" color="#00ff00"/>)");
+    const auto color = [this](const char* name) { return node(name).as<engine::Tintable>()->getColor(); };
+    dialog->members().localise({"caption", "name", "lost"});
+    dialog->members().localiseIfKnown({"kept"});
+
+    EXPECT_EQ(node("caption").text(), "Keep");
+    EXPECT_EQ(color("caption"), (engine::Color3{0, 0, 255}));
+    EXPECT_EQ(node("name").text(), "title");
+    EXPECT_EQ(color("name"), engine::kGreen);
+    EXPECT_EQ(node("lost").text(), "no_such_key");
+    EXPECT_EQ(color("lost"), engine::kRed);
+    EXPECT_EQ(node("kept").text(), "no_such_key");
+    EXPECT_EQ(color("kept"), engine::kGreen);
+    EXPECT_THAT(engine::MissingContent::take(), testing::Contains("text no_such_key"));
+}
+
 TEST_F(WidgetTest, TheLoadersMakeWidgetsAndKeepCustomProperties)
 {
     const std::string path = addLayout("kinds", R"(
@@ -305,13 +325,15 @@ TEST(TouchInside, IsTheBoundingBoxInTheParentsSpaceWithItsEdgesAlsoWithoutWidthO
 
 TEST_F(WidgetTest, NumbersRollAndDurationsCount)
 {
-    show("<label name='number'/> <label name='time'/>");
+    show("<label name='number'/> <label name='time'/> <CCLabelTTF name='plain' text='later'/>");
     node("number").runAction(UIChangeValueTo::create(1, 10, 0));
     node("time").runAction(CTimeCounterAction::create("in {1}", 125, 0, 2));
+    node("plain").runAction(CTimeCounterAction::create(125, 0, 2));
     EXPECT_EQ(node("time").text(), "in 2m5s");
     advance(4.5f);
     EXPECT_EQ(node("number").text(), "0");
     EXPECT_EQ(node("time").text(), "in 2m");
+    EXPECT_EQ(node("plain").text(), "later") << "only a bitmap-font label counts";
 
     EXPECT_EQ(CTimeCounterAction::durationText(86401, 2), "1d1s");
     EXPECT_EQ(CTimeCounterAction::durationText(90061, 2), "1d1h");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -124,10 +125,53 @@ void paint(const Glyph& glyph, const SDL_Rect& area, Canvas& canvas)
     }
 }
 
+// A plate to stretch behind each line: rounded ends, a middle of one colour, as high as the line.
+struct Plate
+{
+    Pixel color;
+    int corner = 0;
+    int cap = 0; // the width of each end, a little more than the corner, so that the middle is plain
+
+    int width() const { return 2 * cap + 4; }
+};
+
+std::optional<Plate> plateOf(const TiXmlElement& font)
+{
+    if (!font.Attribute("plate"))
+        return std::nullopt;
+    const std::vector<double> rgba = numbersOf(font, "plate", 4);
+    const auto byte = [](double value) { return static_cast<uint8_t>(std::clamp(value, 0.0, 255.0)); };
+    const int corner = static_cast<int>(numberOr(font, "corner", 0));
+    return Plate{{byte(rgba[0]), byte(rgba[1]), byte(rgba[2]), byte(rgba[3])}, corner, corner + 2};
+}
+
+// How much of the pixel's square a rectangle with rounded corners covers, from its distance to the edge.
+void paint(const Plate& plate, const SDL_Rect& area, Canvas& canvas)
+{
+    const double radius = std::min<double>(plate.corner, area.h / 2.0);
+    const double halfWidth = area.w / 2.0 - radius, halfHeight = area.h / 2.0 - radius;
+    for (int row = 0; row < area.h; ++row)
+    {
+        for (int column = 0; column < area.w; ++column)
+        {
+            const double x = std::max(std::abs(column + 0.5 - area.w / 2.0) - halfWidth, 0.0);
+            const double y = std::max(std::abs(row + 0.5 - area.h / 2.0) - halfHeight, 0.0);
+            const double coverage = std::clamp(radius + 0.5 - std::hypot(x, y), 0.0, 1.0);
+            Pixel pixel = plate.color;
+            pixel.alpha = static_cast<uint8_t>(std::lround(pixel.alpha * coverage));
+            canvas.at(area.x + column, area.y + row) = pixel;
+        }
+    }
+}
+
 Outputs convertBitmapFont(const Task& task, const TiXmlElement& font)
 {
     const Typeface typeface(task.fontFolder / requiredText(font, "from"), font);
     const std::vector<double> ranges = numbersOf(font, "ranges", 2);
+    // Room above and below the letters, for a plate to show around them.
+    const int padding = static_cast<int>(numberOr(font, "padding", 0));
+    const int lineHeight = typeface.lineHeight() + 2 * padding;
+    const std::optional<Plate> plate = plateOf(font);
 
     std::vector<Glyph> glyphs;
     std::vector<SDL_Rect> areas;
@@ -139,6 +183,9 @@ Outputs convertBitmapFont(const Task& task, const TiXmlElement& font)
             areas.push_back({0, 0, glyphs.back().outline.width, glyphs.back().outline.height});
         }
     }
+    // With a rim of its own top and bottom rows, so that a plate's edges stay as sharp as its middle when drawn.
+    if (plate)
+        areas.push_back({0, 0, plate->width(), lineHeight + 2});
     const SDL_Point size = pack(areas);
     Canvas canvas(size.x, size.y);
 
@@ -146,8 +193,8 @@ Outputs convertBitmapFont(const Task& task, const TiXmlElement& font)
     const fs::path textureFile = fs::path(fontFile).replace_extension(".png");
     TiXmlElement description("font");
     description.SetAttribute("texture", textureFile.filename().string());
-    description.SetAttribute("lineHeight", typeface.lineHeight());
-    description.SetAttribute("base", typeface.ascent());
+    description.SetAttribute("lineHeight", lineHeight);
+    description.SetAttribute("base", typeface.ascent() + padding);
     for (size_t index = 0; index < glyphs.size(); ++index)
     {
         const Glyph& glyph = glyphs[index];
@@ -156,8 +203,22 @@ Outputs convertBitmapFont(const Task& task, const TiXmlElement& font)
         entry.SetAttribute("code", glyph.code);
         setArea(entry, areas[index]);
         entry.SetAttribute("left", glyph.outline.left);
-        entry.SetAttribute("top", typeface.ascent() - glyph.outline.top);
+        entry.SetAttribute("top", typeface.ascent() + padding - glyph.outline.top);
         entry.SetAttribute("advance", glyph.advance);
+    }
+    if (plate)
+    {
+        const SDL_Rect& rimmed = areas.back();
+        const SDL_Rect area{rimmed.x, rimmed.y + 1, rimmed.w, lineHeight};
+        paint(*plate, area, canvas);
+        for (int column = 0; column < area.w; ++column)
+        {
+            canvas.at(area.x + column, rimmed.y) = canvas.at(area.x + column, area.y);
+            canvas.at(area.x + column, area.y + area.h) = canvas.at(area.x + column, area.y + area.h - 1);
+        }
+        TiXmlElement& entry = appendElement(description, "plate");
+        setArea(entry, area);
+        entry.SetAttribute("cap", plate->cap);
     }
     saveXml(description, fontFile);
     canvas.savePng(textureFile);

@@ -174,10 +174,12 @@ CCityController& CCityBuildManager::_add(std::unique_ptr<CCityController> contro
     building.setIndexID(index);
     building.initPosition(cell.x, cell.y);
     building.init(&level, seconds, this);
+    // Through setMapAreaID, so that the figures' routes do not lead through a building that came after them.
     setMapAreaID(index, cell.x, cell.y, level.building->width, level.building->height);
     return building;
 }
 
+// The old building goes whole, its cells and its place in the queue too: one that moved would keep its old cells taken.
 void CCityBuildManager::_dropReplaced(int index)
 {
     if (std::ranges::count(m_queue, index) > 0)
@@ -283,6 +285,7 @@ void CCityBuildManager::_freeCells(const CCityController& building)
 {
     const Rangle area = building.getArea();
     m_map->setAreaID(CCityMapManager::kFree, building.getIndexID(), area.x, area.y, area.w, area.h);
+    // Or figures would walk round a building that is gone.
     m_routesValid = false;
 }
 
@@ -376,8 +379,7 @@ void CCityBuildManager::showAllBuildNotice(bool show)
 {
     if (CBuildModel::setAllNoticeVisible(show) == show)
         return;
-    for (const auto& [index, building] : m_buildings)
-        building->displayNotice();
+    forEachModel(m_buildings, [](CBuildModel* model) { model->setNoticeVisible(true); });
 }
 
 void CCityBuildManager::forEachBuildForEvent(const std::function<void(CCityController*)>& visit) const
@@ -510,6 +512,7 @@ void CCityBuildManager::onContinualRun()
 void CCityBuildManager::clear()
 {
     giveupToBuild(/*force*/ true);
+    // A selected index left over would make the first tap on the next building of that index do nothing.
     setSelectedBuild(0);
 
     std::exchange(m_buildings, {});
@@ -519,6 +522,7 @@ void CCityBuildManager::clear()
     m_placeholders.clear();
     m_areaUpdate = nullptr;
     m_upgradeDoneCallbacks.clear();
+    // The next city, a visited one above all, must not find this one's cells taken or its routes.
     m_map->clear();
     m_routesValid = false;
 

@@ -107,6 +107,7 @@ void CCityBuildManager::keepClearOfHud(const engine::Rect& box) const
 
 void CCityBuildManager::sureToBuild()
 {
+    // A second confirmation while the first is on its way would pay for a second building.
     if (!m_ghost || m_buildRequestPending)
         return;
     const auto onChecked = [this](bool finishesQueueHead, ShopUI::eBuyResourceResult result) {
@@ -163,7 +164,7 @@ bool CCityBuildManager::replaceFakeBuild(int index, int type, int seconds, int x
 
     _dropReplaced(index);
     CCityController& building = _addServerBuilding(index, *level, seconds, {x, y});
-    // The number that it will share with its battle car.
+    // The number that it shares with its battle car and shows in its title, which would read -1 until the next login.
     if (type == building_type::kHeroCamp)
         building.setStorage(m_campCount + 1);
     building.onSync();

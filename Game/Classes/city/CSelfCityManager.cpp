@@ -32,7 +32,8 @@ int indexIn(const char* frame)
     return MessageReader(frame).i32(4);
 }
 
-// Adds a store's room to the player's maximum, or with a `sign` of -1 takes it out.
+// Adds a store's room to the player's maximum, or with a `sign` of -1 takes it out: a store that the server sends
+// again would otherwise count twice.
 void countCapacity(const BuildConfigLV& level, int sign)
 {
     if (level.building->id == building_type::kGoldStore)
@@ -132,8 +133,6 @@ CCityController* CSelfCityManager::addBuild(const MSG_RESP_BUILDINFO_TEMP& recor
 
     if (record.busySeconds > 0)
         _noteUpgrade(record.index, record.busySeconds);
-    else if (m_upgrading.contains(record.index))
-        _forgetUpgrade(record.index);
     return building;
 }
 
@@ -189,10 +188,12 @@ void CSelfCityManager::_onUpgradeComplete(const char* frame)
 void CSelfCityManager::_onUpgradeCancelled(const char* frame)
 {
     const MessageReader msg(frame);
-    if (!msg.has(8, 1) || msg.u8(8) != kCancelled)
-        return;
-    m_city->cancelUpgrade(indexIn(frame));
-    GetMainPlayer()->RespCancelBuild(indexIn(frame));
+    // A reply cut short of its result byte refunds nothing.
+    if (msg.has(8, 1) && msg.u8(8) == kCancelled)
+    {
+        m_city->cancelUpgrade(indexIn(frame));
+        GetMainPlayer()->RespCancelBuild(indexIn(frame));
+    }
     _forgetUpgrade(indexIn(frame));
 }
 
@@ -260,5 +261,6 @@ void CSelfCityManager::OnGameReloaded()
 {
     FrameManager::singleton()->UnRegListener(this);
     m_modelsUnloaded = false;
+    // The next login may be another account, whose buildings the phone must not announce as this one's.
     m_upgrading.clear();
 }

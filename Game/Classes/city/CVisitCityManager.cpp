@@ -110,6 +110,7 @@ void CVisitCityManager::onMsgBattleResp(const char* frame)
         return;
     if (const bool isRefused = msg.i32(8) != 0; isRefused)
     {
+        // Kept, it would bring back the next visit, whose caller may set none, to this caller's screen.
         m_onReturn = nullptr;
         return;
     }

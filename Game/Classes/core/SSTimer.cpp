@@ -34,6 +34,7 @@ SSTimer* SSTimer::sharedInstance()
 
 uint32_t SSTimer::getTimeCountMS()
 {
+    // A steady clock, not the wall clock: a wall clock set back would stall every timer until it caught up.
     static const int64_t origin = engine::Clock::steadyMilliseconds();
     return static_cast<uint32_t>(engine::Clock::steadyMilliseconds() - origin);
 }

@@ -10,7 +10,7 @@
 // Everything but letters, digits and "-._~" becomes "%XX".
 std::string percentEncode(std::string_view text);
 
-// A value for a pattern: a number, or a text that is percent-encoded.
+// A value for a pattern: a number, or a text that is percent-encoded, so that no value can change the address.
 class UrlArgument
 {
 public:

@@ -101,12 +101,17 @@ void WallNode::Reorder()
         // The pieces are the wall's children, but not parts of the composite.
         engine::Node::addChild(piece);
     }
-    // Sorted whole: a single pass of swaps left pieces out of order, and could index past the list.
-    const auto alongRun = [this](const INode* piece) {
-        return (piece->placement.cellX - m_lowestCellX) + (piece->placement.cellY - m_lowestCellY);
-    };
-    std::stable_sort(m_pieces.begin(), m_pieces.end(),
-                     [&](const INode* a, const INode* b) { return alongRun(a) < alongRun(b); });
+    // One pass of swaps: a piece moved into place i is not looked at again.
+    const auto count = static_cast<std::ptrdiff_t>(m_pieces.size());
+    for (std::ptrdiff_t index = 0; index < count; ++index)
+    {
+        const INode* piece = m_pieces[static_cast<size_t>(index)];
+        const std::ptrdiff_t place =
+            ((piece->placement.cellX - m_lowestCellX) + (piece->placement.cellY - m_lowestCellY)) / kPieceSpacing;
+        // A piece off the run's cells would index past the list.
+        if (place != index && place >= 0 && place < count)
+            std::swap(m_pieces[static_cast<size_t>(index)], m_pieces[static_cast<size_t>(place)]);
+    }
 }
 
 void WallNode::ResetWallPostion()

@@ -1,5 +1,7 @@
 #include "net/CNetClient.h"
 
+#include "core/Log.h"
+
 #include "net/MessageReader.h"
 #include "net/MessageWriter.h"
 
@@ -33,6 +35,7 @@ bool CNetClient::Connect()
     if (m_socket)
         DisConnect();
     m_socket = net::ClientSocketCreate(*this, m_host.c_str(), m_port);
+    LOG_INFO("Connecting to %s:%u %s.", m_host.c_str(), m_port, m_socket ? "succeeded" : "failed");
     return m_socket != nullptr;
 }
 
@@ -64,7 +67,11 @@ int CNetClient::OnRcvMsg(std::string_view buffered)
         return kWaitForMore;
     const uint16_t length = MessageReader(buffered).u16(MsgHead::kLengthOffset);
     if (length < MsgHead::kServerSize || length > MsgHead::kMaxFrameSize)
+    {
+        LOG_ERROR("A frame of %u bytes (id %u) cannot be read: the %zu bytes buffered are dropped.", length,
+                  MessageReader(buffered).u16(MsgHead::kIdOffset), buffered.size());
         return kDiscardAll;
+    }
     if (buffered.size() < length)
         return kWaitForMore;
 
@@ -75,6 +82,7 @@ int CNetClient::OnRcvMsg(std::string_view buffered)
 
 void CNetClient::OnCloseSck()
 {
+    LOG_INFO("The connection to %s:%u is lost.", m_host.c_str(), m_port);
     m_status = Status::Closed;
     m_received.push_back(net::CMsg::Create(MessageWriter(MsgId::ConnectionLost, MsgHead::kServerSize).frame()));
 }

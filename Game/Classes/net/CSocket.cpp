@@ -1,7 +1,10 @@
 #include "net/CSocket.h"
 
+#include "core/Log.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -74,8 +77,15 @@ bool CSocket::SetBufSize(int bytes)
 
 bool CSocket::Send(std::string_view bytes)
 {
-    if (!isOpen() || send(m_descriptor.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes))
+    if (!isOpen())
         return false;
+    const ssize_t sent = send(m_descriptor.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent != std::ssize(bytes))
+    {
+        LOG_WARNING("Sending failed: %zd of %zu bytes went out (%s).", sent, bytes.size(),
+                    sent < 0 ? std::strerror(errno) : "the system buffer is full");
+        return false;
+    }
     m_bytesSent += bytes.size();
     return true;
 }
@@ -89,7 +99,15 @@ bool CSocket::Recv()
 
     const ssize_t count = recv(m_descriptor.get(), m_buffer.data() + m_filled, kBufferSize - m_filled, 0);
     if (count < 0)
-        return errno == EAGAIN || errno == EINPROGRESS || errno == EINTR;
+    {
+        if (errno == EAGAIN || errno == EINPROGRESS || errno == EINTR)
+            return true;
+        LOG_WARNING("Reading failed after %llu bytes: %s.", static_cast<unsigned long long>(m_bytesRead),
+                    std::strerror(errno));
+        return false;
+    }
+    if (count == 0)
+        LOG_INFO("The server closed the connection after %llu bytes.", static_cast<unsigned long long>(m_bytesRead));
     m_filled += count;
     m_bytesRead += count;
     return count > 0;

@@ -72,7 +72,7 @@ void RespGameServerLoginResp(const char* frame)
     if (const int refusal = MessageReader(frame).u8(4); refusal != 0)
     {
         LOG_WARNING("The game server refused the login with code %d.", refusal);
-        AlertFrame::singleton()->Show(E_AlertType::LoginRefused);
+        AlertFrame::singleton()->Show(E_AlertType::LoginRefused, {refusal}, /*owner*/ nullptr);
         return;
     }
     GameLogic::singleton()->SetGameState(E_Game_State::Loading);

@@ -57,6 +57,8 @@ NetMessage::~NetMessage() = default;
 bool NetMessage::Connect(const char* host, int port)
 {
     Init();
+    if (!m_sendQueue.empty())
+        LOG_INFO("A new connection drops %zu requests queued for the old one.", m_sendQueue.size());
     // What waits was asked of the session that ended, and numbered for its connection: a new login must not carry it.
     m_sendQueue.clear();
     setClient(std::make_unique<CNetClient>());
@@ -66,6 +68,8 @@ bool NetMessage::Connect(const char* host, int port)
 
 void NetMessage::NetClientFree()
 {
+    if (m_client)
+        LOG_INFO("The client closes its connection, with %zu requests unsent.", m_sendQueue.size());
     m_client.reset();
 }
 
@@ -136,6 +140,8 @@ void NetMessage::DealSendMessage()
 {
     for (int allowed = m_sendQueue.size() > kLongQueue ? 2 : 1; allowed > 0 && canSend(); --allowed)
     {
+        if (MessageReader(m_sendQueue.front()).id() == MsgId::Heartbeat)
+            Stage::singleton()->SetHeartbeatSent();
         m_client->SendMsg(m_sendQueue.front());
         m_sendQueue.pop_front();
     }

@@ -22,6 +22,8 @@ public:
     explicit JsonReply(const std::string& text);
     ~JsonReply();
 
+    // False for text that does not parse, or whose root is not an object.
+    bool isObject() const { return m_root != nullptr; }
     std::optional<std::string> text(Path path) const;
     std::optional<int> integer(Path path) const;
 

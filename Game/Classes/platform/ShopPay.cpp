@@ -47,6 +47,7 @@ void ShopPay::buy_MyCardProduct(const char* itemId, const char* userId, int amou
         ServiceConfig::singleton()->getPayHost() + formatUrl("/mycard/get_transaction.php?g_id=%u&u_id=%s&item_id=%s",
                                                              {static_cast<unsigned>(g_GameID), userId, itemId});
     request.tag = "Get MyCard ID";
+    // Each check keeps its own purchase's values: shared, a later purchase would finish an earlier one with its own.
     request.onComplete = [amount, text = engine::JavaArgument(text)](const engine::HttpResponse& response) {
         completeMyCardCheck(response, amount, text);
     };

@@ -258,6 +258,7 @@ void Player::doCityRun()
 void Player::Server_RespAddBuildingQueue(const char* frame)
 {
     const MessageReader msg(frame);
+    // A cut-short reply keeps the builders that the player has, rather than reading as none.
     if (!msg.has(4, 1))
         return;
     SetBuildingQueueMax(msg.u8(4));
@@ -267,6 +268,7 @@ void Player::Server_RespAddBuildingQueue(const char* frame)
 void Player::Server_RespBuildingShoping(const char* frame)
 {
     const MessageReader msg(frame);
+    // A cut-short reply keeps the shield that the player has, rather than reading as none.
     if (!msg.has(12, 4) || /*result*/ msg.u32(4) != 0)
         return;
     const int seconds = msg.i32(12);

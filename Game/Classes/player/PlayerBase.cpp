@@ -39,6 +39,8 @@ void PlayerBase::ResetAll()
     m_gold = m_maxGold = m_storedGold = 0;
     m_elixir = m_maxElixir = m_storedElixir = 0;
     m_plunderScale = 0;
+    m_pickedObject = nullptr;
+    m_isPicked = false;
     _initBuilding();
 }
 

@@ -26,7 +26,8 @@ public:
     };
 
     Kind GetKind() const { return m_kind; }
-    // Silently empties gems, gold and elixir with their maxima and stores. All else stays.
+    // Silently empties gems, gold and elixir with their maxima and stores, and drops the picked object. All else
+    // stays.
     virtual void ResetAll();
 
     // These are stored without a report.
@@ -141,7 +142,7 @@ private:
     Building* m_cityCenter = nullptr;
     GameObject* m_pickedObject = nullptr;
     bool m_isPicked = false;
-    int64_t m_userId = 0;
+    int64_t m_userId = -1;
     std::string m_name;
     bool m_isLoggedIn = false;
     bool m_isNewPlayer = false;

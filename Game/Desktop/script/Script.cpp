@@ -61,12 +61,24 @@ Script::Script(Host& host) : m_host(host), m_probes(readProbes())
 
 void Script::execute(ScriptCommand::Handler command, Arguments arguments)
 {
-    command(*this, arguments);
-    arguments.expectEnd();
-    checkContent();
+    try
+    {
+        command(*this, arguments);
+        arguments.expectEnd();
+    }
+    catch (const ScriptFailure& failure)
+    {
+        // What the game could not read is often why a line gave up, as on a first screen without its layout.
+        const std::string misses = takeContentFaults();
+        if (misses.empty())
+            throw;
+        throw ScriptFailure(failure.what() + ("; content is missing or faulty:" + misses));
+    }
+    if (const std::string misses = takeContentFaults(); !misses.empty())
+        throw ScriptFailure("content is missing or faulty:" + misses);
 }
 
-void Script::checkContent() const
+std::string Script::takeContentFaults() const
 {
     std::string misses;
     for (const std::string& miss : engine::MissingContent::take())
@@ -74,8 +86,7 @@ void Script::checkContent() const
         if (!m_probes.allow(miss))
             misses += "\n        " + miss;
     }
-    if (!misses.empty())
-        throw ScriptFailure("content is missing or faulty:" + misses);
+    return misses;
 }
 
 Host& Script::host()

@@ -49,7 +49,8 @@ public:
     void tap(const engine::Point& point);
 
 private:
-    void checkContent() const;
+    // One line for each miss that no probe allows, each on a line of its own; empties the record.
+    std::string takeContentFaults() const;
 
     Host& m_host;
     Probes m_probes;

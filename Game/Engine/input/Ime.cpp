@@ -1,9 +1,38 @@
 #include "Engine/input/Ime.h"
 
+#include "Engine/nodes/Node.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace engine
 {
+namespace
+{
+
+// Whether a layer in front of the node, or in front of any node that holds it, keeps every touch from it.
+bool isCovered(const Node& node)
+{
+    for (const Node* held = &node; const Node* parent = held->getParent(); held = parent)
+    {
+        const Node::Children& siblings = parent->getChildren();
+        const auto self = std::ranges::find(siblings, held, &Ref<Node>::get);
+        if (self == siblings.end())
+            continue;
+        if (std::any_of(std::next(self), siblings.end(),
+                        [](const Ref<Node>& front) { return front->isVisible() && front->claimsEveryTouch(); }))
+            return true;
+    }
+    return false;
+}
+
+bool canBeSeen(const ImeDelegate& delegate)
+{
+    const auto* node = dynamic_cast<const Node*>(&delegate);
+    return !node || (node->isRunning() && node->isVisibleInTree() && !isCovered(*node));
+}
+
+} // namespace
 
 ImeDelegate::~ImeDelegate()
 {
@@ -56,16 +85,21 @@ void ImeDispatcher::setKeyboardSwitch(std::function<void(bool)> keyboardSwitch)
     m_keyboardSwitch = std::move(keyboardSwitch);
 }
 
+ImeDelegate* ImeDispatcher::getReceiver() const
+{
+    return m_attached && canBeSeen(*m_attached) ? m_attached : nullptr;
+}
+
 void ImeDispatcher::insertText(std::string_view text)
 {
-    if (m_attached && !text.empty())
-        m_attached->insertText(text);
+    if (ImeDelegate* receiver = getReceiver(); receiver && !text.empty())
+        receiver->insertText(text);
 }
 
 void ImeDispatcher::deleteBackward()
 {
-    if (m_attached)
-        m_attached->deleteBackward();
+    if (ImeDelegate* receiver = getReceiver())
+        receiver->deleteBackward();
 }
 
 } // namespace engine

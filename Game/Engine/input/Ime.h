@@ -1,4 +1,6 @@
-// Text input. At most one delegate is attached at a time, and gets what the player types.
+// Text input. At most one delegate is attached at a time, and gets what the player types while it can be seen: a field
+// that is a node gets nothing while it is off the stage, hidden, or behind a layer that takes every touch (a dialog
+// over it), as a player types only into the box in front of them.
 #pragma once
 
 #include <functional>
@@ -36,6 +38,8 @@ public:
     static ImeDispatcher& shared();
 
     ImeDelegate* getAttached() const { return m_attached; }
+    // The attached delegate while it can be seen, else null: where typed text and the Enter key go.
+    ImeDelegate* getReceiver() const;
 
     // Asks the host to show or hide its keyboard.
     void setKeyboardOpen(bool open);

@@ -82,6 +82,9 @@ public:
     virtual bool isVisible() const { return m_visible; }
     // Whether this node and all of its ancestors are visible.
     bool isVisibleInTree() const;
+    // A layer that claims every touch that reaches it while it is visible, so that nothing behind it can be touched
+    // or typed into.
+    virtual bool claimsEveryTouch() const { return false; }
 
     // Identity
     void setTag(int tag) { m_tag = tag; }

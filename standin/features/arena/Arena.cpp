@@ -82,14 +82,16 @@ void Arena::keep(Archive& archive)
 {
     archive("cups", m_cups)("streak", m_streak)("wins", m_wins)("losses", m_losses);
     archive("lastSeasonRank", m_lastSeasonRank)("claimedLeagues", m_claimedLeagues);
-    archive("firstOpponent", m_firstOpponent)("challenges", m_challenges)("timesBought", m_timesBought);
+    archive("offerShift", m_offerShift)("lastBeaten", m_lastBeaten);
+    archive("challenges", m_challenges)("timesBought", m_timesBought);
     archive("nextChallenge", m_nextChallenge);
 }
 
 void Arena::loadScenario(Scenario scenario)
 {
     m_challenges = rules().challengeMax;
-    m_firstOpponent = Rival::all().size() - kOpponentCount;
+    m_offerShift = 0;
+    m_lastBeaten = 0;
     if (scenario != Scenario::Veteran)
         return;
     m_cups = 680;
@@ -98,7 +100,6 @@ void Arena::loadScenario(Scenario scenario)
     m_losses = 12;
     m_lastSeasonRank = 42;
     m_claimedLeagues = {1};
-    m_firstOpponent = 3;
 }
 
 // The client asks when it expects one.
@@ -157,6 +158,9 @@ ArenaScore Arena::settle(const Rival& rival, bool won)
     m_cups += score.cups + score.streakCups;
     m_streak = won ? m_streak + 1 : 0;
     ++(won ? m_wins : m_losses);
+    // One beaten makes room for another.
+    if (won)
+        m_lastBeaten = rival.id;
 
     server().earn(Balance::Honour, score.honour);
     server().earn(Balance::ArenaTokens, score.tokens);
@@ -168,13 +172,42 @@ ArenaScore Arena::settle(const Rival& rival, bool won)
     return score;
 }
 
+std::vector<const Rival*> Arena::opponents() const
+{
+    // How far each is from the account: the greater power over the smaller, in thousandths.
+    const int64_t own = std::max(server().balance(Balance::BattlePower), 1);
+    const auto distance = [own](const Rival* rival) {
+        const int64_t power = std::max(rival->battlePower, 1);
+        return std::max(power, own) * 1000 / std::min(power, own);
+    };
+    std::vector<const Rival*> nearest;
+    for (const std::vector<Rival>* rivals : {&Rival::all(), &Rival::beginners()})
+    {
+        for (const Rival& rival : *rivals)
+        {
+            if (rival.id != m_lastBeaten)
+                nearest.push_back(&rival);
+        }
+    }
+    std::ranges::stable_sort(nearest, {}, distance);
+
+    const size_t wanted = m_wins < kWinsWithSparring ? kOpponentCount - 1 : kOpponentCount;
+    std::vector<const Rival*> offered;
+    for (size_t place = 0; place < wanted; ++place)
+        offered.push_back(nearest[(m_offerShift + place) % nearest.size()]);
+    std::ranges::stable_sort(offered, std::greater{}, &Rival::battlePower);
+    // The sparring partner is the last, for those new to the arena.
+    if (wanted < kOpponentCount)
+        offered.push_back(&Rival::sparringPartner());
+    return offered;
+}
+
 void Arena::writeOpponents(MessageWriter& message, size_t first) const
 {
-    for (size_t slot = 0; slot < kOpponentCount; ++slot)
+    const std::vector<const Rival*> offered = opponents();
+    for (size_t slot = 0; slot < offered.size(); ++slot)
     {
-        const bool sparring = slot + 1 == kOpponentCount && m_wins < kWinsWithSparring;
-        const Rival& rival =
-            sparring ? Rival::sparringPartner() : Rival::all()[(m_firstOpponent + slot) % Rival::all().size()];
+        const Rival& rival = *offered[slot];
         const size_t at = first + slot * kOpponentSize;
         message.i32(at, rival.battlePower).i32(at + 4, rival.cups);
         message.i32(at + 8, rival.heroIds.front() * kHeroCodeUnit + rival.heroQuality);
@@ -240,7 +273,7 @@ void Arena::pushRanking(const MessageReader& request)
 void Arena::renewOpponents()
 {
     if (server().spend(Balance::Gems, CGlobalConfig::singleton()->geDefaultValue()->renovateGem))
-        m_firstOpponent += kOpponentCount + 1;
+        m_offerShift += kOpponentCount;
     MessageWriter message(MsgId::ArenaOpponents, 8 + kOpponentSlots * kOpponentSize);
     writeOpponents(message, 8);
     server().push(message);

@@ -34,6 +34,8 @@ private:
     int rank() const;
     int secondsToNextChallenge() const;
     ArenaScore scoreOf(const Rival& rival, bool won) const;
+    // The strongest first.
+    std::vector<const Rival*> opponents() const;
     void writeOpponents(MessageWriter& message, size_t first) const;
 
     void pushInfo();
@@ -50,8 +52,11 @@ private:
     int m_losses = 0;
     int m_lastSeasonRank = 0;
     std::set<int> m_claimedLeagues;
-    size_t m_rankingPages = 0;  // Sent by the last answer to the client.
-    size_t m_firstOpponent = 0; // An index into the rivals; those on offer follow it, round the end.
+    size_t m_rankingPages = 0; // Sent by the last answer to the client.
+    // The opponents on offer are the rivals nearest the account's power, from this one on, round the end, but for the
+    // one beaten last.
+    size_t m_offerShift = 0;
+    int64_t m_lastBeaten = 0;
 
     int m_challenges = 0;
     int m_timesBought = 0;

@@ -36,12 +36,27 @@ const std::vector<Rival>& Rival::all()
     return rivals;
 }
 
+const std::vector<Rival>& Rival::beginners()
+{
+    static const std::vector<Rival> rivals = {
+        {3101, "Wren", 60, 450, 1, 0, {5, 2}},
+        {3102, "Odo", 110, 650, 2, 0, {1, 4}},
+        {3103, "Brisa", 160, 900, 2, 0, {2, 4, 5}},
+        {3104, "Fenn", 230, 1200, 3, 0, {3, 1, 4}},
+    };
+    return rivals;
+}
+
 const Rival* Rival::find(int64_t id)
 {
     if (id == sparringPartner().id)
         return &sparringPartner();
-    const auto found = std::ranges::find(all(), id, &Rival::id);
-    return found == all().end() ? nullptr : &*found;
+    for (const std::vector<Rival>* rivals : {&all(), &beginners()})
+    {
+        if (const auto found = std::ranges::find(*rivals, id, &Rival::id); found != rivals->end())
+            return &*found;
+    }
+    return nullptr;
 }
 
 const Rival& Rival::guardian()

@@ -12,6 +12,8 @@ struct Rival
 {
     // Those with the most cups first.
     static const std::vector<Rival>& all();
+    // Players who have just come to the arena, the weakest first; in no ranking.
+    static const std::vector<Rival>& beginners();
     // Null for an id that no rival has.
     static const Rival* find(int64_t id);
     // Holds the areas and the venues, and is in no ranking. Its name is a text key.

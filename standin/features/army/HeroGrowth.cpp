@@ -8,6 +8,8 @@
 #include "standin/features/army/Heroes.h"
 #include "standin/features/city/City.h"
 
+#include <algorithm>
+
 namespace standin
 {
 namespace
@@ -167,6 +169,10 @@ private:
         }
         if (badgesHeld > 0)
             bag().add(badge, -badgesHeld);
+        // The soldiers that the new level adds come with it, as the upgrade's dialog promised.
+        const int gain = soldiers->getSoldierMaxSoldier(soldierId, troop->second.level + 1) -
+                         soldiers->getSoldierMaxSoldier(soldierId, troop->second.level);
+        troop->second.count = static_cast<uint8_t>(std::clamp(troop->second.count + gain, 0, 255));
         ++troop->second.level;
         pushSoldier(hero, soldierId);
     }

@@ -55,12 +55,20 @@ void Building::write(MessageWriter& message, size_t offset) const
 void pushBuildingList(Server& server, MsgId id, int64_t ownerId, const std::vector<Building>& buildings)
 {
     size_t sent = 0;
+    // A hero camp's stored value is its number, which its title shows.
+    int camps = 0;
     do
     {
         const size_t count = std::min(buildings.size() - sent, kRecordsPerFrame);
         MessageWriter message(id, kFirstRecord + count * kRecordSize);
         for (size_t record = 0; record < count; ++record)
-            buildings[sent++].write(message, kFirstRecord + record * kRecordSize);
+        {
+            const Building& building = buildings[sent++];
+            const size_t offset = kFirstRecord + record * kRecordSize;
+            building.write(message, offset);
+            if (building.type == building_type::kHeroCamp)
+                message.i32(offset + 4, ++camps);
+        }
         server.push(message.i16(4, sent == buildings.size()).i16(6, static_cast<int16_t>(count)).i64(8, ownerId));
     } while (sent < buildings.size());
 }

@@ -102,6 +102,18 @@ void City::update()
 void City::keep(Archive& archive)
 {
     archive("buildings", m_buildings)("lastIndex", m_lastIndex);
+    if (!archive.isReading())
+        return;
+    // A building that the table lacks, as another content folder may have it, would leave the city without sizes,
+    // stores or production.
+    const auto isUnknown = [](const Building& building) { return !findLevel(building.type, building.level); };
+    if (const auto unknown = std::ranges::find_if(m_buildings, isUnknown); unknown != m_buildings.end())
+    {
+        const BuildConfig* type = BuildConfigManager::singleton()->getConfig(unknown->type);
+        archive.reject("building " + std::to_string(unknown->index) + " is of type " + std::to_string(unknown->type) +
+                       (type ? " (" + type->nameId + ")" : "") + " at level " + std::to_string(unknown->level) +
+                       ", which the building table lacks");
+    }
 }
 
 Building* City::find(int index)

@@ -16,8 +16,11 @@ struct Town
     static Town fortress();
     // Every other player has a town too: the first three those above, the rest one made from the player's id.
     static Town ofPlayer(int64_t playerId);
-    // A town of its own for each id, with its own layout, defences and heroes.
+    // A town of its own for each id, with its own layout, defences and heroes; a beginner's is the smallest.
     static Town generated(int64_t playerId);
+    // The players who have just begun, with a town and heroes like a new player's.
+    static constexpr int64_t kFirstBeginnerId = 210000;
+    static constexpr int kBeginnerCount = 8;
     // The land of a PvE stage, held by the hamlet's or, for a boss, the fortress's heroes.
     static Town wilds(const SubLevelConfig& stage);
 

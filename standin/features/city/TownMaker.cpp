@@ -196,7 +196,8 @@ Land landOf(const SubLevelConfig& stage)
 
 Town Town::generated(int64_t playerId)
 {
-    Maker maker(playerId, 1 + static_cast<int>(playerId % 3));
+    const bool isBeginner = playerId >= kFirstBeginnerId && playerId < kFirstBeginnerId + kBeginnerCount;
+    Maker maker(playerId, isBeginner ? 0 : 1 + static_cast<int>(playerId % 3));
     const int level = maker.level();
     const int halfSide = 10 + 2 * level + 2 * maker.below(2);
     const Area core = around(halfSide - kWallStep);
@@ -204,11 +205,13 @@ Town Town::generated(int64_t playerId)
     Town town;
     town.ownerId = playerId;
     town.ownerName = kOwners[static_cast<size_t>(playerId) % std::size(kOwners)];
-    town.homeAreaId = level - 1;
-    town.heroes = maker.heroes(1 + maker.below(level + 1), 2 + 3 * level + maker.below(3), 2 + 2 * level);
-    town.trapScienceLevel = level - 1;
+    town.homeAreaId = std::max(level - 1, 0);
+    town.heroes =
+        maker.heroes(1 + maker.below(level + 1), (isBeginner ? 1 : 2 + 3 * level) + maker.below(3), 2 + 2 * level);
+    town.trapScienceLevel = std::max(level - 1, 0);
     town.garrisonPower = level >= 2 ? 60 * level + 10 * maker.below(6) : 0;
-    town.battlePower = 1200 * level + 500 * static_cast<int>(town.heroes.size()) + 100 * maker.below(8);
+    town.battlePower = isBeginner ? 150 + 50 * maker.below(8)
+                                  : 1200 * level + 500 * static_cast<int>(town.heroes.size()) + 100 * maker.below(8);
 
     maker.place(kTownHall, around(6));
     maker.placeSome(kHeroCamp, static_cast<int>(town.heroes.size()), core);

@@ -4,6 +4,7 @@
 #include "data/city/BuildingTypeIds.h"
 #include "data/settings/CGlobalConfig.h"
 #include "data/world/PveLevelConfigMgr.h"
+#include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 #include "standin/features/BattleRequests.h"
 #include "standin/features/army/Heroes.h"
@@ -36,9 +37,26 @@ enum Refusal
 };
 
 constexpr int64_t kAnyOpponent = -1;
-// "Next target" goes round the towns of these players, each made from its id.
+// "Next target" goes round the towns of these players, each made from its id, and of the beginners.
 constexpr int64_t kFirstTargetId = 200003;
 constexpr int kTargetCount = 8;
+// A town is near the account when its power is within two and a half times the account's, either way (in
+// thousandths); when fewer are, the nearest few are offered.
+constexpr int64_t kNearRatio = 2500;
+constexpr size_t kFewestTargets = 4;
+
+const std::vector<int64_t>& targetPlayers()
+{
+    static const std::vector<int64_t> players = [] {
+        std::vector<int64_t> ids;
+        for (int i = 0; i < kTargetCount; ++i)
+            ids.push_back(kFirstTargetId + i);
+        for (int i = 0; i < Town::kBeginnerCount; ++i)
+            ids.push_back(Town::kFirstBeginnerId + i);
+        return ids;
+    }();
+    return players;
+}
 constexpr int kHonourPerStar = 10;
 constexpr int kHonourForDefeat = -8;
 constexpr int kHeroExpPerPercent = 6;
@@ -94,7 +112,8 @@ void scoreLevel(RaidReport& raid)
 
 std::vector<NumberValue> dropsOf(const RaidReport& raid)
 {
-    std::vector<NumberValue> drops = raid.stage && raid.stars > 0 ? raid.stage->items : std::vector<NumberValue>{};
+    std::vector<NumberValue> drops =
+        raid.stage && raid.stars > 0 && raid.pays ? raid.stage->items : std::vector<NumberValue>{};
     drops.resize(std::min(drops.size(), kMaxDrops));
     return drops;
 }
@@ -147,6 +166,11 @@ void Raids::loadScenario(Scenario scenario)
         account().guildBuffs[0] = {.id = 2, .count = 1};
 }
 
+void Raids::keep(Archive& archive)
+{
+    archive("tutorialRaidPaid", m_tutorialRaidPaid);
+}
+
 void Raids::requestRaid(const MessageReader& request)
 {
     const int battleType = request.i32(8);
@@ -155,10 +179,18 @@ void Raids::requestRaid(const MessageReader& request)
         return;
     if (target == kAnyOpponent)
     {
-        // A raid from the city meets the hamlet and the fortress in turn; "Next target" goes further afield.
-        const int64_t opponent =
-            std::exchange(m_nextOpponentId, m_nextOpponentId == Town::hamlet().ownerId ? Town::fortress().ownerId
-                                                                                       : Town::hamlet().ownerId);
+        // A raid from the city meets the hamlet and the fortress in turn, when they are near the account's power, or
+        // else the towns near it; "Next target" goes further afield.
+        const std::vector<int64_t> homeTowns = {Town::hamlet().ownerId, Town::fortress().ownerId};
+        std::vector<int64_t> round = nearInPower(homeTowns, /*fewest*/ 0);
+        if (round.empty())
+            round = nearInPower(targetPlayers(), kFewestTargets);
+        // A new player's first raid is on the croft, whatever it is worth.
+        const auto now = std::ranges::find(round, m_nextOpponentId);
+        const bool isFirst = m_nextOpponentId == Town::croft().ownerId;
+        const int64_t opponent = now != round.end() || isFirst ? m_nextOpponentId : round.front();
+        const auto after = isFirst ? round.end() : std::ranges::find(round, opponent) + 1;
+        m_nextOpponentId = after == round.end() ? round.front() : *after;
         return begin(battleType, Town::ofPlayer(opponent), nullptr);
     }
     // Only "attack again" names its opponent in a plain raid.
@@ -171,8 +203,8 @@ void Raids::requestNextOpponent(const MessageReader& request)
 {
     if (server().feature<City>()->spendOrBuy(Balance::Gold, nextOpponentPrice(server().balance(Balance::BattlePower))))
     {
-        const int64_t target = kFirstTargetId + m_targetsOffered++ % kTargetCount;
-        begin(kRaid, Town::ofPlayer(target), nullptr);
+        const std::vector<int64_t> targets = nearInPower(targetPlayers(), kFewestTargets);
+        begin(kRaid, Town::ofPlayer(targets[static_cast<size_t>(m_targetsOffered++) % targets.size()]), nullptr);
     }
     else
         server().feature<BattleRequests>()->refuse(request, kNoGems);
@@ -193,6 +225,27 @@ void Raids::requestLevel(const MessageReader& request)
         server().feature<BattleRequests>()->refuse(request, kNoSuchBattle);
     else if (hasForceFor(request))
         begin(battleType, townOf(battleType, *stage), stage);
+}
+
+std::vector<int64_t> Raids::nearInPower(const std::vector<int64_t>& players, size_t fewest) const
+{
+    // How far off each is: the greater power over the smaller, in thousandths.
+    const int64_t own = std::max(server().balance(Balance::BattlePower), 1);
+    std::map<int64_t, int64_t> distances;
+    for (const int64_t player : players)
+    {
+        const int64_t power = std::max(Town::ofPlayer(player).battlePower, 1);
+        distances[player] = std::max(power, own) * 1000 / std::min(power, own);
+    }
+    std::vector<int64_t> nearest = players;
+    std::ranges::stable_sort(nearest, {}, [&](int64_t player) { return distances[player]; });
+    const auto far = std::ranges::find_if(nearest, [&](int64_t player) { return distances[player] > kNearRatio; });
+    nearest.erase(std::max(far, nearest.begin() + static_cast<ptrdiff_t>(std::min(fewest, nearest.size()))),
+                  nearest.end());
+    std::vector<int64_t> near;
+    std::ranges::copy_if(players, std::back_inserter(near),
+                         [&](int64_t player) { return std::ranges::find(nearest, player) != nearest.end(); });
+    return near;
 }
 
 // Refuses the request when the answer is no.
@@ -248,9 +301,16 @@ void Raids::finish(const MessageReader& request)
         return;
     raid->percent = request.i32(24);
     raid->stars = starsFor(raid->town, raid->percent, /*townHallFell*/ request.u8(28) != 0);
-    if (raid->stage)
+    // The lesson is reported only once the player is home again, so a reload after its fight starts it anew, fight
+    // and all: a second win shows its result and pays nothing.
+    if (raid->battleType == kTutorialRaid)
+    {
+        raid->pays = !m_tutorialRaidPaid;
+        m_tutorialRaidPaid |= raid->stars > 0;
+    }
+    if (raid->pays && raid->stage)
         scoreLevel(*raid);
-    else
+    else if (raid->pays)
         scoreRaid(*raid);
     // The result showed no gems while the opened area paid them.
     if (raid->battleType == kAreaPve && raid->stars > 0)

@@ -4,6 +4,7 @@
 #include "standin/features/city/Town.h"
 
 #include <optional>
+#include <vector>
 
 struct SubLevelConfig;
 
@@ -25,6 +26,7 @@ struct RaidReport
     int heroExp = 0;
     int mapTokens = 0; // Of a won PvE level.
     int gems = 0;      // Of the home area that a won area fight opens.
+    bool pays = true;  // False for the tutorial's fight once it has paid.
 };
 
 class Raids : public Feature
@@ -34,6 +36,7 @@ public:
 
     void install() override;
     void loadScenario(Scenario scenario) override;
+    void keep(Archive& archive) override;
 
     // Told of each raid on a player that was fought to its end, after the result has gone out.
     void onRaidFinished(Listener listener) { m_listeners.push_back(std::move(listener)); }
@@ -46,6 +49,9 @@ private:
     void requestLevel(const MessageReader& request);
     bool hasForceFor(const MessageReader& request);
     void begin(int battleType, Town town, const SubLevelConfig* stage);
+    // Of these players, in this order, those whose towns are near the account's power, and at least the nearest
+    // `fewest`.
+    std::vector<int64_t> nearInPower(const std::vector<int64_t>& players, size_t fewest) const;
 
     void startFight(const MessageReader& request);
     void countLoot(const MessageReader& report);
@@ -54,6 +60,7 @@ private:
 
     int64_t m_nextOpponentId = 0; // Of a raid from the city.
     int m_targetsOffered = 0;
+    bool m_tutorialRaidPaid = false;
     std::optional<RaidReport> m_raid;
     std::vector<Listener> m_listeners;
     std::vector<Listener> m_levelListeners;

@@ -57,7 +57,8 @@ std::vector<RankedGuild> makeGuilds()
         const bool isOwn = place == kOwnGuildPlace;
         guilds.push_back({.id = isOwn ? crowd::kOwnGuildId : 100 + place,
                           .name = kGuildNames[place],
-                          .battlePower = 48000 + (kOwnGuildPlace - place) * 2600,
+                          // Around the veteran's guild, whose power is that of its members.
+                          .battlePower = 90000 + (kOwnGuildPlace - place) * 2600,
                           .wealth = 2000 + (place * 11 % 26) * 1000,
                           .memberMax = isOwn ? 20 : 20 + 10 * (place % 3),
                           .flagId = 1 + (place + 4) % 6});

@@ -43,28 +43,22 @@ struct OwnGuild
     int entryRequirement = 0;
     int memberMax = 0;
     int flagId = 0;
-    int ranking = 0;
-    int battlePower = 0;
 };
 
 void keep(Archive& archive, OwnGuild& guild)
 {
     archive("id", guild.id)("name", guild.name)("slogan", guild.slogan)("entryRequirement", guild.entryRequirement);
-    archive("memberMax", guild.memberMax)("flagId", guild.flagId)("ranking", guild.ranking);
-    archive("battlePower", guild.battlePower);
+    archive("memberMax", guild.memberMax)("flagId", guild.flagId);
 }
 
 // A guild of the rankings as its record tells it.
 OwnGuild described(const RankedGuild& ranked)
 {
-    const auto place = std::ranges::find(crowd::guilds(), ranked.id, &RankedGuild::id) - crowd::guilds().begin();
     return {.id = ranked.id,
             .name = ranked.name.substr(0, kNameSize - 1),
             .slogan = kNotices[static_cast<size_t>(ranked.id) % std::size(kNotices)],
             .memberMax = ranked.memberMax,
-            .flagId = ranked.flagId,
-            .ranking = static_cast<int>(place) + 1,
-            .battlePower = ranked.battlePower};
+            .flagId = ranked.flagId};
 }
 
 class Guild : public Feature
@@ -83,6 +77,7 @@ public:
             server().push(MessageWriter(MsgId::JoinGuildResult, 20).i32(4, code));
         });
         server().onRequest(MsgId::CreateGuild, [this](const MessageReader& request) { create(request); });
+        server().onRequest(MsgId::EditGuild, [this](const MessageReader& request) { edit(request); });
         server().onRefusal(MsgId::CreateGuild, [this](const MessageReader&, int code) { pushCreated(code); });
         server().onOrder("guildless", "", [this](const Words& words) {
             if (!words.empty())
@@ -103,9 +98,7 @@ public:
                    .name = "Hearthguard",
                    .slogan = "Warm fires, high walls.",
                    .memberMax = 20,
-                   .flagId = 1,
-                   .ranking = 9,
-                   .battlePower = 48000};
+                   .flagId = 1};
     }
 
     void update() override
@@ -134,10 +127,11 @@ private:
             const auto& rows = membership.members();
             const auto leader = std::ranges::find(rows, GuildMembers::kMaster, &GuildMembers::Member::job);
             const uint8_t job = membership.ownJob();
-            guild.i32(4, membership.guildId()).i64(8, account().userId).u64(24, m_guild.battlePower);
+            const int power = membership.battlePower();
+            guild.i32(4, membership.guildId()).i64(8, account().userId).u64(24, static_cast<uint64_t>(power));
             if (leader != rows.end())
                 guild.i64(16, leader->userId).text(320, kNameSize, leader->name);
-            guild.i32(352, /*power, as the guild list counts it*/ m_guild.battlePower);
+            guild.i32(352, /*power, as the guild list counts it*/ power);
             guild.text(32, kNameSize, m_guild.name).text(64, kSloganSize, m_guild.slogan);
             guild.i32(356, membership.funds()).i32(360, m_guild.entryRequirement);
             guild.i16(364, static_cast<int16_t>(rows.size())).i16(366, static_cast<int16_t>(m_guild.memberMax));
@@ -152,7 +146,7 @@ private:
                 for (const int tech : treasury->techs())
                     guild.u8(place++, static_cast<uint8_t>(tech));
             }
-            guild.i32(420, m_guild.ranking);
+            guild.i32(420, membership.place());
         }
         server().push(guild);
     }
@@ -211,13 +205,29 @@ private:
                    .name = name,
                    .slogan = slogan,
                    .entryRequirement = request.i32(304),
-                   .flagId = flagId,
-                   .ranking = static_cast<int>(crowd::guilds().size()) + 1,
-                   .battlePower = server().balance(Balance::BattlePower)};
+                   .flagId = flagId};
         if (const CorpInfo* level = rules.getCorpInfoByID(1))
             m_guild.memberMax = level->leaguerNum;
         members().adopt(kFoundedGuildId, GuildMembers::kMaster, 0);
         pushCreated(kCreated);
+        // The answer leaves the wealth and the rest of the record as the guild before had them.
+        pushOwnGuild();
+    }
+
+    // The master or an assistant rewrites the slogan, the battle power asked of those who join, and the flag.
+    void edit(const MessageReader& request)
+    {
+        const uint8_t job = members().ownJob();
+        const int flagId = request.u8(20);
+        const bool allowed = (job == GuildMembers::kMaster || job == GuildMembers::kAssistant) &&
+                             CorpsConfig::singleton()->getCorpFlagInfoByID(flagId);
+        if (allowed)
+        {
+            m_guild.entryRequirement = request.i32(16);
+            m_guild.flagId = flagId;
+            m_guild.slogan = request.text(21, kSloganSize - 1);
+        }
+        server().push(MessageWriter(MsgId::EditGuildResult, 8).i32(4, allowed ? 0 : 1));
     }
 
     void pushCreated(int result)
@@ -228,8 +238,8 @@ private:
         {
             created.i64(8, account().userId).i32(16, m_guild.id).text(20, kNameSize, m_guild.name);
             created.text(52, kSloganSize, m_guild.slogan).i32(308, m_guild.entryRequirement);
-            created.u8(312, static_cast<uint8_t>(m_guild.flagId)).i32(316, m_guild.battlePower);
-            created.i32(320, m_guild.ranking);
+            created.u8(312, static_cast<uint8_t>(m_guild.flagId)).i32(316, members().battlePower());
+            created.i32(320, members().place());
         }
         server().push(created);
     }

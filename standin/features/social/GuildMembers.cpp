@@ -6,6 +6,7 @@
 #include "standin/features/social/People.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace standin
 {
@@ -140,6 +141,29 @@ GuildMembers::Member& GuildMembers::self()
     own->name = account().name;
     own->battlePower = server().balance(Balance::BattlePower);
     return *own;
+}
+
+int GuildMembers::battlePower()
+{
+    if (!isMember())
+        return 0;
+    self();
+    long long sum = 0;
+    for (const Member& member : m_members)
+        sum += member.battlePower;
+    return static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
+}
+
+// Among equals, the guilds of the rankings keep their order; a guild founded since comes after them.
+int GuildMembers::place()
+{
+    const int power = battlePower();
+    const std::vector<RankedGuild>& guilds = crowd::guilds();
+    const auto own = std::ranges::find(guilds, m_guildId, &RankedGuild::id);
+    int ahead = 0;
+    for (auto guild = guilds.begin(); guild != guilds.end(); ++guild)
+        ahead += guild != own && (guild->battlePower > power || (guild->battlePower == power && guild < own));
+    return ahead + 1;
 }
 
 uint8_t GuildMembers::ownJob()

@@ -47,6 +47,11 @@ public:
     // The account's post in the guild, 0 outside one.
     uint8_t ownJob();
 
+    // The guild's battle power: that of its members together, the account's as it stands now.
+    int battlePower();
+    // The guild's place among the guilds of the rankings by battle power, from 1.
+    int place();
+
     // The guild's wealth, as the broadcasts tell it.
     int funds() const { return m_funds; }
     void spend(int amount) { m_funds -= amount; }

@@ -1,5 +1,5 @@
 // What the veteran's guild does with its wealth: members donate items to it, its officers raise its level and its
-// technologies and put a battle flag on offer, which members then buy; and its settings are saved.
+// technologies and put a battle flag on offer, which members then buy.
 #include "standin/features/social/GuildTreasury.h"
 #include "data/items/ItemConfigMgr.h"
 #include "data/social/CorpsConfig.h"
@@ -31,9 +31,6 @@ public:
         server().onRequest(MsgId::UpgradeGuildTech, [this](const MessageReader& request) { upgrade(request); });
         server().onRequest(MsgId::GetGuildFlagOnSale, [this](const MessageReader&) { pushFlagOnSale(); });
         server().onRequest(MsgId::BuyGuildFlag, [this](const MessageReader& request) { buyFlag(request); });
-        server().onRequest(MsgId::EditGuild, [this](const MessageReader&) {
-            server().push(MessageWriter(MsgId::EditGuildResult, 8).i32(4, members() ? 0 : 1));
-        });
     }
 
     // As the own guild's record at login tells it: level 1, with the first level of the war banner.

@@ -128,16 +128,24 @@ private:
         return static_cast<int>(std::ranges::count(crowd::players(), guildId, &RankedPlayer::guildId));
     }
 
-    int wealthOf(const RankedGuild& guild) const
+    // The guilds by battle power, the account's with the wealth and the power of its members as they stand.
+    std::vector<RankedGuild> guildsNow() const
     {
-        return isAccountsGuild(guild.id) ? membership().funds() : guild.wealth;
+        std::vector<RankedGuild> ranking = crowd::guilds();
+        for (RankedGuild& guild : ranking)
+        {
+            if (!isAccountsGuild(guild.id))
+                continue;
+            guild.wealth = membership().funds();
+            guild.battlePower = membership().battlePower();
+        }
+        std::ranges::stable_sort(ranking, std::greater{}, &RankedGuild::battlePower);
+        return ranking;
     }
 
     void pushGuildPage(int kind, int page)
     {
-        std::vector<RankedGuild> ranking = crowd::guilds();
-        for (RankedGuild& guild : ranking)
-            guild.wealth = wealthOf(guild);
+        std::vector<RankedGuild> ranking = guildsNow();
         if (kind == kGuildsByWealth)
             std::ranges::stable_sort(ranking, std::greater{}, &RankedGuild::wealth);
         const size_t first = std::min(static_cast<size_t>(page) * kPageRows, ranking.size());
@@ -152,7 +160,7 @@ private:
             return name;
         };
         std::vector<RankedGuild> guilds;
-        std::ranges::copy_if(crowd::guilds(), std::back_inserter(guilds), [&](const RankedGuild& guild) {
+        std::ranges::copy_if(guildsNow(), std::back_inserter(guilds), [&](const RankedGuild& guild) {
             return kind == kGuildsToJoin ? !isAccountsGuild(guild.id)
                                          : lower(guild.name).find(lower(text)) != std::string::npos;
         });
@@ -175,7 +183,7 @@ private:
             const RankedGuild& guild = ranking[row];
             message.prefixedText(at, guild.name).prefixedText(at + 2 + guild.name.size(), "");
             at += 2 + guild.name.size() + 2;
-            message.i32(at, guild.id).i32(at + 4, static_cast<int>(row) + 1).i32(at + 8, wealthOf(guild));
+            message.i32(at, guild.id).i32(at + 4, static_cast<int>(row) + 1).i32(at + 8, guild.wealth);
             message.i32(at + 12, guild.battlePower).i32(at + 16, guild.battlePower / 40);
             message.u8(at + 21, static_cast<uint8_t>(memberCount(guild.id))).u8(at + 22, guild.memberMax);
             message.u8(at + 23, guild.flagId);

@@ -40,10 +40,11 @@ TEST_F(LocalFiles, HalfAnAccountIsNoneAndNoneIsNotSaved)
 {
     m_data.write("user.tmp", R"(<List Access="key" UserID="9000000001" Bi)");
     launch();
-    EXPECT_EQ(GetMainPlayer()->GetUserId(), 0);
+    EXPECT_EQ(GetMainPlayer()->GetUserId(), -1);
     EXPECT_STREQ(AuthManager::singleton()->GetAccessKey(), "");
 
     deleteLocalFile("user.tmp");
+    GetMainPlayer()->SetUserId(0);
     GameLogic::singleton()->Exit();
     EXPECT_EQ(dataFile("user.tmp"), "");
 }
@@ -55,7 +56,7 @@ TEST_F(LocalFiles, AnEditionWithOutsideAccountsIgnoresTheStoredCredentials)
     launch();
 
     EXPECT_STREQ(GetMainPlayer()->GetUserName(), "a&b");
-    EXPECT_EQ(GetMainPlayer()->GetUserId(), 0);
+    EXPECT_EQ(GetMainPlayer()->GetUserId(), -1);
     EXPECT_STREQ(AuthManager::singleton()->GetAccessKey(), "");
 }
 

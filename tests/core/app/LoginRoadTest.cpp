@@ -98,8 +98,8 @@ protected:
 
 TEST_F(LoginRoad, SendsTheLoginMessagesByteForByte)
 {
-    standin::TcpPort loginServer;
-    standin::TcpPort gameServer;
+    standin::TcpPort loginServer("login");
+    standin::TcpPort gameServer("game");
     ASSERT_TRUE(loginServer.listen(0) && gameServer.listen(0));
     m_web.reply(listFor(loginServer.number()));
     launchAndFetchList();

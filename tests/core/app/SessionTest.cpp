@@ -7,11 +7,13 @@
 #include "core/app/Stage.h"
 #include "core/app/VersionManager.h"
 #include "net/CoreRequests.h"
+#include "net/NetMessage.h"
 #include "player/Player.h"
 #include "scene/SceneManager.h"
 #include "scene/SelfScene.h"
 #include "screens/login/LoginUI.h"
 #include "support/LaunchedGame.h"
+#include "ui/frames/AlertFrame.h"
 
 namespace
 {
@@ -54,6 +56,17 @@ TEST_F(Session, LoadingWaitsForTheRoleAndThenAsksForTheFeatureData)
     std::vector<std::string> requests = m_server->takeRequests();
     requests.resize(3);
     EXPECT_THAT(requests, ElementsAre("1016", "1832", "2726: 05040302 01000000"));
+}
+
+TEST_F(Session, ARefusedGameLoginKeepsTheCodeWithItsAlertAndSendsNothing)
+{
+    launchConnected();
+    m_server->deliver(serverFrame(505, 8).u8(4, 3));
+
+    EXPECT_EQ(alertText(), textOf("error_35"));
+    EXPECT_THAT(AlertFrame::singleton()->GetValues(), ElementsAre(3));
+    EXPECT_EQ(state(), E_Game_State::Login);
+    EXPECT_THAT(m_server->takeRequests(), IsEmpty());
 }
 
 TEST_F(Session, TheRoleFillsThePlayerUnlessItIsBanned)
@@ -103,7 +116,7 @@ TEST_F(Session, PlayerValuesGoByTheirKind)
     EXPECT_THAT(m_server->takeRequests(), ElementsAre("1319: 07000000"));
 }
 
-TEST_F(Session, TheCityRunsEverySecondFrameAlsoAfterTheClockWasSetBack)
+TEST_F(Session, TheCityRunsEverySecondFrameAndStartsOverAfterTheClockWasSetBack)
 {
     struct City : IContinualRunner
     {
@@ -115,10 +128,14 @@ TEST_F(Session, TheCityRunsEverySecondFrameAlsoAfterTheClockWasSetBack)
 
     run(1s);
     EXPECT_EQ(city.runs, 20);
+    m_server->takeRequests();
 
+    // The first frame after the set-back only restarts the battle tick, which then runs on frames 3, 5, ... 39, and
+    // the heartbeat, whose time is not up, stays unsent.
     engine::Clock::useVirtualTime(engine::Clock::wallSeconds() - 3600);
     run(1s);
-    EXPECT_EQ(city.runs, 40);
+    EXPECT_EQ(city.runs, 20 + 19);
+    EXPECT_THAT(m_server->takeRequests(), testing::Not(Contains("1003")));
     EXPECT_EQ(state(), E_Game_State::OwnCity);
     GetMainPlayer()->setCityRunner(nullptr);
 }
@@ -141,6 +158,35 @@ TEST_F(Session, OnlyAGapOfThirtySecondsIsASuspension)
     frame();
     EXPECT_EQ(GameLogic::singleton()->GetConSrvStep(), E_ConSrvStep::LoginServer);
     m_web.exchange();
+}
+
+TEST_F(Session, AHeartbeatThatWaitedBehindARequestIsAwaitedFromWhenItLeft)
+{
+    enterCity();
+    m_server->takeRequests();
+    // One request a frame goes out, so this one goes ahead of the heartbeat that falls due in the same frame.
+    RequestGetWorldChat();
+    frame(29'999ms);
+    // The heartbeat leaves in the first frame after a gap in which nothing could be read or sent.
+    frame(20s);
+    std::vector<std::string> requests = m_server->takeRequests();
+    requests.resize(2);
+    EXPECT_THAT(requests, ElementsAre("1013: 00000000", "1003"));
+
+    // Its answer is read one frame after it left at the soonest.
+    frame();
+    EXPECT_EQ(state(), E_Game_State::OwnCity);
+    EXPECT_EQ(alertText(), "");
+
+    // The next falls due 30 s after the last did and leaves at once; unanswered, it ends the session once 15 s and
+    // the last frame's 25 ms have passed.
+    run(9'975ms);
+    EXPECT_THAT(m_server->takeRequests(), Contains("1003"));
+    run(15s);
+    EXPECT_EQ(state(), E_Game_State::OwnCity);
+    frame();
+    EXPECT_EQ(state(), E_Game_State::Login);
+    EXPECT_NE(alertText(), "");
 }
 
 TEST_F(Session, NoWatchdogRunsBeforeTheLogin)

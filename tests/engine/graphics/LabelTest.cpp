@@ -51,6 +51,8 @@ TEST(TextLayoutTest, WrapsAtSpacesAndIdeographsAndSplitsOnlyOverlongWords)
         EXPECT_EQ(wrapText(text, 5, oneWide), wrapped);
     EXPECT_EQ(wrapText(u"ab cde", 5, oneWide, /*breakAnywhere*/ true), u"ab cd\ne");
     EXPECT_EQ(wrapText(u"ab", 0.5f, oneWide), u"a\nb");
+    EXPECT_EQ(wrapText(u"abcdefghijkl ab cd", 5, oneWide, false, /*breakLongWords*/ false), u"abcdefghijkl\nab cd");
+    EXPECT_EQ(wrapText(u"ab abcdefgh", 5, oneWide, false, /*breakLongWords*/ false), u"ab\nabcdefgh");
 }
 
 TEST_F(LabelTest, BitmapLettersAreTaggedByIndexAndSkipMissingGlyphs)
@@ -84,6 +86,35 @@ TEST_F(LabelTest, BitmapLabelWrapsAlignsAndFadesButKeepsItsText)
 
     label->setScale(0.5f);
     EXPECT_EQ(label->getDisplayedText(), u"aaa b");
+}
+
+// The plate is the blue quarter, with ends 2 wide: each line's plate runs from 2 before its first pen position to 2
+// after its last, and the letters stand on it.
+TEST_F(LabelTest, APlatedFontDrawsAPlateBehindEachLineAndCountsItsEndsInTheSize)
+{
+    write("plated.fnt", R"(<font texture="quarters.png" lineHeight="12" base="10">
+        <glyph code="97" x="0" y="0" w="8" h="8" left="2" top="1" advance="10"/>
+        <glyph code="98" x="8" y="0" w="8" h="8" left="2" top="1" advance="10"/>
+        <plate x="0" y="8" w="8" h="8" cap="2"/></font>)");
+    LabelBMFont* label = place(LabelBMFont::create("a\nab", "plated.fnt", 0, TextAlignment::Center));
+    EXPECT_EQ(label->getContentSize(), Size(24, 24));
+
+    const Image shot = OffscreenGL(32, 32).render(*m_root);
+    // The lower line, "ab", is the widest: its plate spans the label.
+    for (const int x : {1, 3, 13, 23})
+        EXPECT_TRUE(pixelIs(shot, x, 6, kBlue)) << "at " << x;
+    EXPECT_TRUE(pixelIs(shot, 8, 6, kRed));
+    EXPECT_TRUE(pixelIs(shot, 18, 6, kGreen));
+    EXPECT_TRUE(pixelIs(shot, 25, 6, kBlack));
+    // The upper line, "a", is centred on a shorter plate of its own.
+    EXPECT_TRUE(pixelIs(shot, 3, 18, kBlack));
+    EXPECT_TRUE(pixelIs(shot, 6, 18, kBlue));
+    EXPECT_TRUE(pixelIs(shot, 12, 18, kRed));
+    EXPECT_TRUE(pixelIs(shot, 18, 18, kBlue));
+    EXPECT_TRUE(pixelIs(shot, 20, 18, kBlack));
+
+    label->setString("");
+    EXPECT_EQ(label->getChildrenCount(), 0);
 }
 
 TEST_F(LabelTest, TrueTypeLabelFallsBackToTheDefaultFontAndWrapsInItsBox)

@@ -110,6 +110,10 @@ TEST_F(OlderWidgetEngineTest, ATextEntryLabelWithoutDelegateEditsItsOwnText)
 {
     const Ref<TextFieldTTF> field = makeRef<TextFieldTTF>();
     field->initWithString("", "Arial", 16);
+    // Only a field on the stage can be seen, and so typed into.
+    const Ref<Node> stage = makeRef<Node>();
+    stage->addChild(field.get());
+    stage->onEnter();
     ASSERT_TRUE(field->attachWithIME());
     EXPECT_TRUE(ImeDispatcher::shared().isKeyboardOpen());
     ImeDispatcher::shared().insertText("Keep\xc3\xa9");
@@ -118,4 +122,5 @@ TEST_F(OlderWidgetEngineTest, ATextEntryLabelWithoutDelegateEditsItsOwnText)
     EXPECT_EQ(field->getString(), "Keep");
     EXPECT_TRUE(field->detachWithIME());
     EXPECT_FALSE(ImeDispatcher::shared().isKeyboardOpen());
+    stage->onExit();
 }

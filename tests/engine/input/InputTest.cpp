@@ -2,6 +2,7 @@
 #include "Engine/input/Ime.h"
 #include "Engine/input/Keypad.h"
 #include "Engine/input/TouchDispatcher.h"
+#include "Engine/nodes/Node.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,23 @@ struct Field : ImeDelegate
     bool canAttachWithIME() override { return true; }
     bool canDetachWithIME() override { return !stubborn; }
     void insertText(std::string_view typed) override { text += typed; }
+    void deleteBackward() override
+    {
+        if (!text.empty())
+            text.pop_back();
+    }
 
     std::string text;
     bool stubborn = false;
+};
+
+struct FieldNode : Node, Field
+{
+};
+
+struct Cover : Node
+{
+    bool claimsEveryTouch() const override { return true; }
 };
 
 } // namespace
@@ -121,6 +136,46 @@ TEST(ImeTest, OnlyTheAttachedDelegateGetsTextAndItMayRefuseToLetGo)
     ime.insertText("c");
     EXPECT_EQ(first.text, "a");
     EXPECT_FALSE(ime.isKeyboardOpen());
+}
+
+// A player types into the box in front of them: not into one that is hidden, off the stage or under a dialog.
+TEST(ImeTest, AFieldGetsTextAndBackspacesOnlyWhileItCanBeSeen)
+{
+    ImeDispatcher& ime = ImeDispatcher::shared();
+    const Ref<Node> stage = make<Node>();
+    Node* dialog = make<Node>();
+    Node* box = make<Node>();
+    FieldNode* field = make<FieldNode>();
+    stage->addChild(dialog);
+    dialog->addChild(box);
+    box->addChild(field);
+    Cover* laterCover = make<Cover>();
+    laterCover->setVisible(false);
+    stage->addChild(laterCover, 1);
+    Cover* behind = make<Cover>();
+    stage->addChild(behind, -1);
+    stage->onEnter();
+    ASSERT_TRUE(field->attachWithIME());
+
+    ime.insertText("ab");
+    box->setVisible(false);
+    ime.insertText("hidden");
+    EXPECT_EQ(ime.getReceiver(), nullptr);
+    box->setVisible(true);
+    laterCover->setVisible(true);
+    ime.insertText("covered");
+    ime.deleteBackward();
+    EXPECT_EQ(ime.getReceiver(), nullptr);
+    laterCover->setVisible(false);
+    stage->onExit();
+    ime.insertText("off");
+    stage->onEnter();
+    ime.insertText("c");
+    EXPECT_EQ(ime.getReceiver(), field);
+    EXPECT_EQ(field->text, "abc");
+
+    EXPECT_TRUE(field->detachWithIME());
+    stage->onExit();
 }
 
 TEST(TouchTest, GivesItsPlaceWithYUpAndWithYDown)

@@ -223,15 +223,20 @@ TEST_F(MapTouch, StrayingCancellingOrLeavingTheStageEndsAHoldWithoutATap)
     }
 }
 
-TEST_F(MapTouch, ATouchStopsACameraMove)
+TEST_F(MapTouch, ATouchStopsACameraMoveOnlyBeforeItsFirstStep)
 {
+    const Point centred = offset();
+    map->CameraMoveTo(0, 0, 1);
+    tap(kMiddle);
+    advance(1.5f);
+    EXPECT_EQ(offset(), centred);
+
+    // The lower left corner of the map comes to the lower left of the view.
     map->CameraMoveTo(0, 0, 1);
     advance(0.5f);
-    const Point halfway = offset();
     tap(kMiddle);
     advance(1);
-    EXPECT_EQ(offset(), halfway);
-    EXPECT_TRUE(isNear(halfway, Point(-576, -432), 40));
+    EXPECT_EQ(offset(), Point(0, 0));
 }
 
 TEST_F(MapTouch, TheHomeMapGivesOneTapToItsClickEvent)

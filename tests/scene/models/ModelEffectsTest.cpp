@@ -1,9 +1,12 @@
 #include "ModelTest.h"
 
 #include "data/battle/EffectConfigManager.h"
+#include "scene/effects/CAnimatedTextEffect.h"
 #include "scene/effects/CNormalSceneEffect.h"
 #include "scene/effects/CSceneEffectManager.h"
 #include "scene/models/CBulletAction.h"
+#include "ui/text/CUILabelBMFont.h"
+#include "ui/widgets/CUINode.h"
 
 using engine::Node;
 using engine::Point;
@@ -164,6 +167,31 @@ TEST_F(ModelEffects, RaisedTextsRemoveThemselvesEvenWithoutALayout)
     EXPECT_EQ(texts.getChildrenCount(), before + 2);
     advance(2);
     EXPECT_EQ(texts.getChildrenCount(), before);
+}
+
+// A raised text is read with the engine's own node kinds, not the widgets of the dialogs, and still shows its text.
+TEST_F(ModelEffects, ARaisedTextIsMadeOfTheEnginesOwnNodes)
+{
+    const TextInfo* style = TextConfigManager::singleton()->getConfig("no such tid");
+    const engine::Ref<CAnimatedTextEffect> text(
+        CAnimatedTextEffect::raiseOne("resource/building/e_b_head_num.ccbi", "-12", *style, {}));
+    std::vector<engine::LabelBMFont*> labels;
+    std::vector<Node*> others;
+    std::function<void(Node&)> collect = [&](Node& node) {
+        for (Node* child : node.getChildren())
+        {
+            if (auto* label = dynamic_cast<engine::LabelBMFont*>(child))
+                labels.push_back(label);
+            else
+                others.push_back(child), collect(*child);
+        }
+    };
+    collect(*text);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(dynamic_cast<CUILabelBMFont*>(labels[0]), nullptr);
+    EXPECT_EQ(labels[0]->getString(), "-12");
+    for (Node* node : others)
+        EXPECT_EQ(dynamic_cast<CUINode*>(node), nullptr);
 }
 
 TEST_F(ModelEffects, AnEffectFliesToAControlOfAnOpenDialog)

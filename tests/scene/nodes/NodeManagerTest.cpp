@@ -170,6 +170,22 @@ TEST_F(SceneNodes, ACompositeSkipsUnknownPartsAndItself)
     EXPECT_EQ(composite->getChildren().front()->getScale(), 1);
 }
 
+TEST_F(SceneNodes, AMovingCompositeKeepsItsOwnMoveTypeWhileAPlainOneTakesItsPartsOne)
+{
+    addFile("mix", R"(<n><parts><p Id="3" x="0" y="0"/></parts></n>)");
+    addFile("spin", R"(<n><states><s Id="1" FrameCount="1" Delay="100" FileName="s%d"/></states></n>)");
+    setList(R"(<N Id="1"><L Id="1" Type="2" FileName="mix"/></N><N Id="2"><L Id="1" Type="18" FileName="mix"/></N>
+               <N Id="3"><L Id="1" Type="16" FileName="spin"/></N>)");
+    // A turning part moves by turning (2); a type 18 composite is a moving one (3) once its parts are in.
+    for (const auto& [id, moveType] : {std::pair{1, 2}, {2, 3}})
+    {
+        const INode* composite = NodeManager::GetInstance()->GetNode(id, 1);
+        ASSERT_TRUE(composite);
+        ASSERT_EQ(composite->getChildrenCount(), 1) << id;
+        EXPECT_EQ(composite->moveType, moveType) << id;
+    }
+}
+
 TEST_F(SceneNodes, FlashingEndsOnThePicturesOwnColour)
 {
     const engine::Ref<PictureNode> node = m_scene.add(engine::make<PictureNode>());

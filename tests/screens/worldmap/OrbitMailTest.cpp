@@ -156,3 +156,12 @@ TEST_F(OrbitMailTest, ShowsTheNewestMailOnTopAndATapClosesTheBox)
     settle();
     EXPECT_FALSE(isOpen("orbit_mail_main"));
 }
+
+TEST_F(OrbitMailTest, AKeyThatTheTableLacksShowsAsItself)
+{
+    m_content.write("resource/xml/text.xml", R"(<texts><group>
+        <text Id="i_player_nemo" t="Stranger"/><text Id="mail_box_time_just" t="Just now"/></group></texts>)");
+    receive({{.kind = 2, .venueId = 104, .name = "Vex"}});
+    open();
+    EXPECT_EQ(line(0), "bo_venue_take_up_info");
+}

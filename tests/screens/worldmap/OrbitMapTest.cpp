@@ -57,6 +57,9 @@ TEST_F(OrbitMapTest, OpensOnceWithItsOffsetLimitsForItsZoom)
     EXPECT_EQ(map.getMinOffsetX(), 1024 - 1920);
     EXPECT_EQ(map.getMinOffsetY(), 768 - 1280);
     EXPECT_EQ(server.takeRequests().front(), "2750");
+    // The map's water is the river layout; opening it makes no water surface.
+    EXPECT_EQ(member("orbit_main", "m_pLayerWater").node()->getChildrenCount(), 1);
+    EXPECT_EQ(member("orbit_main", "m_pNodeWaterEffect").node()->getChildrenCount(), 0);
 
     // A second entry while it is open, or the delayed show of one, opens nothing more.
     GameLogic::singleton()->SetGameState(E_Game_State::WorldMap);

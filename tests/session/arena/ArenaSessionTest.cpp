@@ -210,6 +210,11 @@ TEST_F(ArenaSessionTest, EachKindNamesItsOpponentAndLeadsBackToItsOwnPlace)
         EXPECT_EQ(GameLogic::singleton()->GetState(), state) << kind;
         EXPECT_EQ(session->getAttackHeroCount(), 0);
     }
+
+    // A guardian's name stays when a later message names it by a key that the table lacks.
+    enter(8, "a_area_guardian");
+    m_server->deliver(sides("no_such_key"));
+    EXPECT_STREQ(session->getDefenderName(), "Bandit Chief");
 }
 
 TEST_F(ArenaSessionTest, TheBasesAreMarkedAgainAfterAFightWasCutShort)

@@ -149,3 +149,16 @@ TEST_F(RaidDeployTest, TheLogPlayedOnAFreshSetUpGivesTheSameBattle)
     EXPECT_EQ(replayed.value(), live.value());
     again.reset();
 }
+
+TEST_F(RaidDeployTest, TheTestStoreStandsAtTheCorner)
+{
+    begin();
+    session->test();
+    const ToyList& defenders = world().getToyList(CAMP_TYPE::Defender);
+    const auto store = std::ranges::find_if(defenders, [](const CToy* toy) {
+        return toy->getTypeID() == kGoldStore && toy->getPos().x == 0 && toy->getPos().y == 0;
+    });
+    ASSERT_NE(store, defenders.end());
+    EXPECT_EQ((*store)->getLevel(), 1);
+    EXPECT_NE((*store)->getModel(), nullptr);
+}

@@ -21,13 +21,13 @@ protected:
         std::filesystem::remove(m_content.path() + "resource/xml/strategic.xml");
     }
 
-    // Five heroes storm the stand-in's fortress, with skills, five spells and a flag.
+    // Five heroes storm the stand-in's fortress, with skills, five learnt spells and a flag.
     Trace fightLive()
     {
         standin::Server host(standin::Scenario::Veteran);
         std::vector<MessageWriter> setup = host.capture([&] { standin::Town::fortress().pushDefences(host); });
         setup.push_back(serverFrame(2678, 28).i32(4, 1).i32(24, /*guild skill*/ 2));
-        setup.push_back(spells({1, 3, 4, 5, 6}));
+        setup.push_back(spells({1, 3, 4, 5, 6}, /*durability*/ 100, /*level*/ 1));
         setup.push_back(heroes(2656, {1, 2, 3, 4, 5}));
         begin(/*raid*/ 2, setup);
 

@@ -1,8 +1,10 @@
 #include "session/screens/CBattleUI.h"
 #include "player/Player.h"
 #include "session/raid/RaidTest.h"
+#include "session/result/CBattleReusltUIMgr.h"
 #include "session/screens/CBattleCell.h"
 #include "session/screens/CInterludeUI.h"
+#include "session/screens/SquadUI.h"
 #include "ui/widgets/CUISprite.h"
 
 using namespace testing;
@@ -51,6 +53,31 @@ TEST_F(CBattleUITest, LootRollsIntoTheStockAsFarAsThereIsRoom)
     EXPECT_EQ(hud().member("m_pTextLootGold").text(), "0");
     EXPECT_EQ(hud().member("m_pTextGoldNum").text(), "1000");
     EXPECT_FLOAT_EQ(hud().member("m_pProgress_gold").node()->getScaleX(), 1);
+}
+
+TEST_F(CBattleUITest, TheStockBarIsTheStockOverItsMaximumEvenPastTheTrack)
+{
+    GetMainPlayer()->SetMaxMoney(1000);
+    scout();
+    for (const auto& [gold, scale] : {std::pair{250, 0.25f}, {1500, 1.5f}})
+    {
+        GetMainPlayer()->SetMoney(gold);
+        hud().onBattle(eBATTLE_EVENT::PlayerInfo, nullptr);
+        EXPECT_FLOAT_EQ(hud().member("m_pProgress_gold").node()->getScaleX(), scale) << gold;
+    }
+}
+
+TEST_F(CBattleUITest, TheCardStripStandsAtTheOriginOfTheRootLayer)
+{
+    scout();
+    const engine::Node* root = hud().getRootLayer();
+    const engine::Node* node = hud().getCellByIndex(0);
+    while (node && node->getParent() != root)
+        node = node->getParent();
+    const auto* strip = dynamic_cast<const CUITableView*>(node);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->getPosition(), engine::Point());
+    EXPECT_EQ(strip->getViewSize(), hud().member("m_pCClayerattview").node()->getContentSize());
 }
 
 TEST_F(CBattleUITest, TheNextTargetIsAskedForOnceOrElseOfferedForGems)
@@ -179,4 +206,19 @@ TEST_F(CBattleUITest, TheCoversBackButtonAbandonsOnlyABattle)
     EXPECT_FALSE(session->isVolid());
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(CBattleUITest, TheBattleScreensTakeTheirLayoutsFromTheResourceFolder)
+{
+    const std::pair<CUIDialogManager*, const char*> screens[] = {
+        {CBattleUI::singleton(), "resource/ui/attack_battle.ccbi"},
+        {SquadUI::singleton(), "resource/ui/attack_select.ccbi"},
+        {CBattleReusltUIMgr::singleton(), "resource/ui/count.ccbi"},
+        {CInterludeUI::singleton(), "resource/ui/loading.ccbi"},
+    };
+    for (const auto& [screen, layout] : screens)
+        EXPECT_STREQ(screen->getCCBIPath(), layout);
+}
 } // namespace

@@ -4,6 +4,11 @@
 #include "session/result/BattleReusltCell.h"
 #include "session/result/BattleReusltData.h"
 #include "session/result/CBattleReusltUIMgr.h"
+#include "ui/lists/CUITableView.h"
+
+#include "Engine/nodes/sprites/Sprite.h"
+
+#include <functional>
 
 using namespace testing;
 
@@ -61,6 +66,27 @@ TEST_F(ResultScreenTest, EachKindOfBattleHasItsPanel)
                              "m_pArenaWinTxt", "m_pPercentTxt", "m_pPercentText", "m_pBtnAgain"}),
                   each.parts);
     }
+}
+
+// The attackers' table fills its holder whatever the number of heroes: a short row starts at the holder's left.
+TEST_F(ResultScreenTest, TheAttackersTableTakesItsHoldersSize)
+{
+    begin();
+    session->queueHero(0, kOnStrip);
+    step(20);
+    ASSERT_FALSE(world().getHeros().empty());
+    show(result(2, 2));
+
+    const engine::Node* holder = member("count", "m_pAttckLayer").node();
+    ASSERT_NE(holder, nullptr);
+    const CUITableView* table = nullptr;
+    for (const auto& child : holder->getChildren())
+        table = table ? table : dynamic_cast<const CUITableView*>(child.get());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getViewSize().width, holder->getContentSize().width);
+    EXPECT_EQ(table->getViewSize().height, holder->getContentSize().height);
+    EXPECT_EQ(table->getPositionX(), 0);
+    EXPECT_EQ(table->getPositionY(), 0);
 }
 
 TEST_F(ResultScreenTest, DropsFillTheSlotsFromTheMiddleAndSkipUnknownItems)
@@ -159,3 +185,44 @@ TEST_F(ResultScreenTest, TheBarFillsOnceForEveryLevelGained)
 }
 
 } // namespace
+
+// The banner shows the stars that the battle won, where its kind of battle counts them, and no other star: a
+// world-map level's panel tells its percentage instead.
+TEST_F(ResultScreenTest, TheBannerShowsTheStarsWonAndNoOther)
+{
+    const struct
+    {
+        int type;
+        int stars;
+        int shown;
+    } cases[] = {{2, 2, 2}, {2, 3, 3}, {3, 2, 0}, {6, 1, 0}, {5, 1, 1}};
+    for (const auto& each : cases)
+    {
+        show(result(each.type, each.stars));
+        const engine::Node* banner = member("count", "m_pNoteResultEffectNode").node();
+        ASSERT_NE(banner, nullptr);
+        // The frame of the stars, as the banner's first star has it.
+        const engine::SpriteFrame* star = nullptr;
+        const std::function<void(const engine::Node&)> findStar = [&](const engine::Node& node) {
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+                sprite && node.getMemberName() == "m_pImgStar_01")
+                star = sprite->displayFrame();
+            for (const auto& child : node.getChildren())
+                findStar(*child);
+        };
+        findStar(*banner);
+        ASSERT_NE(star, nullptr);
+        int shown = 0;
+        const std::function<void(const engine::Node&)> count = [&](const engine::Node& node) {
+            if (!node.isVisible())
+                return;
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+            const engine::SpriteFrame* frame = sprite ? sprite->displayFrame() : nullptr;
+            shown += frame && frame->getTexture() == star->getTexture() && frame->getRect() == star->getRect();
+            for (const auto& child : node.getChildren())
+                count(*child);
+        };
+        count(*banner);
+        EXPECT_EQ(shown, each.shown) << each.type << " with " << each.stars;
+    }
+}

@@ -23,28 +23,41 @@ protected:
     D_Label* label(float width, float height) { return m_scene.add(engine::make<D_Label>(width, height)); }
 };
 
-TEST_F(LabelTest, SingleLineBitmapTextShrinksByTenthsUntilItFits)
+TEST_F(LabelTest, SingleLineBitmapTextWrapsBetweenWordsAndShrinksByTenthsUntilItFits)
 {
-    // Measure the text at scale 1, then give the control a width between 0.8 and 0.9 of it.
+    // Measure the texts at scale 1, then give the control a width between 0.8 and 0.9 of them.
     D_Label* probe = label(1000, 40);
     probe->SetBmpFont(kFont);
     const float lineHeight = probe->GetLineHeight();
     ASSERT_GT(lineHeight, 0);
     probe->SetFontSize(lineHeight);
+    probe->SetText("Barracks");
+    const float word = probe->GetBMFontLabel()->getContentSize().width;
     probe->SetText("Barracks ready");
     const float natural = probe->GetBMFontLabel()->getContentSize().width;
     ASSERT_EQ(probe->GetBMFontLabel()->getScale(), 1.0f);
 
-    D_Label* narrow = label(natural * 0.83f, 40);
+    // One word is never cut: it shrinks.
+    D_Label* narrow = label(word * 0.83f, 40);
     narrow->SetBmpFont(kFont);
     narrow->SetFontSize(lineHeight);
-    narrow->SetText("Barracks ready");
+    narrow->SetText("Barracks");
     const engine::LabelBMFont* text = narrow->GetBMFontLabel();
     EXPECT_FLOAT_EQ(text->getScale(), 0.8f);
+    EXPECT_EQ(text->getString(), "Barracks");
     // Centred both ways, from the bottom-left corner.
-    EXPECT_FLOAT_EQ(text->getPosition().x, (natural * 0.83f - natural * text->getScale()) * 0.5f);
+    EXPECT_FLOAT_EQ(text->getPosition().x, (word * 0.83f - word * text->getScale()) * 0.5f);
     EXPECT_FLOAT_EQ(text->getPosition().y, (40 - text->getContentSize().height * text->getScale()) * 0.5f);
-    EXPECT_FLOAT_EQ(narrow->getFontContentSize().width, natural * text->getScale());
+    EXPECT_FLOAT_EQ(narrow->getFontContentSize().width, word * text->getScale());
+
+    // Words wrap at the control's width, and the two lines then fit as they are.
+    D_Label* twoWords = label(natural * 0.83f, 40);
+    twoWords->SetBmpFont(kFont);
+    twoWords->SetFontSize(lineHeight);
+    twoWords->SetText("Barracks ready");
+    EXPECT_FLOAT_EQ(twoWords->GetBMFontLabel()->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(twoWords->GetBMFontLabel()->getContentSize().width, word);
+    EXPECT_FLOAT_EQ(twoWords->GetBMFontLabel()->getContentSize().height, 2 * lineHeight);
 
     // Multi-line text keeps its scale.
     D_Label* multiline = label(natural * 0.5f, 40);

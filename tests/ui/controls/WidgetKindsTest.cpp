@@ -104,8 +104,9 @@ TEST_F(WidgetKindsTest, APressedPictureShrinksAndOnlyAReleaseOnItCounts)
     EXPECT_FLOAT_EQ(image->GetSprite()->getPositionX(), (100 - 50 * 0.85f) / 2);
     dragBy({200, 0});
     release();
-    // Back where the size mode puts it, centred.
-    EXPECT_EQ(image->GetSprite()->getPosition(), engine::Point(25, 0));
+    // Back at its scale, in the corner.
+    EXPECT_FLOAT_EQ(image->GetSprite()->getScaleX(), 1.0f);
+    EXPECT_EQ(image->GetSprite()->getPosition(), engine::Point(0, 0));
     EXPECT_THAT(recorder.calls, ElementsAre("press icon"));
 
     tap({150, 125});
@@ -161,6 +162,28 @@ TEST_F(WidgetKindsTest, AnAnimationPlaysItsRoundsThenShowsThePictureAgainAndCall
                                    "test/3.png", "test/rest.png", "test/rest.png", "test/rest.png"));
     EXPECT_THAT(recorder.calls, ElementsAre("end anim"));
     EXPECT_FALSE(image->IsAnimPlaying());
+}
+
+TEST_F(WidgetKindsTest, APictureTakenOffStageAndPutBackEndsItsRound)
+{
+    auto* image = append(engine::make<D_Image>(10.0f, 10.0f), "anim", {0, 0});
+    image->SetImage(D_CtrlImgType::File, "test/rest.png");
+    for (const char* frame : {"test/1.png", "test/2.png", "test/3.png"})
+        image->AppendAnimFrame(D_CtrlImgType::File, frame);
+    image->SetAnimInterval(0.1f);
+    image->PlayAnim(&recorder, &Recorder::onEnd, 1);
+    advance(0.1f);
+    ASSERT_EQ(image->GetImageFile(), "test/1.png");
+
+    // Leaving marks it idle; back on stage, the next tick finds no frame at that index and ends the round.
+    const engine::Ref<D_Image> keep(image);
+    engine::Node* parent = image->getParent();
+    image->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(image->IsAnimPlaying());
+    parent->addChild(image);
+    advance(0.1f);
+    EXPECT_EQ(image->GetImageFile(), "test/rest.png");
+    EXPECT_THAT(recorder.calls, ElementsAre("end anim"));
 }
 
 TEST_F(WidgetKindsTest, ASimpleBarCropsItsFillToTheValue)

@@ -70,7 +70,7 @@ void CDamageShow::createProjectile(CToy* attacker, CToy* target, int flightMs, i
         param.toX += scatter();
         param.toY += scatter();
     }
-    param.flightTimeMs = flightMs / std::max(m_nRate, 1);
+    param.flightTimeMs = flightMs / std::max(m_nRate, 1); // A rate never set must not divide by zero.
     param.landingEffectId = skill ? attacker->getSkillHitEffect() : attacker->getHitEffect();
     param.fromNode = flat ? eEffectType::HitCentre : eEffectType::Fire;
     param.toNode = flat ? eEffectType::HitCentre : eEffectType::HitRandom;

@@ -128,6 +128,7 @@ void CMedicinal::doEndEfffect()
     const CToy* toy = _anyToyOfTheScene();
     if (toy && toy->getModel() && m_groundEffect != 0)
         toy->getModel()->stopEffect(m_groundEffect);
+    // Also with no defender left to lend a model: a looping sound would play on after the spell.
     stopSound();
 }
 

@@ -145,6 +145,7 @@ void CHeroToy::updateRage(int delta, bool initial)
 
     if (IModel* model = getModel())
     {
+        // A hero whose rules give no bar keeps it empty rather than dividing by zero.
         const float ratio = maxRage > 0 ? static_cast<float>(m_rage) / static_cast<float>(maxRage) : 0.0f;
         model->updateAP(ratio, IModel::kKeepColour);
     }
@@ -174,6 +175,7 @@ bool CHeroToy::isCanCastSkill() const
 
 int CHeroToy::getSkillRage() const
 {
+    // A level row that lists no costs is taken as one without a skill, where the list has no last entry to repeat.
     if (!m_skillLevel || m_skillLevel->attackRage.empty())
         return kRageWithoutSkill;
     const std::vector<int>& costs = m_skillLevel->attackRage;

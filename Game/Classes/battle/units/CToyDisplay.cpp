@@ -16,6 +16,7 @@ void CToy::updateModelHp()
     if (!m_model)
         return;
     const int maxHp = getMaxHP(ATTR_COUNT::Battle);
+    // A unit without maximum HP shows an empty bar rather than one of infinite length.
     const float ratio = maxHp > 0 ? static_cast<float>(m_hp) / static_cast<float>(maxHp) : 0.0f;
     const auto style = getClass() == TOY_CLASS_TYPE::Hero ? eModelHPBarStyle::Permanent : eModelHPBarStyle::AutoHide;
     m_model->showAndUpdateHP(style, ratio, m_camp == CAMP_TYPE::Attacker ? IModel::kGreen : IModel::kRed);

@@ -66,7 +66,7 @@ int CToy::_shareWithMirrors(int delta)
     ToyList mirrors;
     m_world->getMyMirrors(this, mirrors);
     std::erase_if(mirrors, [](const CToy* mirror) { return !mirror->isLiving(); });
-    if (mirrors.empty())
+    if (mirrors.empty()) // No living copy takes a share, and there is none to divide by.
         return delta;
 
     const float sharedPart = static_cast<float>(skill->mirrorDamage) / 100.0f;
@@ -87,7 +87,7 @@ void CToy::_fireHpEvents()
     if (m_eventBuffs.empty())
         return;
     const int maxHp = getMaxHP(ATTR_COUNT::Battle);
-    if (maxHp <= 0)
+    if (maxHp <= 0) // No share of nothing: a unit without maximum HP has no thresholds to cross.
         return;
     const int percent = m_hp * 100 / maxHp;
     if (percent < kLowHpPercent)

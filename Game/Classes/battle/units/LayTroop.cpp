@@ -15,6 +15,7 @@ CToy* releaseSoldier(CToy& host, unsigned index, const CellPos& cell, eModelFlag
     std::unique_ptr<CToy> soldier = host.takeMySoldier(index);
     if (!soldier)
         return nullptr;
+    // An arena unit's soldiers stand in the arena's scene: a figure of the battle scene would not be seen there.
     const eSceneType scene = host.isArenaToy() ? eSceneType::Arena : eSceneType::Battle;
     soldier->bindModel(
         CBattleToyFactory::createModel(E_TOY_TYPE::Soldier, soldier->getModelFile(), scene, flags).release());

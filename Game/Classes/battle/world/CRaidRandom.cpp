@@ -47,6 +47,7 @@ int CRaidRandom::getRandInt(int a, int b)
     if (a == b)
         return a;
     const int low = std::min(a, b);
+    // Counted in 64 bits: the span of every int would wrap to a zero divisor in 32.
     const auto range = static_cast<std::uint64_t>(std::int64_t{std::max(a, b)} - low + 1);
     return low + static_cast<int>(rand() % range);
 }

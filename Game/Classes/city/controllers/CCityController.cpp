@@ -99,6 +99,7 @@ void CCityController::onSync()
         const auto restartIdle = [index = m_index] {
             const CCityBuildManager* city = GetMainPlayer()->GetBuildManager();
             const CCityController* building = city ? city->getBuilding(index) : nullptr;
+            // A building that came back in ruins meanwhile keeps its ruined face.
             if (building && building->m_model && !building->m_repairing)
                 building->m_model->changeFace(kIdleFace, 0);
         };
@@ -363,6 +364,7 @@ bool CCityController::_beBusyFor(int seconds)
 void CCityController::_runProgress(int secondsLeft, int totalSeconds)
 {
     const auto left = static_cast<float>(secondsLeft);
+    // A level without a time would divide by zero.
     const float done = totalSeconds > 0 ? 1 - left / static_cast<float>(totalSeconds) : 0;
     m_model->showProgress(true);
     m_model->runProgress(done, 1, left);
@@ -394,10 +396,12 @@ void CCityController::onUpgradeDone(bool levelUp)
 
 void CCityController::_levelUp(const BuildConfigLV& next)
 {
+    // Back to the cells that the map holds for it, as the new model would stand where nothing is marked.
     _abandonDrag();
     m_level = &next;
     const std::unique_ptr<CBuildModel> previous = std::move(m_model);
     makeModel(eModelFlag::None);
+    // The bubble stems from feature data that may not change again for long; the new model would be without it.
     m_model->copyNoticeFrom(*previous);
 
     playGroundEffect(getBuildConfig()->upEffect);
@@ -419,9 +423,13 @@ void CCityController::_announceLevel()
     TipUIMgr::singleton()->showSystemTip(localised("message_1", textOf(getBuildConfig()->nameId), getLevel()));
 }
 
+// At the cells that the building held, also when it goes while the player drags it.
 void CCityController::onRemoved()
 {
-    playGroundEffect(kRemovalEffect);
+    const Rangle area = getArea();
+    if (m_model)
+        m_model->playGroundEffect(kRemovalEffect, static_cast<float>(area.x + area.w / 2),
+                                  static_cast<float>(area.y + area.h / 2));
     playSound(CitySound::Removed);
 }
 
@@ -453,6 +461,8 @@ CCityNPCBuilder* CCityController::_findBuilder() const
 
 void CCityController::_callBuilder(bool atSite)
 {
+    // The placed building starts its work twice (its own record, then the construction): one builder comes, or the
+    // first would never be sent home.
     if (const CCityNPCBuilder* present = _findBuilder(); present && present->isWorking())
         return;
 

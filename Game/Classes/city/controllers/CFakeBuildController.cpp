@@ -21,7 +21,7 @@ void CFakeBuildController::onSelect()
     const SimpleUINode::Buttons actions = {{"m_pApply", [this] { _confirm(); }},
                                            {"m_pCancel", [this] { m_manager->giveupToBuild(/*force*/ false); }}};
     SimpleUINode* buttons = SimpleUINode::create(kButtonsLayout, actions);
-    buttons->members().localise({"m_pBuildYes", "m_pBuildNo"});
+    buttons->members().localiseIfKnown({"m_pBuildYes", "m_pBuildNo"});
     m_model->getMenuBarNode()->addChild(buttons, kButtonsZOrder);
 }
 

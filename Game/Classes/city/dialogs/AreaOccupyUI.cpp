@@ -29,7 +29,7 @@ void AreaOccupyUI::bindController(UIMembers& members)
 
 void AreaOccupyUI::initControls()
 {
-    members().localise(
+    members().localiseIfKnown(
         {"m_pAreaTitle", "m_pTextEnter", "m_pTextClose", "m_pTextRewardTip", "m_pTextCurreny_1", "m_pTextCurreny_2"});
 }
 

@@ -34,6 +34,7 @@ void BatteryIntoHeroUI::show(int towerIndex)
         return;
     m_tower = towerIndex;
     m_slotCount = CHeroEnterBuildingCfg::singleton()->getMaxHero(tower->getBuildType());
+    // A slot chosen in a larger tower would station the next hero in a place that this tower lacks.
     if (m_selectedSlot >= m_slotCount)
         m_selectedSlot = 0;
     showUI(false);

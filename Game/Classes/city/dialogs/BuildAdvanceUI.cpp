@@ -93,7 +93,7 @@ void BuildAdvanceUI::bindController(UIMembers& members)
 
 void BuildAdvanceUI::initControls()
 {
-    members().localise({"m_pTextInfo", "m_pTextTitle"});
+    members().localiseIfKnown({"m_pTextInfo", "m_pTextTitle"});
     GetMainPlayer()->registerPlayerDataChangedListener(
         this, [this](E_UpdatePlayerType type, int, int) { onPlayerAttributeChanged(type); });
 }

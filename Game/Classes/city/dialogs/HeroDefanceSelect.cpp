@@ -90,14 +90,17 @@ void HeroDefanceSelect::bindController(UIMembers& members)
     }
     members.localise({"m_pTextTitle"});
     closeOnTap("m_pCloseButton");
-    m_table = addTable(members["m_pListview"], this, CUIScrollView::Direction::Horizontal);
+    const Widget list = members["m_pListview"];
+    if (list)
+        m_cellSize = list.node()->getContentSize();
+    m_table = addTable(list, this, CUIScrollView::Direction::Horizontal);
 }
 
 void HeroDefanceSelect::initData()
 {
     m_selectedCard = kNoCard;
     if (const HeroDefanceSelectCell* sample = HeroDefanceSelectCell::createCell())
-        m_cellSize = sample->getContentSize();
+        m_cellSize.width = sample->getContentSize().width; // A slot is as high as the list.
     _readCamps();
 
     HeroDataManager::singleton()->unRegisterHeroDataChangedListener(this);

@@ -58,8 +58,10 @@ void CCityNPCBuilder::goWorkFor(int buildIndex)
     m_side = (lrand48() & 1) != 0 ? Side::AlongY : Side::AlongX;
     if (buildIndex != m_hostId)
         _attachTo(*site);
+    // The speed first, as the first leg of the walk is timed with it.
     m_speed = kHurryingSpeed;
     m_state = State::WalkingToWork;
+    // Called back to work, the builder is no longer on a way home that could run out under it.
     m_giveUpWalking = nullptr;
     runTo(_drawWorkSpot(*site));
 }

@@ -126,7 +126,7 @@ void CCityNPCHero::init(const HeroConfig* hero, int quality, int star, eSceneTyp
     m_model.reset(model);
     model->init(hero->modelFile.c_str(), scene);
     model->setQuality(quality);
-    appearNearFocus(HeroExConfigMgr::singleton()->getMoveSpeed(hero->spdType, star));
+    appearNearFocus(HeroExConfigMgr::singleton()->getMoveSpeed(hero->id, star));
 }
 
 void CCityNPCHero::setFocus(int x, int y)

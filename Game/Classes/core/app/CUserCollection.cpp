@@ -11,7 +11,8 @@
 namespace
 {
 constexpr const char* kReportUrl = "%s:8088/?game_id=%d&cookie_id=%s&session_id=%d&newbie=%d&step=%d&timer=%d";
-// Short, because the requests of the login road queue up behind the reports.
+// Short, because the requests of the login road queue up behind the reports. They hold for the reports alone: left in
+// force for the client's later requests, a one-second read would cut the price list and the account service short.
 constexpr int kConnectTimeoutSeconds = 3;
 constexpr int kReadTimeoutSeconds = 1;
 

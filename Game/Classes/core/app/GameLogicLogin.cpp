@@ -143,6 +143,8 @@ bool GameLogic::readConfigXml(const std::string& text, bool fromCache)
         return false;
 
     ServerList list = readServerList(*document->RootElement());
+    // A list that names no server and announces nothing counts as failed: taken as read, the login would wait on it
+    // forever with no alert.
     if (list.loginServers.empty() && list.notice == eAnnounceType::None)
         return false;
     m_loginServers = std::move(list.loginServers);

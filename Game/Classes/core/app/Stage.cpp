@@ -5,6 +5,7 @@
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/input/TouchDispatcher.h"
 #include "core/CContinualRunner.h"
+#include "core/Log.h"
 #include "core/SSTimer.h"
 #include "core/app/GameLogic.h"
 #include "core/app/VersionManager.h"
@@ -150,18 +151,25 @@ bool Stage::_runWatchdogs()
     const std::int64_t frameGap = m_now - m_frameStamp;
     if (frameGap >= kSuspensionMs)
     {
+        LOG_INFO("No frame for %lld ms: the game logs in again.", static_cast<long long>(frameGap));
         GameLogic::singleton()->ReloadGame();
         m_reconnectPending = true;
         return true;
     }
-    // No answer can have been read during the gap, so it does not count.
-    if (m_heartbeatPending && m_now - m_heartbeatStamp >= frameGap + kHeartbeatTimeoutMs)
+    // No answer can have been read during the gap, so it does not count. The wait counts from when the heartbeat left
+    // and not from when it was queued: one queued behind a request before a long gap was otherwise taken for lost.
+    if (m_heartbeatPending && m_now - m_heartbeatSentStamp >= frameGap + kHeartbeatTimeoutMs)
     {
+        LOG_WARNING("Nothing came from the server for %lld ms after the heartbeat (the last frame took %lld ms), with "
+                    "%zu requests unsent: the session ends.",
+                    static_cast<long long>(m_now - m_heartbeatSentStamp), static_cast<long long>(frameGap),
+                    NetMessage::Instance()->queuedMessages());
         endSessionWith(E_AlertType::ConnectionLost);
         return true;
     }
     if (m_now - m_touchStamp >= kIdleTimeoutMs)
     {
+        LOG_INFO("No touch for %lld ms: the session ends.", static_cast<long long>(m_now - m_touchStamp));
         NetMessage::Instance()->CloseConnect();
         endSessionWith(E_AlertType::IdleTooLong);
         return true;
@@ -171,26 +179,31 @@ bool Stage::_runWatchdogs()
 
 void Stage::_runTicks()
 {
-    if (const float seconds = toSeconds(m_now - m_playerTickStamp); _isDue(m_playerTickStamp, kPlayerTickMs))
+    if (const float seconds = toSeconds(m_now - m_playerTickStamp);
+        _isDue(m_playerTickStamp, kPlayerTickMs, /*whenSetBack*/ true))
     {
         _updatePlayer(seconds);
         VideoFileManager::Instance()->RequestReupload();
     }
-    if (_isDue(m_heartbeatStamp, kHeartbeatMs))
+    if (_isDue(m_heartbeatStamp, kHeartbeatMs, /*whenSetBack*/ false))
     {
+        LOG_INFO("Heartbeat, behind %zu queued requests.", NetMessage::Instance()->queuedMessages());
         m_heartbeatPending = true;
+        m_heartbeatSentStamp = m_now;
         RequestActive();
     }
-    if (const float seconds = toSeconds(m_now - m_battleTickStamp); _isDue(m_battleTickStamp, kBattleTickMs))
+    if (const float seconds = toSeconds(m_now - m_battleTickStamp);
+        _isDue(m_battleTickStamp, kBattleTickMs, /*whenSetBack*/ false))
         _battleAI(seconds);
 }
 
-bool Stage::_isDue(std::int64_t& stamp, int intervalMs) const
+bool Stage::_isDue(std::int64_t& stamp, int intervalMs, bool whenSetBack) const
 {
-    if (m_now >= stamp && m_now - stamp < intervalMs)
+    const bool setBack = m_now < stamp;
+    if (!setBack && m_now - stamp < intervalMs)
         return false;
     stamp = m_now;
-    return true;
+    return !setBack || whenSetBack;
 }
 
 void Stage::_updatePlayer(float seconds)
@@ -237,7 +250,8 @@ void Stage::_finishFrame(float seconds)
 
 void Stage::_resetAllTime()
 {
-    m_frameStamp = m_heartbeatStamp = m_touchStamp = m_playerTickStamp = m_battleTickStamp = m_now;
+    m_frameStamp = m_heartbeatStamp = m_heartbeatSentStamp = m_touchStamp = m_playerTickStamp = m_battleTickStamp =
+        m_now;
     m_heartbeatPending = false;
 }
 

@@ -26,6 +26,8 @@ public:
     void SetListenNet(bool listening) { m_listening = listening; }
     // The server has been heard from, so no heartbeat is pending any more.
     void SetRequestActive() { m_heartbeatPending = false; }
+    // The message layer tells when the heartbeat actually leaves, which may be frames after it was queued.
+    void SetHeartbeatSent() { m_heartbeatSentStamp = m_now; }
 
     // Whether unused textures and sprite frames are dropped, a few a frame. Battles switch it off.
     void setResourceRelease(bool release) { m_releaseResources = release; }
@@ -41,8 +43,9 @@ private:
     // True when one of them has ended the session.
     bool _runWatchdogs();
     void _runTicks();
-    // Restarts the stamp and gives true once the interval has passed, or when the clock was set back.
-    bool _isDue(std::int64_t& stamp, int intervalMs) const;
+    // Restarts the stamp once the interval has passed, or when the clock was set back, and gives true then; after a
+    // set-back only when `whenSetBack` says so, so that only the player tick runs at once and the others start over.
+    bool _isDue(std::int64_t& stamp, int intervalMs, bool whenSetBack) const;
     void _updatePlayer(float seconds);
     void _battleAI(float seconds);
     void _finishFrame(float seconds);
@@ -58,6 +61,7 @@ private:
     std::int64_t m_now = 0;
     std::int64_t m_frameStamp = 0;
     std::int64_t m_heartbeatStamp = 0;
+    std::int64_t m_heartbeatSentStamp = 0; // Its answer is awaited from then.
     std::int64_t m_touchStamp = 0;
     std::int64_t m_playerTickStamp = 0;
     std::int64_t m_battleTickStamp = 0;

@@ -79,7 +79,6 @@ void readLevel(const TableRow& row, BuildConfigLV& level)
 
 void readKind(const TableRow& row, BuildConfig& building)
 {
-    building.id = row.integer("Id");
     building.size = row.integer("Size");
     building.type = row.integer("Type");
     building.subType = row.integer("SubType");
@@ -168,10 +167,17 @@ void BuildConfigManager::initialize()
     if (!file.root())
         return;
     m_queueCosts = readQueueCosts(file.root());
-    for (const auto& [id, row] : file.root().childrenByKey("Id"))
+    // A row without an Id adds to the building of the row before it; before the first Id there is none to add to.
+    int id = 0;
+    bool hasId = false;
+    for (const TableRow& row : file.root().children())
     {
+        hasId = row.read("Id", id) || hasId;
+        if (!hasId)
+            continue;
         BuildConfig& building = m_buildings[id];
         readKind(row, building);
+        building.id = id;
         readPresentation(row, building);
         readLevels(row, building);
     }

@@ -5,19 +5,25 @@
 
 namespace
 {
+// A number that is there replaces the earlier one even when it is no number, which reads as 0.
+void overwriteSingle(const TableRow& row, const char* attribute, float& field)
+{
+    field = row.single(attribute, field);
+}
+
 void readQuality(const TableRow& row, HeroConfigQty& quality)
 {
     row.read("QUA", quality.quality);
-    row.read("Projectile", quality.projectile);
-    row.read("ProjectileSpeed", quality.projectileSpeed);
-    row.read("ATKGrow", quality.atkGrow);
-    row.read("DEFGrow", quality.defGrow);
-    row.read("HPGrow", quality.hpGrow);
-    row.read("FreeGrow", quality.freeGrow);
-    row.read("QUARatio", quality.quaRatio);
-    row.read("SkillRatio", quality.skillRatio);
-    row.read("LvRatio", quality.lvRatio);
-    row.read("SPDRatio", quality.spdRatio);
+    row.overwrite("Projectile", quality.projectile);
+    row.overwrite("ProjectileSpeed", quality.projectileSpeed);
+    overwriteSingle(row, "ATKGrow", quality.atkGrow);
+    overwriteSingle(row, "DEFGrow", quality.defGrow);
+    overwriteSingle(row, "HPGrow", quality.hpGrow);
+    overwriteSingle(row, "FreeGrow", quality.freeGrow);
+    overwriteSingle(row, "QUARatio", quality.quaRatio);
+    overwriteSingle(row, "SkillRatio", quality.skillRatio);
+    overwriteSingle(row, "LvRatio", quality.lvRatio);
+    overwriteSingle(row, "SPDRatio", quality.spdRatio);
     row.read("ProAtt", quality.proAtt);
     row.read("ProItem", quality.proItem);
 
@@ -25,27 +31,27 @@ void readQuality(const TableRow& row, HeroConfigQty& quality)
     {
         HeroConfigStar& star = quality.stars[number];
         star.star = number;
-        starRow.read("ATK", star.atk);
-        starRow.read("DEF", star.def);
-        starRow.read("HP", star.hp);
+        starRow.overwrite("ATK", star.atk);
+        starRow.overwrite("DEF", star.def);
+        starRow.overwrite("HP", star.hp);
     }
 }
 
 void readGrowth(const TableRow& row, HeroConfig& hero)
 {
-    row.read("ChipQUA", hero.chipQua);
-    row.read("HeroType", hero.heroType);
-    row.read("AutoSkill", hero.autoSkill);
-    row.read("Strategy", hero.strategy);
-    row.read("Talent", hero.talent);
-    row.read("StrategyType", hero.strategyType);
-    row.read("TalentType", hero.talentType);
-    row.read("LvType", hero.lvType);
-    row.read("ExpType", hero.expType);
-    row.read("SPDType", hero.spdType);
-    row.read("RageType", hero.rageType);
-    row.read("Career", hero.career);
-    row.read("Fraction", hero.fraction);
+    row.overwrite("ChipQUA", hero.chipQua);
+    row.overwrite("HeroType", hero.heroType);
+    row.overwrite("AutoSkill", hero.autoSkill);
+    row.overwrite("Strategy", hero.strategy);
+    row.overwrite("Talent", hero.talent);
+    row.overwrite("StrategyType", hero.strategyType);
+    row.overwrite("TalentType", hero.talentType);
+    row.overwrite("LvType", hero.lvType);
+    row.overwrite("ExpType", hero.expType);
+    row.overwrite("SPDType", hero.spdType);
+    row.overwrite("RageType", hero.rageType);
+    row.overwrite("Career", hero.career);
+    row.overwrite("Fraction", hero.fraction);
     row.read("BaseSoldier", hero.baseSoldier);
     row.append("SoldierID", hero.soldierIds);
     row.read("HeroChip", hero.heroChip);
@@ -53,29 +59,29 @@ void readGrowth(const TableRow& row, HeroConfig& hero)
 
 void readCombat(const TableRow& row, HeroConfig& hero)
 {
-    row.read("ATKType", hero.atkType);
-    row.read("DEFType", hero.defType);
-    row.read("MP", hero.mp);
-    row.read("Range", hero.range);
-    row.read("CD", hero.cd);
-    row.read("ATKSPD", hero.atkSpd);
-    row.read("MoveType", hero.moveType);
-    row.read("ATKFavorite", hero.atkFavorite);
-    row.read("ATKTarget", hero.atkTarget);
-    row.read("MPGain", hero.mpGain);
-    row.read("SingTime", hero.singTime);
+    row.overwrite("ATKType", hero.atkType);
+    row.overwrite("DEFType", hero.defType);
+    row.overwrite("MP", hero.mp);
+    row.overwrite("Range", hero.range);
+    row.overwrite("CD", hero.cd);
+    row.overwrite("ATKSPD", hero.atkSpd);
+    row.overwrite("MoveType", hero.moveType);
+    row.overwrite("ATKFavorite", hero.atkFavorite);
+    row.overwrite("ATKTarget", hero.atkTarget);
+    row.overwrite("MPGain", hero.mpGain);
+    row.overwrite("SingTime", hero.singTime);
 }
 
 void readPresentation(const TableRow& row, const std::string& imagePath, HeroConfig& hero)
 {
     const std::string modelPath = "resource/hero/";
-    row.read("ATKSound", hero.atkSound);
-    row.read("DeathSound", hero.deathSound);
-    row.read("BirthSound", hero.birthSound);
-    row.read("HitSound", hero.hitSound);
-    row.read("HitEffect", hero.hitEffect);
-    row.read("GroundEffect", hero.groundEffect);
-    row.read("DeadEffect", hero.deadEffect);
+    row.overwrite("ATKSound", hero.atkSound);
+    row.overwrite("DeathSound", hero.deathSound);
+    row.overwrite("BirthSound", hero.birthSound);
+    row.overwrite("HitSound", hero.hitSound);
+    row.overwrite("HitEffect", hero.hitEffect);
+    row.overwrite("GroundEffect", hero.groundEffect);
+    row.overwrite("DeadEffect", hero.deadEffect);
     row.read("NameID", hero.nameId);
     row.read("DepictID", hero.depictId);
     row.readPath("IconFile_R", imagePath, hero.iconFileR);

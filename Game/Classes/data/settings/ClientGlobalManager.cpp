@@ -2,6 +2,7 @@
 
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/layout/TimelinePlayer.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "data/TableLookup.h"
 #include "data/TableReader.h"
@@ -25,8 +26,12 @@ void showTypeIcon(engine::Node* node, const std::string& icon)
 {
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
         sprite->setTexture(engine::TextureCache::shared().addImage(icon));
-    else if (!icon.empty())
-        Widget(node).setPicture(icon); // A nine-slice keeps its size and its insets.
+    else if (auto* nineSlice = dynamic_cast<engine::Scale9Sprite*>(node))
+    {
+        // The frame alone: the insets go back to thirds, the preferred size stays.
+        if (const engine::Sprite* picture = engine::Sprite::create(icon))
+            nineSlice->setSpriteFrame(picture->displayFrame());
+    }
 }
 
 void showQualityEffect(engine::Node& container, const HeroQualityInfo& info)

@@ -48,11 +48,14 @@ engine::Color4 parseColor(std::string_view hex)
     engine::Color4 color = kNoColor;
     for (std::uint8_t* channel : {&color.r, &color.g, &color.b, &color.a})
     {
-        const std::string_view digits = hex.substr(0, 2);
-        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), *channel, 16);
-        if (result.ec != std::errc())
+        // Each channel is a whole pair of digits: "8G" or a lone last digit ends the reading.
+        const std::string_view pair = hex.substr(0, 2);
+        std::uint8_t value = 0;
+        const auto result = std::from_chars(pair.data(), pair.data() + pair.size(), value, 16);
+        if (pair.size() != 2 || result.ec != std::errc() || result.ptr != pair.data() + pair.size())
             break;
-        hex.remove_prefix(static_cast<size_t>(result.ptr - digits.data()));
+        *channel = value;
+        hex.remove_prefix(pair.size());
     }
     return color;
 }

@@ -15,10 +15,16 @@ INVADE_HERO_INFO readHero(const TableRow& row)
         for (size_t i = 0; i < numbers.size(); ++i)
             info.hero[i] = static_cast<std::uint16_t>(numbers[i] & keptBits[i]);
     }
-    for (const std::vector<int>& entry : row.entriesOf("Soldier", 3))
+    // A part that is not a triple repeats the triple before it, or adds 0, 0, 0 when none came before.
+    std::array<std::uint8_t, 3> soldier{};
+    for (const std::vector<int>& entry : row.entriesOfAtLeast("Soldier", 0))
     {
-        const auto lowByte = [&entry](size_t index) { return static_cast<std::uint8_t>(entry[index]); };
-        info.soldiers.push_back({lowByte(0), lowByte(1), lowByte(2)});
+        if (entry.size() == soldier.size())
+        {
+            for (size_t i = 0; i < soldier.size(); ++i)
+                soldier[i] = static_cast<std::uint8_t>(entry[i]);
+        }
+        info.soldiers.push_back(soldier);
     }
     return info;
 }

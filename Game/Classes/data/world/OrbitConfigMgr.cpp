@@ -9,10 +9,9 @@ namespace
 template <class Row>
 int cumulativeWeight(const TableRow& row, const std::vector<Row>& earlier)
 {
-    int weight = 0;
-    if (row.read("Weight", weight) && !earlier.empty())
-        weight += earlier.back().weight;
-    return weight;
+    if (!row.has("Weight"))
+        return 0;
+    return row.integer("Weight") + (earlier.empty() ? 0 : earlier.back().weight);
 }
 
 std::vector<FreezeEvent> readFreezeEvents(const TableRow& section)
@@ -84,8 +83,8 @@ void OrbitConfigMgr::loadBossdomEarnings()
         {
             VenueIncome& income = m_incomeByResource[resourceType][held];
             income.occupyStreet = held;
-            row.read("Income", income.income);
-            row.read("Capacity", income.capacity);
+            row.overwrite("Income", income.income);
+            row.overwrite("Capacity", income.capacity);
         }
     }
 }
@@ -97,18 +96,21 @@ void OrbitConfigMgr::loadBossdomMap()
     {
         AreaConfig& area = m_areas[areaId];
         area.areaId = areaId;
-        row.read("ThLv", area.thLv);
-        if (row.read("VenueMax", area.venueMax))
+        row.overwrite("ThLv", area.thLv);
+        if (row.has("VenueMax"))
+        {
+            row.overwrite("VenueMax", area.venueMax);
             m_venueMaxByThLevel[area.thLv] = area.venueMax;
-        row.read("UnlockFightValue", area.unlockFightValue);
+        }
+        row.overwrite("UnlockFightValue", area.unlockFightValue);
         row.read("UnlockCost", area.unlockCost);
 
         for (const auto& [venueId, venueRow] : row.childrenByKey("VenueId"))
         {
             VenueConfig& venue = area.venues[venueId];
             venue.venueId = venueId;
-            venueRow.read("VenueType", venue.venueType);
-            venueRow.read("ResourceType", venue.resourceType);
+            venueRow.overwrite("VenueType", venue.venueType);
+            venueRow.overwrite("ResourceType", venue.resourceType);
             m_areaIdByVenue[venueId] = areaId;
         }
     }

@@ -23,8 +23,6 @@ AccountReply toAccount(const Member& id, const Member& accessKey, const Member& 
 {
     if (!id || !accessKey || !bindCount)
         return {AccountReply::Outcome::Unparsable};
-    if (toNumber(*id) == 0 || accessKey->empty())
-        return {AccountReply::Outcome::Failed};
     return {AccountReply::Outcome::Received, toNumber(*id), *accessKey, toNumber(*bindCount) > 0};
 }
 } // namespace

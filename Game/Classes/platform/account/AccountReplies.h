@@ -13,13 +13,14 @@ struct AccountReply
 {
     enum class Outcome
     {
-        // No answer, or one that names no account. Logins try again.
+        // No answer, or an empty one. Logins try again.
         Failed,
         Unparsable,
         Received
     };
 
-    // The reply to a guest or game-centre request, and to every switch.
+    // The reply to a guest or game-centre request, and to every switch. Absent members read as an id of 0, an empty
+    // key and unbound; the reply is taken as it stands.
     static AccountReply read(const engine::HttpResponse& response);
     // The reply to a login through another service: one level flatter, and always bound.
     static AccountReply readExternal(const engine::HttpResponse& response);

@@ -173,9 +173,8 @@ void AuthManager::_nameDeviceUser()
 
 bool AuthManager::_loginWithStoredAccount()
 {
-    // Some stored files have -1 for "no user id".
     const long long userId = GetMainPlayer()->GetUserId();
-    if (userId == 0 || userId == -1 || m_accessKey.empty())
+    if (userId == 0 || m_accessKey.empty())
         return false;
     SetQUVID(userId);
     _notifyAccountKnown();
@@ -388,6 +387,9 @@ bool AuthManager::_acceptSwitchReply(const engine::HttpResponse& response)
 {
     const AccountReply reply = AccountReply::read(response);
     if (reply.outcome != AccountReply::Outcome::Received)
+        return false;
+    // A reply that names no account would wipe the stored one: the switch then ends as a failed one.
+    if (reply.accountId == 0 || reply.accessKey.empty())
         return false;
     _storeAccount(reply);
     GetMainPlayer()->SetUserId(m_accountId);

@@ -97,10 +97,15 @@ extern "C"
     JNIEXPORT void Java_com_jniCallback_facebookLogin(JNIEnv* env, jclass, jstring token, jstring userJson)
     {
         if (!token || !userJson)
+        {
             LOG_ERROR("facebookLogin response fail: NULL");
-
-        const std::optional<std::string> userId = JsonReply(textOf(env, userJson)).text({"id"});
-        if (token && userId)
+            return;
+        }
+        const JsonReply user(textOf(env, userJson));
+        if (!user.isObject())
+            return;
+        // An id that is no text ends the login as failed, where reading it would abort the JSON library.
+        if (const std::optional<std::string> userId = user.text({"id"}))
             AuthManager::singleton()->FbToken_CallBack(*userId, textOf(env, token));
         else
             AuthManager::singleton()->FbFail_CallBack();

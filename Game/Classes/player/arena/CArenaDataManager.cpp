@@ -70,7 +70,6 @@ void CArenaDataManager::reset()
     m_standing = {};
     m_enemies.clear();
     m_seasonSeconds = kUnknownSeasonSeconds;
-    m_lastRank = kRankNotAsked;
     clearRankInfo();
     m_ownRow = {};
     m_leagues.clear();

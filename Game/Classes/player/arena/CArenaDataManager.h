@@ -102,7 +102,7 @@ public:
     void sendArenaRankRequest(int rows);
     void onSendRewardRequest(int index);
     void buyTimes(int count);
-    // Asks once per login; false when it has been asked.
+    // Asks once per process, as a new login keeps the answer; false when it has been asked.
     bool reqArenaLastRank();
 
 private:

@@ -68,8 +68,8 @@ void FriendManager::_onRespFriendList(const MessageReader& msg)
     if (isFirstFrame)
         m_friends.clear();
 
-    const std::vector<MessageReader> records = msg.records(/*first*/ 16, /*size*/ 80, /*count*/ msg.u8(4));
-    for (const MessageReader& record : records)
+    const int count = msg.u8(4);
+    for (const MessageReader& record : msg.records(/*first*/ 16, /*size*/ 80, count))
     {
         m_friends[record.i64(64)] = {.userId = record.i64(64),
                                      .name = record.text(0, kNameSize),
@@ -77,18 +77,18 @@ void FriendManager::_onRespFriendList(const MessageReader& msg)
                                      .battlePower = record.i32(72),
                                      .figure = record.i32(76)};
     }
-    if (!records.empty())
+    if (count != 0)
         ChatUI::singleton()->refreshFriend();
 }
 
 void FriendManager::_onRespFriendStatus(const MessageReader& msg)
 {
-    const std::vector<MessageReader> records = msg.records(/*first*/ 16, /*size*/ 16, /*count*/ msg.i16(6));
-    for (const MessageReader& record : records)
+    const int count = msg.i16(6);
+    for (const MessageReader& record : msg.records(/*first*/ 16, /*size*/ 16, count))
     {
         if (const auto found = m_friends.find(record.i64(0)); found != m_friends.end())
             found->second.online = record.u8(8) != kOffline;
     }
-    if (!records.empty())
+    if (count > 0)
         ChatUI::singleton()->refreshFriend();
 }

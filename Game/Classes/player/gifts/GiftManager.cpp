@@ -101,6 +101,7 @@ int GiftManager::getTotalChargeRamainTime() const
 
 bool GiftManager::isTotalChargeDone() const
 {
+    // A table without tiers has no last tier to read: its ladder counts as paid out.
     if (tiers().empty())
         return true;
     const AccuGiftConfig& last = tiers().back();
@@ -114,6 +115,7 @@ int GiftManager::matchTotalChargeArrivedID() const
         if (tier.expenseGem > m_totalCharge.gems)
             return tier.totalId;
     }
+    // Without tiers there is no last one to follow.
     return tiers().empty() ? kFirstTierId : tiers().back().totalId + 1;
 }
 

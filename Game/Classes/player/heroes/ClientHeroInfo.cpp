@@ -68,6 +68,7 @@ bool ClientHeroInfo::heroServerDataChanged(const MsgHeroData& data, bool withSol
 
 bool ClientHeroInfo::initializeAsPreview(const MsgHeroData& data, bool withSoldiers)
 {
+    // A record without its table rows leaves the hero as it was, so an unowned one does not read as owned.
     if (!_findTableRows(data))
         return false;
 

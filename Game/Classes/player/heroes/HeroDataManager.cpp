@@ -251,6 +251,7 @@ void HeroDataManager::onHeroBuildingIDChanged(int heroId, int oldBuildingId, int
     // When two heroes change places, the other one's message may have come first.
     if (getHeroIDByBuildingID(oldBuildingId) == heroId)
         m_heroIdsByBuilding.erase(oldBuildingId);
+    // A hero who leaves for no building is not kept as the hero of building 0, which would count as one placed.
     if (newBuildingId != MsgHeroData::kNoBuilding)
         m_heroIdsByBuilding[newBuildingId] = heroId;
 }

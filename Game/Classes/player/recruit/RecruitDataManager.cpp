@@ -33,6 +33,7 @@ void RecruitDataManager::onCoolTimeChanged()
     _onRecruitInfoChanged();
 }
 
+// A reply without a cool-down also stops the running count, which would otherwise go on below zero.
 void RecruitDataManager::_onRecruitInfoChanged()
 {
     m_timer = m_info.coolDownLeft > 0 ? DelayCaller::callOnce([this] { onCoolTimeChanged(); }, 1000) : nullptr;

@@ -108,6 +108,7 @@ void StrategicHousMgr::onRespStrategicHousInfo(const MessageReader& msg)
     for (const MessageReader record : msg.records(/*first*/ 36, MSG_STRATEGY_DATA::kWireSize, /*count*/ msg.i32(24)))
         _storeSkill(record);
 
+    // A later report replaces the bar: added behind the first five, its slots would never be shown.
     m_bar.clear();
     for (int slot = 0; slot < kBarSlots; ++slot)
         m_bar.push_back(msg.i32(4 + 4 * slot));

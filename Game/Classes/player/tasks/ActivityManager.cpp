@@ -136,6 +136,7 @@ int ActivityManager::getCompleteAchievementCount() const
     return count;
 }
 
+// Counted afresh: the counts that the dialogs last asked for would leave the badges behind until they are opened.
 void ActivityManager::setTip()
 {
     MainUI::singleton()->setActivityTipNum(getTasksGainNum() + (ActivityUI::singleton()->isSignedToday() ? 0 : 1));

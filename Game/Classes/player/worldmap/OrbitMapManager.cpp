@@ -190,6 +190,8 @@ void OrbitMapManager::enter()
         this, [this](const std::vector<int>& venueIds) { onSharkInfoChanged(venueIds); });
 }
 
+// The count-downs go on: a reopened map is not sent its venues again, and a stopped count would ask gems for a reset
+// that has become free.
 void OrbitMapManager::exit()
 {
     for (auto& [id, area] : m_areas)
@@ -436,6 +438,7 @@ void OrbitMapManager::_occupy(const MessageReader& record)
     venue->coolDown = record.i32(16);
     venue->ownerId = record.i64(24);
     venue->ownerName = record.text(32, kNameSize);
+    // Held once, however often the venue is reported, so that its cool-down falls by one second a second.
     if (venue->coolDown > 0)
         m_coolingVenues.insert(venue->venueId);
     _setVenueState(venue->venueId, State::Occupied);

@@ -108,6 +108,7 @@ private:
     std::map<int, OrbitArea> m_areas;
     std::map<int, OrbitVenue> m_venues;
     std::vector<OrbitMailData> m_mails;
+    // Each venue once, so that a second occupation record does not count it down twice as fast.
     std::set<int> m_coolingVenues;
     std::set<int> m_powerBands;
     Income m_gold;

@@ -35,7 +35,7 @@ CAnimatedTextEffect* CAnimatedTextEffect::raiseOne(const char* layoutFile, const
 
 void CAnimatedTextEffect::init(const char* layoutFile)
 {
-    m_root = layoutFile ? SimpleCCBReader().ReadCCBI(CUIExtensionLibrary::sharedLibrary(), layoutFile) : nullptr;
+    m_root = layoutFile ? SimpleCCBReader().ReadCCBI(&engine::NodeLoaderLibrary::standard(), layoutFile) : nullptr;
     m_timeline = engine::TimelinePlayer::of(m_root);
     if (m_timeline)
         m_timeline->setListener(this);

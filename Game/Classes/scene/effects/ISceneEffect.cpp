@@ -35,6 +35,8 @@ void ISceneEffect::onActionDone()
     CSceneEffectManager::sharedManager()->recycle(this);
 }
 
+// An effect that is done leaves its parent for good, even when only an ancestor left the stage, so that it cannot
+// come back on the stage with it as a finished picture whose owner has dropped it.
 void ISceneEffect::onExit()
 {
     Node::onExit();

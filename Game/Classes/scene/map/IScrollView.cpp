@@ -18,7 +18,8 @@ void IScrollView::setZoomScale(float scale)
 
 void IScrollView::SotpScroll()
 {
-    // The map hears of a lifted finger after this view, which by then has begun to coast at this speed.
+    // The map hears of a lifted finger after this view, which by then has begun to coast at this speed. A flag left
+    // for the next touch would let a dragged building or a held finger fling the map as it is lifted.
     if (m_touches.empty())
         m_scrollDistance = {};
     else

@@ -142,6 +142,8 @@ public:
             m_decorations.push_back({row.text("FileName"), Point(row.integer("x"), row.integer("y")),
                                      Point(row.single("ScaleX", 1), row.single("ScaleY", 1))});
         }
+        // The pieces that are drawn, and not CellX / 2 x CellY / 2: on an area longer in x than in y that count would
+        // end the load steps before the last rows of tiles.
         m_pieceCount = static_cast<int>(m_tiles.size() + m_decorations.size());
 
         if (m_batch)

@@ -123,12 +123,14 @@ void ModifyableMap::_MoveNodeEnd()
 void ModifyableMap::onExit()
 {
     m_clickEvent = nullptr;
+    // The end of a touch under way will not arrive, and the view would stay locked.
     _endGesture();
     NormalMap::onExit();
 }
 
 bool ModifyableMap::onTouchBegan(Touch* touch)
 {
+    // Each gesture follows its own finger: taken as a new gesture, a second finger would end a drag as a tap.
     if (m_gesture.touch)
     {
         // A pinch is no tap. While the first finger holds something, the view is locked and this one does nothing.
@@ -220,7 +222,8 @@ void ModifyableMap::onTouchEnded(Touch* touch)
 
     if (CBuildModel* model = modelOf(gesture.building))
     {
-        // Only the selected building has followed the finger, and can judge for itself where it was lifted.
+        // Only the selected building has followed the finger, and can judge for itself where it was lifted; another is
+        // told that its touch is over, or it would stay pressed.
         if (isSelected(gesture.building) || !gesture.pastThreshold)
             model->onTouchEnded(touch);
         else
@@ -253,6 +256,7 @@ void ModifyableMap::onTouchCancelled(Touch* touch)
 {
     if (touch != m_gesture.touch)
         return;
+    // Ended here, the lock and a pressed building do not outlast the touch.
     const Gesture gesture = _endGesture();
     if (gesture.receiver)
         notify(*gesture.receiver, &TouchDelegate::onTouchCancelled, touch);

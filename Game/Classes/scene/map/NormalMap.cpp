@@ -203,6 +203,7 @@ float NormalMap::GetZoomScale() const
 
 void NormalMap::CameraMoveTo(int x, int y, float duration)
 {
+    // A move under way would pull the view back from where it is put now.
     m_cameraMove.reset();
     if (duration <= 0)
     {
@@ -211,6 +212,7 @@ void NormalMap::CameraMoveTo(int x, int y, float duration)
     }
     m_scrollView->SotpScroll();
     m_cameraMove = {.from = _toMapPoint(m_viewSize.centre()), .to = Point(x, y), .duration = duration};
+    m_cameraMoving = true;
 }
 
 void NormalMap::_moveCamera(float seconds)
@@ -266,6 +268,7 @@ void NormalMap::_cullGround()
 
 void NormalMap::scrollViewDidScroll(engine::ScrollView* view)
 {
+    m_cameraMoving = false;
     const Point offset = view->getContentOffset();
     const Point allowed = m_lock ? m_lock->offset : _clampOffset(offset);
     // Setting the offset reports again.
@@ -407,7 +410,8 @@ void NormalMap::didAccelerate(double x, double y, double /*z*/)
 
 bool NormalMap::onTouchBegan(engine::Touch* touch)
 {
-    m_cameraMove.reset();
+    if (m_cameraMoving)
+        m_cameraMove.reset();
     m_touchStart = touch->getLocation();
     m_holdPoint = m_touchStart;
     m_hold.press();
@@ -440,6 +444,7 @@ void NormalMap::onTouchEnded(engine::Touch* touch)
 
 void NormalMap::onTouchCancelled(engine::Touch* /*touch*/)
 {
+    // Left holding, the finger that is gone would go on landing taps with the view locked.
     _endHold();
 }
 

@@ -121,7 +121,8 @@ private:
         float zoom = 1;
     };
 
-    // Between map points and not offsets, so that it arrives even when the zoom changes on the way.
+    // Between map points and not offsets, so that it arrives even when the zoom changes on the way: a move aimed once,
+    // as the battle's opening zoom runs beside it, would end far from its point, even on the other side of the grid.
     struct CameraMove
     {
         engine::Point from;
@@ -172,6 +173,8 @@ private:
     engine::Point m_minOffset;
     std::optional<ViewLock> m_lock;
     std::optional<CameraMove> m_cameraMove;
+    // A timed move has been started and the view has not moved since: only then does a touch stop it.
+    bool m_cameraMoving = false;
 
     float m_tapThreshold = 0;
     HoldRepeater m_hold;

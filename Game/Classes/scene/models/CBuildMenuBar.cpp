@@ -98,7 +98,7 @@ void CBuildMenuBar::close()
 
     if (getTimelinePlayer() && getTimelinePlayer()->findTimeline("end"))
         playUIAnimation("end", this);
-    else
+    else // No closing animation would report its end, and the dead bar would stay.
         _removeLater();
 }
 

@@ -49,6 +49,7 @@ engine::LabelBMFont* CBuildMenuItem::getTitle() const
 
 void CBuildMenuItem::onExit()
 {
+    // Skipped, the button below would still count as on the stage, with its touches and actions.
     Node::onExit();
     if (!std::exchange(m_exit, true))
         removeFromParent();

@@ -26,6 +26,7 @@ namespace
 
 const SSAutoProduct<E_TOY_TYPE, IModel>::Registration<CBuildModel> registration(E_TOY_TYPE::Building);
 
+// A larger suffix is a stray name, not a direction: it must not blow the table up.
 constexpr int kMaxDirections = 360;
 constexpr int kJumpActionTag = static_cast<int>(0xEFFEC6E9);
 constexpr int kGroundOverlayTag = 7865901;

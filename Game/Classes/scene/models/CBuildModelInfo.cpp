@@ -184,11 +184,13 @@ void CBuildModel::showTimeCounter(int seconds, const char* format)
         return;
     if (!m_counter)
     {
+        // Making the bar for the counter keeps a running progress, so that a model without nodes rebuilds it.
         const std::optional<ProgressRun> run = m_progressRun;
         showProgress(true);
         m_progressRun = run;
     }
 
+    // Noted even when there is no label yet, so that a model without nodes shows the count again when rebuilt.
     m_counterEnd = std::int64_t{SSTimer::getTimeCountSEC()} + seconds;
     m_counter.show().runAction(CTimeCounterAction::create(format ? format : "", seconds, 0, kCounterTimeUnits));
 }

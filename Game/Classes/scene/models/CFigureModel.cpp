@@ -131,6 +131,7 @@ void CFigureModel::setDirection(float angle)
         return;
     constexpr int kSectors = ModelDir.size();
     const float sixteenths = 2 * static_cast<float>(angle * 4 / std::numbers::pi);
+    // An angle outside (0, 2 pi] wraps round, rather than reading past the table.
     const auto sector = static_cast<int>(std::fmod(std::floor(sixteenths), kSectors));
     changeFace(ModelDir[(sector + kSectors) % kSectors]);
 }

@@ -152,6 +152,7 @@ Point CModel::_projectileEnd(const ProjectileModelParam& param, IModel* target, 
 {
     const auto* targetModel = dynamic_cast<const CModel*>(target);
     const std::optional<Point> mark = targetModel ? targetModel->_effectPoint(param.toNode) : std::nullopt;
+    // A target without that node is aimed at by its cell, not at the map's corner.
     return mark ? layer.convertToNodeSpace(*mark) : cellToMap(param.toX, param.toY);
 }
 

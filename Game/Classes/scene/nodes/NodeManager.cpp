@@ -152,10 +152,11 @@ INode* NodeManager::GetNode(int id, int level)
     INode* node = createNodeOfType(info.type);
     if (!node)
         return nullptr;
-    if (const std::optional<int> moveType = moveTypeOf(info))
-        node->moveType = static_cast<std::uint8_t>(*moveType);
+    // After the parts, which may give a composite theirs: a moving composite moves as such whatever its parts are.
     if (isComposite(info.type))
         _addParts(*node, key);
+    if (const std::optional<int> moveType = moveTypeOf(info))
+        node->moveType = static_cast<std::uint8_t>(*moveType);
     node->SetNode(&info);
     if (info.scale != 0)
         node->setScale(node->getScale() * info.scale);

@@ -489,7 +489,7 @@ void CUIParticleSystem::_remove(unsigned index)
             m_particles[earlier].next = later;
         if (later != kNone)
             m_particles[later].previous = earlier;
-        else
+        else // The last emitted one has gone: the next birth links to its predecessor, never to a freed slot.
             m_lastEmitted = earlier;
     };
 

@@ -3,6 +3,7 @@
 #include "data/items/ItemConfigMgr.h"
 #include "data/items/UICommonIconConfig.h"
 #include "data/social/CQuestConfig.h"
+#include "data/text/TextConfigManager.h"
 #include "player/tasks/ActivityManager.h"
 #include "screens/bag/ItemCellUI.h"
 
@@ -10,12 +11,21 @@
 
 namespace
 {
+constexpr int kItemKind = 3;
 constexpr int kLastItemKind = 5;
 
 // The item kinds run from 2 to 5.
 bool isItemKind(int kind)
 {
     return kind > RewardTriple::KindCommonIcon && kind <= kLastItemKind;
+}
+
+// A label whose own key has no text keeps what it shows.
+template <class... Arguments>
+void formatIfKnown(const Widget& label, const Arguments&... arguments)
+{
+    if (TextConfigManager::singleton()->tryGetConfig(label.ownKey()))
+        label.format(arguments...);
 }
 } // namespace
 
@@ -55,9 +65,15 @@ void AchievementCellUI::setAchievementCellByIdx(int index)
         return;
 
     member("m_pImgAchievementType").setPicture(quest->icon);
-    member("m_pTextAchievementName").setText(textOf(level->tid));
-    const unsigned target = static_cast<unsigned>(std::max(level->progress, 0));
-    member("m_pTextAchievementPro").format(std::min(achievement.progress, target), target);
+    if (const Widget name = member("m_pTextAchievementName"))
+    {
+        // The style of the label's own key, the words of the level's.
+        TextInfo line = *TextConfigManager::singleton()->getConfig(name.ownKey());
+        line.m_sText = textOf(level->tid);
+        name.setText(line);
+    }
+    const unsigned shown = std::min(achievement.progress, static_cast<unsigned>(level->progress));
+    formatIfKnown(member("m_pTextAchievementPro"), static_cast<int>(shown), level->progress);
 
     const RewardTriple& reward = level->reward1;
     if (reward.kind == RewardTriple::KindCommonIcon)
@@ -65,17 +81,21 @@ void AchievementCellUI::setAchievementCellByIdx(int index)
         const Widget icon = member("m_pImgRewardTypeIcon").show();
         if (const AttributeData* look = UICommonIconConfig::singleton()->getUIIconByID(reward.id))
             icon.setPicture(look->icon);
-        member("m_pTextRewardValue").format(static_cast<unsigned>(reward.count)).show();
+        formatIfKnown(member("m_pTextRewardValue").show(), static_cast<unsigned>(reward.count));
     }
     else if (isItemKind(reward.kind))
     {
         members().show({"m_pLayerReward_1", "m_pImgItemIcon_1", "m_pTextItemNum_1", "m_pImgActivtyQuality1"});
-        member("m_pTextItemNum_1").format(static_cast<unsigned>(reward.count));
+        formatIfKnown(member("m_pTextItemNum_1"), static_cast<unsigned>(reward.count));
         // Every item kind gets its icon and frame: a reused row would otherwise keep another reward's.
         ItemCellUI::setItemQuality(member("m_pImgActivtyQuality1").node(), reward.id,
                                    ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
-        if (const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(reward.id))
+        const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(reward.id);
+        if (item)
             member("m_pImgItemIcon_1").setPicture(item->iconFile);
+        // An item reward without its record leaves the bar and the button as they were.
+        else if (reward.kind == kItemKind)
+            return;
     }
 
     const float done =

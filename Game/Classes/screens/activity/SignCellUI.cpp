@@ -58,7 +58,6 @@ void SignCellUI::bindController(UIMembers& members)
         if (!root)
             continue;
         holder->addChild(root);
-        root->setPosition(holder->getContentSize().centre());
         slot.m_pEffectAnim = player;
         if (player)
             player->run("2");

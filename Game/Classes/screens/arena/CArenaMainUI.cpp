@@ -144,7 +144,7 @@ void CArenaMainUI::showFreshInfo()
 {
     if (!isVisible())
         return;
-    // The count arrives together with the time.
+    // The count arrives together with the time; left alone, the label would keep the count from before a purchase.
     showMyChallengeInfo();
 
     const int seconds = arena().getRacingRefreshTime();
@@ -188,6 +188,7 @@ void CArenaMainUI::iniSingleCell(int index, const ArenaEnemyInfo& enemy)
     const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(enemy.heroId());
     const int heroType = hero ? hero->getHeroType() : 0;
     showHeroQuality(_cellMember("m_pImgQualityBg_", index), /*quality*/ 0, heroType);
+    // Without a text for the nameless, the cell shows no name rather than that of its last opponent.
     _cellMember("m_pTextPlayerName_", index)
         .format(opponentName(enemy.name))
         .setColor(ClientGlobalManager::singleton()->getHeroQualityType(heroType).color);

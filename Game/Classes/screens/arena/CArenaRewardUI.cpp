@@ -81,3 +81,9 @@ void CArenaRewardUI::reloadCell()
 {
     m_leagues.reload();
 }
+
+void CArenaRewardUI::updateCell(int row)
+{
+    // The data manager's last league stands on top, in the list's first item.
+    m_leagues.refreshItem(rowCount() - row);
+}

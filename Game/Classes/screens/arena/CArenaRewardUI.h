@@ -13,6 +13,9 @@ public:
     void updateInfoUI();
     void reloadCell();
 
+    // Fills again the row of the data manager's league `row`, counting from 1; nothing while the dialog is closed.
+    void updateCell(int row);
+
 private:
     void bindController(UIMembers& members) override;
     void initControls() override;

@@ -16,7 +16,7 @@ class ItemCellUI : public LayoutLayer
 {
 public:
     static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/hero_bag_cell.ccbi";
-    static constexpr const char* SC_DEFAULT_ITEM_BG_PATH = "ui/icon/icon_common_frame_highlight.png";
+    static constexpr const char* SC_DEFAULT_ITEM_BG_PATH = "resource/ui/icon/icon_common_frame_highlight.png";
     static constexpr int kUnset = -1;
 
     using ClickCallback = std::function<void(int itemId)>;

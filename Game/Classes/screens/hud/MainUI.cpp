@@ -124,9 +124,7 @@ void MainUI::_bindButtons(UIMembers& members)
     members.onTap("m_pBtnAddElixir", openResourcePage);
 
     members.localise({"m_pTextMailBoxButton", "m_pTextAttackButton", "m_pTextAchieveButton", "m_pTextShopButton",
-                      "m_pTextSettingButton", "m_pTextRankButton", "m_pTextHeroButton", "m_pTextItemButton",
-                      "m_pTextFriendButton", "m_pTextActivitiesButton", "m_pTextGiftButton", "m_pTextChatButton",
-                      "m_pTextBossdomButton"});
+                      "m_pTextSettingButton"});
 }
 
 void MainUI::_bindHoverTips(UIMembers& members)

@@ -87,6 +87,8 @@ private:
 
     engine::Ref<C9ScaleSpritePorgress> m_goldBar;
     engine::Ref<C9ScaleSpritePorgress> m_elixirBar;
+    // The mail count's pattern, which the chat and world-map counts share.
+    std::string m_sTipNumTid;
     LabelBMFontPair m_shopCount;
     LabelBMFontPair m_giftCount;
 };

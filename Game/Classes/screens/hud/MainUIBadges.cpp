@@ -1,5 +1,6 @@
 // The HUD's badges, which tell the player where something is waiting.
 #include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "player/Player.h"
 #include "player/gifts/BanneretManager.h"
 #include "player/gifts/GiftManager.h"
@@ -34,14 +35,38 @@ int countBuildingsOnOffer()
     return count;
 }
 
+// A badge's member of another kind than its own is left as the layout has it.
+template <class Kind>
+Widget ofKind(const Widget& member)
+{
+    return member.as<Kind>() ? member : Widget();
+}
+
+// The count labels are bitmap-font labels, the count bubbles and the peerage pictures sprites.
+Widget countLabel(const Widget& label)
+{
+    return ofKind<engine::LabelBMFont>(label);
+}
+
+Widget picture(const Widget& sprite)
+{
+    return ofKind<engine::Sprite>(sprite);
+}
+
 } // namespace
 
 void MainUI::_bindBadges(UIMembers& members)
 {
     members.show({"m_pImgMailBoxIcon_1", "m_pImgActivitiesIcon_1"});
-    members.hide({"m_pImgMailBoxIcon_2", "m_pImgMailBoxBubble", "m_pTextMailTipNum", "m_pImgChatBubble",
-                  "m_pTextChatTipNum", "m_pImgActivitiesIcon_2", "m_pImgActivitiesBubble", "m_pImgAchievementBubble",
-                  "m_pImgBossdomBubble", "m_pTextBossdomNum"});
+    members.hide({"m_pImgMailBoxIcon_2", "m_pImgActivitiesIcon_2"});
+    for (const char* name : {"m_pImgMailBoxBubble", "m_pImgChatBubble", "m_pImgActivitiesBubble",
+                             "m_pImgAchievementBubble", "m_pImgBossdomBubble"})
+        picture(members.find(name)).hide();
+    for (const char* name : {"m_pTextChatTipNum", "m_pTextBossdomNum"})
+        countLabel(members.find(name)).hide();
+    // Without a mail count label the pattern stays the one of the last layout that had one.
+    if (const Widget mail = countLabel(members.find("m_pTextMailTipNum")))
+        m_sTipNumTid = mail.hide().ownKey();
     m_shopCount.initFromNode(members.find("m_label_b_all"));
     m_giftCount.initFromNode(members.find("m_pTextGiftNum"));
 }
@@ -59,8 +84,8 @@ void MainUI::_fillBadges()
 // The mail, chat and world-map counts share the mail count's pattern.
 void MainUI::_showCount(std::string_view bubble, std::string_view label, int count)
 {
-    members().setVisible({bubble, label}, count > 0);
-    member(label).setTextKey(member("m_pTextMailTipNum").ownKey(), count);
+    picture(member(bubble)).setVisible(count > 0);
+    countLabel(member(label)).setVisible(count > 0).setTextKey(m_sTipNumTid, count);
 }
 
 void MainUI::setMailTipNum(int count)
@@ -87,30 +112,33 @@ void MainUI::setActivityTipNum(int count)
 {
     if (!isVisible())
         return;
-    members().setVisible({"m_pImgActivitiesBubble", "m_pImgActivitiesIcon_2"}, count > 0);
+    picture(member("m_pImgActivitiesBubble")).setVisible(count > 0);
+    member("m_pImgActivitiesIcon_2").setVisible(count > 0);
     member("m_pImgActivitiesIcon_1").setVisible(count <= 0);
-    member("m_pTextActivitiesTipNum").format(count);
+    countLabel(member("m_pTextActivitiesTipNum")).format(count);
 }
 
 void MainUI::setAchievementTipNum(int count)
 {
     if (!isVisible())
         return;
-    member("m_pImgAchievementBubble").setVisible(count > 0);
-    member("m_pTextAchievementTipNum").format(count);
+    picture(member("m_pImgAchievementBubble")).setVisible(count > 0);
+    countLabel(member("m_pTextAchievementTipNum")).format(count);
 }
 
 void MainUI::setBanneretTipNum()
 {
     if (!isVisible())
         return;
-    members().setVisible({"m_pImgMeritBubble", "m_pTextMeritTipNum"}, BanneretManager::singleton()->getRewardFalg());
-    member("m_pTextMeritTipNum").format(1);
+    const bool hasReward = BanneretManager::singleton()->getRewardFalg();
+    member("m_pImgMeritBubble").setVisible(hasReward);
+    countLabel(member("m_pTextMeritTipNum")).setVisible(hasReward).format(1);
 }
 
 void MainUI::setBanneretIcon()
 {
-    showPeerage(member("m_pImgMeritIcon"), member("m_sprite_frame"), GetMainPlayer()->GetBattlePower());
+    showPeerage(picture(member("m_pImgMeritIcon")), picture(member("m_sprite_frame")),
+                GetMainPlayer()->GetBattlePower());
 }
 
 void MainUI::_updateGiftIcon()

@@ -1,5 +1,6 @@
 // The HUD's labels and bars of the player's values. The pattern of each label is the text of its own key.
 #include "Engine/nodes/labels/Label.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "city/CCityBuildManager.h"
 #include "core/Helpers.h"
 #include "data/city/BuildConfigManager.h"
@@ -68,9 +69,9 @@ void showShield(const Widget& label, int seconds)
         label.setTextKey(MainUI::SC_SHIELD_VALUE_NONE_TID);
 }
 
-void showForceCoolDown(const Widget& label, int seconds)
+void showForceCoolDown(const Widget& value, const Widget& label, int seconds)
 {
-    label.format(twoDigits(seconds / kSecondsPerMinute), twoDigits(seconds % kSecondsPerMinute));
+    value.format(twoDigits(seconds / kSecondsPerMinute), twoDigits(seconds % kSecondsPerMinute));
     label.setVisible(GetMainPlayer()->getForce() < GetMainPlayer()->getMaxForce());
 }
 
@@ -112,38 +113,40 @@ void MainUI::onPlayerAttributeChanged(E_UpdatePlayerType type, int /*oldValue*/,
     const Widget label = member(labelName->second);
     if (!label.as<engine::Label>())
         return;
+    // Values are written on bitmap-font labels only: a label of another kind keeps its layout's text.
+    const Widget value = label.as<engine::LabelBMFont>() ? label : Widget();
 
     const Player& player = *GetMainPlayer();
     switch (type)
     {
     case Value::Gold:
     case Value::MaxGold:
-        label.format(newValue);
+        value.format(newValue);
         sweepBar(m_goldBar, player.GetMoney(), player.GetMaxMoney());
         break;
     case Value::Elixir:
     case Value::MaxElixir:
-        label.format(newValue);
+        value.format(newValue);
         sweepBar(m_elixirBar, player.GetCrystal(), player.GetMaxCrystal());
         break;
     case Value::BuildingQueue:
-        _showBuilders(label);
+        _showBuilders(value);
         break;
     case Value::Name:
         showName(label);
         break;
     case Value::Shield:
-        showShield(label, newValue);
+        showShield(value, newValue);
         break;
     case Value::Force:
     case Value::MaxForce:
-        label.format(player.getForce(), player.getMaxForce());
+        value.format(player.getForce(), player.getMaxForce());
         break;
     case Value::ForceCoolDown:
-        showForceCoolDown(label, newValue);
+        showForceCoolDown(value, label, newValue);
         break;
     default:
-        label.format(newValue);
+        value.format(newValue);
         break;
     }
 }

@@ -1,5 +1,6 @@
 #include "screens/hud/VisitUI.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "city/CVisitCityManager.h"
 #include "net/MessageReader.h"
 #include "player/Player.h"
@@ -12,17 +13,32 @@ namespace
 
 constexpr size_t kNameSize = 44;
 
+// A number is shown in the style that the label's layout text names; a label without one keeps its text.
+void showNumber(const Widget& label, long long number)
+{
+    auto* bitmap = label.as<engine::LabelBMFont>();
+    if (const TextInfo* style = bitmap ? TextConfigManager::singleton()->tryGetConfig(label.ownKey()) : nullptr)
+        style->applyTo(bitmap, std::to_string(number).c_str());
+}
+
+// The frame goes with its icon: a layout without the icon keeps the frame it draws.
+void showMedal(const Widget& icon, const Widget& frame, int battlePower)
+{
+    if (icon)
+        showPeerage(icon, frame, battlePower);
+}
+
 } // namespace
 
 void VisitUI::bindController(UIMembers& members)
 {
     members.onTap("m_pBtnvisitreturn", [this] { _goHome(); });
     members.onTap("m_pBtnAttack", [this] { _raidVenue(); }).hide();
-    members.localise({"m_pVisitBackTxt", "m_pTextAttack"});
 }
 
 void VisitUI::initControls()
 {
+    members().localiseIfKnown({"m_pVisitBackTxt", "m_pTextAttack"});
     setTouchTransparent(true);
 }
 
@@ -41,23 +57,23 @@ void VisitUI::initPlayerInfo(const MessageReader& info)
     const int power = info.i32(68);
     m_targetPlayerId = info.i64(48);
     member("m_pTextmain_otherplayer_name").setText(name.empty() ? textOf("i_player_nemo") : SSString(name));
-    member("m_pTextFightNumPlayer").setNumber(power);
-    showPeerage(member("m_pImgMeritIconPlayer"), member("m_sprite_frame_player"), power);
+    showNumber(member("m_pTextFightNumPlayer"), power);
+    showMedal(member("m_pImgMeritIconPlayer"), member("m_sprite_frame_player"), power);
 
     const Player& visitor = *GetMainPlayer();
     member("m_pTextPlayerName").setText(visitor.GetName());
-    member("m_pTextFightNum").setNumber(visitor.GetBattlePower());
-    showPeerage(member("m_pImgMeritIcon"), member("m_sprite_frame"), visitor.GetBattlePower());
+    showNumber(member("m_pTextFightNum"), visitor.GetBattlePower());
+    showMedal(member("m_pImgMeritIcon"), member("m_sprite_frame"), visitor.GetBattlePower());
 }
 
 void VisitUI::initStorageInfo(int gold, int goldCapacity, int elixir, int elixirCapacity)
 {
-    member("m_pTextGoldNum").setNumber(gold);
-    member("m_pTextMaxGoldNum").setNumber(goldCapacity);
+    showNumber(member("m_pTextGoldNum"), gold);
+    showNumber(member("m_pTextMaxGoldNum"), goldCapacity);
     scaleBar(member("m_pProgress_gold"), gold, goldCapacity);
 
-    member("m_pTextElixirNum").setNumber(elixir);
-    member("m_pTextMaxElixirNum").setNumber(elixirCapacity);
+    showNumber(member("m_pTextElixirNum"), elixir);
+    showNumber(member("m_pTextMaxElixirNum"), elixirCapacity);
     scaleBar(member("m_pProgress_elixir"), elixir, elixirCapacity);
 }
 

@@ -92,11 +92,14 @@ void EmailUI::onShowEmailData()
     if (const EmailCellUI* sample = createEmailCell(m_tab))
         m_cellSize = sample->getContentSize();
 
+    // A tab without a list keeps the look that the layout gives it.
     for (const E_MailTab tab : kTabs)
     {
+        if (!_list(tab))
+            continue;
         member(tabMember("m_pImgTabHightLight_", tab)).setVisible(tab == m_tab);
         member(tabMember("m_pImgTabNormal_", tab)).setVisible(tab != m_tab);
-        Widget(_list(tab)).setVisible(tab == m_tab);
+        _list(tab)->setVisible(tab == m_tab);
     }
     refreshUI();
 }

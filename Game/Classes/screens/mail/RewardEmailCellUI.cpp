@@ -42,6 +42,7 @@ void RewardEmailCellUI::showMail()
 
 void RewardEmailCellUI::_showResource(int place, const MailData::Attachment& resource)
 {
+    // A kind without an icon hides the icon rather than show that of the row's last mail.
     const bool isAttached = resource.id != 0;
     const AttributeData* look = isAttached ? UICommonIconConfig::singleton()->getUIIconByID(resource.id) : nullptr;
     member(numbered("m_pTextReward", place)).format(resource.count).setVisible(isAttached);
@@ -52,6 +53,7 @@ void RewardEmailCellUI::_showResource(int place, const MailData::Attachment& res
 
 void RewardEmailCellUI::_showItem(int place, const MailData::Attachment& item)
 {
+    // An item that the table lacks hides its slot rather than leave the row's last mail in it.
     const ItemConfig* config = item.id != 0 ? ItemConfigMgr::singleton()->getItemConfig(item.id) : nullptr;
     member(numbered("m_pLayerIcon_", place)).setVisible(config != nullptr);
     if (!config)

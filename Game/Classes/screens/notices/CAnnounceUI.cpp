@@ -1,5 +1,6 @@
 #include "screens/notices/CAnnounceUI.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "core/UrlFormat.h"
 #include "core/app/GameLogic.h"
 #include "core/app/VersionManager.h"
@@ -86,7 +87,9 @@ void CAnnounceUI::initControls()
 void CAnnounceUI::initData()
 {
     const bool isMaintenance = m_eAnnounceType == eAnnounceType::Maintenance;
-    member("m_pTextTitle").setTextKey(isMaintenance ? "s_system_maintain_title" : "s_system_update_title");
+    // The title is a bitmap-font label: one of another kind keeps its layout's text.
+    if (const Widget title = member("m_pTextTitle"); title.as<engine::LabelBMFont>())
+        title.setTextKey(isMaintenance ? "s_system_maintain_title" : "s_system_update_title");
     member("m_pLayerMaintain").setVisible(isMaintenance);
     member("m_pLayerUpdate").setVisible(m_eAnnounceType == eAnnounceType::OptionalUpdate);
     member("m_pLayerUpdateForce").setVisible(m_eAnnounceType == eAnnounceType::ForcedUpdate);

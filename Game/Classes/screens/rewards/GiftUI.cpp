@@ -120,9 +120,9 @@ void GiftUI::bindController(UIMembers& members)
 void GiftUI::initControls()
 {
     for (int tab = 1; tab <= kTabCount; ++tab)
-        member(numbered("m_pTextGiftTab_", tab)).localise();
-    members().localise({"m_pTextMonthInfo", "m_pTextMonthdays", "m_pTextMonthnum", "m_pTotal_NowTxt",
-                        "m_Total_ExpenseTxt", "m_pTextGet", "m_pTextGoOn", "m_pTotalPreTxt"});
+        member(numbered("m_pTextGiftTab_", tab)).localiseIfKnown();
+    members().localiseIfKnown({"m_pTextMonthInfo", "m_pTextMonthdays", "m_pTextMonthnum", "m_pTotal_NowTxt",
+                               "m_Total_ExpenseTxt", "m_pTextGet", "m_pTextGoOn", "m_pTotalPreTxt"});
     if (m_pFirstTable)
         m_pFirstTable->reloadData();
     splitKeys(member("m_pTextFirstGet").ownKey(), m_sFirstBuyKey, m_sFirstGetKey);

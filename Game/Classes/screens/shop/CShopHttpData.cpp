@@ -6,17 +6,17 @@
 namespace
 {
 
-Json::Value parseJson(const std::string& text)
+std::optional<Json::Value> parseJson(const std::string& text)
 {
     try
     {
         Json::Value root;
-        return Json::Reader().parse(text, root, /*collectComments*/ false) ? root : Json::Value();
+        return Json::Reader().parse(text, root, /*collectComments*/ false) ? std::optional(root) : std::nullopt;
     }
     catch (const Json::Exception&)
     {
         // The library's answer to a text that is nested too deeply.
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -60,12 +60,16 @@ CShopHttpData readPackage(const Json::Value& entry, const std::string& currency)
 
 std::optional<CShopHttpData::List> CShopHttpData::parseList(const std::string& json, const std::string& currency)
 {
-    const Json::Value root = parseJson(json);
-    if (!root.isArray())
+    const std::optional<Json::Value> root = parseJson(json);
+    // An object with members cannot be read element by element: the list stays as it was.
+    if (!root || (root->isObject() && !root->empty()))
         return std::nullopt;
 
+    // Any other valid reply replaces the list; one that is not an array holds no package.
     List packages;
-    for (const Json::Value& entry : root)
+    if (!root->isArray())
+        return packages;
+    for (const Json::Value& entry : *root)
     {
         const CShopHttpData package = readPackage(entry, currency);
         packages[package.pc_id.toInteger()] = package;

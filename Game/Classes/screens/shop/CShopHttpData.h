@@ -14,7 +14,8 @@ public:
     static constexpr int kHotFlag = 3;
     static constexpr int kGiftFlag = 7;
 
-    // Nothing for a text that is not a JSON array. A value of another type than expected reads as empty or zero.
+    // Nothing for a text that is not JSON or for an object with members, and no package for other JSON that is not
+    // an array. A value of another type than expected reads as empty or zero.
     static std::optional<List> parseList(const std::string& json, const std::string& currency);
 
     SSString pc_id;

@@ -112,6 +112,7 @@ int ShopUI::exchangeResourceToGem(int type, int amount)
     // The server charges the same figure, so the steps keep their order and their single precision.
     const Player& player = *GetMainPlayer();
     const int capacity = type == E_Pay_Gold ? player.GetMaxMoney() : player.GetMaxCrystal();
+    // Without storage the whole amount is the share, rather than a division by zero.
     const float share = capacity == 0 ? 1 : static_cast<float>(amount) / static_cast<float>(capacity);
     const float lots = static_cast<float>(amount) / kLotSize;
     const float gems =

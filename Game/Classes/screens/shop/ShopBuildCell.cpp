@@ -46,7 +46,7 @@ void ShopBuildCell::bindController(UIMembers& members)
     bindOptional("m_pBtnBuild", [this] { onCellBtnClicked(); });
     bindOptional("m_pBtnInfo", [this] { doFlip(); });
     bindOptional("m_pLayerInfo", [this] { doFlip(); });
-    optional("m_pShop_Btn_Buy").localise();
+    optional("m_pShop_Btn_Buy").localiseIfKnown();
 }
 
 void ShopBuildCell::initForBuild(int index, bool front, const BuildConfigLV& level, const BuildConfigLV& townHall)

@@ -120,7 +120,7 @@ void ShopBuildCell::_showOfferTimeLeft(int endTime)
 
     using namespace engine::act;
     const auto secondsLeft = static_cast<int>(static_cast<uint32_t>(endTime) - now);
-    label.localise().show().runAction(
+    label.show().runAction(
         sequence({CTimeCounterAction::create(textOf(label.ownKey()), secondsLeft, 0, kCountdownUnits),
                   delay(kSecondsBeforeNewList), call([] { ShopCurrencySubUI::singleton()->updateShopData(); })}));
 }

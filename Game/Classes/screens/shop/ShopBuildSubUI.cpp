@@ -87,6 +87,7 @@ void ShopBuildSubUI::show(const ShopConfig& page, bool immediately)
     if (!m_townHall)
         return;
 
+    // A building without a first level has nothing to show or build, so it gets no card.
     for (const ShopBuildingItemConfig& item : page.buildingItems)
     {
         if (const BuildConfigLV* level = BuildConfigManager::singleton()->getConfig(item.id, 1))

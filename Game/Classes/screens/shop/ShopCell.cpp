@@ -15,7 +15,8 @@ bool ShopCell::init(const char* layout)
 {
     if (!loadLayout(layout))
         return false;
-    optional("m_pTextGiftShop").localise();
+    optional("m_pTextGiftShop").localiseIfKnown();
+    optional("m_pTextLastTime").localiseIfKnown();
     hideOptional({"m_pTextTip", "m_pTextStonePrice", "m_pTextStoneDel", "m_pTextStonePresent", "m_sprite_b_num",
                   "m_label_shopname", "m_ImgHotIcon", "m_pTextLastTime"});
     return true;

@@ -202,6 +202,7 @@ void ShopCurrencySubUI::_offerMonthCard(const Item& item)
 
 void ShopCurrencySubUI::_buyMonthCard(int productId)
 {
+    // Only a payment that has started counts the card as bought: a package missing from the price list starts none.
     if (!gemPay(productId))
         return;
     GiftManager::singleton()->setMonthChargeDays(kMonthCardDays);

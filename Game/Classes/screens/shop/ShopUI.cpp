@@ -75,6 +75,7 @@ int ShopUI::getAvailableBuilds(const ShopConfig& page)
     int count = 0;
     for (const ShopBuildingItemConfig& item : page.buildingItems)
     {
+        // A trophy counts only as the building page offers it, so no season rank earns none.
         if (!build_allowance::isUnearnedTrophy(item.id))
             count += build_allowance::roomFor(item.id, *townHall);
     }
@@ -99,13 +100,14 @@ void ShopUI::bindController(UIMembers& members)
     closeOnTap("m_pCloseButton");
     members.onTap("m_pBtnChat", openPayUrl).hide();
     members.onTap("m_pBtnOffer", openTapjoyUrl).hide();
-    members.localise({"m_pTextChat", "m_pTextOffer"});
+    members["m_pTextChat"].localiseIfKnown();
+    members["m_pTextOffer"].localise();
 }
 
 void ShopUI::initControls()
 {
     member("m_pShopBacklayer").hide();
-    member("m_pTextTitle").localise();
+    member("m_pTextTitle").localiseIfKnown();
 
     m_list.reset();
     if (engine::Node* holder = members().find("m_pListView"))

@@ -17,10 +17,10 @@ constexpr const char* kIconLost = "resource/ui/icon/icon_mail_box_low.png";
 // The mail's name field holds this many bytes and a terminating zero.
 constexpr size_t kNameBytes = 31;
 
+// A key that the table lacks shows as itself.
 SSString lineOf(const char* key, const std::string& argument)
 {
-    const TextInfo* text = TextConfigManager::singleton()->tryGetConfig(key);
-    return text ? text->m_sText.format(SSString(argument)) : SSString();
+    return textOf(key).format(SSString(argument));
 }
 } // namespace
 
@@ -78,7 +78,8 @@ void OrbitMailCellUI::showCell(int index)
                 return;
             argument = textOf(stage->nameId).str();
         }
-        member("m_pTextInfoTTF").setText(lineOf(key, argument));
+        // The words alone: the entry's label style is not this label's.
+        member("m_pTextInfoTTF").setPlainText(lineOf(key, argument).str());
     }
 
     // By the device's clock, as the server's mail is stamped.

@@ -182,7 +182,6 @@ void OrbitMapUI::initControls()
         if (timelines)
             timelines->run("river");
     }
-    _createWater();
 }
 
 void OrbitMapUI::_loadMapFile()
@@ -364,7 +363,7 @@ void OrbitMapUI::onMouseWheel(int, int, bool up, int notches)
     m_pScrollView->setZoomScale(up ? zoom * (1 + step) : zoom * (1 - step));
 }
 
-// The water between the lands, which its shader ripples.
+// A rippling water surface in the water holder. The map's own water is the river layout: opening it shows no surface.
 void OrbitMapUI::_createWater()
 {
     Node* holder = m_pNodeWaterEffect;

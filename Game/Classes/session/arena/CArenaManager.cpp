@@ -57,11 +57,11 @@ void markCell(const NormalMap& map, const CellPos& cell)
     map.GetContainer(eMapContentLevel::Model)->addChild(marker);
 }
 
-// The guardian of an area is named by a text key.
-std::string guardianName(const std::string& key)
+// The guardian of an area is named by a text key; an unknown key leaves the name as it was.
+void takeGuardianName(const std::string& key, std::string& name)
 {
-    const TextInfo* text = TextConfigManager::singleton()->tryGetConfig(key.c_str());
-    return text ? text->m_sText.str() : "";
+    if (const TextInfo* text = TextConfigManager::singleton()->tryGetConfig(key.c_str()))
+        name = text->m_sText.str();
 }
 
 void addBase(int typeId, int level, CAMP_TYPE camp)
@@ -157,7 +157,10 @@ void CArenaManager::onMsgPlayerInfo(const char* frame)
         return;
     const MessageReader msg(frame);
     const std::string name = msg.text(4, kNameSize);
-    m_defenderName = isAredRacing() ? guardianName(name) : opponentName(name);
+    if (isAredRacing())
+        takeGuardianName(name, m_defenderName);
+    else
+        m_defenderName = opponentName(name);
     m_attackPower = msg.i32(48);
     m_defendPower = msg.i32(52);
 

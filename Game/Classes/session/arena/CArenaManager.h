@@ -56,6 +56,7 @@ public:
     void run();
 
     eARENA_TYPE getCurBattleState() const { return m_state; }
+    void setCurBattleState(eARENA_TYPE state) { m_state = state; }
     bool isVolid() const { return m_state != eARENA_TYPE::Idle; }
     bool isBattleEnter() const { return m_state == eARENA_TYPE::Entered; }
     bool isBattleStart() const { return m_state == eARENA_TYPE::Fighting; }
@@ -64,6 +65,7 @@ public:
     bool isNeedReport() const { return m_battleId != 0; }
     // Whether the messages that set a battle up are taken.
     bool isMsgVolid() const { return m_expectsSetup; }
+    void setMsgVolid(bool valid) { m_expectsSetup = valid; }
 
     // In seconds, of the ready phase or else of the fight.
     int getRemainTime() const;

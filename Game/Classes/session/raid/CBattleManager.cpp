@@ -153,6 +153,7 @@ void CBattleManager::_showRefusal(const BattleReply& reply)
 {
     const std::string keyPrefix = isRaidType(reply.type) ? "f_i_raid_" : "f_i_pve_";
     TipUIMgr::singleton()->showSystemTip(keyPrefix + std::to_string(reply.error));
+    // An attack again that the server refuses would leave the result dialog with no button that works.
     CBattleReusltUIMgr::singleton()->onBattleRefused();
 }
 
@@ -351,7 +352,8 @@ void CBattleManager::onReload()
 {
     // The next connection knows nothing of this battle.
     m_pendingReport = nullptr;
-    // Waiting for the next opponent, the session is idle but still holds the last one's city.
+    // Waiting for the next opponent, the session is idle but still listens to the battle world, which an arena fight
+    // after the reload shares: its end would be taken for the end of a raid.
     if (isVolid() || CToyManager::singleton()->listeners().contains(this))
         exitBattle();
 }

@@ -62,6 +62,7 @@ public:
     void reset();
 
     eBATTLE_TYPE getCurBattleState() const { return m_state; }
+    void setCurBattleState(eBATTLE_TYPE state) { m_state = state; }
     bool isVolid() const { return m_state != eBATTLE_TYPE::Idle; }
     bool isBattleStart() const { return m_state == eBATTLE_TYPE::Scouting || isBattleVolid(); }
     bool isBattleVolid() const { return m_state == eBATTLE_TYPE::Fighting; }
@@ -70,12 +71,14 @@ public:
     bool isBattleEnd() const { return m_state == eBATTLE_TYPE::Ended; }
     // Whether set-up messages are expected.
     bool isMsgVolid() const { return m_expectsSetup; }
+    void setMsgValid(bool valid) { m_expectsSetup = valid; }
     bool isNeedReport() const { return m_battleId != 0; }
 
     BATTLE_TYPE getBattleType() const { return m_type; }
     bool isRaidBattle() const { return isRaidType(m_type); }
     bool isPve() const { return isPveType(m_type); }
     bool isRaidPvpType() const { return m_type == BATTLE_TYPE::Raid; }
+    bool isNormalRaid() const { return isRaidPvpType(); }
     bool isOrbitRaidType() const { return m_type == BATTLE_TYPE::VenueRaid; }
     bool isOrbitPveType() const { return m_type == BATTLE_TYPE::MapLevel; }
 
@@ -108,6 +111,8 @@ public:
     // A hero from outside the line-up, for the attacker or for the defender.
     bool pushSoldier(int heroId, int level, int x, int y);
     bool pushDefendHero(int heroId, int level, int x, int y);
+    // Puts a level-1 gold store of the defender at cell (0, 0), at once.
+    void test();
 
     void onToyManageEvent(eEVENT event, ToyParam& param) override;
     void onHpChange(int oldHp, const CToy* toy) override;

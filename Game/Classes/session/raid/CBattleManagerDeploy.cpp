@@ -129,6 +129,19 @@ bool CBattleManager::pushDefendHero(int heroId, int level, int x, int y)
     return _queueExtraHero(heroId, level, CAMP_TYPE::Defender, {x, y});
 }
 
+void CBattleManager::test()
+{
+    constexpr int kGoldStore = 10;
+    constexpr int kLevel = 1;
+    CBattleToyFactory* factory = CBattleToyFactory::singleton();
+    auto store = factory->createToy(E_TOY_TYPE::Building, kGoldStore, kLevel, CAMP_TYPE::Defender,
+                                    /*underConstruction*/ false, /*arena*/ false, 0);
+    if (!store || !store->init(kGoldStore, kLevel, CAMP_TYPE::Defender, /*quality*/ 0, /*star*/ 0))
+        return;
+    factory->bindModel(store.get(), E_TOY_TYPE::Building, eModelFlag::FollowBattleSpeed);
+    CToyManager::singleton()->joinToy(0, 0, std::move(store));
+}
+
 bool CBattleManager::_queueExtraHero(int heroId, int level, CAMP_TYPE camp, const CellPos& cell)
 {
     auto hero = CBattleToyFactory::singleton()->createToy(E_TOY_TYPE::Hero, heroId, level, camp,

@@ -165,7 +165,8 @@ void CRecordRaidManager::onFinish(bool ok)
 {
     if (isTooLateForReplay())
         return;
-    // Another version may fight by other rules.
+    // Another version may fight by other rules. A file that held no battle reply of a raid has built nothing to
+    // play, so it fails as a damaged one does rather than end at once as if it had been played.
     const bool isOfThisVersion = m_head.clientVersion == VersionManager::singleton()->GetVersionNumber();
     if (ok && m_state == eRECORD_TYPE::Entered && isOfThisVersion)
     {

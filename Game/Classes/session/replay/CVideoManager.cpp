@@ -97,6 +97,7 @@ void CVideoManager::saveMsg(MsgId id, std::string_view bytes)
 
 void CVideoManager::writeVideo() const
 {
+    // A folder that cannot be written is said once, or every replay would be lost without a word.
     if (!m_records.empty() && !m_videoName.empty() && !engine::Files::write(fullPath(m_videoName), m_records))
         warnThatFilesAreNotKept();
 }
@@ -154,7 +155,7 @@ void CVideoManager::_downloadComplete(std::int64_t battleId, const CurlResponse&
     const bool isDownloaded = response.succeeded && response.data.size() >= kMinDownloadSize;
     const bool isWritten = isDownloaded && engine::Files::write(keptCopyPath(battleId) + kPackedSuffix, response.data);
     if (isDownloaded && !isWritten)
-        warnThatFilesAreNotKept();
+        warnThatFilesAreNotKept(); // As when a battle's replay cannot be written.
     const bool isKept = isWritten && requestUnZipFile(battleId);
     // Another replay may have been asked for in the meantime.
     if (isKept && battleId == m_downloadId)

@@ -197,21 +197,9 @@ void CBattleReusltUIMgr::showAttackAndDefend()
     if (m_defenderTable)
         m_defenderTable->reloadData();
     if (m_attackerTable)
-    {
-        _centreAttackers();
         m_attackerTable->reloadData();
-    }
     members().localise({"m_pAttckLayerTxt", "m_pDefendLayerTxt"});
     members().show({"m_pAttckLayer", "m_pAttckLayerTxt"});
-}
-
-// A short row of heroes stands in the middle of its holder.
-void CBattleReusltUIMgr::_centreAttackers()
-{
-    const engine::Size room = m_attackerTable->getViewSize();
-    const float width = std::min(m_cellSize.width * static_cast<float>(m_attackers.size()), room.width);
-    m_attackerTable->setViewSize({width, room.height});
-    m_attackerTable->setPosition({(room.width - width) / 2, 0});
 }
 
 void CBattleReusltUIMgr::showFightAgain()

@@ -12,7 +12,7 @@ int changeToMiddleNum(int drop);
 class CBattleReusltUIMgr : public UIDialog<CBattleReusltUIMgr>, private CUITableViewDataSource
 {
 public:
-    static constexpr const char* SC_CCB_FILE_PATH = "ui/count.ccbi";
+    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/count.ccbi";
 
     CBattleReusltUIMgr();
 
@@ -41,7 +41,6 @@ private:
 
     void showWinOrLost();
     void showAttackAndDefend();
-    void _centreAttackers();
     void showFightAgain();
     void showAllItemGain(const BattleResultGain& gain);
     void playSound() const;

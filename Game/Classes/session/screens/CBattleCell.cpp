@@ -43,6 +43,7 @@ void CBattleCell::initControl(eTypeUi kind)
 void CBattleCell::initInfo(CToy* hero, bool laid)
 {
     m_hero = hero;
+    // Shown again as well as hidden: a recycled card that once stood for nothing would stay blank for good.
     Widget(getRootNode()).setVisible(hero != nullptr);
     if (!hero)
         return;
@@ -80,6 +81,8 @@ void CBattleCell::onReliveHero()
     updateSkill();
 }
 
+// The hero's death is read as it is now, not as it was when the card was filled: a hero revived after its card was
+// drawn could otherwise never cast again.
 bool CBattleCell::_showsLivingHerosSkill() const
 {
     return m_kind == eTypeUi::Skill && m_hero && !m_hero->isDead();
@@ -110,6 +113,7 @@ void CBattleCell::onClick()
 void CBattleCell::initInfo(const CLIENT_STRATEGY_DATA& spell)
 {
     m_hero = nullptr;
+    // Shown again as well as hidden, as for a hero.
     Widget(getRootNode()).setVisible(spell.config != nullptr);
     if (!spell.config)
         return;

@@ -22,7 +22,7 @@ class CBattleUI : public UIDialog<CBattleUI>,
                   private CUITableViewDelegate
 {
 public:
-    static constexpr const char* SC_CCB_FILE_PATH = "ui/attack_battle.ccbi";
+    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/attack_battle.ccbi";
     static constexpr int kNone = -1;
 
     CBattleUI();

@@ -69,14 +69,15 @@ void CBattleUI::onBattleReset()
 
 void CBattleUI::_makeStrip()
 {
+    // The holder only gives the strip its size; the strip itself stands at the origin of the root layer.
     engine::Node* holder = members().find("m_pCClayerattview");
-    if (!holder)
+    if (!holder || !getRootLayer())
         return;
     m_cardSize = engine::make<CBattleCell>()->getContentSize();
     m_strip = CUITableViewEx::create(this, holder->getContentSize());
     m_strip->setDelegate(this);
     m_strip->setDirection(CUIScrollView::Direction::Horizontal);
-    holder->addChild(m_strip);
+    getRootLayer()->addChild(m_strip);
 }
 
 CUITableViewCell* CBattleUI::tableCellAtIndex(CUITableView* table, unsigned index)

@@ -7,7 +7,7 @@
 class CInterludeUI : public UIDialog<CInterludeUI>
 {
 public:
-    static constexpr const char* SC_CCB_FILE_PATH = "ui/loading.ccbi";
+    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/loading.ccbi";
 
     // The calls need not be balanced: each does nothing when the cover is already as it wants it.
     void playStart();

@@ -51,8 +51,8 @@ void LootGauge::addLooted(int amount)
         m_members[m_names.bar].stopActions().runAction(engine::act::scaleTo(kRollSeconds, _fullness(), 1));
 }
 
-// The stock can exceed the maximum, but the bar must stay in its track.
+// A stock above its maximum draws the bar past its track.
 float LootGauge::_fullness() const
 {
-    return std::clamp(static_cast<float>(m_stock) / static_cast<float>(m_maximum), 0.0f, 1.0f);
+    return std::max(static_cast<float>(m_stock) / static_cast<float>(m_maximum), 0.0f);
 }

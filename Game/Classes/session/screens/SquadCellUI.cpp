@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr const char* kLayout = "ui/attack_select_cell.ccbi";
+constexpr const char* kLayout = "resource/ui/attack_select_cell.ccbi";
 constexpr const char* kHeroButton = "m_pSelHeroBtn";
 constexpr const char* kLeavingTimeline = "ReMove";
 

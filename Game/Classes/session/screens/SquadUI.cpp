@@ -167,6 +167,7 @@ CUITableViewCell* SquadUI::tableCellAtIndex(CUITableView* table, unsigned row)
         const size_t index = row * SC_EATCH_ROW_COUNT + column;
         const std::optional<HeroSquadData> hero = index < ids.size() ? getHeroData(ids[index]) : std::nullopt;
         auto& cell = static_cast<SquadCellUI&>(*rowCell->getChildByTag(column));
+        // Hidden too when the hero's data is incomplete: a reused row would show another hero, and tap it in.
         cell.setVisible(hero.has_value());
         if (hero)
             cell.setHeroInfo(*hero);
@@ -251,6 +252,7 @@ void SquadUI::_fillSlot(int index, bool isOpen)
 
     const bool isFilled = isOpen && index < std::ssize(_team()) && _team()[index] != SquadMgr::kEmptyPlace;
     const std::optional<HeroSquadData> hero = isFilled ? getHeroData(_team()[index]) : std::nullopt;
+    // A hero whose data is incomplete leaves the slot empty rather than showing whoever stood there before.
     if (!hero)
         return removeCell(slot, index);
 

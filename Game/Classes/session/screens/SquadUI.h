@@ -14,7 +14,7 @@ struct HeroSquadData;
 class SquadUI : public UIDialog<SquadUI>, private CUITableViewDataSource
 {
 public:
-    static constexpr const char* SC_CCB_FILE_PATH = "ui/attack_select.ccbi";
+    static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/attack_select.ccbi";
     static constexpr int SC_EATCH_ROW_COUNT = 4;
 
     // The three values go into the battle request as they are.

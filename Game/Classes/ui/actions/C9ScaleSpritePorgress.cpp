@@ -54,6 +54,7 @@ void C9ScaleSpritePorgress::progressToPercentage(float secondsPerFull, float tar
         m_end += type == EAnimType::RiseWithWraps ? std::abs(turns) : -std::abs(turns);
     if (m_current == m_end)
         return;
+    // No duration, or endless turns, would make the speed infinite or NaN: the bar goes straight to its target.
     if (!(secondsPerFull > 0) || !std::isfinite(m_end))
     {
         setPercentage(target);

@@ -1,7 +1,7 @@
 #include "ui/actions/CTimeCounterAction.h"
 
 #include "Engine/nodes/Node.h"
-#include "Engine/nodes/labels/Label.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "ui/actions/UIChangeValueTo.h"
 
 #include <cmath>
@@ -20,6 +20,7 @@ CTimeCounterAction* CTimeCounterAction::create(const SSString& format, int from,
 std::string CTimeCounterAction::durationText(int seconds, unsigned maxUnits)
 {
     constexpr std::pair<int, char> kUnits[] = {{86400, 'd'}, {3600, 'h'}, {60, 'm'}, {1, 's'}};
+    // A time already past shows as none left, not as a negative count.
     if (seconds <= 0)
         return maxUnits > 0 ? "0s" : "";
 
@@ -52,6 +53,6 @@ void CTimeCounterAction::_show(int seconds)
 {
     m_lastShown = seconds;
     const std::string duration = durationText(seconds, m_maxUnits);
-    if (auto* label = dynamic_cast<engine::Label*>(m_target))
+    if (auto* label = dynamic_cast<engine::LabelBMFont*>(m_target))
         label->setString(m_format.empty() ? duration : m_format.format(duration).str());
 }

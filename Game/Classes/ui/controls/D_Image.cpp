@@ -230,6 +230,7 @@ void D_Image::animTick()
         const engine::Ref<D_Image> self(this);
         m_animIndex = kAnimIdle;
         SetImage(m_savedKind, m_savedFile.c_str());
+        // Stopped before the handler runs, so that the handler may play the animation again.
         unschedule(kAnimTick);
         m_loopsDone = 0;
         if (m_animEnd.target && m_animEnd.handler)
@@ -241,9 +242,8 @@ void D_Image::animTick()
 
 void D_Image::onExit()
 {
+    // The tick stays scheduled: a picture put back ends the round it was in.
     m_animIndex = kAnimIdle;
-    // An animation that was stopped must not go on when the picture comes back.
-    unschedule(kAnimTick);
     D_Control::onExit();
 }
 
@@ -276,8 +276,12 @@ void D_Image::onTouchEnded(engine::Touch* touch)
         _touchUpEvt();
         return;
     }
-    // The size mode puts the picture back where it rests: at the corner for a stretched one, centred otherwise.
-    applySizeMode();
+    if (m_sprite)
+    {
+        m_sprite->setScaleX(m_scaleX);
+        m_sprite->setScaleY(m_scaleY);
+        m_sprite->setPosition(engine::Point(0, 0));
+    }
     if (IsTouchInRectEx(touch))
         _touchUpEvt();
 }

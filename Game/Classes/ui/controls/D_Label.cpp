@@ -125,8 +125,6 @@ void D_Label::SetText(const char* text)
     const std::string value = text ? text : "";
     if (m_bitmap)
     {
-        // Single-line text shrinks to fit instead of wrapping, which the engine would do at any character.
-        m_bitmap->setWidth(m_multiline ? static_cast<float>(static_cast<int>(getContentSize().width)) : 0.0f);
         m_bitmap->setString(value);
         if (!m_multiline)
         {

@@ -22,6 +22,12 @@ void UIMembers::localise(Names labels) const
         (*this)[name].localise();
 }
 
+void UIMembers::localiseIfKnown(Names labels) const
+{
+    for (const std::string_view name : labels)
+        (*this)[name].localiseIfKnown();
+}
+
 void UIMembers::setVisible(Names names, bool visible) const
 {
     for (const std::string_view name : names)

@@ -37,8 +37,9 @@ public:
     // For a member that some layouts are meant to lack.
     engine::Node* probe(std::string_view name) const;
 
-    // Gives each label the text of its own key.
+    // Widget::localise() and Widget::localiseIfKnown() for each label.
     void localise(Names labels) const;
+    void localiseIfKnown(Names labels) const;
     void setVisible(Names names, bool visible) const;
     void show(Names names) const { setVisible(names, true); }
     void hide(Names names) const { setVisible(names, false); }

@@ -28,9 +28,15 @@ void replacePicture(engine::Scale9Sprite& sprite, engine::SpriteFrame* picture)
 
 const Widget& Widget::localise() const
 {
-    const std::string key = ownKey();
-    const TextInfo* text = key.empty() ? nullptr : TextConfigManager::singleton()->tryGetConfig(key);
-    return text ? setText(*text) : *this;
+    if (auto* label = as<engine::LabelBMFont>())
+        TextConfigManager::singleton()->getAndSetToUI(ownKey(), label);
+    return *this;
+}
+
+const Widget& Widget::localiseIfKnown() const
+{
+    TextConfigManager::singleton()->initLabel(as<engine::LabelBMFont>());
+    return *this;
 }
 
 const Widget& Widget::setText(const TextInfo& text) const

@@ -30,8 +30,11 @@ public:
 
     // Labels of either kind. A label's own key is the text that its layout gave it, whatever it has shown since.
 
-    // Shows the text of its own key, as it stands in the table.
+    // A bitmap-font label shows the text of its own key, as it stands in the table, and a key that the table lacks
+    // shows as itself in red. A TTF label keeps the text that its layout gave it.
     const Widget& localise() const;
+    // The same for a key that the table has; a bitmap-font label whose text is none stays as it is.
+    const Widget& localiseIfKnown() const;
     // Shows the text of its own key, with {1}, {2}... and named placeholders filled.
     template <class... Arguments>
     const Widget& format(const Arguments&... arguments) const

@@ -235,6 +235,7 @@ void CUIScrollView::onTouchEnded(Touch* touch)
             schedule(kCoastingTimer, 0, [this](float) { _coast(); });
         _endDrag();
     }
+    // The child is forgotten with its touch: kept, it would hear the end of later touches that it never began.
     m_route.end(touch);
 }
 

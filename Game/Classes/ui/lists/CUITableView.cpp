@@ -32,6 +32,8 @@ void CUITableView::reloadData()
     _recycleAllCells();
     _measureRows();
     setContentOffset({0, isHorizontal() ? 0 : minContainerOffset().y});
+    if (_rowCount() > 0)
+        scrollViewDidScroll(this);
 }
 
 void CUITableView::reloadDataInPlace()
@@ -211,6 +213,7 @@ void CUITableView::_moveCellOutOfSight(engine::Ref<CUITableViewCell> cell)
         m_tableDelegate->tableCellWillRecycle(this, cell);
     m_cellsFreed.push_back(cell);
     m_cellsUsed.removeSortedObject(*cell);
+    // A recycled cell has no row, so a tap that ends on it must not reach the delegate.
     if (cell.get() == m_touchedCell.get())
         m_touchedCell.reset();
     cell->reset();

@@ -2,6 +2,7 @@
 
 void CUITableViewCell::reset()
 {
+    // Told, a button pressed in a row that goes for reuse does not stay pressed in the row it comes back as.
     m_route.cancel();
     m_index = kNoIndex;
 }

@@ -1,6 +1,6 @@
 #include "ui/text/CCFreeTypeFont.h"
 
-#include "Engine/graphics/Renderer.h"
+#include "Engine/base/View.h"
 #include "Engine/graphics/fonts/TextLayout.h"
 #include "ui/text/FontFiles.h"
 
@@ -113,7 +113,7 @@ void CCFreeTypeFont::FaceDeleter::operator()(FT_Face face) const
     FT_Done_Face(face);
 }
 
-CCFreeTypeFont::CCFreeTypeFont() : m_windowWidth(static_cast<int>(engine::Renderer::shared().getDesignSize().width)) {}
+CCFreeTypeFont::CCFreeTypeFont() : m_windowWidth(static_cast<int>(engine::View::shared().getFrameSize().width)) {}
 
 CCFreeTypeFont::~CCFreeTypeFont() = default;
 
@@ -226,8 +226,9 @@ bool CCFreeTypeFont::addGlyph(Run& run, bool isOutline) const
     {
         FT_Outline* outline = &reinterpret_cast<FT_OutlineGlyph>(copy)->outline;
         FT_Outline_Embolden(outline, 2 * m_outlineThickness * kSubpixels);
-        FT_Outline_Translate(outline, 0, m_outlineShiftY - m_outlineThickness * kSubpixels);
-        glyph.x += m_outlineShiftX - m_outlineThickness;
+        // Both parts of the move are in 64ths of a pixel: sideways the shift and the thickness count as such.
+        FT_Outline_Translate(outline, m_outlineShiftX - m_outlineThickness,
+                             m_outlineShiftY - m_outlineThickness * kSubpixels);
     }
     run.glyphs.push_back(std::move(glyph));
     return true;
@@ -247,6 +248,8 @@ void CCFreeTypeFont::computeBox(Run& run) const
         run.xMax = std::max(run.xMax, glyph.x + static_cast<int>(box.xMax));
         run.yMax = std::max(run.yMax, static_cast<int>(box.yMax));
     }
+    if (run.xMax < run.xMin)
+        run.xMin = run.xMax = run.yMin = run.yMax = 0;
 }
 
 int CCFreeTypeFont::lineHeight() const

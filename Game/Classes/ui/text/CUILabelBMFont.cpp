@@ -69,7 +69,9 @@ private:
             closeLine();
             m_lineStart = m_wordStart = left;
         }
-        else if (m_lineStart != m_wordStart) // A word that fills its line alone has nowhere better to go.
+        // A word that already starts its line stays there: another line feed would only open blank lines above it,
+        // one for each of its letters that overflows.
+        else if (m_lineStart != m_wordStart)
         {
             m_result += u'\n';
             m_lineStart = m_wordStart;

@@ -73,15 +73,27 @@ void CUITextEditor::_layOut()
 
 void CUITextEditor::insertText(std::string_view text)
 {
-    // The line feed takes no room, so Enter works in a full editor too.
-    const size_t lineFeed = text.find('\n');
-    std::string_view typed = text.substr(0, lineFeed);
-    while (m_lengthLimit >= 0 && !typed.empty() && std::cmp_greater(getString().size() + typed.size(), m_lengthLimit))
-        typed = withoutLastCharacter(typed);
-    if (typed.empty() && lineFeed == std::string_view::npos)
+    if (text.empty())
         return;
+    // The limit counts every byte that arrives, a line feed and what follows it too, so in a full editor Enter
+    // inserts nothing.
+    if (m_lengthLimit >= 0)
+    {
+        const auto length = std::ssize(text);
+        auto overflow = std::ssize(getString()) + length - m_lengthLimit;
+        if (overflow > length)
+            return;
+        while (overflow > 0 && !text.empty())
+        {
+            const std::string_view kept = withoutLastCharacter(text);
+            overflow -= std::ssize(text) - std::ssize(kept);
+            text = kept;
+        }
+        if (text.empty())
+            return;
+    }
     const engine::Ref<CUITextEditor> self = this; // Enter may take the dialog down.
-    CUITextFieldTTF::insertText(std::string(typed) + (lineFeed != std::string_view::npos ? "\n" : ""));
+    CUITextFieldTTF::insertText(text);
     _layOut();
 }
 

@@ -49,6 +49,7 @@ bool CUILayer::offerTouch(Touch* touch)
 {
     if (m_route.begin(touch))
         return true;
+    // A child still holding an earlier finger's touch would otherwise be sent the end of this one.
     m_route.cancel();
     // A copy, as the delegate may replace itself.
     if (const auto delegate = m_touchDownDelegate)

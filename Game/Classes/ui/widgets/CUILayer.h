@@ -20,6 +20,7 @@ public:
     // An opaque layer claims every touch that reaches it while it is visible, inside its box or not.
     void setTouchTransparent(bool transparent) { m_blocksTouches = !transparent; }
     bool isTouchTransparent() const { return !m_blocksTouches; }
+    bool claimsEveryTouch() const override { return m_blocksTouches; }
     // For touches that no child takes: the first is called when one begins, the second when it ends inside.
     void setTouchDownDelegate(const std::function<void()>& delegate) { m_touchDownDelegate = delegate; }
     void setTouchUpDelegate(const std::function<void()>& delegate) { m_touchUpDelegate = delegate; }

@@ -18,7 +18,7 @@ void pressKey(const std::string& name)
         keypad.dispatch(engine::Key::Back);
     else if (name == "menu")
         keypad.dispatch(engine::Key::Menu);
-    else if (name == "enter" && ime.getAttached())
+    else if (name == "enter" && ime.getReceiver())
         ime.insertText("\n");
     else if (name == "enter")
         keypad.dispatch(engine::Key::Enter);

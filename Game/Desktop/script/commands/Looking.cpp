@@ -4,7 +4,9 @@
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
 #include "Engine/graphics/Image.h"
+#include "Engine/graphics/fonts/BitmapFont.h"
 #include "Engine/nodes/Control.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "core/app/GameLogic.h"
 #include "data/text/TextConfigManager.h"
 #include "ui/TipUIMgr.h"
@@ -112,6 +114,44 @@ Finding areTipsClear(Script&, Arguments& arguments)
         }
     }
     return {true, std::to_string(tips.size()) + " tips stand clear of it"};
+}
+
+// A visible label that shows the text is drawn where it can be seen: hiding it changes the picture.
+Finding isSeen(Script& script, Arguments& arguments)
+{
+    const std::string text = takeText(arguments);
+    const Nodes labels = visibleLabels(sceneRoot(), text);
+    if (labels.empty())
+        return {false, "no label shows \"" + text + '"'};
+    const engine::Image shown = script.host().drawPicture();
+    for (engine::Node* label : labels)
+        label->setVisible(false);
+    const engine::Image bare = script.host().drawPicture();
+    for (engine::Node* label : labels)
+        label->setVisible(true);
+    if (const std::string seen = changedTexts(labels, shown, bare); !seen.empty())
+        return {true, seen + " can be seen"};
+    return {false, "each label that shows \"" + text + "\" is covered"};
+}
+
+// Some system tip stands, and every standing one is drawn on a plate, whatever lies below it.
+Finding areTipsPlated(Script&, Arguments&)
+{
+    const std::vector<std::string> tips = TipUIMgr::singleton()->standingTips();
+    if (tips.empty())
+        return {false, "no tip stands"};
+    for (const std::string& tip : tips)
+    {
+        const Nodes labels = visibleLabels(sceneRoot(), tip);
+        const bool plated = std::ranges::any_of(labels, [&tip](engine::Node* node) {
+            const auto* label = dynamic_cast<engine::LabelBMFont*>(node);
+            const engine::BitmapFont* font = label ? engine::BitmapFont::load(label->getFntFile()) : nullptr;
+            return label && label->getString() == tip && font && font->plate();
+        });
+        if (!plated)
+            return {false, "the tip \"" + tip + "\" stands on no plate"};
+    }
+    return {true, std::to_string(tips.size()) + " tips stand on plates"};
 }
 
 // What a label is drawn on, such as the box of a building's sign: its nearest ancestor of a size of its own, a few
@@ -227,6 +267,8 @@ const ScriptCondition kText("text", hasText);
 const ScriptCondition kLabel("label", showsLabel);
 const ScriptCondition kPicture("picture", isSamePicture);
 const ScriptCondition kTipsClear("tips clear", areTipsClear);
+const ScriptCondition kTipsPlated("tips plated", areTipsPlated);
+const ScriptCondition kSeen("seen", isSeen);
 const ScriptCondition kUncovered("uncovered", isUncovered);
 const ScriptCommand kShot("shot", shot);
 const ScriptCommand kDump("dump", dump);

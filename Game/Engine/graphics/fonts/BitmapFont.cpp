@@ -44,6 +44,14 @@ bool BitmapFont::read(const std::string& path)
                                                  AtlasFile::number(*glyph, "top"),
                                                  AtlasFile::number(*glyph, "advance")};
     }
+    if (const TiXmlElement* plate = file.root().FirstChildElement("plate"))
+    {
+        const Rect rect = AtlasFile::rect(*plate);
+        const float cap = AtlasFile::number(*plate, "cap");
+        // Ends that meet or overlap leave no middle to stretch.
+        if (rect.size.width > 2 * cap && rect.size.height > 0 && cap >= 0)
+            m_plate = Plate{rect, cap};
+    }
     return true;
 }
 

@@ -54,9 +54,10 @@ bool canBreakBetween(char16_t before, char16_t after)
     return isWhiteSpace(before) || before >= kFirstIdeograph || after >= kFirstIdeograph;
 }
 
-// How much of the paragraph goes on its first line: at least one character, and all the white space that follows.
+// How much of the paragraph goes on its first line: at least one character (or, without `breakLongWords`, the whole
+// first word), and all the white space that follows.
 size_t fittingLength(std::u16string_view paragraph, float width, const std::function<float(char16_t)>& advanceOf,
-                     bool breakAnywhere)
+                     bool breakAnywhere, bool breakLongWords)
 {
     size_t lastBreak = 0;
     float used = 0;
@@ -65,9 +66,12 @@ size_t fittingLength(std::u16string_view paragraph, float width, const std::func
         used += advanceOf(paragraph[i]);
         if (i == 0 || isWhiteSpace(paragraph[i]))
             continue;
-        if (breakAnywhere || canBreakBetween(paragraph[i - 1], paragraph[i]))
+        const bool canBreak = breakAnywhere || canBreakBetween(paragraph[i - 1], paragraph[i]);
+        if (canBreak && lastBreak == 0 && used > width && !breakLongWords)
+            return i;
+        if (canBreak)
             lastBreak = i;
-        if (used > width)
+        if (used > width && (lastBreak > 0 || breakLongWords))
             return lastBreak > 0 ? lastBreak : i;
     }
     return paragraph.size();
@@ -128,14 +132,15 @@ std::vector<std::u16string_view> splitLines(std::u16string_view text)
 }
 
 std::u16string wrapText(std::u16string_view text, float width, const std::function<float(char16_t)>& advanceOf,
-                        bool breakAnywhere)
+                        bool breakAnywhere, bool breakLongWords)
 {
     std::u16string wrapped;
     for (std::u16string_view rest : splitLines(text))
     {
         do
         {
-            std::u16string_view line = rest.substr(0, fittingLength(rest, width, advanceOf, breakAnywhere));
+            std::u16string_view line =
+                rest.substr(0, fittingLength(rest, width, advanceOf, breakAnywhere, breakLongWords));
             rest.remove_prefix(line.size());
             while (!rest.empty() && !line.empty() && isWhiteSpace(line.back()))
                 line.remove_suffix(1);

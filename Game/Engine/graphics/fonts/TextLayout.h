@@ -34,8 +34,9 @@ bool isWhiteSpace(char16_t character);
 std::vector<std::u16string_view> splitLines(std::u16string_view text);
 
 // Puts in newlines so that no line is wider than `width`. Lines break at white space and between ideographs; within a
-// word only when it is wider than a line, or with `breakAnywhere`.
+// word when it is wider than a line (unless `breakLongWords` is off: such a word then stands alone on its line, too
+// wide), or anywhere with `breakAnywhere`.
 std::u16string wrapText(std::u16string_view text, float width, const std::function<float(char16_t)>& advanceOf,
-                        bool breakAnywhere = false);
+                        bool breakAnywhere = false, bool breakLongWords = true);
 
 } // namespace engine

@@ -111,7 +111,8 @@ void LabelBMFont::updateLabel()
             const BitmapFont::Glyph* glyph = m_font->glyph(character);
             return glyph ? glyph->advance * std::abs(m_scaleX) : 0.0f;
         };
-        text = wrapText(text, m_width, advanceOf, m_lineBreakWithoutSpace);
+        // A word wider than the line is never cut: it stands on its own line, for the caller to shrink.
+        text = wrapText(text, m_width, advanceOf, m_lineBreakWithoutSpace, /*breakLongWords*/ false);
     }
     layOutLetters(std::move(text));
     alignLines();
@@ -133,13 +134,20 @@ void LabelBMFont::layOutLetters(std::u16string text)
         removeLetter(index);
     m_letters.resize(length);
 
+    // A plate's left end stands before the first letter of a line.
+    const float margin = m_font->plate() ? m_font->plate()->cap : 0;
     const auto lineCount = length == 0 ? 0 : 1 + std::ranges::count(m_displayedText, u'\n');
+    m_lineSpans.assign(lineCount, {margin, margin});
     Size size(0, static_cast<float>(lineCount) * m_font->lineHeight());
-    Point pen(0, size.height);
+    Point pen(margin, size.height);
+    size_t line = 0;
     for (int index = 0; index < length; ++index)
     {
         if (m_displayedText[index] == u'\n')
-            pen = {0, pen.y - m_font->lineHeight()};
+        {
+            pen = {margin, pen.y - m_font->lineHeight()};
+            ++line;
+        }
 
         const BitmapFont::Glyph* glyph = m_font->glyph(m_displayedText[index]);
         if (!glyph)
@@ -150,6 +158,12 @@ void LabelBMFont::layOutLetters(std::u16string text)
         showLetter(index, glyph->rect, pen + Point(glyph->left, -glyph->top));
         size.width = std::max(size.width, pen.x + std::max(glyph->advance, glyph->left + glyph->rect.size.width));
         pen.x += glyph->advance;
+        m_lineSpans[line].second = pen.x;
+    }
+    if (m_font->plate())
+    {
+        for (const auto& [start, end] : m_lineSpans)
+            size.width = std::max(size.width, end + margin);
     }
     setContentSize(size);
 }
@@ -177,30 +191,88 @@ void LabelBMFont::removeLetter(int index)
 
 void LabelBMFont::alignLines()
 {
-    const float share = leadingShare(m_alignment);
-    if (share == 0 || !m_font)
+    if (!m_font)
         return;
-
-    size_t lineStart = 0;
-    for (const std::u16string_view line : splitLines(m_displayedText))
+    if (const float share = leadingShare(m_alignment); share != 0)
     {
-        const std::span letters = std::span(m_letters).subspan(lineStart, line.size());
-        lineStart += line.size() + 1;
-
-        float lineWidth = 0;
-        for (const Sprite* letter : letters)
+        size_t lineStart = 0;
+        size_t line = 0;
+        for (const std::u16string_view text : splitLines(m_displayedText))
         {
-            if (letter)
-                lineWidth = letter->getPositionX() + letter->getContentSize().width / 2;
-        }
-        // Whole texels keep the glyphs sharp.
-        const float shift = std::floor((m_contentSize.width - lineWidth) * share);
-        for (Sprite* letter : letters)
-        {
-            if (letter)
-                letter->setPositionX(letter->getPositionX() + shift);
+            const std::span letters = std::span(m_letters).subspan(lineStart, text.size());
+            lineStart += text.size() + 1;
+            // Whole texels keep the glyphs sharp.
+            const float shift = std::floor((m_contentSize.width - lineWidth(line, letters)) * share);
+            for (Sprite* letter : letters)
+            {
+                if (letter)
+                    letter->setPositionX(letter->getPositionX() + shift);
+            }
+            if (line < m_lineSpans.size())
+            {
+                m_lineSpans[line].first += shift;
+                m_lineSpans[line].second += shift;
+            }
+            ++line;
         }
     }
+    layOutPlates();
+}
+
+// Up to the right edge of its last letter, or of its plate.
+float LabelBMFont::lineWidth(size_t line, std::span<const Ref<Sprite>> letters) const
+{
+    if (m_font->plate() && line < m_lineSpans.size())
+        return m_lineSpans[line].second + m_font->plate()->cap;
+    float width = 0;
+    for (const Sprite* letter : letters)
+    {
+        if (letter)
+            width = letter->getPositionX() + letter->getContentSize().width / 2;
+    }
+    return width;
+}
+
+void LabelBMFont::layOutPlates()
+{
+    for (const Ref<Sprite>& piece : m_plates)
+        piece->removeFromParent();
+    m_plates.clear();
+    const BitmapFont::Plate* plate = m_font ? m_font->plate() : nullptr;
+    if (!plate)
+        return;
+
+    const Rect& picture = plate->rect;
+    const float cap = plate->cap;
+    const float lineHeight = m_font->lineHeight();
+    for (size_t line = 0; line < m_lineSpans.size(); ++line)
+    {
+        const auto [start, end] = m_lineSpans[line];
+        if (end <= start)
+            continue;
+        const float middle = m_contentSize.height - (static_cast<float>(line) + 0.5f) * lineHeight;
+        const float length = end - start;
+        addPlatePiece({picture.origin, {cap, picture.size.height}}, {start - cap / 2, middle}, cap);
+        addPlatePiece({picture.origin + Point(cap, 0), {picture.size.width - 2 * cap, picture.size.height}},
+                      {start + length / 2, middle}, length);
+        addPlatePiece({picture.origin + Point(picture.size.width - cap, 0), {cap, picture.size.height}},
+                      {end + cap / 2, middle}, cap);
+    }
+}
+
+// A piece of the plate behind the letters, as high as a line.
+void LabelBMFont::addPlatePiece(const Rect& pictureRect, Point centre, float width)
+{
+    Ref<Sprite> piece = makeRef<Sprite>();
+    addChild(piece, /*zOrder*/ -1);
+    piece->setTexture(getTexture());
+    piece->setTextureRect(pictureRect);
+    piece->setPosition(centre);
+    piece->setScaleX(width / pictureRect.size.width);
+    piece->setScaleY(m_font->lineHeight() / pictureRect.size.height);
+    piece->updateDisplayedColor(getDisplayedColor());
+    piece->updateDisplayedOpacity(getDisplayedOpacity());
+    m_plates.push_back(std::move(piece));
 }
 
 } // namespace engine

@@ -1,11 +1,16 @@
 // Text in a bitmap font, anchored at its centre: one letter sprite for each UTF-16 unit that the font has, tagged with
-// the unit's index. Colour and opacity cascade to the letters.
+// the unit's index. Colour and opacity cascade to the letters. A font with a plate has it drawn behind each line, from
+// the line's first pen position to its last, with the plate's ends outside; the label's size takes the ends in.
 #pragma once
 
 #include "Engine/graphics/fonts/TextLayout.h"
 #include "Engine/nodes/labels/Label.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "Engine/nodes/sprites/SpriteBatchNode.h"
+
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace engine
 {
@@ -53,7 +58,7 @@ public:
 protected:
     // Shows the text left-aligned, broken only at its own newlines. getString() does not change.
     void layOutLetters(std::u16string text);
-    // Shifts freshly laid out lines for a centred or right alignment.
+    // Shifts freshly laid out lines for a centred or right alignment, then puts the plates behind them.
     void alignLines();
 
 private:
@@ -61,12 +66,18 @@ private:
     void rewrapIfScaleChanged(float oldScaleX);
     void showLetter(int index, const Rect& glyphRect, Point topLeft);
     void removeLetter(int index);
+    float lineWidth(size_t line, std::span<const Ref<Sprite>> letters) const;
+    void layOutPlates();
+    void addPlatePiece(const Rect& pictureRect, Point centre, float width);
 
     std::string m_text;
     std::u16string m_displayedText;
     std::string m_fontFile;
     const BitmapFont* m_font = nullptr;
     std::vector<Ref<Sprite>> m_letters;
+    // Where each line's pen starts and ends, after alignment.
+    std::vector<std::pair<float, float>> m_lineSpans;
+    std::vector<Ref<Sprite>> m_plates;
     float m_width = 0;
     TextAlignment m_alignment = TextAlignment::Left;
     bool m_lineBreakWithoutSpace = false;

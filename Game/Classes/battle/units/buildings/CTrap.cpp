@@ -32,6 +32,7 @@ enum ScienceSlot
 
 bool CTrap::init(int typeId, int level, CAMP_TYPE camp, int, int)
 {
+    // A trap that the table lacks stays out of the battle, where it would stand with no HP, range or soldiers.
     if (!CBuilding::init(typeId, level, camp, 0, 0))
         return false;
     m_buffId = CBuilding::getTrapBuffId();

@@ -100,6 +100,7 @@ void CCityResourceBuildController::run()
 void CCityResourceBuildController::onSelect()
 {
     int bonus = 0;
+    // A selected producer whose upgrade ends is selected anew with its bubble kept: that is no tap to collect.
     if (!m_selected && _isWorthCollecting() && getStorageNum(bonus) != 0 && m_model->getNoticeVisible())
     {
         doCollect();
@@ -109,6 +110,7 @@ void CCityResourceBuildController::onSelect()
     CCityController::onSelect();
 }
 
+// The new level's model shows its fill at once, not only at the next step of production.
 void CCityResourceBuildController::onUpgradeDone(bool levelUp)
 {
     CCityController::onUpgradeDone(levelUp);

@@ -33,6 +33,7 @@ CellPos stepTowards(CellPos point, CellPos goal)
     constexpr int kStep = CCityMapManager::kBuildStep;
     const int dx = goal.x - point.x;
     const int dy = goal.y - point.y;
+    // Never past the goal, or a point one cell away would step over it and the walk would not end.
     if (std::abs(dx) > std::abs(dy))
         return {point.x + std::clamp(dx, -kStep, kStep), point.y};
     return {point.x, point.y + std::clamp(dy, -kStep, kStep)};
@@ -91,6 +92,8 @@ void CCityHeroCampController::onUpgradeDone(bool levelUp)
             car->onSync();
     }
     CCityController::onUpgradeDone(levelUp);
+    // After the work's own bar and countdown are gone, and after a cancelled upgrade too, or the troop's bubble and
+    // bar that the upgrade hid would stay away.
     refreshNotice();
 }
 
@@ -118,7 +121,7 @@ void CCityHeroCampController::onDisplayUpgradeUI(UpgradeRows& rows)
 
 void CCityHeroCampController::showTitle()
 {
-    const TextInfo title = localised("b_m_car_pre", _number(), textOf(getBuildConfig()->nameId));
+    const TextInfo title = localised("b_m_car_pre", m_storage, textOf(getBuildConfig()->nameId));
     m_model->showTitle(title.m_sText.str().c_str());
 }
 
@@ -213,15 +216,6 @@ void CCityHeroCampController::onHeroChanged()
 int CCityHeroCampController::_heroId() const
 {
     return m_manager->getHeroAttachManager()->getHeroAt(m_index, 0);
-}
-
-// A camp that was placed since the login has not been given a number.
-int CCityHeroCampController::_number() const
-{
-    const std::vector<int>* camps = m_manager->getIdxListByTypeID(building_type::kHeroCamp);
-    if (m_storage > 0 || !camps)
-        return m_storage;
-    return static_cast<int>(std::ranges::find(*camps, m_index) - camps->begin()) + 1;
 }
 
 CellPos CCityHeroCampController::_gatheringPoint() const

@@ -57,7 +57,6 @@ private:
     void onHeroChanged() override;
 
     int _heroId() const;
-    int _number() const;
     CellPos _gatheringPoint() const;
     void _dismissPatrol();
     template <class Figure>

@@ -45,14 +45,16 @@ int RunningResearch::secondsLeft() const
     return std::max(doneAt - citySeconds(), 0);
 }
 
+// Of the time as it stands: once the end is past, before the server's word that it is over, finishing costs less.
 int RunningResearch::finishPrice() const
 {
-    return Player::TimeExchange(secondsLeft());
+    return Player::TimeExchange(doneAt - citySeconds());
 }
 
 void RunningResearch::showFinishPrice(const Widget& label) const
 {
-    const int price = finishPrice();
+    // A caption never shows a negative price, which the time of an end long past would give.
+    const int price = std::max(finishPrice(), 0);
     label.format(price).warnIf(lacksGems(price));
 }
 
@@ -88,10 +90,14 @@ void ResearchStart::offer() const
     }
 
     int price = isBlocked ? running.finishPrice() : 0;
+    int gemsNeeded = price;
     TextInfo question = localised("b_pitscience_speedup");
     if (missing > 0)
     {
-        price += GetMainPlayer()->ProduceExchange(missing, currency);
+        // Priced and named in the cost's own currency: a shortfall of elixir offered as gold misnames what is bought.
+        const int buyingPrice = GetMainPlayer()->ProduceExchange(missing, currency);
+        price += buyingPrice;
+        gemsNeeded = finishCountsItsOwnGems ? buyingPrice : price;
         question = shortageText(isBlocked ? finishAndBuyKey : "s_messagebox_buy", missing, currency);
     }
     const auto onPaid = [*this, isBlocked] {
@@ -99,6 +105,6 @@ void ResearchStart::offer() const
             finishRunning();
         start();
     };
-    askForGems({.info = question, .confirm = localised("s_messagebox_cost", price), .icon = ShopUI::kGemIcon}, price,
-               onPaid, onShortOfGems);
+    askForGems({.info = question, .confirm = localised("s_messagebox_cost", price), .icon = ShopUI::kGemIcon},
+               gemsNeeded, onPaid, onShortOfGems);
 }

@@ -45,6 +45,9 @@ struct ResearchStart
     const char* finishAndBuyKey = "";
 
     std::function<void()> finishRunning;
+    // When finishing the running research opens a box of its own, which counts its own gems, the start counts only
+    // the gems that buy what is missing.
+    bool finishCountsItsOwnGems = false;
     std::function<void()> start;
     // Before the gem page opens.
     std::function<void()> onShortOfGems;

@@ -110,8 +110,10 @@ void StrategicSkillUpgradeUI::_showButtons(const StrategyUpgradeData& row, int l
     member("m_pBtnClose1").setVisible(!canRise);
 
     const auto [currency, amount] = row.cost;
+    // The top level names no currency, and no picture stands for none.
     if (currency > 0)
         member("m_ImgSkillUpgradeIcon").setPicture(ClientGlobalManager::singleton()->getCurrencyIconPath(currency));
+    // Coloured both ways: a redraw after an upgrade may find the next price within reach.
     showResourcePrice(member("m_pTextSkillUpgrade"), amount, TrapUI::getMissingValue(currency, amount) == 0);
 
     const auto running = RunningResearch::of<StrategicHousMgr>();

@@ -106,6 +106,7 @@ void TrapUI::onClickUpgradeBtn()
                                 .running = RunningResearch::of<TrapScienceManager>(),
                                 .finishAndBuyKey = "b_pitscience_speedandbuy",
                                 .finishRunning = [this] { onClickGemUpgrade(); },
+                                .finishCountsItsOwnGems = true,
                                 .start = [sciences, id = m_selectedId] { sciences->onRequestBeginUpgradeSkill(id); },
                                 .onShortOfGems = [this] { closeUI(false); }};
     upgrade.offer();
