@@ -91,3 +91,11 @@ TEST_F(CityTablesTest, ACommonTrapUpgradeReachesEveryTrapThatHasOneOfItsOwn)
     EXPECT_THAT(shown.effects, ElementsAre(0, 0, 0, 0, 600, 0, 0));
     EXPECT_EQ(shown.maintain, 4);
 }
+
+TEST_F(CityTablesTest, ATrapUpgradesNumberThatIsThereButUnreadableReadsAsZero)
+{
+    give("pit_science", R"(<p><p ID="1" PitID="10" Effect="5"/><p ID="1" PitID="all" Effect="6"/></p>)");
+    const PitConfig& upgrade = *PitConfigMgr::singleton()->getPitConfig(1);
+    EXPECT_EQ(upgrade.pitId, 0);
+    EXPECT_EQ(upgrade.effect, 6);
+}

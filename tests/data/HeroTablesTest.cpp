@@ -46,6 +46,26 @@ TEST_F(HeroTablesTest, ANumberThatIsThereButUnreadableReadsAsZero)
     EXPECT_EQ(heroes.GetConfig(1, 1)->atkGrow, 0);
     EXPECT_EQ(heroes.GetConfig(1, 1)->projectile, 0);
     EXPECT_EQ(heroes.GetConfig(1, 1, 1)->atk, 0);
+
+    give("soldier", R"(<s><s ID="1" CD="3" HitSound="4"><l Lv="1" Num="4" HP="9"/></s>
+                          <s ID="1" CD="soon"><l Lv="1" Num="few"/></s></s>)");
+    const SoldierConfigManager& soldiers = *SoldierConfigManager::singleton();
+    EXPECT_EQ(soldiers.GetConfig(1)->cd, 0);
+    EXPECT_EQ(soldiers.GetConfig(1)->hitSound, 4);
+    EXPECT_EQ(soldiers.GetConfig(1, 1)->num, 0);
+    EXPECT_EQ(soldiers.GetConfig(1, 1)->hp, 9);
+
+    give("hero_expand", R"(<h><LvType><t ID="1"><s Star="1" MaxLvl="20" NeedLvl="5"/><s Star="1" MaxLvl="top"/></t>
+        </LvType><ExpType><t ID="1"><l Lv="2" Exp="9"/><l Lv="2" Exp="lots"/></t></ExpType>
+        <RageType><t ID="1"><r RangeMax="500"/><r RangeMax="full"/></t></RageType></h>)");
+    give("hero_weight", R"(<w speed_coefficient="fast" star_coefficient="3"/>)");
+    const HeroExConfigMgr& growth = *HeroExConfigMgr::singleton();
+    EXPECT_EQ(growth.getHeroStarLV(1, 1)->maxLvl, 0);
+    EXPECT_EQ(growth.getHeroStarLV(1, 1)->needLvl, 5);
+    EXPECT_EQ(growth.getHeroUpgradeExp(1, 2), 0);
+    EXPECT_EQ(growth.getRageRule(1)->rageMax, 0);
+    EXPECT_EQ(growth.getSpeedCoefficient(), 0);
+    EXPECT_EQ(growth.getStarCoefficient(), 3);
 }
 
 TEST_F(HeroTablesTest, GrowthRowsAnswerZeroOutsideTheirLists)

@@ -38,10 +38,16 @@ TEST_F(ItemTablesTest, BoxesAreReadOnlyAfterItems)
     items.init();
     EXPECT_EQ(items.getBoxConfig(1), nullptr);
 
-    give("item", R"(<i><i Id="1" Use="1"/><i Id="1" Order="4"/><i Id="2" Use="2"/></i>)");
+    // A number that is there but unreadable reads as 0, also over an earlier element's value.
+    give("item", R"(<i><i Id="1" Use="1" Type="3"/><i Id="1" Order="4"/><i Id="2" Use="2"/>
+                       <i Id="3" Use="1" Type="5" Value="7"/><i Id="3" Use="yes" Type="?" Value="8"/></i>)");
     items.init();
     EXPECT_TRUE(items.getItemConfig(1)->use);
+    EXPECT_EQ(items.getItemConfig(1)->type, 3);
     EXPECT_FALSE(items.getItemConfig(2)->use);
+    EXPECT_FALSE(items.getItemConfig(3)->use);
+    EXPECT_EQ(items.getItemConfig(3)->type, 0);
+    EXPECT_EQ(items.getItemConfig(3)->value, 8);
     EXPECT_THAT(items.getBoxConfig(1)->attributeValues, ElementsAre(NumberValue{2, 3}));
     EXPECT_THAT(items.getInitItem(), ElementsAre(NumberValue{1, 5}));
 }

@@ -61,6 +61,18 @@ TEST_F(WorldTablesTest, AWorldNumberThatIsThereButUnreadableReadsAsZero)
     EXPECT_EQ(world.getAreaConfig(1)->venueMax, 0);
     EXPECT_EQ(world.getVenueMax(3), 0);
     EXPECT_EQ(world.getVenueConfig(9)->resourceType, 0);
+
+    give("invade", R"(<i><s ID="1" Postposition="3" DropId="4"/><s ID="1" Postposition="after"/></i>)");
+    const InvadeConfig& stage = *InvadeConfigMgr::singleton()->getInvadeConfig(1);
+    EXPECT_EQ(stage.postposition, 0);
+    EXPECT_EQ(stage.dropId, 4);
+
+    give("scenes", R"(<s><Scene SceneID="1"><l ID="5" Gold="7" Token="2" BossCopy="1"/>
+                                         <l ID="5" Gold="much" BossCopy="yes"/></Scene></s>)");
+    const SubLevelConfig& pve = *PveLevelConfigMgr::singleton()->getSubLevelConfig(5);
+    EXPECT_EQ(pve.gold, 0);
+    EXPECT_EQ(pve.token, 2);
+    EXPECT_FALSE(pve.bossCopy);
 }
 
 TEST_F(WorldTablesTest, InvadersKeepTheirLowBitsAndAMalformedSoldierRepeatsTheOneBefore)

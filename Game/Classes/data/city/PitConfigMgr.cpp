@@ -42,8 +42,8 @@ void PitConfigMgr::loadPitConfig()
         row.read("Name", upgrade.name);
         row.read("Description", upgrade.description);
         row.read("Icon", upgrade.icon);
-        row.read("PitID", upgrade.pitId);
-        row.read("Effect", upgrade.effect);
+        row.overwrite("PitID", upgrade.pitId);
+        row.overwrite("Effect", upgrade.effect);
         for (const TableRow& levelRow : row.children())
             upgrade.levels.push_back(readLevel(levelRow));
     }

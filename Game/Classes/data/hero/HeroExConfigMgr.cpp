@@ -9,19 +9,19 @@ constexpr const char* kBoxTitle = "HeroExConfigMgr";
 
 void readRageRule(const TableRow& row, FightRageAddRules& rule)
 {
-    row.read("RageTime", rule.rageTime);
-    row.read("RageNormalAttack", rule.rageNormalAttack);
-    row.read("RageUnderArmy", rule.rageUnderArmy);
-    row.read("RageUnderHero", rule.rageUnderHero);
-    row.read("RageUnderBuilding", rule.rageUnderBuilding);
-    row.read("RageUnderHeroSkill", rule.rageUnderHeroSkill);
-    row.read("RageUnderTrap", rule.rageUnderTrap);
-    row.read("RageKillHero", rule.rageKillHero);
-    row.read("RageKillArmy", rule.rageKillArmy);
-    row.read("RageKillBuilding", rule.rageKillBuilding);
-    row.read("RageATKBegin", rule.rageAtkBegin);
-    row.read("RageDEFBegin", rule.rageDefBegin);
-    row.read("RangeMax", rule.rageMax);
+    row.overwrite("RageTime", rule.rageTime);
+    row.overwrite("RageNormalAttack", rule.rageNormalAttack);
+    row.overwrite("RageUnderArmy", rule.rageUnderArmy);
+    row.overwrite("RageUnderHero", rule.rageUnderHero);
+    row.overwrite("RageUnderBuilding", rule.rageUnderBuilding);
+    row.overwrite("RageUnderHeroSkill", rule.rageUnderHeroSkill);
+    row.overwrite("RageUnderTrap", rule.rageUnderTrap);
+    row.overwrite("RageKillHero", rule.rageKillHero);
+    row.overwrite("RageKillArmy", rule.rageKillArmy);
+    row.overwrite("RageKillBuilding", rule.rageKillBuilding);
+    row.overwrite("RageATKBegin", rule.rageAtkBegin);
+    row.overwrite("RageDEFBegin", rule.rageDefBegin);
+    row.overwrite("RangeMax", rule.rageMax);
 }
 } // namespace
 
@@ -53,9 +53,9 @@ void HeroExConfigMgr::loadUpStar(const TableRow& section)
         for (const auto& [number, row] : group.childrenByKey("Star"))
         {
             HeroStarLV& star = m_stars[type][number];
-            row.read("MaxLvl", star.maxLvl);
-            row.read("NeedLvl", star.needLvl);
-            row.read("DungeonStar", star.dungeonStar);
+            row.overwrite("MaxLvl", star.maxLvl);
+            row.overwrite("NeedLvl", star.needLvl);
+            row.overwrite("DungeonStar", star.dungeonStar);
             row.appendExactly("Need_Use", star.needUse);
         }
     }
@@ -68,7 +68,7 @@ void HeroExConfigMgr::loadHeroUpgrade(const TableRow& section)
         for (const auto& [lv, row] : group.childrenByKey("Lv"))
         {
             HeroUpgradeLV& level = m_levels[type][lv];
-            row.read("Exp", level.exp);
+            row.overwrite("Exp", level.exp);
             row.append("Num", level.num);
         }
     }
@@ -96,8 +96,8 @@ void HeroExConfigMgr::loadRageStar(const TableRow& section)
 void HeroExConfigMgr::loadHeroWeight()
 {
     const TableFile file("resource/xml/hero_weight.xml", kBoxTitle);
-    file.root().read("speed_coefficient", m_speedCoefficient);
-    file.root().read("star_coefficient", m_starCoefficient);
+    file.root().overwrite("speed_coefficient", m_speedCoefficient);
+    file.root().overwrite("star_coefficient", m_starCoefficient);
     for (const auto& [rank, row] : file.root().childrenByKey("rank"))
         row.read("weight", m_weights[rank]);
 }

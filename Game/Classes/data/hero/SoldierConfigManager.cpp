@@ -8,15 +8,15 @@ namespace
 void readLevel(const TableRow& row, SoldierConfigLV& level)
 {
     row.read("Lv", level.lv);
-    row.read("Attack", level.attack);
-    row.read("Defense", level.defense);
-    row.read("HP", level.hp);
-    row.read("Num", level.num);
-    row.read("HeroInherit", level.heroInherit);
-    row.read("HeroLv", level.heroLv);
-    row.read("Time", level.time);
-    row.read("Power", level.power);
-    row.read("Passivity", level.passivity);
+    row.overwrite("Attack", level.attack);
+    row.overwrite("Defense", level.defense);
+    row.overwrite("HP", level.hp);
+    row.overwrite("Num", level.num);
+    row.overwrite("HeroInherit", level.heroInherit);
+    row.overwrite("HeroLv", level.heroLv);
+    row.overwrite("Time", level.time);
+    row.overwrite("Power", level.power);
+    row.overwrite("Passivity", level.passivity);
     row.readPath("ModelFile", "resource/army/", level.modelFile);
     row.read("Upgrade_Attribute", level.upgradeAttribute);
     row.read("Upgrade_Item", level.upgradeItem);
@@ -25,32 +25,32 @@ void readLevel(const TableRow& row, SoldierConfigLV& level)
 
 void readCombat(const TableRow& row, SoldierConfig& soldier)
 {
-    row.read("OccupationType", soldier.occupationType);
-    row.read("Attack_Type", soldier.attackType);
-    row.read("Defense_Type", soldier.defenseType);
-    row.read("Range", soldier.range);
-    row.read("CD", soldier.cd);
-    row.read("SingTime", soldier.singTime);
-    row.read("Move_Speed", soldier.moveSpeed);
-    row.read("Attack_Favorite", soldier.attackFavorite);
-    row.read("Range_Target", soldier.rangeTarget);
-    row.read("Attack_Target", soldier.attackTarget);
-    row.read("Move_Type", soldier.moveType);
-    row.read("Damage_Reduce", soldier.damageReduce);
-    row.read("Projectile", soldier.projectile);
-    row.read("ProjectileSpeed", soldier.projectileSpeed);
+    row.overwrite("OccupationType", soldier.occupationType);
+    row.overwrite("Attack_Type", soldier.attackType);
+    row.overwrite("Defense_Type", soldier.defenseType);
+    row.overwrite("Range", soldier.range);
+    row.overwrite("CD", soldier.cd);
+    row.overwrite("SingTime", soldier.singTime);
+    row.overwrite("Move_Speed", soldier.moveSpeed);
+    row.overwrite("Attack_Favorite", soldier.attackFavorite);
+    row.overwrite("Range_Target", soldier.rangeTarget);
+    row.overwrite("Attack_Target", soldier.attackTarget);
+    row.overwrite("Move_Type", soldier.moveType);
+    row.overwrite("Damage_Reduce", soldier.damageReduce);
+    row.overwrite("Projectile", soldier.projectile);
+    row.overwrite("ProjectileSpeed", soldier.projectileSpeed);
 }
 
 void readPresentation(const TableRow& row, const std::string& imagePath, SoldierConfig& soldier)
 {
-    row.read("Death_Sound", soldier.deathSound);
-    row.read("Attack_Sound", soldier.attackSound);
-    row.read("Birth_Sound", soldier.birthSound);
-    row.read("HitSound", soldier.hitSound);
-    row.read("Frame", soldier.frame);
-    row.read("HitEffect", soldier.hitEffect);
-    row.read("GroundEffect", soldier.groundEffect);
-    row.read("DeadEffect", soldier.deadEffect);
+    row.overwrite("Death_Sound", soldier.deathSound);
+    row.overwrite("Attack_Sound", soldier.attackSound);
+    row.overwrite("Birth_Sound", soldier.birthSound);
+    row.overwrite("HitSound", soldier.hitSound);
+    row.overwrite("Frame", soldier.frame);
+    row.overwrite("HitEffect", soldier.hitEffect);
+    row.overwrite("GroundEffect", soldier.groundEffect);
+    row.overwrite("DeadEffect", soldier.deadEffect);
     row.read("NameId", soldier.nameId);
     row.read("TextId", soldier.textId);
     row.readPath("IconFile_R", imagePath, soldier.iconFileR);

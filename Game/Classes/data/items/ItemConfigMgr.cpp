@@ -8,19 +8,19 @@ namespace
 void readItem(const TableRow& row, ItemConfig& item)
 {
     row.read("Id", item.id);
-    row.read("ShowType", item.showType);
-    row.read("Type", item.type);
-    row.read("Value", item.value);
-    if (int use = 0; row.read("Use", use))
-        item.use = use == 1;
+    row.overwrite("ShowType", item.showType);
+    row.overwrite("Type", item.type);
+    row.overwrite("Value", item.value);
+    if (row.has("Use"))
+        item.use = row.integer("Use") == 1;
     row.read("NameID", item.nameId);
     row.read("DepictID", item.depictId);
     row.read("IconFile", item.iconFile);
     row.read("Sale", item.sale);
-    row.read("ClanDonate", item.clanDonate);
-    row.read("Quickbuy", item.quickBuy);
-    row.read("Para1", item.para1);
-    row.read("Order", item.order);
+    row.overwrite("ClanDonate", item.clanDonate);
+    row.overwrite("Quickbuy", item.quickBuy);
+    row.overwrite("Para1", item.para1);
+    row.overwrite("Order", item.order);
 }
 
 void readBox(const TableRow& row, BoxConfig& box)

@@ -39,16 +39,16 @@ void InvadeConfigMgr::loadInvadeConfig()
 {
     const TableFile file("resource/xml/invade.xml", "loadInvadeConfig");
     const TableRow root = file.root();
-    root.read("BeginID", m_beginId);
-    root.read("DungenNum", m_dungenNum);
-    root.read("CD", m_cd);
+    root.overwrite("BeginID", m_beginId);
+    root.overwrite("DungenNum", m_dungenNum);
+    root.overwrite("CD", m_cd);
     for (const auto& [id, row] : root.childrenByKey("ID"))
     {
         InvadeConfig& stage = m_stages[id];
         stage.id = id;
         row.read("NameID", stage.nameId);
-        row.read("Postposition", stage.postposition);
-        row.read("DropId", stage.dropId);
+        row.overwrite("Postposition", stage.postposition);
+        row.overwrite("DropId", stage.dropId);
         for (const TableRow& heroRow : row.children())
         {
             const INVADE_HERO_INFO info = readHero(heroRow);

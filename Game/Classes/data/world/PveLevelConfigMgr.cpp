@@ -8,23 +8,24 @@ namespace
 void readStage(const TableRow& row, SubLevelConfig& stage)
 {
     row.read("ID", stage.id);
-    row.read("PostID", stage.postId);
+    row.overwrite("PostID", stage.postId);
     row.read("NameID", stage.nameId);
     row.read("Icon", stage.icon);
-    row.read("EnterNum", stage.enterNum);
-    row.read("Gold", stage.gold);
-    row.read("Crystal", stage.crystal);
-    row.read("Honor", stage.honor);
-    row.read("Exp", stage.exp);
+    row.overwrite("EnterNum", stage.enterNum);
+    row.overwrite("Gold", stage.gold);
+    row.overwrite("Crystal", stage.crystal);
+    row.overwrite("Honor", stage.honor);
+    row.overwrite("Exp", stage.exp);
     row.appendExactly("Item", stage.items);
-    row.read("WholeDrop", stage.wholeDrop);
-    row.read("FirestPassReward", stage.firstPassReward);
-    row.readPositive("BossCopy", stage.bossCopy);
+    row.overwrite("WholeDrop", stage.wholeDrop);
+    row.overwrite("FirestPassReward", stage.firstPassReward);
+    if (row.has("BossCopy"))
+        stage.bossCopy = row.integer("BossCopy") > 0;
     row.read("controller", stage.controller);
     row.read("IDInfo", stage.idInfo);
     row.read("HeroIdicon", stage.heroIcon);
-    row.read("CityLv", stage.cityLv);
-    row.read("Token", stage.token);
+    row.overwrite("CityLv", stage.cityLv);
+    row.overwrite("Token", stage.token);
 }
 } // namespace
 
