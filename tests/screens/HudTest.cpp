@@ -14,6 +14,8 @@
 #include "support/UITest.h"
 #include "ui/notices/CFloatTipUI.h"
 
+#include <span>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -180,6 +182,29 @@ TEST_F(CityHudTest, AValueOnATtfLabelKeepsItsLayoutTextButStillHidesTheCoolDown)
     engine::MissingContent::take(); // The members that this layout leaves out.
 }
 
+TEST_F(CityHudTest, OnlyTheFiveCaptionsOfMailFeatsRaidShopAndSetupAreTranslated)
+{
+    // Every caption carries the key of the shop's caption, whose text is "Shop".
+    std::string layout = "<group>";
+    const char* const translated[] = {"m_pTextMailBoxButton", "m_pTextAttackButton", "m_pTextAchieveButton",
+                                      "m_pTextShopButton", "m_pTextSettingButton"};
+    const char* const kept[] = {"m_pTextRankButton", "m_pTextChatButton", "m_pTextBossdomButton", "m_pTextHeroButton",
+                                "m_pTextGiftButton"};
+    for (const auto& names : {std::span(translated), std::span(kept)})
+    {
+        for (const char* name : names)
+            layout += std::string("<label name=\"") + name + "\" text=\"o_main_shop\"/>";
+    }
+    addLayout("main", layout + "</group>");
+    forgetFoundFiles();
+    hud->showUI(true);
+
+    for (const char* name : translated)
+        EXPECT_EQ(text(name), "Shop") << name;
+    for (const char* name : kept)
+        EXPECT_EQ(text(name), "o_main_shop") << name;
+    engine::MissingContent::take(); // The members that this layout leaves out.
+}
 TEST_F(CityHudTest, CountsShowTheirBubblesOnlyAboveZero)
 {
     const struct
