@@ -36,6 +36,7 @@ void onUpdateCliecked()
 
 void onForumLinkCliecked()
 {
+    // The key goes in percent-encoded, through the checked formatter, which cannot overrun the address.
     OpenUrl::open_url(formatUrl(g_strForumUrl, {AuthManager::singleton()->GetAccessKey()}).c_str());
     GameLogic::singleton()->Exit();
 }

@@ -37,5 +37,6 @@ std::string CWebAnnounceUI::pageAddress() const
 std::string CWebActivityUI::pageAddress() const
 {
     const char* address = UrlConfig::singleton()->getActivityUrl();
+    // The key goes in percent-encoded, so that no character of it can change what the address asks for.
     return address ? address + percentEncode(AuthManager::singleton()->GetAccessKey()) : "";
 }
