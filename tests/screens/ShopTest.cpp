@@ -115,6 +115,22 @@ TEST_F(ShopTest, ABuildingWithoutABuildTimeKeepsTheCardsPictures)
     EXPECT_TRUE(trophy.member("m_pImgBuildingTime").isVisible());
 }
 
+// A count or time pattern that the text table lacks leaves its label as the layout has it.
+TEST_F(ShopTest, ACardFillsOnlyThePatternsThatTheTextTableHas)
+{
+    m_content.write("resource/ui/shop_build_cell.ccbi", R"(<layout><CUILayer size="214,264">
+        <label name="m_pTextBuildingValue" text="t_no_such_count" color="#102030"/>
+        <label name="m_pTextBuildingTime" text="t_shop_build_time"/>
+    </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    ShopUI::showSubShop(ShopConfig::EconomyPage, true);
+    const ShopCell& first = *card(*ShopBuildSubUI::singleton(), "shopcell", 0);
+    const Widget count = first.member("m_pTextBuildingValue");
+    EXPECT_EQ(count.text(), "t_no_such_count");
+    EXPECT_EQ(count.as<engine::Tintable>()->getColor(), (engine::Color3{16, 32, 48}));
+    EXPECT_NE(first.member("m_pTextBuildingTime").text(), "t_shop_build_time");
+}
+
 TEST_F(ShopTest, TheTutorialFindsCardsAndTakesOverTheChoice)
 {
     ShopUI& shop = *ShopUI::singleton();

@@ -29,6 +29,14 @@ std::optional<TextInfo> unaffordableStyle(const TextInfo* priceStyle)
     return reddened;
 }
 
+// A label whose layout names no pattern of the text table keeps what its layout shows.
+template <class... Arguments>
+void formatIfKnown(const Widget& label, const Arguments&... arguments)
+{
+    if (label && TextConfigManager::singleton()->findConfig(label.ownKey()))
+        label.format(arguments...);
+}
+
 } // namespace
 
 bool ShopBuildCell::init(const char* layout)
@@ -61,9 +69,9 @@ void ShopBuildCell::initForBuild(int index, bool front, const BuildConfigLV& lev
     const BuildConfig& building = *level.building;
     member("m_pTextBuildingName").setText(textOf(building.nameId));
     member("m_pTextBuildingInfo").setText(textOf(building.textId));
-    member("m_pTextBuildingValue")
-        .format(build_allowance::built(building.id), build_allowance::allowed(building.id, townHall));
-    member("m_pTextBuildingTime").format(FormateTime(level.upgradeTime, E_FormateTime_Second));
+    formatIfKnown(member("m_pTextBuildingValue"), build_allowance::built(building.id),
+                  build_allowance::allowed(building.id, townHall));
+    formatIfKnown(member("m_pTextBuildingTime"), FormateTime(level.upgradeTime, E_FormateTime_Second));
     optional("m_pImgBubble").hide();
     _showBuildingCost(level);
     _showBuilding(level);

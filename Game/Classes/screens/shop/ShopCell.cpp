@@ -36,6 +36,7 @@ void ShopCell::initForShop(int index, const ShopConfig& page)
     member("m_pImgItemIcon").setPicture(page.img1);
 
     const int onOffer = page.type == ShopConfig::OrnamentPage ? 0 : ShopUI::getAvailableBuilds(page);
+    // Also hidden on a card reused from another row, which would otherwise keep that page's count.
     member("m_sprite_b_num").setVisible(onOffer > 0);
     member("m_label_b_num").setNumber(onOffer).setVisible(onOffer > 0);
 }
