@@ -82,6 +82,7 @@ void NodeBase::SetBaseInfo(const AreaInfo& area, int width, int height, bool ena
     m_columns = width / kBlockCells;
     m_rows = height / kBlockCells;
     m_enabled = enabled;
+    // Drawn even when the colour is unchanged: a new size would otherwise keep the old grid, or show none at first.
     ShowBase();
 }
 

@@ -84,6 +84,7 @@ bool NormalMap::ReplaceNode(INode* node, int x, int y)
     if (!node)
         return false;
     RemoveNodeCell(node, node->placement.area, node->placement.baseCellKey);
+    // A node keeps its one patch of earth, so the old one would stay behind at the old place.
     RemoveNodeBase(node);
     return _AddNodeToCell(node->placement.area, x, y, node);
 }

@@ -138,6 +138,7 @@ void ShopBuildCell::initForProtect(int index, const ShopProtectItemConfig& item)
     hideOptional({"m_pTextBubbleValue", "m_pTextBuildingValue", "m_pTextBuildingTime", "m_pImgLock", "m_pImgBubble",
                   "m_pLayerInfo", "m_pBtnInfo"});
     member("m_pTextBuildingName").setText(textOf(item.nameId));
+    // Replaced rather than added: a recycled card would pile up the icons of the shields it showed before.
     member("m_pNodeBuildingModel").setContent(CUISprite::create(item.icon));
     member("m_pTextTip").setTextKey(item.textId).show();
     member("m_pImgIconTpye").setPicture(ShopUI::kGemIcon);

@@ -61,6 +61,7 @@ void ShopBuildCell::initForCurrency(int index, const ShopCurrencyItemConfig& ite
     }
 }
 
+// For every kind: the list recycles its cards, which would keep the marks, tip and price of the item shown before.
 void ShopBuildCell::_resetCurrencyLook()
 {
     hideOptional({"m_pTextTip", "m_ImgHotIcon", "m_pImgGiftShop", "m_pTextStonePresent", "m_pTextStoneDel",
