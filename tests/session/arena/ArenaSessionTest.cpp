@@ -260,3 +260,14 @@ TEST_F(ArenaSessionTest, TheHudSwapsItsControlsWhenTheDataIsReadyAndTimesWithThe
     tick(27);
     EXPECT_EQ(member("arena_battle", "m_pTextCdTime").text(), "1m 59s");
 }
+
+// Building the HUD leaves the count as its layout has it; the count is first written once both sides are known.
+TEST_F(ArenaSessionTest, TheHudWritesTheSentCountOnceBothSidesAreKnown)
+{
+    m_server->deliver(reply(4));
+    ASSERT_TRUE(member("arena_battle", "m_pTextSelectNum").isVisible());
+    EXPECT_EQ(member("arena_battle", "m_pTextSelectNum").text(), "a_p_sent");
+
+    m_server->deliver(sides("Linnet"));
+    EXPECT_EQ(member("arena_battle", "m_pTextSelectNum").text(), "Tap the blue bases: 0/5 heroes");
+}

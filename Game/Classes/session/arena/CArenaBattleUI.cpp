@@ -81,7 +81,6 @@ void CArenaBattleUI::initControls()
 void CArenaBattleUI::initData()
 {
     updataTime();
-    updataPushHero();
     m_heroList.reload();
 }
 
