@@ -161,6 +161,24 @@ TEST_F(CityDialogs, AScienceAtItsTopLevelOffersNothingMore)
         EXPECT_FALSE(member("traps_tech", name).isVisible()) << name;
 }
 
+// Only the labels that name a science, its effect or a price take a text from the table; the others stand as laid out.
+TEST_F(CityDialogs, TheTrapScreensOtherCaptionsKeepTheirLayoutsText)
+{
+    m_content.write("resource/ui/traps_tech.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <label name="m_pTextTitle" text="b_research_value"/><label name="m_pTextUpgradeTip" text="b_dialog_close"/>
+        <group name="m_pLayerTrapsUpgrade"><label name="m_pTextInfo_1" text="b_research_value"/>
+        <label name="m_pTextmain_button_close" text="b_dialog_close"/></group></CUILayer></layout>)");
+    engine::Files::setSearchPaths(std::vector(engine::Files::searchPaths()));
+    addBuilding({.type = 7});
+    TrapUI::singleton()->showUI(false);
+    TrapUI::singleton()->showTrapTechnologyInfo(1);
+    for (const auto& [name, laidOut] : {std::pair("m_pTextTitle", "b_research_value"),
+                                        {"m_pTextUpgradeTip", "b_dialog_close"},
+                                        {"m_pTextInfo_1", "b_research_value"},
+                                        {"m_pTextmain_button_close", "b_dialog_close"}})
+        EXPECT_EQ(member("traps_tech", name).text(), laidOut) << name;
+}
+
 TEST_F(CityDialogs, RefreshingTheTowerChoiceStacksNoPictures)
 {
     const CCityController& tower = addBuilding({.type = 31, .level = 3});

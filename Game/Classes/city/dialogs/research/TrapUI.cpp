@@ -139,7 +139,6 @@ void TrapUI::bindController(UIMembers& members)
     members.onTap("m_pBtnFinish", [this] { onClickGemUpgrade(); });
     // It only keeps touches from the list below.
     members.onTouchDown(kInfoPanel, [] {}).hide();
-    members.localise({"m_pTextTitle", "m_pTextInfo_1", "m_pTextUpgradeTip", "m_pTextmain_button_close"});
 }
 
 void TrapUI::initControls()
