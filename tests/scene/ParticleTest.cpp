@@ -1,4 +1,5 @@
 #include "Engine/graphics/Renderer.h"
+#include "Engine/graphics/TextureCache.h"
 #include "Engine/io/Dictionary.h"
 #include "Engine/io/Files.h"
 #include "Engine/nodes/particles/ParticleBatchNode.h"
@@ -91,6 +92,25 @@ TEST(Particles, FaultyListsAreRefused)
         engine::Dictionary plist;
         plist.set(key, value);
         EXPECT_FALSE(engine::makeRef<CUIParticleSystemQuad>()->initWithDictionary(plist)) << key;
+    }
+}
+
+// A white pixel, as a gzip-packed PNG in Base64.
+constexpr const char* kEmbeddedPixel =
+    "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzMEGJOVFj3QCKW5PF8eQijnJP/hZGDh/M//9HZetDRRm8HT1c1nnlNAEALOOGoZEAAAA";
+
+TEST(Particles, AnEmbeddedTextureIsCachedUnderTheNameThatTheFolderRuleGives)
+{
+    for (const auto& [name, key] : Keys{{"", "fx/"}, {"elsewhere/spark.png", "fx/spark.png"}})
+    {
+        engine::Dictionary plist;
+        plist.set("maxParticles", "4");
+        plist.set("textureFileName", name);
+        plist.set("textureImageData", kEmbeddedPixel);
+        const auto system = engine::makeRef<CUIParticleSystemQuad>();
+        ASSERT_TRUE(system->initWithDictionary(plist, "fx/")) << name;
+        ASSERT_NE(system->getTexture(), nullptr) << name;
+        EXPECT_EQ(engine::TextureCache::shared().textureForKey(key), system->getTexture()) << name;
     }
 }
 

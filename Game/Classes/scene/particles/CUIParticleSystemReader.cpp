@@ -39,7 +39,7 @@ bool CUIParticleSystem::initWithDictionary(const Dictionary& plist, const std::s
     const std::string path = folder + name.substr(name.rfind('/') + 1);
     engine::Texture* texture = name.empty() ? nullptr : _tryTexture(path);
     if (!texture)
-        return _readEmbeddedTexture(plist, name.empty() ? m_plistPath : path);
+        return _readEmbeddedTexture(plist, path);
     setTexture(texture);
     return true;
 }
