@@ -6,6 +6,7 @@
 #include "core/app/ServerList.h"
 #include "core/app/VersionManager.h"
 #include "data/legacy/StaticDB.h"
+#include "screens/login/LoginUI.h"
 #include "standin/base/TcpPort.h"
 #include "support/Hex.h"
 #include "support/LaunchedGame.h"
@@ -84,6 +85,8 @@ protected:
         m_web.exchange();
     }
 
+    static std::string loginTip() { return LoginUI::singleton()->member("m_pTextLoginInfo").text(); }
+
     static std::string nextFrameAt(standin::TcpPort& port)
     {
         std::string received;
@@ -120,14 +123,43 @@ TEST_F(LoginRoad, SendsTheLoginMessagesByteForByte)
     EXPECT_EQ(m_web.requests().back().path, "/prices");
 }
 
-TEST_F(LoginRoad, ListsThatLeadNowhereCountAsFailedAttempts)
+// A list that is read ends the road there, even when it leads nowhere; only a list without a root is asked for again.
+TEST_F(LoginRoad, AListThatNamesNoServerIsTakenAsRead)
 {
     m_web.reply("<l><LoginServer><s/></LoginServer></l>");
+    m_web.reply(listFor(1));
+    launchAndFetchList();
+    run(1s);
+    m_web.exchange();
+
+    EXPECT_THAT(m_web.requests(), SizeIs(1));
+    EXPECT_EQ(loginTip(), textOf("l_login_info_512"));
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(GameLogic::singleton()->GetConSrvStep(), E_ConSrvStep::LoginServer);
+}
+
+TEST_F(LoginRoad, AListThatIsNotXmlIsNotAskedForAgain)
+{
     m_web.reply("no XML");
+    m_web.reply(listFor(1));
+    launchAndFetchList();
+    run(1s);
+    m_web.exchange();
+
+    EXPECT_THAT(m_web.requests(), SizeIs(1));
+    EXPECT_EQ(loginTip(), textOf("l_login_info_511"));
+    EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(LoginRoad, ListsWithoutARootAreAskedForAgainUntilACachedOneFails)
+{
+    m_web.reply(R"(<?xml version="1.0"?>)");
+    m_web.reply(R"(<?xml version="1.0"?><!-- nothing -->)");
     m_data.write("loginData.tmp", R"(<?xml version="1.0"?>)");
     launchAndFetchList();
 
     EXPECT_THAT(m_web.requests(), SizeIs(2));
+    EXPECT_EQ(loginTip(), "The server list did not arrive in 2 tries.");
     EXPECT_EQ(alertText(), textOf("error_28"));
 }
 

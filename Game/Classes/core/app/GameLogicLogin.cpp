@@ -128,32 +128,37 @@ void GameLogic::_requestSrvInfo()
 void GameLogic::_urlComplete(const engine::HttpResponse& response)
 {
     report(ENUM_GAMELADER::ServerListReceived);
-    if (!response.succeeded || !readConfigXml(response.body, /*fromCache*/ false))
+    if (response.succeeded && !response.body.empty())
+        readConfigXml(response.body, /*fromCache*/ false);
+    else
         _requestSrvInfo();
 }
 
 bool GameLogic::readConfigXml(const std::string& text, bool fromCache)
 {
-    // A cache that was cut short may end in half an address or port. A download without a root is read, and only
-    // leads nowhere.
     const Tinyxml_loader::Document document = Tinyxml_loader::LoadTiXmlCodumentOnData(text.c_str());
-    const bool isDamagedCache = fromCache && (!document->RootElement() || document->Error());
-    LoginUI::singleton()->setLoginTips(isDamagedCache ? "l_login_info_511" : "l_login_info_512");
-    if (isDamagedCache || !document->RootElement())
+    if (document->Error())
+    {
+        LoginUI::singleton()->setLoginTips("l_login_info_511");
         return false;
+    }
+    LoginUI::singleton()->setLoginTips("l_login_info_512");
+    if (!document->RootElement())
+    {
+        // A cached copy without a root is given up: asking for the list again would read the same copy without end.
+        if (!fromCache)
+            _requestSrvInfo();
+        return false;
+    }
 
     ServerList list = readServerList(*document->RootElement());
-    // A list that names no server and announces nothing counts as failed: taken as read, the login would wait on it
-    // forever with no alert.
-    if (list.loginServers.empty() && list.notice == eAnnounceType::None)
-        return false;
     m_loginServers = std::move(list.loginServers);
     m_unsavedServerList = fromCache ? "" : printXml(*document);
 
-    if (list.notice == eAnnounceType::None)
-        _connectLoginSrv();
-    else
+    if (list.notice != eAnnounceType::None)
         CAnnounceUI::singleton()->show(list.notice);
+    else if (!m_loginServers.empty())
+        _connectLoginSrv();
     return true;
 }
 
