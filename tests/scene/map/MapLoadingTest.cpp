@@ -130,6 +130,22 @@ TEST_F(MapLoading, FaultyMapsAreEmptyButWork)
     }
 }
 
+TEST_F(MapLoading, AMapOfAnUnlistedIdAddsAnEmptyEntryToTheList)
+{
+    CMapInfoManager* manager = CMapInfoManager::GetInstance();
+    ASSERT_EQ(manager->GetMapInfo(98), nullptr);
+    const engine::Ref<NormalMap> map = manager->GetMap(98, MapKind::Normal, true);
+
+    const MapInfo* entry = manager->GetMapInfo(98);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->id, 0);
+    EXPECT_EQ(entry->type, MapType::Images);
+    EXPECT_EQ(entry->name, "");
+    EXPECT_EQ(entry->fileName, "");
+    EXPECT_EQ(map->GetMapInfo()->id, 0);
+    EXPECT_EQ(manager->GetMapInfo(7)->id, 7);
+}
+
 TEST_F(MapLoading, BatchesAreKeptByLevelAndTextureUpToNine)
 {
     NormalMap* map = showMap(kBattleMap);

@@ -28,10 +28,10 @@ const MapInfo* CMapInfoManager::GetMapInfo(int id) const
     return found == m_maps.end() ? nullptr : &found->second;
 }
 
-engine::Ref<NormalMap> CMapInfoManager::GetMap(int id, MapKind kind, bool drawNow) const
+engine::Ref<NormalMap> CMapInfoManager::GetMap(int id, MapKind kind, bool drawNow)
 {
     auto map = engine::Ref<NormalMap>::adopt(kind == MapKind::Modifyable ? new ModifyableMap() : new NormalMap());
     map->init();
-    map->SetMap(GetMapInfo(id), drawNow);
+    map->SetMap(&m_maps[id], drawNow);
     return map;
 }

@@ -19,8 +19,8 @@ public:
 
     // Null for an id that is not listed.
     const MapInfo* GetMapInfo(int id) const;
-    // An id that is not listed gives a map without areas or ground.
-    engine::Ref<NormalMap> GetMap(int id, MapKind kind, bool drawNow) const;
+    // An id that is not listed is added with an empty entry, which gives a map without areas or ground.
+    engine::Ref<NormalMap> GetMap(int id, MapKind kind, bool drawNow);
 
 private:
     CMapInfoManager();
