@@ -68,6 +68,7 @@ void MarqueeUI::onClose()
 
 void MarqueeUI::_play()
 {
+    // Without all three members no run could start or end, so the bar would stay up and its queue grow for ever.
     if (m_notices.empty() || !m_pLayerMarqueeBg || !m_pTextMarquee || !m_pLayer)
     {
         m_notices.clear();
