@@ -140,3 +140,20 @@ TEST_F(ArenaLobbyTest, OnlyTheRefreshAndShopCaptionsAreLookedUp)
     EXPECT_EQ(shown("m_pTxtBtnLeagueInfo").text(), "a_m_title");
     EXPECT_EQ(shown("m_pTxtBtnReplay").text(), "a_m_title");
 }
+
+// Rows 460 wide in a list 501 wide stand 20.5 points in, cut to 20.
+TEST_F(ArenaLobbyTest, LeagueRowsStandInTheMiddleOfTheListOnWholePoints)
+{
+    m_content.write("resource/ui/arena_league_cell.ccbi", R"(<layout><CUILayer size="460,60"/></layout>)");
+    m_content.write("resource/ui/arena_league.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <CUILayer name="m_pListView" size="501,300"/>
+    </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    CArenaRewardUI::singleton()->showUI(true);
+    run(100ms);
+
+    auto* list = dynamic_cast<CUITableView*>(&*member("arena_league", "m_pListView").node()->getChildren().at(0));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->cellAtIndex(0), nullptr);
+    EXPECT_EQ(list->cellAtIndex(0)->getChildByTag(0)->getPositionX(), 20);
+}

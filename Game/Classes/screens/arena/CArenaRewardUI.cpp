@@ -58,7 +58,8 @@ void CArenaRewardUI::bindController(UIMembers& members)
 
 void CArenaRewardUI::initControls()
 {
-    m_leagues.attach(member("m_pListView"), {.layout = kRowLayout, .count = rowCount, .fill = fillRow});
+    m_leagues.attach(member("m_pListView"),
+                     {.layout = kRowLayout, .wholePoints = true, .count = rowCount, .fill = fillRow});
     member("m_pArenaNumTxt")
         .stopActions()
         .localise()

@@ -2,6 +2,8 @@
 
 #include "ui/lists/CUITableViewEx.h"
 
+#include <cmath>
+
 namespace
 {
 
@@ -130,7 +132,10 @@ CUITableViewCell* UIList::_makeLine(CUITableView* table)
         const engine::Point centre = _isHorizontal() ? engine::Point(size.width / 2, size.height * (1 - share))
                                                      : engine::Point(size.width * share, size.height / 2);
         LayoutLayer* item = makeItem(m_description.layout);
-        item->setPosition(centre - m_itemSize.centre());
+        engine::Point corner = centre - m_itemSize.centre();
+        if (m_description.wholePoints)
+            corner = engine::Point(std::trunc(corner.x), std::trunc(corner.y));
+        item->setPosition(corner);
         cell->addChild(item, 0, place);
     }
     return cell;

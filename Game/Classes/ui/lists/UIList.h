@@ -20,6 +20,8 @@ public:
         int itemsPerLine = 1;
         // Uses a CUITableViewEx.
         bool holdsAtEnds = false;
+        // Each item's place in its line is cut to whole points, toward zero.
+        bool wholePoints = false;
 
         std::function<size_t()> count{};
         // Items are reused, so this sets all that differs between them. It may bind their buttons afresh.
