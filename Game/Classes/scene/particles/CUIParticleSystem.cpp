@@ -145,6 +145,7 @@ bool CUIParticleSystem::addParticle()
 void CUIParticleSystem::setTotalParticles(unsigned total)
 {
     m_totalParticles = std::min(total, kMaxParticles);
+    // Births are written up to the total, so a total beyond the pool grows it.
     if (m_totalParticles > m_particles.size())
     {
         m_particles.resize(m_totalParticles);
