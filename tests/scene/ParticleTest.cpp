@@ -206,6 +206,32 @@ TEST(Particles, ABatchedSystemWritesItsShareOfTheQuadsAndClearsThemWhenHidden)
     EXPECT_EQ(centreOf(batch->getQuads()[3]), Point());
 }
 
+TEST(Particles, ATurnedSquareAndASheetTileAreWorkedOutExactly)
+{
+    // A 10-point particle spun by 30 degrees, at 0.01745329 radians a degree: worked apart from the code.
+    const auto spun = makeSystem({{"rotationStart", "30"}, {"rotationEnd", "30"}});
+    spun->setEmissionRate(0);
+    spun->addParticle();
+    spun->updateWithNoTime();
+    const engine::Quad& square = spun->getQuads()[0];
+    EXPECT_EQ(Point(square.topLeft.x, square.topLeft.y), Point(-1.83012748f, 6.83012676f));
+    EXPECT_EQ(Point(square.bottomRight.x, square.bottomRight.y), Point(1.83012748f, -6.83012676f));
+
+    // Tile (5, 5) of 16-pixel tiles on a 100-pixel sheet starts at 16 * 5 / 100.
+    const auto animated = makeSystem({{"particleLifespan", "100"}});
+    animated->setEmissionRate(0);
+    animated->setTextureWithRectForAnimation(engine::makeRef<engine::Texture>(engine::Image(100, 100)), {}, 16, 16, 1,
+                                             false);
+    animated->addParticle();
+    for (int second = 0; second < 35; ++second)
+        animated->update(1);
+    const engine::Quad& tile = animated->getQuads()[0];
+    EXPECT_EQ(tile.bottomLeft.u, 0.8f);
+    EXPECT_EQ(tile.bottomLeft.v, 0.8f);
+    EXPECT_EQ(tile.topRight.u, 0.8f + 0.16f);
+    EXPECT_EQ(tile.topRight.v, 0.8f + 0.16f);
+}
+
 // A system whose texture is set but not yet applied; the game itself never leaves one so.
 class UnappliedTexture : public AnimationParticleQuadSystem
 {

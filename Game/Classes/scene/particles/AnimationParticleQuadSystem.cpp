@@ -270,8 +270,8 @@ void AnimationParticleQuadSystem::_showTile(Quad& quad, const tCUIParticle& part
 {
     const float width = m_tileWidth / m_sheetSize.width;
     const float height = m_tileHeight / m_sheetSize.height;
-    const float left = width * particle.frameColumn;
-    const float bottom = height * particle.frameRow;
+    const float left = static_cast<float>(m_tileWidth * particle.frameColumn) / m_sheetSize.width;
+    const float bottom = static_cast<float>(m_tileHeight * particle.frameRow) / m_sheetSize.height;
     _setTexCoords(quad, left, left + width, bottom + height, bottom);
 }
 

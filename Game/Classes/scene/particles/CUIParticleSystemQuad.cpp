@@ -5,16 +5,36 @@
 #include "Engine/nodes/particles/ParticleBatchNode.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Quad;
 
 namespace
 {
 
-// NaN gives 0.
+// A channel beyond 0..1 would not fit a byte, so it is held to the ends; NaN gives 0.
 std::uint8_t toByte(float channel)
 {
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255) : 0;
+}
+
+// A particle's spin turns it clockwise, by this factor a degree.
+constexpr float kRadiansPerDegree = 0.01745329f;
+
+// A square of the particle's size around `centre`, turned by its spin.
+void placeSquare(Quad& quad, engine::Point centre, float size, float degrees)
+{
+    const float half = size * 0.5f;
+    const float radians = -degrees * kRadiansPerDegree;
+    const float c = degrees == 0 ? 1 : std::cos(radians);
+    const float n = degrees == 0 ? 0 : std::sin(radians);
+    const auto corner = [&](float dx, float dy) {
+        return engine::Point(centre.x + dx * c - dy * n, centre.y + dx * n + dy * c);
+    };
+    quad.topLeft.setPosition(corner(-half, half));
+    quad.bottomLeft.setPosition(corner(-half, -half));
+    quad.topRight.setPosition(corner(half, half));
+    quad.bottomRight.setPosition(corner(half, -half));
 }
 
 } // namespace
@@ -174,7 +194,7 @@ void CUIParticleSystemQuad::updateQuadWithParticle(tCUIParticle* particle, engin
     if (Quad* quad = _quadOf(*particle))
     {
         quad->setColor(_colorOf(*particle));
-        quad->setSquare(position, particle->size, particle->rotation);
+        placeSquare(*quad, position, particle->size, particle->rotation);
     }
 }
 
