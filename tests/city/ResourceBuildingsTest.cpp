@@ -82,6 +82,19 @@ TEST_F(Producers, OneThatIsSelectedWhenItsUpgradeEndsStaysSelected)
     EXPECT_EQ(bubbleOf(mine), "icon");
 }
 
+TEST_F(Producers, AfterItsUpgradeTheBubbleComesBackWithTheNextStepOfProduction)
+{
+    const CCityController& mine = addMine(1000);
+    city().upgradeBuild(mine.getIndexID(), 60);
+    frame(5000ms);
+    EXPECT_EQ(bubbleOf(mine), "");
+
+    finishWork(mine);
+    EXPECT_EQ(bubbleOf(mine), "");
+    frame(5000ms);
+    EXPECT_EQ(bubbleOf(mine), "icon");
+}
+
 using Stores = CityTest;
 
 TEST_F(Stores, OnlyANewLevelRaisesThePlayersMaximum)

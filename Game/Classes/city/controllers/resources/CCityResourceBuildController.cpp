@@ -110,13 +110,6 @@ void CCityResourceBuildController::onSelect()
     CCityController::onSelect();
 }
 
-// The new level's model shows its fill at once, not only at the next step of production.
-void CCityResourceBuildController::onUpgradeDone(bool levelUp)
-{
-    CCityController::onUpgradeDone(levelUp);
-    updateNotice();
-}
-
 void CCityResourceBuildController::onDisplayMenuBar(MenuEntries& entries)
 {
     CCityController::onDisplayMenuBar(entries);

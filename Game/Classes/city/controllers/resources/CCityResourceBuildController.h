@@ -16,7 +16,6 @@ public:
     void run() override;
     // Collects instead, when the bubble shows and there is room.
     void onSelect() override;
-    void onUpgradeDone(bool levelUp) override;
 
     void onDisplayMenuBar(MenuEntries& entries) override;
     void onDisplayInfoUI(InfoRows& rows) override;

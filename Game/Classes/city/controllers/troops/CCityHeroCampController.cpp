@@ -88,6 +88,7 @@ void CCityHeroCampController::onUpgradeDone(bool levelUp)
 {
     if (levelUp && getLevel() == 0)
     {
+        // Nothing else syncs a car made after the building list: it would never show its bubble or hear of its hero.
         if (CCityController* car = m_manager->addBattleCar(m_index))
             car->onSync();
     }
