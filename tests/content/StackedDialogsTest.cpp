@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include <string>
-#include <utility>
 
 namespace
 {
@@ -43,14 +42,25 @@ protected:
 
 TEST_F(StackedDialogsTest, TheUpperDialogHidesTheTitleAndTheCloseButtonBelow)
 {
-    // Each second dialog opens from the first, which stays open under it.
-    const std::pair<std::string, std::string> stacks[] = {
-        {"hero_list_01", "hero_info"},   {"arena_match", "shop_token_main"},
-        {"item_bag", "hero_guide"},      {"hero_list_01", "hero_guide"},
-        {"hero_info", "hero_guide"},     {"orbit_shark_select", "orbit_shark_check"},
-        {"arena_match", "arena_league"},
+    // Each second dialog opens from the first, which stays open under it; close names the lower one's close button.
+    struct Stack
+    {
+        std::string lower;
+        std::string upper;
+        const char* close = "m_pCloseButton";
     };
-    for (const auto& [lower, upper] : stacks)
+    const Stack stacks[] = {
+        {"hero_list_01", "hero_info"},
+        {"arena_match", "shop_token_main"},
+        {"item_bag", "hero_guide"},
+        {"hero_list_01", "hero_guide"},
+        {"hero_info", "hero_guide"},
+        {"orbit_shark_select", "orbit_shark_check"},
+        {"arena_match", "arena_league"},
+        {"item_bag", "hero_list_02"},
+        {"setting", "binding_account", "m_pBtnClose"},
+    };
+    for (const auto& [lower, upper, close] : stacks)
     {
         SCOPED_TRACE(upper + " over " + lower);
         PlainDialog below("ui/" + lower + ".ccbi");
@@ -59,7 +69,7 @@ TEST_F(StackedDialogsTest, TheUpperDialogHidesTheTitleAndTheCloseButtonBelow)
         top.showUI(true);
         settle();
         const engine::Image stacked = screenshot();
-        for (const char* name : {"m_pTextTitle", "m_pCloseButton"})
+        for (const char* name : {"m_pTextTitle", close})
         {
             // Hidden behind the upper window, it is not missed when it goes; a close button under one on the same spot
             // only tints the rim of its antialiased edge, a fiftieth of its box.
