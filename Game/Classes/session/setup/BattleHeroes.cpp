@@ -36,6 +36,7 @@ std::unique_ptr<CToy> createBattleHero(const MSG_BATTLE_HERO_INFO& info, CAMP_TY
 {
     auto hero = CBattleToyFactory::singleton()->createToy(E_TOY_TYPE::Hero, info.heroId, info.level, camp,
                                                           /*underConstruction*/ false, arena, info.skillLevel);
+    // A hero whose tables lack its quality or star row would fight without figures: it is left out.
     if (!hero || !hero->init(info.heroId, info.level, camp, info.quality, info.star))
         return nullptr;
     hero->setBaseInfo(&info);
