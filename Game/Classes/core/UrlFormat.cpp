@@ -1,5 +1,7 @@
 #include "core/UrlFormat.h"
 
+#include <algorithm>
+
 namespace
 {
 bool isUnreserved(char byte)
@@ -78,4 +80,10 @@ std::string urlConversions(std::string_view pattern)
             pattern.remove_prefix(pattern.starts_with("%%") ? 2 : 1);
     }
     return conversions;
+}
+
+std::string cutUrl(std::string url, size_t most)
+{
+    url.resize(std::min(url.size(), most));
+    return url;
 }

@@ -31,6 +31,9 @@ private:
 // "%%" is a percent sign; any other "%", such as that of "%20", stays.
 std::string formatUrl(std::string_view pattern, std::initializer_list<UrlArgument> arguments);
 
+// An address that has room for at most `most` characters: the rest is cut off.
+std::string cutUrl(std::string url, size_t most);
+
 // The pattern's conversions in order, "d" for a number and "s" for a text: "a=%d&b=%s" gives "ds". A caller that
 // expects certain values refuses a pattern that asks for others.
 std::string urlConversions(std::string_view pattern);

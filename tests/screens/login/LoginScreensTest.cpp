@@ -2,10 +2,12 @@
 #include "Engine/input/Keypad.h"
 #include "Engine/input/TouchDispatcher.h"
 #include "core/app/GameLogic.h"
+#include "data/settings/UrlConfig.h"
 #include "player/Player.h"
 #include "screens/login/CreateRoleUI.h"
 #include "screens/login/LoadingUI.h"
 #include "screens/login/LoginUI.h"
+#include "screens/notices/CAnnounceUI.h"
 #include "support/Hex.h"
 #include "support/LaunchedGame.h"
 #include "ui/TipUIMgr.h"
@@ -70,6 +72,29 @@ TEST_F(FirstScreen, TheSupportLinkNamesTheAccountAndTheDevice)
 
     EXPECT_THAT(m_java.takeCalls(),
                 Contains(EndsWith("openUrl(chat?k=secret&u=4328719365&n=a%20b%26%25n&d=Tab&amp;Co)")));
+}
+
+// The support link has room for 1023 characters and the notice's forum address for 511; the rest is cut off.
+TEST_F(FirstScreen, TheSupportAndForumAddressesAreCutToTheirRoom)
+{
+    launchConnected();
+    g_strLiveChatSupportUrl = std::string(2000, 'c') + "?k=%s";
+    g_strForumUrl = std::string(2000, 'f') + "?k=%s";
+    const auto openedAddress = [this] {
+        for (const std::string& call : m_java.takeCalls())
+            if (const size_t at = call.find("openUrl("); at != std::string::npos)
+                return call.substr(at + 8, call.size() - at - 9);
+        return std::string();
+    };
+
+    tap(LoginUI::singleton()->member("m_pBtnChat"));
+    EXPECT_EQ(openedAddress(), std::string(1023, 'c'));
+
+    LoginUI::singleton()->closeUI(true);
+    CAnnounceUI::singleton()->show(eAnnounceType::Maintenance);
+    run(1s);
+    tap(CAnnounceUI::singleton()->member("m_pBtnForum"));
+    EXPECT_EQ(openedAddress(), std::string(511, 'f'));
 }
 
 class WaitOverlay : public LaunchedGame

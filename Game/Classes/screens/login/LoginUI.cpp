@@ -20,6 +20,7 @@ namespace
 // Long enough to fall into a later frame, by when start-up has finished.
 constexpr int kAutoConnectDelayMs = 2;
 constexpr std::uint16_t kLoadingSound = 135;
+constexpr size_t kSupportLinkMax = 1023;
 
 void scaleToCoverWindow(engine::Node* picture)
 {
@@ -116,8 +117,9 @@ void LoginUI::onChatButtonClicked()
     const SSString device = SSString(DeviceID::getDeviceInfo()).replace(" ", "-").replace("&", "&amp;");
     const AuthManager* account = AuthManager::singleton();
     const std::string link =
-        formatUrl(g_strLiveChatSupportUrl, {account->GetAccessKey(), account->GetQUVID(), GetMainPlayer()->GetName(),
-                                            UrlArgument::verbatim(device.view())});
+        cutUrl(formatUrl(g_strLiveChatSupportUrl, {account->GetAccessKey(), account->GetQUVID(),
+                                                   GetMainPlayer()->GetName(), UrlArgument::verbatim(device.view())}),
+               kSupportLinkMax);
     OpenUrl::open_url(link.c_str());
 }
 

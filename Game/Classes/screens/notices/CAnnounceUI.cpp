@@ -12,6 +12,8 @@
 
 namespace
 {
+constexpr size_t kForumUrlMax = 511;
+
 bool isWebAddress(const std::string& url)
 {
     const auto hasScheme = [&url](std::string_view scheme) {
@@ -36,8 +38,9 @@ void onUpdateCliecked()
 
 void onForumLinkCliecked()
 {
-    // The key goes in percent-encoded, through the checked formatter, which cannot overrun the address.
-    OpenUrl::open_url(formatUrl(g_strForumUrl, {AuthManager::singleton()->GetAccessKey()}).c_str());
+    // The key goes in percent-encoded, through the checked formatter; the address has room for 511 characters.
+    OpenUrl::open_url(
+        cutUrl(formatUrl(g_strForumUrl, {AuthManager::singleton()->GetAccessKey()}), kForumUrlMax).c_str());
     GameLogic::singleton()->Exit();
 }
 

@@ -41,12 +41,6 @@ void openInBrowser(const std::string& url)
     OpenUrl::open_url(url.c_str());
 }
 
-std::string cut(std::string text, size_t most)
-{
-    text.resize(std::min(text.size(), most));
-    return text;
-}
-
 SSString textWith(const char* key, const Format_Argument_T& value)
 {
     return SSString::fromFormat(textOf(key), value);
@@ -116,16 +110,16 @@ void SystemSettingUI::_openFeedback()
     {
         const SSString device = SSString(DeviceID::getDeviceInfo()).replace(" ", "-").replace("&", "&amp;");
         // The pattern comes from a file: only its placeholders are filled, in order, and each value is encoded.
-        openInBrowser(cut(formatUrl(pattern, {AuthManager::singleton()->GetAccessKey(), device.str(),
-                                              VersionManager::singleton()->GetVersion(), int{g_Lang}}),
-                          kFeedbackUrlMax));
+        openInBrowser(cutUrl(formatUrl(pattern, {AuthManager::singleton()->GetAccessKey(), device.str(),
+                                                 VersionManager::singleton()->GetVersion(), int{g_Lang}}),
+                             kFeedbackUrlMax));
     }
     closeUI(true);
 }
 
 void SystemSettingUI::_openForum()
 {
-    openInBrowser(cut(formatUrl(g_strForumUrl, {AuthManager::singleton()->GetAccessKey()}), kForumUrlMax));
+    openInBrowser(cutUrl(formatUrl(g_strForumUrl, {AuthManager::singleton()->GetAccessKey()}), kForumUrlMax));
 }
 
 void SystemSettingUI::openQuestRaiderUrl()
