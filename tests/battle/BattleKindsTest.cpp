@@ -6,11 +6,14 @@
 #include "battle/damage/CComboDamage.h"
 #include "battle/damage/SimpleDamages.h"
 #include "core/SSAutoProduct.h"
+#include "support/battle/NullModel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -378,6 +381,15 @@ TEST(BattleKinds, Damages)
              blast->setHurtNum(1);
              s.launch(std::move(blast));
          }},
+        // A limit is looked at after each hit, so one of 0 still lets the first unit be hit.
+        {"hero -100",
+         [](Scene& s) {
+             auto blast = std::make_unique<CAreaDamage>();
+             blast->setTargetCamp(CAMP_TYPE::Defender);
+             blast->setDamageRedius(2);
+             blast->setHurtNum(0);
+             s.launch(std::move(blast));
+         }},
     };
     for (const auto& [outcome, launch] : damages)
     {
@@ -385,6 +397,62 @@ TEST(BattleKinds, Damages)
         launch(scene);
         EXPECT_EQ(scene.outcome(), outcome);
     }
+}
+
+// Remembers the shots and the ground effects that a unit's model is asked to show.
+class WatchedModel : public NullModel
+{
+public:
+    unsigned setProjectileEffect(int, ProjectileModelParam& param, IModel*) override
+    {
+        shots.push_back(param);
+        return 1;
+    }
+    unsigned playGroundEffect(int effectId, float x, float y) override
+    {
+        grounds.push_back({effectId, x, y});
+        return 1;
+    }
+
+    std::vector<ProjectileModelParam> shots;
+    std::vector<std::tuple<int, float, float>> grounds;
+};
+
+TEST(BattleKinds, AChainHopsFromVictimToVictimWithAnOrdinaryShot)
+{
+    Scene scene;
+    scene.actor.skillProjectile = 9;
+    auto* const hopFrom = new WatchedModel;
+    scene.target.bindModel(hopFrom);
+    scene.store.bindModel(new NullModel);
+    launchChain<CChainDamage>(scene);
+    scene.world.runFor(2000);
+
+    ASSERT_EQ(hopFrom->shots.size(), 1u);
+    EXPECT_EQ(hopFrom->shots[0].flightTimeMs, 2 * 10'000 / 400);
+    EXPECT_EQ(hopFrom->shots[0].fromNode, eEffectType::Fire);
+    EXPECT_EQ(hopFrom->shots[0].toNode, eEffectType::HitRandom);
+}
+
+TEST(BattleKinds, ABlastMarksTheGroundAlsoWhenItsOwnerIsInNoWorld)
+{
+    Scene scene;
+    auto* const model = new WatchedModel;
+    scene.actor.bindModel(model);
+    scene.actor.groundEffect = 5;
+    CAreaDamage blast;
+    blast.setEvent(false);
+    blast.setRageEffect(false);
+    DamageParam param;
+    param.owner = &scene.actor;
+    blast.init(&param);
+    blast.autoSpecialDamageParam(&scene.actor);
+
+    scene.actor.setToyManager(nullptr);
+    blast.doTriggered();
+    scene.actor.setToyManager(&scene.world.toys());
+
+    EXPECT_EQ(model->grounds, (std::vector<std::tuple<int, float, float>>{{5, 20.0f, 40.0f}}));
 }
 
 TEST(BattleKinds, ABeatBackStopsItsVictimWithoutMovingIt)

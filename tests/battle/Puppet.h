@@ -48,6 +48,8 @@ public:
     const skillConfing* getTacticSkillConfig() const override { return &skill; }
     const skillLvConfing* getTacticSkillLvConfig() const override { return &level; }
     int getRetinueTypeID() const override { return fixture::kSwordsman; }
+    int getSkillProjectile() const override { return skillProjectile; }
+    int getGroundEffect() const override { return groundEffect; }
 
     TOY_CLASS_TYPE toyClass;
     TOY_CLASS_TYPE preferred = TOY_CLASS_TYPE::Any;
@@ -58,6 +60,8 @@ public:
     int chantTime = 200;
     int coolDown = 10'000;
     int rage = 0;
+    int skillProjectile = 0;
+    int groundEffect = 0;
     skillConfing skill;
     skillLvConfing level;
 };

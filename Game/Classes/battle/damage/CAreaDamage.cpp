@@ -61,11 +61,12 @@ void CAreaDamage::handOver(std::unique_ptr<CDamage> self)
 void CAreaDamage::onTriggered()
 {
     CToy* const owner = getDamageOwner();
-    if (!owner || !owner->getToyManager())
+    if (!owner)
         return;
     if (getDamageWound() && !owner->isTrap())
         m_cellPos = getDamageWound()->getFocusPoint();
-    hurtTargets();
+    if (owner->getToyManager() && owner->getMapManager())
+        hurtTargets();
     owner->onGround(static_cast<float>(m_cellPos.x), static_cast<float>(m_cellPos.y), isMagic());
 }
 

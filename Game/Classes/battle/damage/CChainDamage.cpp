@@ -54,7 +54,7 @@ void CChainDamage::linkToNextTarget()
     link->init(&jump);
     link->m_queue.swap(m_queue);
     CDamageShow::createProjectile(previous, next, jump.remainTime, owner->getSkillProjectile(), isMagic(),
-                                  /*flat*/ true);
+                                  /*flat*/ false);
     getTargetHurt(std::move(link));
 }
 
