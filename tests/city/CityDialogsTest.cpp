@@ -74,6 +74,26 @@ TEST_F(CityDialogs, TheRefillOfAllTroopsSumsTheirPrices)
     EXPECT_THAT(m_server->takeRequests(), Contains("2629"));
 }
 
+// Closing keeps the list: the next opening shows it until a show type rebuilds it, and changes made meanwhile do not
+// touch the closed dialog.
+TEST_F(CityDialogs, TheRefillKeepsItsListWhileClosedAndIgnoresChangesUntilShownAgain)
+{
+    sendHero(1, 0);
+    sendHero(2, 0);
+    ReAllForceUI& dialog = openRefill(EShowCellType::AllSoldiers);
+    ASSERT_NE(findVisible(dialog.getRootNode(), "m_ImgMercenarycellIcon"), nullptr);
+
+    dialog.closeUI(true);
+    sendHero(1, 1);
+    sendHero(2, 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(lastTip(), "");
+
+    dialog.showUI(false);
+    frame();
+    EXPECT_NE(findVisible(dialog.getRootNode(), "m_ImgMercenarycellIcon"), nullptr);
+}
+
 TEST_F(CityDialogs, TheHousesLevelLimitsItsSlotsAndItsSpells)
 {
     sendSpells();

@@ -68,6 +68,7 @@ void fillUnlock(UIMembers& item, int type, int count)
 {
     const BuildConfigLV* level = BuildConfigManager::singleton()->getConfig(type, 1);
     showBuildingPicture(item["m_pImgBuildIcon"], level);
+    // Without a picture the cell still names its own building, rather than keep the texts of the one it showed before.
     if (!level)
         return;
     item["m_pTextUnlock"].format(count);

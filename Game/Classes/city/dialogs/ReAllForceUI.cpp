@@ -109,6 +109,7 @@ void ReAllForceUI::setShowType(EShowCellType type)
     {
         TipUIMgr::singleton()->showSystemTip(localised(textKeysOf(type).nothingToDo, fullForce()));
         closeUI(true);
+        _stopListening();
     }
     _setOtherControlInfo();
 }
@@ -125,7 +126,10 @@ void ReAllForceUI::onButtonClicked()
         if (result == ShopUI::eBuyResourceResult::Confirmed)
             _sendRequest();
         else if (result == ShopUI::eBuyResourceResult::ShortOfGems)
+        {
+            _stopListening();
             closeUI(false);
+        }
     };
     if (m_currency == E_Pay_Gems)
         ShopUI::showBuyGemUI(m_price, localised("message_9"), localised("message_7"), onAnswer);
@@ -135,7 +139,10 @@ void ReAllForceUI::onButtonClicked()
 
 void ReAllForceUI::bindController(UIMembers& members)
 {
-    closeOnTap("m_pBtnClose");
+    members.onTap("m_pBtnClose", [this] {
+        _stopListening();
+        closeUI(false);
+    });
     members.onTap("m_pBtnCreeps", [this] { onButtonClicked(); });
     members.localise({"m_pTextmain_button_close"});
     m_table = addTable(members["m_pcreepsviewroot"], this, CUIScrollView::Direction::Vertical);
@@ -158,13 +165,6 @@ void ReAllForceUI::initData()
          .onSoldier = [this](int heroId, const SoldierInfo*) { onSoldierDataChanged(heroId); }});
 }
 
-// The list goes too, or the next showing would build cells of this kind for the grid to reuse.
-void ReAllForceUI::onClose()
-{
-    HeroDataManager::singleton()->unRegisterHeroDataChangedListener(this);
-    m_ids.clear();
-}
-
 CUITableViewCell* ReAllForceUI::tableCellAtIndex(CUITableView* table, unsigned index)
 {
     auto* row = table->reuseCell<GridRow>(m_rowSize.width, m_cellsPerRow);
@@ -183,12 +183,14 @@ unsigned ReAllForceUI::numberOfCellsInTableView(CUITableView*)
 
 void ReAllForceUI::onHeroDataChanged(const ClientHeroInfo* hero)
 {
-    if (hero && m_showType == EShowCellType::HeroForce)
+    if (hero && isVisible() && m_showType == EShowCellType::HeroForce)
         _relistIfShown(hero->getID());
 }
 
 void ReAllForceUI::onSoldierDataChanged(int heroId)
 {
+    if (!isVisible())
+        return;
     if (m_showType == EShowCellType::TeamSoldiers)
         SquadUI::singleton()->setSquadUIInfo();
     if (m_showType == EShowCellType::TeamSoldiers || m_showType == EShowCellType::AllSoldiers)
@@ -204,6 +206,11 @@ void ReAllForceUI::_relistIfShown(int heroId)
         closeUI(false);
     else
         _setOtherControlInfo();
+}
+
+void ReAllForceUI::_stopListening()
+{
+    HeroDataManager::singleton()->unRegisterHeroDataChangedListener(this);
 }
 
 void ReAllForceUI::_resetShowHeroIDList()

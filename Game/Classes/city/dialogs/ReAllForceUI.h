@@ -44,7 +44,6 @@ public:
 private:
     void bindController(UIMembers& members) override;
     void initData() override;
-    void onClose() override;
 
     engine::Size cellSizeForTable(CUITableView*) override { return m_rowSize; }
     CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned index) override;
@@ -59,6 +58,7 @@ private:
     void _listWornStrategies();
     void _setOtherControlInfo();
     void _relistIfShown(int heroId);
+    void _stopListening();
     int _shortfall() const;
     void _sendRequest() const;
 
