@@ -73,6 +73,7 @@ void CUIParticleSystemQuad::allocMemory()
 void CUIParticleSystemQuad::setTotalParticles(unsigned total)
 {
     CUIParticleSystem::setTotalParticles(total);
+    // The new quads take the texture rectangle as well: left zeroed, every particle would show one texel.
     allocMemory();
     resetSystem();
 }
