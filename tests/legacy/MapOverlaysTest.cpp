@@ -115,6 +115,33 @@ TEST_F(MapOverlays, TheBattleOverlayIsMadeOnceUntilCleared)
     EXPECT_EQ(manager->GetBattleDefenseView(none, 2, 2, kCellWidth, kCellHeight)->getChildrenCount(), 0);
 }
 
+TEST_F(MapOverlays, ATimedFadeRisesToFullFallsToNothingAndThenCallsBack)
+{
+    struct Case
+    {
+        int start;
+        std::vector<int> opacities; // after each step of 0.5 s, at 255 per second
+    };
+    // Below nothing at the first step, the fade ends there.
+    for (const Case& fade : {Case{128, {255, 127, 0}}, Case{-200, {0}}})
+    {
+        DefenseView* view = overlayOf({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 4);
+        int calls = 0;
+        const auto called = [&calls] { ++calls; };
+        view->SetFadeOutCallback(1, called, fade.start);
+        for (std::size_t step = 0; step < fade.opacities.size(); ++step)
+        {
+            EXPECT_EQ(calls, 0) << fade.start << " step " << step;
+            view->update(0.5f);
+            EXPECT_EQ(view->getOpacity(), fade.opacities[step]) << fade.start << " step " << step;
+        }
+        EXPECT_EQ(calls, 1) << fade.start;
+        view->update(0.5f);
+        EXPECT_EQ(calls, 1) << fade.start;
+        EXPECT_EQ(view->getOpacity(), 0) << fade.start;
+    }
+}
+
 TEST_F(MapOverlays, AFingerLeavesAStampPerPointOnceItGoesFarEnough)
 {
     auto* trail = m_scene.add(engine::make<PathRender>());

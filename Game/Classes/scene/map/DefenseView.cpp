@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -36,15 +37,20 @@ void DefenseView::update(float seconds)
     if (m_fadeRate == 0)
         return;
 
-    m_fadeOpacity = std::clamp(m_fadeOpacity + seconds * m_fadeRate, 0.0f, kFullOpacity);
-    setOpacity(static_cast<std::uint8_t>(m_fadeOpacity));
-    if (m_fadeOpacity == kFullOpacity)
+    m_fadeOpacity += seconds * m_fadeRate;
+    if (m_fadeOpacity >= kFullOpacity)
     {
-        m_fadeRate = -std::abs(m_fadeRate);
+        m_fadeOpacity = kFullOpacity;
+        m_fadeRate = -m_fadeRate;
     }
-    else if (m_fadeOpacity == 0 && m_fadeRate < 0)
+    else if (m_fadeOpacity <= 0)
     {
+        m_fadeOpacity = 0;
         m_fadeRate = 0;
+    }
+    setOpacity(static_cast<std::uint8_t>(m_fadeOpacity));
+    if (m_fadeRate == 0)
+    {
         if (const auto callback = std::exchange(m_fadeCallback, nullptr))
             callback();
     }

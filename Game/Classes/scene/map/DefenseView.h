@@ -14,7 +14,7 @@ public:
     static DefenseView* create(const char* textureFile);
 
     void Clear();
-    // Brightens from `startOpacity`, fades out and calls back; a whole fade takes `duration`.
+    // Brightens from `startOpacity` to full, fades out at the same speed (full opacity per `duration`) and calls back.
     void SetFadeOutCallback(float duration, std::function<void()> callback, int startOpacity);
     void update(float seconds) override;
 
