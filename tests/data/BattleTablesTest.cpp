@@ -91,6 +91,30 @@ TEST_F(BattleTablesTest, RestrictionRowsAreNumberedAsTheyAreAccepted)
     EXPECT_THAT(m_boxes, ElementsAre(HasSubstr("Max wrong ")));
 }
 
+// Released, a table is read afresh by the next call, from the files as they are then.
+TEST_F(BattleTablesTest, AReleasedTableIsReadAgainOnItsNextUse)
+{
+    give("battle_ai", R"(<a><g type="1"><u id="9" attack_ai="1"/></g></a>)");
+    give("attr_restriction", R"(<r><total defend_num="2"/><attack data="1"/><my_attack_7 data="80,120"/></r>)");
+    const CBattleAIConfig* firstAi = CBattleAIConfig::singleton();
+    ASSERT_EQ(firstAi->getConfig(9, E_TOY_TYPE::Soldier)->attackAi, 1);
+    ASSERT_EQ(CAttrRestrictionConfig::singleton()->getRestricition(0, 1), 120);
+    ASSERT_EQ(CSkillConfingMgr::singleton()->getStraSkillConfig(2), nullptr);
+    EXPECT_EQ(CSkillConfingMgr::test(), CSkillConfingMgr::singleton());
+
+    give("battle_ai", R"(<a><g type="1"><u id="9" attack_ai="3"/></g></a>)");
+    give("attr_restriction", R"(<r><total defend_num="2"/><attack data="1"/><my_attack_7 data="80,130"/></r>)");
+    give("strategic_skill", R"(<s><k ID="2" Rage="5"/></s>)");
+    CBattleAIConfig::release();
+    CAttrRestrictionConfig::release();
+    CSkillConfingMgr::release();
+
+    EXPECT_EQ(CBattleAIConfig::singleton()->getConfig(9, E_TOY_TYPE::Soldier)->attackAi, 3);
+    EXPECT_EQ(CAttrRestrictionConfig::singleton()->getRestricition(0, 1), 130);
+    ASSERT_NE(CSkillConfingMgr::singleton()->getStraSkillConfig(2), nullptr);
+    EXPECT_EQ(CSkillConfingMgr::singleton()->getStraSkillConfig(2)->rage, 5);
+}
+
 TEST_F(BattleTablesTest, AttackRatiosAreTruncatedToSixteenBitsOfThousandths)
 {
     m_folder.write("cc_data/AttackRatio.xml", R"(<r><a><d Ratio="2.01"/><d DefenseType="1" Ratio="70"/></a>

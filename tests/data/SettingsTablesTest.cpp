@@ -68,6 +68,16 @@ TEST_F(SettingsTablesTest, GlobalRulesGoByElementNameOrByAttributeAlone)
     EXPECT_EQ(rules.getGoogleStarBuilding(), (NumberValue{1, 2}));
 }
 
+TEST_F(SettingsTablesTest, ReleasedGlobalRulesAreReadAgainOnTheirNextUse)
+{
+    give("global", R"(<g><patrol_raidus hero="3"/></g>)");
+    ASSERT_EQ(CGlobalConfig::singleton()->getHeroPatrol(), 3);
+    give("global", R"(<g><patrol_raidus hero="5"/></g>)");
+    EXPECT_EQ(CGlobalConfig::singleton()->getHeroPatrol(), 3);
+    CGlobalConfig::release();
+    EXPECT_EQ(CGlobalConfig::singleton()->getHeroPatrol(), 5);
+}
+
 TEST_F(SettingsTablesTest, DisplaySettingsHaveDefaultsAndFallBackToTheLowestStyle)
 {
     give("clientglobal", R"(<c><Scene HeroModelScale="1.25"/><FlyEffect id="9"/><LayHero><a Line="6"/></LayHero>

@@ -3,20 +3,36 @@
 
 #include <cstddef>
 #include <map>
+#include <utility>
 #include <vector>
 
-// The one instance of a table, which is never destroyed. It is in place before `load` runs, so whatever the loader
-// calls may already ask for it.
+// Where the one instance of a table is kept.
+template <class Table>
+Table*& loadedInstance()
+{
+    static Table* instance = nullptr;
+    return instance;
+}
+
+// The one instance of a table, which the game never destroys. It is in place before `load` runs, so whatever the
+// loader calls may already ask for it.
 template <class Table>
 Table* loadedOnce(void (Table::*load)())
 {
-    static Table* instance = nullptr;
+    Table*& instance = loadedInstance<Table>();
     if (!instance)
     {
         instance = new Table();
         (instance->*load)();
     }
     return instance;
+}
+
+// Destroys the instance, so that the next `loadedOnce` reads the table again.
+template <class Table>
+void releaseLoaded()
+{
+    delete std::exchange(loadedInstance<Table>(), nullptr);
 }
 
 template <class Map>

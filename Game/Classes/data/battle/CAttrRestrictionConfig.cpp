@@ -15,6 +15,11 @@ CAttrRestrictionConfig* CAttrRestrictionConfig::singleton()
     return loadedOnce(&CAttrRestrictionConfig::read);
 }
 
+void CAttrRestrictionConfig::release()
+{
+    releaseLoaded<CAttrRestrictionConfig>();
+}
+
 void CAttrRestrictionConfig::read()
 {
     m_percentByAttackType.clear();

@@ -7,6 +7,8 @@ class CAttrRestrictionConfig
 {
 public:
     static CAttrRestrictionConfig* singleton();
+    // Destroys the instance; the next `singleton()` loads the table again.
+    static void release();
     void read();
 
     // 0 outside the matrix.

@@ -33,6 +33,11 @@ CBattleAIConfig* CBattleAIConfig::singleton()
     return loadedOnce(&CBattleAIConfig::Initialize);
 }
 
+void CBattleAIConfig::release()
+{
+    releaseLoaded<CBattleAIConfig>();
+}
+
 void CBattleAIConfig::Initialize()
 {
     if (!m_units.empty())

@@ -25,6 +25,8 @@ class CBattleAIConfig
 {
 public:
     static CBattleAIConfig* singleton();
+    // Destroys the instance; the next `singleton()` loads the table again.
+    static void release();
     void Initialize();
 
     const CBattleAiData* getConfig(int id, E_TOY_TYPE kind) const;

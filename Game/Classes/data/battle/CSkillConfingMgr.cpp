@@ -60,6 +60,11 @@ CSkillConfingMgr* CSkillConfingMgr::singleton()
     return loadedOnce(&CSkillConfingMgr::init);
 }
 
+void CSkillConfingMgr::release()
+{
+    releaseLoaded<CSkillConfingMgr>();
+}
+
 void CSkillConfingMgr::init()
 {
     m_skills.clear();

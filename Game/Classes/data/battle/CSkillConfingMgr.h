@@ -64,6 +64,9 @@ class CSkillConfingMgr
 {
 public:
     static CSkillConfingMgr* singleton();
+    static CSkillConfingMgr* test() { return singleton(); }
+    // Destroys the instance; the next `singleton()` loads the tables again.
+    static void release();
     void init();
 
     const skillConfing* getSkillConfig(int id) const;

@@ -119,6 +119,11 @@ CGlobalConfig* CGlobalConfig::singleton()
     return loadedOnce(&CGlobalConfig::init);
 }
 
+void CGlobalConfig::release()
+{
+    releaseLoaded<CGlobalConfig>();
+}
+
 void CGlobalConfig::init()
 {
     const TableFile file("resource/xml/global.xml", "CGlobalConfig");

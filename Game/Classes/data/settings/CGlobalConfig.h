@@ -95,6 +95,8 @@ class CGlobalConfig
 {
 public:
     static CGlobalConfig* singleton();
+    // Destroys the instance; the next `singleton()` loads the table again.
+    static void release();
     void init();
 
     const HeroFightConfig* getHeroFightConfig() const { return &m_heroFight; }
