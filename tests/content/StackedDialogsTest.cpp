@@ -58,6 +58,9 @@ TEST_F(StackedDialogsTest, TheUpperDialogHidesTheTitleAndTheCloseButtonBelow)
         {"orbit_shark_select", "orbit_shark_check"},
         {"arena_match", "arena_league"},
         {"item_bag", "hero_list_02"},
+        {"hero_info", "hero_useitem"},
+        {"hero_info", "hero_auto_skill_upgrade"},
+        {"hero_info", "hero_perks_skill_reset"},
         {"setting", "binding_account", "m_pBtnClose"},
     };
     for (const auto& [lower, upper, close] : stacks)
