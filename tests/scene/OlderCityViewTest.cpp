@@ -144,6 +144,8 @@ TEST_F(OlderCityView, TappingADefenceSelectsItAndShowsItsReach)
     EXPECT_EQ(node->getChildByTag(6000), nullptr);
     home->SetEllipseBase(node, nullptr);
     EXPECT_EQ(reach->getParent(), nullptr);
+    home->ResetAll();
+    EXPECT_TRUE(home->IsMoving()) << "a reload leaves the older view's moving flag as it was";
 }
 
 TEST_F(OlderCityView, ThePlacingFormsConfirmAsksForTheBuildingOnItsCell)

@@ -42,7 +42,6 @@ void SelfScene::ResetAll()
         m_buildForm->removeFromParent();
     GetMainPlayer()->PickUpGameObject(nullptr, false);
     SetSelectedStatus(nullptr, false);
-    m_isMoving = false;
     m_movingWall.reset();
     BaseScene::ResetAll();
     LoadSceneEffect();
