@@ -419,6 +419,7 @@ void CCityBuildManager::releaseBuildingQueue(int index)
 void CCityBuildManager::InitMap()
 {
     const Rangle& strip = CGlobalConfig::singleton()->getPushArena();
+    // Only free cells: the battle cars park in the strip, and after a removal they must still answer a tap.
     m_map->setAreaID(CCityMapManager::kReserved, CCityMapManager::kFree, strip.x, strip.y, strip.w, strip.h);
 }
 
