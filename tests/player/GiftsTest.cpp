@@ -1,5 +1,6 @@
 #include "PlayerDataTest.h"
 #include "core/CEventCenter.h"
+#include "net/NetMessage.h"
 #include "player/gifts/BanneretManager.h"
 #include "player/gifts/GiftManager.h"
 #include "ui/TipUIMgr.h"
@@ -45,6 +46,9 @@ TEST_F(GiftsTest, EveryStateMessageDispatchesItsEventOnce)
         CEventCenter::Register(event, this, [&events, event] { events.push_back(event); });
 
     gifts.init();
+    const std::vector<MsgId> ids = NetMessage::Instance()->registeredIds();
+    for (const int id : {1171, 1173, 1840, 1830, 1834, 1831, 1160})
+        EXPECT_THAT(ids, testing::Contains(static_cast<MsgId>(id))) << id;
     sendFirst(1);
     sendCard(3, false);
     gifts.setMonthChargeDays(30);

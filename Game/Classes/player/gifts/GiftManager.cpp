@@ -80,6 +80,7 @@ void GiftManager::init()
     listen(MsgId::DailyExchangeState, &GiftManager::_onDailyExchange);
     listen(MsgId::TotalChargeState, &GiftManager::_onTotalCharge);
     listen(MsgId::GiftGranted, &GiftManager::_onGiftGranted);
+    listen(MsgId::GetTotalCharge, &GiftManager::_onTotalChargeRequest);
     listen(MsgId::ServerMessage, &GiftManager::_onServerMessage);
 }
 

@@ -66,6 +66,8 @@ private:
     void _onDailyExchange(const MessageReader& msg);
     void _onTotalCharge(const MessageReader& msg);
     void _onGiftGranted(const MessageReader& msg);
+    // The ladder request's own id comes back from the server too; nothing in it is kept.
+    void _onTotalChargeRequest(const MessageReader& /*msg*/) {}
     void _onServerMessage(const MessageReader& msg);
 
     FirstChargeState m_firstCharge = FirstChargeState::NotRecharged;
