@@ -84,8 +84,10 @@ TEST_F(RaidDeployTest, ASpellCoolsDownBetweenItsCasts)
 
 TEST_F(RaidDeployTest, UnknownAndWornSpellsAreListedButNeverCast)
 {
-    begin(2, {spells({kUnknownId}), spells({kTwiceSpell}, 100, /*level*/ 1), spells({kTwiceSpell}, /*durability*/ 1)});
+    begin(2, {spells({kUnknownId}), spells({kTwiceSpell}, 100, /*level*/ 1).i32(32, 77),
+              spells({kTwiceSpell}, /*durability*/ 1)});
     ASSERT_THAT(session->getStragyInfo(), SizeIs(3));
+    EXPECT_EQ(session->getStragyInfo()[1].value, 77);
     for (const int index : {-1, 0, 1, 3})
         EXPECT_FALSE(session->queueSpell(index, kOnStrip));
     EXPECT_EQ(lastTip(), "");

@@ -30,6 +30,8 @@ enum class eBATTLE_TYPE
     Ended = 4,
 };
 
+class PlayerBase;
+
 class CBattleManager : public ChaSingleton<CBattleManager>,
                        public VectorRegister<IBattleListener>,
                        public IToyManagerListener,
@@ -113,6 +115,12 @@ public:
     bool pushDefendHero(int heroId, int level, int x, int y);
     // Puts a level-1 gold store of the defender at cell (0, 0), at once.
     void test();
+    // Keeps the two players of the battle; nothing in the game asks for them.
+    void setCurPlayer(PlayerBase* attacker, PlayerBase* defender)
+    {
+        m_attackerPlayer = attacker;
+        m_defenderPlayer = defender;
+    }
 
     void onToyManageEvent(eEVENT event, ToyParam& param) override;
     void onHpChange(int oldHp, const CToy* toy) override;
@@ -155,6 +163,8 @@ private:
     void _castPendingSpell(CLIENT_STRATEGY_DATA& spell);
 
     eBATTLE_TYPE m_state = eBATTLE_TYPE::Idle;
+    PlayerBase* m_attackerPlayer = nullptr;
+    PlayerBase* m_defenderPlayer = nullptr;
     BATTLE_TYPE m_type = BATTLE_TYPE::None;
     std::int64_t m_battleId = 0;
     bool m_expectsSetup = false;

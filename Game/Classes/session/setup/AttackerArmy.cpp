@@ -51,7 +51,8 @@ void AttackerArmy::onMsgStrategySkill(const MessageReader& msg)
     const StrategyConfigMgr* strategies = StrategyConfigMgr::singleton();
     for (const MessageReader& entry : msg.records(/*first*/ 24, /*size*/ 12, std::min(msg.i32(4), kMaxSpells)))
     {
-        CLIENT_STRATEGY_DATA spell{.id = entry.i32(0), .level = entry.u8(4), .durability = entry.u8(5)};
+        CLIENT_STRATEGY_DATA spell{
+            .id = entry.i32(0), .level = entry.u8(4), .durability = entry.u8(5), .value = entry.i32(8)};
         spell.config = strategies->getStrategyConfig(spell.id);
         spell.upgrade = strategies->getStrategyUpgradeData(spell.id, spell.level);
         for (int cast = 0; spell.upgrade && cast < spell.upgrade->upTime; ++cast)

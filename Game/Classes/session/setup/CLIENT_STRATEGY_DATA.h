@@ -11,6 +11,7 @@ struct CLIENT_STRATEGY_DATA
     int id = 0;
     std::uint8_t level = 0; // From 0.
     std::uint8_t durability = 0;
+    int value = 0;                                // Carried from the server's record; nothing reads it.
     const StrategyConfig* config = nullptr;       // Null for an unknown strategy.
     const StrategyUpgradeData* upgrade = nullptr; // Null also for an unknown level; the spell is then never cast.
 
