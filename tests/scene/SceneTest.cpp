@@ -5,6 +5,7 @@
 #include "core/app/GameLogic.h"
 #include "scene/ArenaScene.h"
 #include "scene/BattleScene.h"
+#include "scene/EffectManager.h"
 #include "scene/EffectPlayer.h"
 #include "scene/SceneManager.h"
 #include "scene/SelfScene.h"
@@ -242,6 +243,19 @@ TEST_F(Scenes, SceneEffectsReplayAfterTheirDelayAtARandomPlace)
     home->ResetAll();
     advance(5);
     EXPECT_EQ(level(eMapContentLevel::Effect).size(), 1u);
+}
+
+TEST_F(Scenes, EachReplayOfASceneEffectDrawsItsPauseEvenWhenTheBoundsAreEqual)
+{
+    srand48(11);
+    lrand48();
+    const long afterOneDraw = lrand48();
+
+    BaseScene::EffectManager manager(nullptr, nullptr);
+    manager.enableDelayControl(2, 2);
+    srand48(11);
+    manager.onTimelineCompleted("fly");
+    EXPECT_EQ(lrand48(), afterOneDraw);
 }
 
 TEST_F(Scenes, TheArenaMarksItsBasesUntilTheFightStarts)

@@ -39,8 +39,10 @@ void BaseScene::EffectManager::onTimelineCompleted(const char* /*name*/)
     if (m_range.w != 0 || m_range.h != 0)
         _moveAtRandom();
 
+    const long draw = lrand48();
     const int spread = m_maxSeconds - m_minSeconds;
-    const int seconds = m_minSeconds + (spread > 0 ? static_cast<int>(lrand48() % spread) : 0);
+    // Equal bounds leave nothing to spread (a zero divisor): the pause is the minimum, and the draw is still made.
+    const int seconds = m_minSeconds + (spread != 0 ? static_cast<int>(draw % spread) : 0);
     m_replay = DelayCaller::callOnce([this] { m_timeline->run(m_timeline->getAutoPlayId()); },
                                      seconds * kMillisecondsPerSecond);
 }
