@@ -192,6 +192,31 @@ TEST_F(BattleBuffs, LowHpFiresEachEventBuffOnce)
     EXPECT_EQ(toy->getHp(), 299) << "shielded";
 }
 
+// A self damage of 0 queues nothing: processed, it would take the HP through addHP and fire a pending event buff.
+TEST_F(BattleBuffs, ASelfDamageOfNothingIsNotQueued)
+{
+    const std::pair<const char*, void (*)(CToy&)> selfDamages[] = {
+        {"hurt", [](CToy& toy) { toy.hurtMyself(0, /*magic*/ false); }},
+        {"heal", [](CToy& toy) { toy.healMyself(0); }},
+        {"hurt with defence", [](CToy& toy) { toy.hurtMyselfWithDefend(0, /*magic*/ true); }},
+    };
+    for (const auto& [name, selfDamage] : selfDamages)
+    {
+        SCOPED_TRACE(name);
+        CToy* toy = addDummy(kDefender);
+        toy->setEventBuffId(TOY_EVENT::HpBelowHalf, kFuryBuff);
+        toy->setHp(400); // Below half, with no change of HP to fire on yet.
+        selfDamage(*toy);
+        world.step(2);
+        EXPECT_EQ(toy->getDamage(ATTR_COUNT::Battle), 100);
+
+        toy->hurtMyself(1, /*magic*/ false);
+        world.step(2);
+        EXPECT_EQ(toy->getHp(), 399);
+        EXPECT_EQ(toy->getDamage(ATTR_COUNT::Battle), 135);
+    }
+}
+
 TEST_F(BattleBuffs, PassiveSkillsAndRankAddPercentagesOfTheBase)
 {
     const PeeragesData rank = [] {
