@@ -52,6 +52,21 @@ TEST_F(ItemTablesTest, BoxesAreReadOnlyAfterItems)
     EXPECT_THAT(items.getInitItem(), ElementsAre(NumberValue{1, 5}));
 }
 
+TEST_F(ItemTablesTest, ASecondInitReadsNeitherItemsNorBoxesAgain)
+{
+    give("item", R"(<i><i Id="1" Type="3"/></i>)");
+    give("box", R"(<b><b Id="1" DropId="7,1"/></b>)");
+    ItemConfigMgr items;
+    items.init();
+
+    give("item", R"(<i><i Id="1" Type="4"/><i Id="2"/></i>)");
+    give("box", R"(<b><b Id="1" DropId="8,1"/></b>)");
+    items.init();
+    EXPECT_EQ(items.getItemConfig(1)->type, 3);
+    EXPECT_EQ(items.getItemConfig(2), nullptr);
+    EXPECT_THAT(items.getBoxConfig(1)->drops, ElementsAre(NumberValue{7, 1}));
+}
+
 TEST_F(ItemTablesTest, TheLastIconAndTheFirstGuideOfAnIdStay)
 {
     give("ui_common_icon", R"(<i><i ID="3" tid="a" Icon="a"/><i ID="3" tid="b"/><i tid="c"/></i>)");

@@ -45,8 +45,11 @@ void ItemConfigMgr::init()
         loadItemPlayerInit();
 }
 
+// Each table is read once: a second init leaves what the first one read.
 bool ItemConfigMgr::loadItemConfig()
 {
+    if (!m_items.empty())
+        return true;
     const TableFile file("resource/xml/item.xml", "loadItemConfig");
     for (const auto& [id, row] : file.root().childrenByKey("Id"))
         readItem(row, m_items[id]);
@@ -55,6 +58,8 @@ bool ItemConfigMgr::loadItemConfig()
 
 bool ItemConfigMgr::loadBoxConfig()
 {
+    if (!m_boxes.empty())
+        return true;
     const TableFile file("resource/xml/box.xml");
     for (const auto& [id, row] : file.root().childrenByKey("Id"))
         readBox(row, m_boxes[id]);
