@@ -4,6 +4,8 @@
 #include "data/hero/SoldierConfigManager.h"
 #include "support/TableTest.h"
 
+#include <cstdio>
+
 using namespace testing;
 
 using HeroTablesTest = TableTest;
@@ -105,4 +107,23 @@ TEST_F(HeroTablesTest, AStationedHeroHasTheSkillOfTheLevelBelowTheOneItShows)
         EXPECT_EQ(stations.getPosLv(32, 1, stations.getExpByBattlePower(power)), level) << power;
         EXPECT_EQ(stations.getSkillId(32, 1, power), skill) << power;
     }
+}
+
+TEST_F(HeroTablesTest, ReloadingTheStationsReplacesThemUnlessTheFileIsUnreadable)
+{
+    CHeroEnterBuildingCfg stations;
+    give("hero_enter_building", R"(<h><Building ID="32" Settle="2"/><Building ID="33" Settle="1"/>
+        <ExpConvert><Level HeroBattlePower="100" BaseExp="10" ExpRate="1"/></ExpConvert></h>)");
+    stations.loadConfig();
+    give("hero_enter_building", R"(<h><Building ID="33" Settle="3"/>
+        <ExpConvert><Level HeroBattlePower="200" BaseExp="50" ExpRate="0"/></ExpConvert></h>)");
+    stations.loadConfig();
+    EXPECT_EQ(stations.getHET_BuildingCfg(32), nullptr);
+    EXPECT_EQ(stations.getMaxHero(33), 3);
+    EXPECT_EQ(stations.getExpByBattlePower(150), 0u);
+    EXPECT_EQ(stations.getExpByBattlePower(250), 50u);
+
+    std::remove((m_folder.path() + "resource/xml/hero_enter_building.xml").c_str());
+    stations.loadConfig();
+    EXPECT_EQ(stations.getMaxHero(33), 3);
 }

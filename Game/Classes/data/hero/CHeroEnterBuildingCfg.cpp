@@ -49,6 +49,9 @@ CHeroEnterBuildingCfg* CHeroEnterBuildingCfg::singleton()
 void CHeroEnterBuildingCfg::loadConfig()
 {
     const TableFile file("resource/xml/hero_enter_building.xml");
+    if (!file.root())
+        return;
+    unloadConfig();
     for (const auto& [id, row] : file.root().childrenByKey("ID", "Building"))
         m_buildings[id] = readBuilding(row);
 
@@ -60,6 +63,13 @@ void CHeroEnterBuildingCfg::loadConfig()
             .expRate = row.single("ExpRate"),
         });
     }
+}
+
+void CHeroEnterBuildingCfg::unloadConfig()
+{
+    m_buildings.clear();
+    m_conversions.clear();
+    m_initialStationings.clear();
 }
 
 void CHeroEnterBuildingCfg::LoadDefaultEnterCfg()

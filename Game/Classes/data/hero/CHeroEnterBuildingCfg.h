@@ -38,7 +38,9 @@ class CHeroEnterBuildingCfg
 {
 public:
     static CHeroEnterBuildingCfg* singleton();
+    // A file that cannot be read leaves the tables as they were; any other first empties them.
     void loadConfig();
+    void unloadConfig();
 
     const HET_BuildingCfg* getHET_BuildingCfg(int building) const;
     const HET_PosCfg* getHET_PosCfg(int building, int pos) const;
