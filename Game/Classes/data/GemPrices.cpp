@@ -43,6 +43,7 @@ int ofResource(int amount, int capacity)
     if (amount == 0)
         return 0;
     const float lots = static_cast<float>(amount) / kResourceLot;
+    // A player without a store is priced as one whose store the amount would just fill, not divided by zero.
     const float stores = capacity == 0 ? 1 : static_cast<float>(amount) / static_cast<float>(capacity);
     if (stores <= 1)
         return saturate<int>(lots * (1 - kFullStoreDiscount * stores) * kGemsPerLot + 1.0);

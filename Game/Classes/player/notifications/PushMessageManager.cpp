@@ -38,6 +38,7 @@ void PushMessageManager::onForceMessageChanged()
     const Player& player = *GetMainPlayer();
     if (player.getForce() < player.getMaxForce())
     {
+        // In 64 bits, so that a time past 2038 does not wrap round to one long gone.
         const int64_t fullAt = engine::Clock::wallSeconds() + player.getReplaceAllForceTime();
         _addNotify(PushMessageType::ForceFull, fullAt, textOf(sc_ForceNotifyTID).str(), 0);
     }

@@ -52,6 +52,7 @@ void SquadMgr::addTeamMember(int team, int heroId)
 void SquadMgr::delTeamMember(int team, int index)
 {
     std::vector<int> heroes = getTeamInfo(team);
+    // A negative place would read before the list; like one past its end, it only closes the ranks.
     if (index >= 0 && index < std::ssize(heroes))
     {
         onRequestDelTeamMember(team, heroes[index]);
