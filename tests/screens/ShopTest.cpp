@@ -307,6 +307,24 @@ TEST(PriceList, ReadsOddEntriesAndPicksTheCurrency)
     EXPECT_EQ(list->at(2).pc_point + list->at(2).pc_free_point + list->at(2).ppc_end_time, 0);
 }
 
+TEST(PriceList, NumbersAndTruthValuesWhereTextIsExpectedReadAsTheirText)
+{
+    const auto list = CShopHttpData::parseList(R"([
+        {"pc_id":12, "pc_point":500, "pc_flag":3, "pc_free_point":5.7, "pcc_price_cfg":"EUR:1"},
+        {"pc_id":"13", "pc_free_point":true, "pcc_memo":true, "ppc_end_time":99}])",
+                                               "EUR");
+    ASSERT_TRUE(list);
+    const CShopHttpData& first = list->at(12);
+    EXPECT_EQ(first.pc_id.str(), "12");
+    EXPECT_EQ(first.pc_point, 500);
+    EXPECT_EQ(first.pc_flag, 3);
+    EXPECT_EQ(first.pc_free_point, 5);
+    const CShopHttpData& second = list->at(13);
+    EXPECT_EQ(second.pc_free_point, 1);
+    EXPECT_EQ(second.pcc_memo.str(), "true");
+    EXPECT_EQ(second.ppc_end_time, 99);
+}
+
 TEST(PriceList, AnyValidReplyReplacesTheListAndOnlyBrokenTextKeepsIt)
 {
     for (const char* empty : {"[]", "null", "{}", "7"})

@@ -39,8 +39,11 @@ CShopHttpData readPackage(const Json::Value& entry, const std::string& currency)
 {
     if (!entry.isObject())
         return {};
+    // A number or a truth value reads as its text, and a real bonus as its whole part. An array or an object, which
+    // the library will not convert, reads as empty or 0.
     const auto text = [&entry](const char* key) {
-        return SSString(entry[key].isString() ? entry[key].asString() : std::string());
+        const Json::Value& value = entry[key];
+        return SSString(value.isConvertibleTo(Json::stringValue) ? value.asString() : std::string());
     };
     const Json::Value& bonus = entry["pc_free_point"];
     return {.pc_id = text("pc_id"),
@@ -52,7 +55,7 @@ CShopHttpData readPackage(const Json::Value& entry, const std::string& currency)
             .pcc_price_usd = text("pcc_price_usd"),
             .pcc_price_cfg = priceIn(currency, text("pcc_price_cfg")),
             .pcc_memo = text("pcc_memo"),
-            .pc_free_point = bonus.isInt() ? bonus.asInt() : 0,
+            .pc_free_point = bonus.isConvertibleTo(Json::intValue) ? bonus.asInt() : 0,
             .ppc_end_time = std::atoi(text("ppc_end_time").c_str())};
 }
 

@@ -15,7 +15,7 @@ public:
     static constexpr int kGiftFlag = 7;
 
     // Nothing for a text that is not JSON or for an object with members, and no package for other JSON that is not
-    // an array. A value of another type than expected reads as empty or zero.
+    // an array. A number where a text is expected reads as its text; an array or an object as empty or zero.
     static std::optional<List> parseList(const std::string& json, const std::string& currency);
 
     SSString pc_id;
