@@ -2,6 +2,7 @@
 #include "Engine/io/Files.h"
 #include "Engine/io/HttpClient.h"
 #include "data/settings/UrlConfig.h"
+#include "platform/JsonReply.h"
 #include "platform/OpenUrl.h"
 #include "platform/ShopPay.h"
 #include "platform/account/AccountReplies.h"
@@ -220,16 +221,35 @@ TEST_F(AccountService, ASwitchThatNamesNoAccountKeepsTheOldOne)
 
 TEST_F(AccountService, OverlappingMyCardPurchasesKeepTheirOwnValues)
 {
-    for (const char* reply : {R"({"code": 0, "sn": "A"})", R"({"code": 1, "sn": "B"})", R"({"code": 0, "sn": "C"})"})
+    for (const char* reply : {R"({"code": 0, "sn": "A"})", R"({"code": 1, "sn": "B"})", R"({"code": 0, "sn": 30})"})
         m_web.reply(reply);
     ShopPay::buy_MyCardProduct("gems", "42", 1, "one");
     ShopPay::buy_MyCardProduct("gems", "42", 2, "two");
     ShopPay::buy_MyCardProduct("gems", "42", 3, "three");
     m_web.exchange();
 
-    EXPECT_THAT(m_java.takeCalls(), ElementsAre("payV2.payMyCard(A,1,one)", "payV2.payMyCard(C,3,three)"));
+    EXPECT_THAT(m_java.takeCalls(), ElementsAre("payV2.payMyCard(A,1,one)", "payV2.payMyCard(30,3,three)"));
     EXPECT_THAT(m_web.requests().at(0).parameters,
                 UnorderedElementsAre(Pair("g_id", "77"), Pair("u_id", "42"), Pair("item_id", "gems")));
+}
+
+// Members read as text the way the JSON library gives them: numbers and truth values as written, arrays and objects
+// not at all, and every member of null as empty.
+TEST(JsonReplyTest, ReadsScalarsAsTextAndNullAsEmpty)
+{
+    const JsonReply reply(R"({"n": 12, "b": true, "s": "x", "a": [1], "o": {}})");
+    EXPECT_EQ(reply.scalarText({"n"}), "12");
+    EXPECT_EQ(reply.scalarText({"b"}), "true");
+    EXPECT_EQ(reply.scalarText({"s"}), "x");
+    EXPECT_EQ(reply.scalarText({"absent"}), "");
+    EXPECT_EQ(reply.scalarText({"a"}), std::nullopt);
+    EXPECT_EQ(reply.scalarText({"o"}), std::nullopt);
+    EXPECT_EQ(reply.text({"n"}), std::nullopt);
+
+    EXPECT_TRUE(JsonReply("null").isNull());
+    EXPECT_FALSE(JsonReply("null").isObject());
+    for (const char* other : {"[1]", "{}", "12", "not json"})
+        EXPECT_FALSE(JsonReply(other).isNull()) << other;
 }
 
 TEST(OpenUrl, CallsThatNeedATextSkipANullOne)

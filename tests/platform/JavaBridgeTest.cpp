@@ -82,6 +82,11 @@ TEST_F(JavaBridge, JavaCallsTheClient)
     SSTimer::sharedInstance()->update();
     EXPECT_EQ(auth->GetAccountOp(), E_AccountOp::Error) << "a user that does not parse is ignored";
 
+    callFromJava("facebookLogin", R"({"id": 12})");
+    engine::Clock::advance(std::chrono::milliseconds(25));
+    SSTimer::sharedInstance()->update();
+    EXPECT_EQ(auth->GetAccountOp(), E_AccountOp::Error) << "a numeric id is read as its digits, with nothing pending";
+
     callFromJava("facebookLogin", R"({"id": [1]})");
     engine::Clock::advance(std::chrono::milliseconds(25));
     SSTimer::sharedInstance()->update();

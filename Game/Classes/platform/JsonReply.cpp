@@ -6,7 +6,9 @@ JsonReply::JsonReply(const std::string& text) : m_root(std::make_unique<Json::Va
 {
     try
     {
-        if (!Json::Reader().parse(text, *m_root) || !m_root->isObject())
+        const bool parsed = Json::Reader().parse(text, *m_root);
+        m_null = parsed && m_root->isNull();
+        if (!parsed || !m_root->isObject())
             m_root.reset();
     }
     catch (const Json::Exception&)
@@ -22,6 +24,14 @@ std::optional<std::string> JsonReply::text(Path path) const
 {
     const Json::Value* value = _find(path);
     if (!value || !(value->isNull() || value->isString()))
+        return std::nullopt;
+    return value->asString();
+}
+
+std::optional<std::string> JsonReply::scalarText(Path path) const
+{
+    const Json::Value* value = _find(path);
+    if (!value || value->isArray() || value->isObject())
         return std::nullopt;
     return value->asString();
 }

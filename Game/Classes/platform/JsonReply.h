@@ -24,11 +24,17 @@ public:
 
     // False for text that does not parse, or whose root is not an object.
     bool isObject() const { return m_root != nullptr; }
+    // True for the text "null": every member of it reads as empty.
+    bool isNull() const { return m_null; }
     std::optional<std::string> text(Path path) const;
+    // A string, a number or a truth value as text, as the JSON library writes it ("12", "true"); nothing for an array
+    // or an object.
+    std::optional<std::string> scalarText(Path path) const;
     std::optional<int> integer(Path path) const;
 
 private:
     const Json::Value* _find(Path path) const;
 
     std::unique_ptr<Json::Value> m_root;
+    bool m_null = false;
 };

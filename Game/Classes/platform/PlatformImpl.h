@@ -40,6 +40,10 @@ public:
     void SwitchAccount() {}
     void RegGeTui(const char* /*accountId*/) {}
     void SetGameState(int /*state*/) {}
+    // Nor for these questions, which nothing here asks.
+    const char* GetGameCenterId() const { return nullptr; }
+    int ShowBBS() const { return 0; }
+    int GetLocalLanguage() const { return -1; }
 
 private:
     std::string m_scoreUrl;

@@ -102,10 +102,16 @@ extern "C"
             return;
         }
         const JsonReply user(textOf(env, userJson));
+        if (user.isNull())
+        {
+            AuthManager::singleton()->FbToken_CallBack("", textOf(env, token));
+            return;
+        }
+        // A user of another kind than an object is ignored, where reading its member would abort the JSON library.
         if (!user.isObject())
             return;
-        // An id that is no text ends the login as failed, where reading it would abort the JSON library.
-        if (const std::optional<std::string> userId = user.text({"id"}))
+        // So is an id that is an array or an object: that ends the login as failed.
+        if (const std::optional<std::string> userId = user.scalarText({"id"}))
             AuthManager::singleton()->FbToken_CallBack(*userId, textOf(env, token));
         else
             AuthManager::singleton()->FbFail_CallBack();
