@@ -1,6 +1,8 @@
 // Hits, buffs, passive skills, death and return. A dummy's plain hit on another dummy takes 50 of its 1000 HP.
 #include "battle/ai/CAIBase.h"
 #include "battle/buffs/IBuffMaster.h"
+#include "battle/skills/CPassiveSkill.h"
+#include "battle/skills/CPassiveSkillManager.h"
 #include "battle/world/CRaidRandom.h"
 #include "data/social/CPeeragesConfig.h"
 #include "support/battle/BattleTest.h"
@@ -233,6 +235,25 @@ TEST_F(BattleBuffs, PassiveSkillsAndRankAddPercentagesOfTheBase)
     EXPECT_EQ(toy->getAttackRange(ATTR_COUNT::Battle), 3);
     EXPECT_EQ(toy->doGetPreferTarget(), TOY_CLASS_TYPE::Tower);
     EXPECT_FALSE(toy->addPassiveSkill(404));
+}
+
+TEST_F(BattleBuffs, CleaningPassiveSkillsForgetsTheirAttackBuffsButNotTheirTotals)
+{
+    CPassiveSkill poisonous;
+    poisonous.setAttr(ExtraAttr::AttackBuff, 501);
+    poisonous.setAttr(ExtraAttr::MaxHp, 200);
+    poisonous.setAttr(ExtraAttr::PreferTarget, static_cast<int>(TOY_CLASS_TYPE::Tower));
+    CPassiveSkill venomous;
+    venomous.setAttr(ExtraAttr::AttackBuff, 502);
+    CPassiveSkillManager passives;
+    passives.addSkill(poisonous);
+    passives.addSkill(venomous);
+    EXPECT_EQ(passives.getAttackBuffLst(), (std::vector<int>{501, 502}));
+
+    passives.clean();
+    EXPECT_TRUE(passives.getAttackBuffLst().empty());
+    EXPECT_EQ(passives.getAttr(ExtraAttr::MaxHp), 200);
+    EXPECT_EQ(passives.getPreferTarget(), TOY_CLASS_TYPE::Tower);
 }
 
 TEST_F(BattleDeath, TheNewestDamageLandsFirstAndAHealBehindAKillComesTooLate)

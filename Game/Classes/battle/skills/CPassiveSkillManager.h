@@ -17,6 +17,8 @@ public:
     // The buffs that the unit's normal hits put on their target.
     const std::vector<int>& getAttackBuffLst() const { return m_attackBuffs; }
     TOY_CLASS_TYPE getPreferTarget() const { return m_preferTarget; }
+    // Forgets the attack buffs; the totals and the preferred target stay as they are.
+    void clean() { m_attackBuffs.clear(); }
 
 private:
     PassiveAttrs m_totals;
