@@ -1,6 +1,7 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/io/Files.h"
 #include "Engine/nodes/Control.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/labels/LabelTTF.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "Engine/nodes/sprites/Sprite.h"
@@ -180,6 +181,27 @@ TEST_F(CityHudTest, AValueOnATtfLabelKeepsItsLayoutTextButStillHidesTheCoolDown)
     EXPECT_FALSE(shows("m_pText_pvp_point_cd"));
     EXPECT_EQ(text("m_pText_gem_value"), std::to_string(player.GetCredit()));
     engine::MissingContent::take(); // The members that this layout leaves out.
+}
+
+TEST_F(CityHudTest, AValueLabelWhoseKeyTheTableLacksShowsInRedAndSoDoesTheShieldTime)
+{
+    addLayout("main", R"(<group>
+        <label name="m_pText_gem_value" text="no_gem_key"/>
+        <label name="m_pText_shield_value" text="no_shield_key"/>
+    </group>)");
+    forgetFoundFiles();
+    hud->showUI(true);
+    const auto colorOf = [this](const char* name) {
+        return dynamic_cast<engine::LabelBMFont*>(hud->member(name).node())->getColor();
+    };
+
+    player.UpdatePlayerData(E_UpdatePlayerType::Gems, 0, 5);
+    EXPECT_EQ(text("m_pText_gem_value"), "no_gem_key");
+    EXPECT_EQ(colorOf("m_pText_gem_value"), engine::kRed);
+    player.UpdatePlayerData(E_UpdatePlayerType::Shield, 0, 3601);
+    EXPECT_EQ(text("m_pText_shield_value"), "2h");
+    EXPECT_EQ(colorOf("m_pText_shield_value"), engine::kRed);
+    engine::MissingContent::take(); // The members and keys that this layout leaves out.
 }
 
 TEST_F(CityHudTest, OnlyTheFiveCaptionsOfMailFeatsRaidShopAndSetupAreTranslated)

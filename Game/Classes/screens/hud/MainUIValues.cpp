@@ -61,12 +61,21 @@ void showName(const Widget& label)
     label.as<engine::Label>()->setString(formatted(label.ownKey(), GetMainPlayer()->GetName()).m_sText.str());
 }
 
+// The time alone, in the style of the label's own key: red, as that key's text would be, when the table lacks it.
 void showShield(const Widget& label, int seconds)
 {
+    if (!label)
+        return;
     if (seconds > 0)
-        label.setText(FormateTime(seconds, E_FormateTime_Hour));
+    {
+        TextInfo time = localised(label.ownKey());
+        time.m_sText = SSString(FormateTime(seconds, E_FormateTime_Hour));
+        label.setText(time);
+    }
     else
+    {
         label.setTextKey(MainUI::SC_SHIELD_VALUE_NONE_TID);
+    }
 }
 
 void showForceCoolDown(const Widget& value, const Widget& label, int seconds)
