@@ -121,6 +121,7 @@ void NodeManager::Clear()
 NodeManager::NodeManager()
 {
     const TableFile list("xml/node/NodeList.xml");
+    // A list without a scale base (or with 0) keeps 1, where 0 would divide every file unit by zero.
     if (const float scaleBase = list.root().single("NodeScaleBase"); scaleBase != 0)
         m_scaleBase = scaleBase;
 

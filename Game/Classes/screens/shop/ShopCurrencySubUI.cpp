@@ -262,6 +262,7 @@ bool ShopCurrencySubUI::gemPay(int productId)
 {
     if (!findPackage(productId))
         return false;
-    ShopPay::buy_product(SSString::fromUInteger(productId).c_str(), accountId().c_str());
+    m_sPayProductID = SSString::fromUInteger(productId).c_str();
+    ShopPay::buy_product(m_sPayProductID.c_str(), accountId().c_str());
     return true;
 }

@@ -54,4 +54,5 @@ private:
 
     CShopHttpData::List m_packages;
     std::string m_lastPriceReply;
+    std::string m_sPayProductID; // The product of the last payment started; nothing reads it.
 };
