@@ -2,6 +2,7 @@
 #include "Engine/layout/Layout.h"
 #include "Engine/nodes/Tintable.h"
 #include "core/SSTimer.h"
+#include "data/TableLookup.h"
 #include "data/city/BuildConfigManager.h"
 #include "data/city/TimeBuildConfig.h"
 #include "data/settings/UrlConfig.h"
@@ -129,6 +130,30 @@ TEST_F(ShopTest, ACardFillsOnlyThePatternsThatTheTextTableHas)
     EXPECT_EQ(count.text(), "t_no_such_count");
     EXPECT_EQ(count.as<engine::Tintable>()->getColor(), (engine::Color3{16, 32, 48}));
     EXPECT_NE(first.member("m_pTextBuildingTime").text(), "t_shop_build_time");
+}
+
+// Without a price style the price label stays as the layout has it; an earned trophy drops any reason given before.
+TEST_F(ShopTest, ABuildingCardWithoutAPriceStyleKeepsItsPriceLabel)
+{
+    m_content.write("resource/xml/text.xml",
+                    R"(<texts><group><text Id="i_player_nemo" t="Stranger"/></group></texts>)");
+    releaseLoaded<TextConfigManager>();
+    m_content.write("resource/ui/shop_build_cell.ccbi", R"(<layout><CUILayer size="214,264">
+        <label name="m_pTextBuildingCost" text="layout price" color="#102030"/>
+    </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    setGold(1000000, 1000000);
+    ShopUI::showSubShop(ShopConfig::EconomyPage, true);
+    const Widget price = card(*ShopBuildSubUI::singleton(), "shopcell", 0)->member("m_pTextBuildingCost");
+    EXPECT_EQ(price.text(), "layout price");
+    EXPECT_EQ(price.as<engine::Tintable>()->getColor(), (engine::Color3{16, 32, 48}));
+
+    m_server->deliver(serverFrame(2727, 8).i32(4, /*rank*/ 1));
+    const TextInfo stale;
+    const TextInfo* tip = &stale;
+    EXPECT_TRUE(
+        ShopBuildSubUI::checkBuildCount(BuildConfigManager::singleton()->getConfig(kChampionsCup, 1), &tip, ""));
+    EXPECT_EQ(tip, nullptr);
 }
 
 TEST_F(ShopTest, TheTutorialFindsCardsAndTakesOverTheChoice)

@@ -158,7 +158,7 @@ Widget ShopBuildCell::_costLabel() const
 
 Widget ShopBuildCell::_showPrice(const SSString& price)
 {
-    const Widget label = _costLabel().warnIf(false);
+    const Widget label = _costLabel();
     if (const TextInfo* style = _priceStyle())
     {
         TextInfo caption = *style;

@@ -68,7 +68,7 @@ void ShopBuildCell::_resetCurrencyLook()
                   "m_pTextStonePrice", "m_pTextLastTime"});
     optional("m_pTextLastTime").stopActions();
     _showSoldOut(false);
-    _costLabel().setText(plainText(""));
+    _costLabel().setText(plainText("")).warnIf(false);
 }
 
 void ShopBuildCell::_showRefill(const ShopCurrencyItemConfig& item)

@@ -68,6 +68,8 @@ bool ShopBuildSubUI::checkBuildCount(const BuildConfigLV* level, const TextInfo*
             *tip = findText(numbered("o_shop_area_note", type - building_type::kFirstTrophy + 1));
         return false;
     }
+    if (tip && type >= building_type::kFirstTrophy && type <= building_type::kLastTrophy)
+        *tip = nullptr;
 
     const BuildConfigLV* townHall = build_allowance::townHallLevel();
     if (!townHall)
