@@ -148,6 +148,15 @@ TEST_F(ShopTest, ABuildingCardWithoutAPriceStyleKeepsItsPriceLabel)
     EXPECT_EQ(price.text(), "layout price");
     EXPECT_EQ(price.as<engine::Tintable>()->getColor(), (engine::Color3{16, 32, 48}));
 
+    m_content.write("resource/ui/shop_protect_cell.ccbi", R"(<layout><CUILayer size="214,264">
+        <label name="m_pTextBuildingCost" text="layout price" color="#102030"/>
+    </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    auto* shield = engine::make<ShopBuildCell>(ShopProtectSubUI::singleton());
+    shield->init("ui/shop_protect_cell.ccbi");
+    shield->initForProtect(0, page(ShopConfig::ShieldPage).protectItems[0]);
+    EXPECT_EQ(shield->member("m_pTextBuildingCost").as<engine::Tintable>()->getColor(), (engine::Color3{16, 32, 48}));
+
     m_server->deliver(serverFrame(2727, 8).i32(4, /*rank*/ 1));
     const TextInfo stale;
     const TextInfo* tip = &stale;
