@@ -1,8 +1,10 @@
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "city/TroopRefill.h"
 #include "city/dialogs/AreaOccupyUI.h"
 #include "city/dialogs/BuildAdvanceUI.h"
 #include "city/dialogs/ReAllForceUI.h"
 #include "city/dialogs/research/StrategicHouseUI.h"
+#include "city/dialogs/research/StrategicSkillUpgradeUI.h"
 #include "city/dialogs/research/TrapUI.h"
 #include "player/Player.h"
 #include "support/CityTest.h"
@@ -19,6 +21,12 @@ struct CityDialogs : CityTest
         ReAllForceUI::singleton()->showUI(false);
         ReAllForceUI::singleton()->setShowType(type);
         return *ReAllForceUI::singleton();
+    }
+
+    static engine::Color3 colourOf(const Widget& label)
+    {
+        const auto* text = label.as<engine::LabelBMFont>();
+        return text ? text->getColor() : engine::Color3{};
     }
 
     static std::string lastTip()
@@ -165,6 +173,48 @@ TEST_F(CityDialogs, AResearchPastItsEndIsPricedByTheTimeAsItStands)
     m_server->takeRequests();
     tap("message_box_1", "m_pBtnCose");
     EXPECT_THAT(m_server->takeRequests(), ElementsAre(StartsWith("2524")));
+}
+
+// A price that the player can pay is white, whatever colour its caption's own text has.
+TEST_F(CityDialogs, TheTrapScreensPricesWithinReachAreWhite)
+{
+    m_content.write("resource/ui/traps_tech.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <group name="m_pLayerTrapsUpgrade"><label name="m_pTextFinish" text="achievement_name"/>
+        <label name="m_pTextUpgrade" text="achievement_name"/></group></CUILayer></layout>)");
+    engine::Files::setSearchPaths(std::vector(engine::Files::searchPaths()));
+    addBuilding({.type = 7});
+    m_server->deliver(serverFrame(2522, 12).i32(4, 2).i32(8, /*seconds*/ 3600));
+    GetMainPlayer()->SetCredit(100000);
+    GetMainPlayer()->SetCrystal(100000);
+    TrapUI::singleton()->showUI(false);
+
+    TrapUI::singleton()->showTrapTechnologyInfo(1);
+    EXPECT_EQ(colourOf(member("traps_tech", "m_pTextUpgrade")), engine::kWhite);
+    TrapUI::singleton()->showTrapTechnologyInfo(2);
+    EXPECT_EQ(colourOf(member("traps_tech", "m_pTextFinish")), engine::kWhite);
+}
+
+// Only the next opening, which reads the layout anew, takes the warning colour off the price of an upgrade.
+TEST_F(CityDialogs, TheSpellUpgradesPriceStaysRedUntilTheDialogOpensAgain)
+{
+    sendSpells();
+    addBuilding({.type = 6, .level = 3});
+    GetMainPlayer()->SetCrystal(0);
+    StrategicSkillUpgradeUI& dialog = *StrategicSkillUpgradeUI::singleton();
+    dialog.show(1);
+    frame();
+    const engine::Color3 shortOfElixir{220, 82, 32};
+    EXPECT_EQ(colourOf(member("hero_lead_skill_upgrade", "m_pTextSkillUpgrade")), shortOfElixir);
+
+    GetMainPlayer()->SetCrystal(100000);
+    dialog.refresh();
+    EXPECT_EQ(colourOf(member("hero_lead_skill_upgrade", "m_pTextSkillUpgrade")), shortOfElixir);
+
+    dialog.closeUI(false);
+    frame();
+    dialog.show(1);
+    frame();
+    EXPECT_NE(colourOf(member("hero_lead_skill_upgrade", "m_pTextSkillUpgrade")), shortOfElixir);
 }
 
 TEST_F(CityDialogs, AScienceAtItsTopLevelOffersNothingMore)

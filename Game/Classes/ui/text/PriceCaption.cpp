@@ -29,7 +29,6 @@ void showColouredPrice(const Widget& label, TextInfo caption, bool cannotPay)
 
 void showResourcePrice(const Widget& label, int price, bool canPay)
 {
-    constexpr engine::Color3 kShortOfResource{220, 82, 32};
     label.format(price).warnIf(false);
     if (!canPay)
         label.setColor(kShortOfResource);

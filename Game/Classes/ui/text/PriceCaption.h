@@ -1,9 +1,13 @@
 // Prices on buttons and labels, and how they look when the player cannot pay them.
 #pragma once
 
+#include "Engine/base/Color.h"
 #include "ui/text/Localised.h"
 
 class Widget;
+
+// A gold, elixir or force price that the player cannot pay.
+inline constexpr engine::Color3 kShortOfResource{220, 82, 32};
 
 // The price, in the style of the key.
 TextInfo priceCaption(const std::string& key, int price);

@@ -3,6 +3,7 @@
 #include "city/CityTypes.h"
 #include "city/dialogs/research/TrapUI.h"
 #include "core/Helpers.h"
+#include "data/settings/ClientGlobalManager.h"
 #include "player/Player.h"
 #include "screens/shop/ShopUI.h"
 #include "ui/actions/CTimeCounterAction.h"
@@ -55,7 +56,7 @@ void RunningResearch::showFinishPrice(const Widget& label) const
 {
     // A caption never shows a negative price, which the time of an end long past would give.
     const int price = std::max(finishPrice(), 0);
-    label.format(price).warnIf(lacksGems(price));
+    label.format(price).setColor(lacksGems(price) ? *ClientGlobalManager::singleton()->getUIStyle() : engine::kWhite);
 }
 
 void RunningResearch::showCountdown(const Widget& label) const

@@ -107,6 +107,7 @@ void StrategicSkillCell::_showWorn(const StrategyRepair& repair)
     member("m_pBtnstrategy_button").show();
     member("m_pTextstrategy_energy").show().format(repair.durability);
     showCurrency(member("m_pImgCostIcon"), repair.currency);
+    // Also set back from the warning colour, which a recycled cell would otherwise keep from another strategy.
     showResourcePrice(member("m_pTextstrategy_button"), repair.price,
                       TrapUI::getMissingValue(repair.currency, repair.price) == 0);
 }

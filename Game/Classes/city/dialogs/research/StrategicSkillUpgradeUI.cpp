@@ -113,8 +113,11 @@ void StrategicSkillUpgradeUI::_showButtons(const StrategyUpgradeData& row, int l
     // The top level names no currency, and no picture stands for none.
     if (currency > 0)
         member("m_ImgSkillUpgradeIcon").setPicture(ClientGlobalManager::singleton()->getCurrencyIconPath(currency));
-    // Coloured both ways: a redraw after an upgrade may find the next price within reach.
-    showResourcePrice(member("m_pTextSkillUpgrade"), amount, TrapUI::getMissingValue(currency, amount) == 0);
+    const Widget price = member("m_pTextSkillUpgrade");
+    price.format(amount);
+    // Nothing turns it back from the warning colour: the layout is read anew at each opening.
+    if (TrapUI::getMissingValue(currency, amount) > 0)
+        price.setColor(kShortOfResource);
 
     const auto running = RunningResearch::of<StrategicHousMgr>();
     const bool isUpgrading = running.isOf(m_skillId);

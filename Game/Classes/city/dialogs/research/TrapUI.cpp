@@ -191,7 +191,9 @@ void TrapUI::_showButtons(const PitUpgradeData& row, bool isAtTop)
     if (isUpgrading)
         running.showFinishPrice(member("m_pTextFinish"));
     else if (!isAtTop)
-        showResourcePrice(member("m_pTextUpgrade"), amount, getMissingValue(currency, amount) == 0);
+        member("m_pTextUpgrade")
+            .format(amount)
+            .setColor(getMissingValue(currency, amount) > 0 ? kShortOfResource : engine::kWhite);
 }
 
 void TrapUI::_showDescription(const PitConfig& science)
