@@ -279,6 +279,19 @@ TEST_F(Scenes, TheArenaMarksItsBasesUntilTheFightStarts)
     EXPECT_EQ(baseAt(base->x1, base->y1 - 1), nullptr);
 }
 
+// A base's mark stands at its corner plus half its side, the half taken towards zero and one added for an odd side.
+TEST_F(Scenes, ABasesMarkStandsHalfItsSideInFromItsCorner)
+{
+    extendMap("arena", R"(<base><Base Id="0" NodeId="31" x="20" y="20" w="-1"/>
+        <Base Id="0" NodeId="31" x="20" y="20" w="1"/><Base Id="0" NodeId="31" x="20" y="20" w="3"/></base>)");
+    show(scenes->GetArenaScene());
+    advance();
+    const Node::Children& marks = level(eMapContentLevel::Model);
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0]->getPosition(), marks[1]->getPosition());
+    EXPECT_NE(marks[1]->getPosition(), marks[2]->getPosition());
+}
+
 TEST_F(Scenes, ADeselectedNodeIsPutBack)
 {
     SelfScene* home = showHome();

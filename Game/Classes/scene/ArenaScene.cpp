@@ -26,7 +26,7 @@ void ArenaScene::_addBase(const TableRow& base)
     const int x = base.integer("x");
     const int y = base.integer("y");
     const int side = base.integer("w");
-    const int half = (side + 1) / 2;
+    const int half = side / 2 + (side % 2 != 0 ? 1 : 0);
     m_baseEffects.push_back(PlayGroundEffect(base.integer("NodeId"), x + half, y + half));
 
     const auto int16 = [](int value) { return static_cast<std::int16_t>(value); };

@@ -147,5 +147,6 @@ void BuildAdvanceUI::_showCandidate(int slot)
     part("m_pImgCurrencyIcon_").setVisible(candidate.isAvailable);
     const Widget price = part("m_pTextBuildingCost_").setVisible(candidate.isAvailable);
     part("m_pLayerBuilding_").setGray(!candidate.isAvailable);
+    // A price that can now be paid loses the warning colour, which the refresh would otherwise leave on it.
     price.format(candidate.price).warnIf(candidate.shortfall() > 0);
 }
