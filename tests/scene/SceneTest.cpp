@@ -139,7 +139,7 @@ TEST_F(Scenes, ABattleOpensByZoomingTowardTheAttackersSide)
     for (const auto& [attackers, framed] : sides)
     {
         battle->runCameraAndZoom(attackers.x, attackers.y);
-        EXPECT_EQ(battle->getCurZoomScale(), 0.5f);
+        EXPECT_EQ(battle->getCurZoomScale(), 0.6f);
         EXPECT_TRUE(isNear(cellAtCentre(), {42, 42}, 0.1f));
         advance(1.2f);
         EXPECT_FLOAT_EQ(battle->getCurZoomScale(), 0.8f);

@@ -125,6 +125,25 @@ TEST_F(ScrollViewTest, ZoomsAboutThePinchAndOtherwiseAboutItsCentre)
     EXPECT_NEAR(m_view->getContentOffset().x, -450, 0.1);
 }
 
+// The glide from (-500, -500) to (-300, -300) heads for the content at (500, 500) under the view's centre (200, 200).
+// A zoom to 2 on the way keeps that content as the goal: 200 - 2 x 500.
+TEST_F(ScrollViewTest, AGlideEndsOnTheContentItWasHeadedForWhateverTheZoomDoes)
+{
+    const std::pair<float, Point> cases[] = {{1, {-300, -300}}, {2, {-800, -800}}};
+    for (const auto& [zoom, end] : cases)
+    {
+        m_view->setZoomScale(1);
+        m_view->setContentOffset({-500, -500});
+        m_view->setContentOffsetInDuration({-300, -300}, 1);
+        m_scene.advance(0.25f);
+        m_view->setZoomScaleInDuration(zoom, 0.5f);
+        m_scene.advance(1);
+        EXPECT_EQ(m_view->getZoomScale(), zoom);
+        EXPECT_NEAR(m_view->getContentOffset().x, end.x, 0.1) << zoom;
+        EXPECT_NEAR(m_view->getContentOffset().y, end.y, 0.1) << zoom;
+    }
+}
+
 TEST_F(ScrollViewTest, ADelegateCanHoldTheZoomFromInsideItsReport)
 {
     m_zoomLocked = true;

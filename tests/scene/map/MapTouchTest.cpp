@@ -239,6 +239,28 @@ TEST_F(MapTouch, ATouchStopsACameraMoveOnlyBeforeItsFirstStep)
     EXPECT_EQ(offset(), Point(0, 0));
 }
 
+// The battle map is 3328 x 2496 and the view 1024 x 768. At zoom 0.5 the point (1664, 300) cannot come to the middle:
+// the nearest offset is (512 - 832, 0), which puts (1664, 768) there. The move is aimed at that, whatever the zoom
+// does on the way.
+TEST_F(MapTouch, ATimedCameraMoveIsAimedAtTheZoomOfItsCall)
+{
+    map->SetZoomScale(0.5f, 0);
+    map->CameraMoveTo(1664, 300, 1);
+    map->SetZoomScale(1, 0);
+    advance(1.5f);
+    EXPECT_TRUE(isNear(mapPointAt(kMiddle), {1664, 768}, 0.01f));
+
+    map->CameraMoveTo(3300, 2400, 1);
+    advance(1.5f);
+    EXPECT_EQ(offset(), Point(1024 - 3328, 768 - 2496)) << "the upper right corner";
+
+    map->CameraMoveTo(0, 0, 1);
+    advance(0.5f);
+    map->CameraMoveTo(1664, 1248, 0);
+    advance(1);
+    EXPECT_TRUE(isNear(mapPointAt(kMiddle), {1664, 1248}, 0.01f)) << "a move made at once ends one under way";
+}
+
 TEST_F(MapTouch, TheHomeMapGivesOneTapToItsClickEvent)
 {
     open(kHomeMap);

@@ -203,29 +203,17 @@ float NormalMap::GetZoomScale() const
 
 void NormalMap::CameraMoveTo(int x, int y, float duration)
 {
-    // A move under way would pull the view back from where it is put now.
-    m_cameraMove.reset();
+    // Aimed at the zoom of this moment.
+    const Point offset = _offsetToCentre(Point(x, y));
     if (duration <= 0)
     {
-        m_scrollView->setContentOffset(_offsetToCentre(Point(x, y)));
+        // Mended: a timed move still under way would pull the view back from where this puts it.
+        m_scrollView->getContainer()->stopAllActions();
+        m_scrollView->setContentOffset(offset);
         return;
     }
-    m_scrollView->SotpScroll();
-    m_cameraMove = {.from = _toMapPoint(m_viewSize.centre()), .to = Point(x, y), .duration = duration};
+    m_scrollView->setContentOffsetInDuration(offset, duration);
     m_cameraMoving = true;
-}
-
-void NormalMap::_moveCamera(float seconds)
-{
-    if (!m_cameraMove)
-        return;
-
-    m_cameraMove->elapsed += seconds;
-    const float progress = std::min(m_cameraMove->elapsed / m_cameraMove->duration, 1.0f);
-    const Point offset = lerp(_offsetToCentre(m_cameraMove->from), _offsetToCentre(m_cameraMove->to), progress);
-    if (progress == 1)
-        m_cameraMove.reset();
-    m_scrollView->setContentOffset(offset);
 }
 
 // As near to the middle of the view as the edges of the map allow.
@@ -395,7 +383,6 @@ void NormalMap::onExit()
 void NormalMap::update(float seconds)
 {
     _repeatHeldTap(seconds);
-    _moveCamera(seconds);
     if (m_areaBaseNode)
         m_areaBaseNode->update(seconds);
     _raise(m_frameEvent, seconds);
@@ -411,7 +398,7 @@ void NormalMap::didAccelerate(double x, double y, double /*z*/)
 bool NormalMap::onTouchBegan(engine::Touch* touch)
 {
     if (m_cameraMoving)
-        m_cameraMove.reset();
+        m_scrollView->getContainer()->stopAllActions();
     m_touchStart = touch->getLocation();
     m_holdPoint = m_touchStart;
     m_hold.press();

@@ -121,16 +121,6 @@ private:
         float zoom = 1;
     };
 
-    // Between map points and not offsets, so that it arrives even when the zoom changes on the way: a move aimed once,
-    // as the battle's opening zoom runs beside it, would end far from its point, even on the other side of the grid.
-    struct CameraMove
-    {
-        engine::Point from;
-        engine::Point to;
-        float duration = 0;
-        float elapsed = 0;
-    };
-
     template <class Event, class... Args>
     void _raise(const Event& event, Args... args) const
     {
@@ -143,7 +133,6 @@ private:
     void _updateMinOffset();
     engine::Point _clampOffset(const engine::Point& offset) const;
     engine::Point _offsetToCentre(const engine::Point& mapPoint) const;
-    void _moveCamera(float seconds);
     void _cullGround();
 
     bool _isWithinTap(const engine::Point& location) const;
@@ -172,7 +161,6 @@ private:
     engine::Size m_viewSize;
     engine::Point m_minOffset;
     std::optional<ViewLock> m_lock;
-    std::optional<CameraMove> m_cameraMove;
     // A timed move has been started and the view has not moved since: only then does a touch stop it.
     bool m_cameraMoving = false;
 
