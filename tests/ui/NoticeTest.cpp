@@ -154,6 +154,21 @@ TEST_F(NoticeTest, AMenuSwallowsTouchesInsideAndGoesAtOneOutside)
     EXPECT_EQ(hudTaps, 1);
 }
 
+TEST_F(NoticeTest, AMenuWritesOnlyATtfTitleAndBitmapFontCaptions)
+{
+    addLayout("social_buttonset_title_2", R"(<group>
+        <CCLabelBMFont name="m_pTextTitle" text="Layout title"/>
+        <CCLabelBMFont name="m_pTextBtn_1" text="one"/> <CCLabelTTF name="m_pTextBtn_2" text="two" fontSize="18"/>
+    </group>)");
+    const TextInfo title = plainText("Rowena");
+    engine::Ref<CUISocialMenu> menu = CUISocialMenu::create(&title, {{plainText("Chat"), {}}, {plainText("Kick"), {}}});
+
+    EXPECT_EQ(menu->member("m_pTextTitle").text(), "Layout title");
+    EXPECT_EQ(menu->member("m_pTextBtn_1").text(), "Chat");
+    EXPECT_EQ(menu->member("m_pTextBtn_2").text(), "two");
+    engine::MissingContent::take(); // The buttons that this layout leaves out.
+}
+
 TEST_F(NoticeTest, ASimpleNodeReachesButtonsOutsideItsBox)
 {
     int taps = 0;
@@ -178,6 +193,18 @@ TEST_F(NoticeTest, AWebPageKeepsOneNativeViewAndGoesBackToItsParent)
     EXPECT_THAT(java.takeCalls(), ElementsAre(HasSubstr("removeWebView")));
     EXPECT_TRUE(isOpen("hud"));
     advance();
+}
+
+TEST_F(NoticeTest, AWebPageTitlesOnlyABitmapFontTitle)
+{
+    FakeJava java;
+    addLayout("web", R"(<group>
+        <CCLabelTTF name="m_pTextTitle" text="Layout title" fontSize="20"/> <CUILayer name="m_pLayerWeb"/>
+    </group>)");
+    WebUI::singleton()->openUrl("http://a", nullptr, "message_9");
+    EXPECT_EQ(WebUI::singleton()->member("m_pTextTitle").text(), "Layout title");
+    WebUI::singleton()->closeUI(true);
+    engine::MissingContent::take(); // The buttons that this layout leaves out.
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/notices/WebUI.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "platform/CCControlWebView.h"
 
 void WebUI::openUrl(const char* url, CUIDialogManager* parent, const char* titleKey)
@@ -7,8 +8,8 @@ void WebUI::openUrl(const char* url, CUIDialogManager* parent, const char* title
     if (!isVisible())
         showUI(true);
     m_parent = parent;
-    if (titleKey)
-        member("m_pTextTitle").setTextKey(titleKey);
+    if (const Widget title = member("m_pTextTitle"); titleKey && title.as<engine::LabelBMFont>())
+        title.setTextKey(titleKey);
 
     if (engine::Node* area = m_webView ? nullptr : members().find("m_pLayerWeb"))
     {
