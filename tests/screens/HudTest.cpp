@@ -444,6 +444,26 @@ TEST_F(VisitHudTest, LeavesALabelOrFrameAsTheLayoutDrawsItWhereItsPartnerIsMissi
     engine::MissingContent::take(); // The members and the key that this layout leaves out.
 }
 
+TEST_F(VisitHudTest, ANameIsWrittenAloneAndOnlyOnATtfLabel)
+{
+    // The visited player's label carries a key with a colour; the own name sits on a bitmap-font label.
+    addLayout("visit", R"(<group>
+        <CCLabelTTF name="m_pTextmain_otherplayer_name" text="h_heroguide_name" fontSize="20"/>
+        <label name="m_pTextPlayerName" text="Layout name"/>
+    </group>)");
+    forgetFoundFiles();
+    hud.showUI();
+    const auto* visited = hud.member("m_pTextmain_otherplayer_name").as<engine::LabelTTF>();
+    ASSERT_NE(visited, nullptr);
+    const engine::Color3 layoutColour = visited->getColor();
+
+    arrive("Maren");
+    EXPECT_EQ(visited->getString(), "Maren");
+    EXPECT_EQ(visited->getColor(), layoutColour);
+    EXPECT_EQ(hud.member("m_pTextPlayerName").text(), "Layout name");
+    engine::MissingContent::take(); // The members that this layout leaves out.
+}
+
 TEST_F(VisitHudTest, OffersARaidOnlyFromAVenue)
 {
     EXPECT_FALSE(hud.member("m_pBtnAttack").isVisible());

@@ -1,6 +1,7 @@
 #include "screens/hud/VisitUI.h"
 
 #include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/labels/LabelTTF.h"
 #include "city/CVisitCityManager.h"
 #include "net/MessageReader.h"
 #include "player/Player.h"
@@ -19,6 +20,13 @@ void showNumber(const Widget& label, long long number)
     auto* bitmap = label.as<engine::LabelBMFont>();
     if (const TextInfo* style = bitmap ? TextConfigManager::singleton()->tryGetConfig(label.ownKey()) : nullptr)
         style->applyTo(bitmap, std::to_string(number).c_str());
+}
+
+// A name is text alone, on a TTF label, in the style that the layout gives it.
+void showName(const Widget& label, const std::string& name)
+{
+    if (auto* ttf = label.as<engine::LabelTTF>())
+        ttf->setString(name);
 }
 
 // The frame goes with its icon: a layout without the icon keeps the frame it draws.
@@ -56,12 +64,12 @@ void VisitUI::initPlayerInfo(const MessageReader& info)
     const std::string name = info.text(4, kNameSize);
     const int power = info.i32(68);
     m_targetPlayerId = info.i64(48);
-    member("m_pTextmain_otherplayer_name").setText(name.empty() ? textOf("i_player_nemo") : SSString(name));
+    showName(member("m_pTextmain_otherplayer_name"), name.empty() ? textOf("i_player_nemo").str() : name);
     showNumber(member("m_pTextFightNumPlayer"), power);
     showMedal(member("m_pImgMeritIconPlayer"), member("m_sprite_frame_player"), power);
 
     const Player& visitor = *GetMainPlayer();
-    member("m_pTextPlayerName").setText(visitor.GetName());
+    showName(member("m_pTextPlayerName"), visitor.GetName());
     showNumber(member("m_pTextFightNum"), visitor.GetBattlePower());
     showMedal(member("m_pImgMeritIcon"), member("m_sprite_frame"), visitor.GetBattlePower());
 }
