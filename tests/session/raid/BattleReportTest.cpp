@@ -58,10 +58,11 @@ TEST_F(BattleReportTest, TheResultIsKeptUntilTheNext)
 {
     MessageWriter won = serverFrame(2667, 112).i32(4, 4).u8(8, 2).u8(9, 77).i32(12, 500).i32(16, 400).i32(28, 60);
     won.i16(32, -1).i16(34, 3).i16(36, 4).i16(38, 5).i16(40, 6).i32(104, 7).i16(108, 8).i16(110, 9);
-    server.deliver(won.u8(42, 200).i32(48, 1).i32(52, 10).i32(96, 2).i32(100, 20));
+    server.deliver(won.u8(42, 200).i32(44, -3).i32(48, 1).i32(52, 10).i32(92, 70).i32(96, 2).i32(100, 20));
     BattleResultGain gain;
     result->getGain(gain);
-    EXPECT_THAT(gain, FieldsAre(500, 400, -1, 60, 7, 9, ElementsAre(FieldsAre(1, 10), _, _, _, FieldsAre(2, 20))));
+    EXPECT_THAT(gain,
+                FieldsAre(500, 400, -1, 60, 7, 9, ElementsAre(FieldsAre(-3, 1, 10), _, _, _, FieldsAre(70, 2, 20))));
     EXPECT_THAT(
         (std::vector{result->getStarNum(), result->getPercent(), result->getArenaPoint(), result->getComboPoint(),
                      result->getComb(), result->getOrbitTokens(), result->getArenaToken(), result->getDropNum()}),

@@ -83,3 +83,13 @@ TEST_F(BattleSetupTest, CountsAreCutToWhatTheFrameHolds)
     EXPECT_EQ(session->getConsortiaFlag(0), nullptr);
     EXPECT_EQ(world().getDefenderAliveCount(), 0);
 }
+
+TEST_F(BattleSetupTest, TheCityCentresCellIsKeptUntilAnotherCentreIsPlaced)
+{
+    EXPECT_EQ(session->getCityCenterCell(), (CellPos{-1, -1}));
+    begin(2, {buildings({{1, kGoldStore, {30, 30}}, {2, kTownHall, {20, 24}}, {3, kWall, {40, 40}}})});
+    EXPECT_EQ(session->getCityCenterCell(), (CellPos{20, 24}));
+
+    begin(2, {buildings({{4, kGoldStore, {50, 50}}})});
+    EXPECT_EQ(session->getCityCenterCell(), (CellPos{20, 24}));
+}

@@ -98,6 +98,7 @@ public:
     // What is left of the cool-down, in ms. It means nothing while the spell's cast time is 0.
     unsigned getStrageCd(const CLIENT_STRATEGY_DATA& spell) const;
     CConsortiaFlag* getConsortiaFlag(int index) const { return m_setup.army().flag(index); }
+    const CellPos& getCityCenterCell() const { return m_setup.city().getCityCenterCell(); }
 
     // Each is offered the fractional cell of a tap, and tells whether it took it for what the HUD has selected.
     bool pushHero(const engine::Point& tap);

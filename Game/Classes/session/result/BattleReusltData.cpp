@@ -82,7 +82,7 @@ void readGain(const MessageReader& msg, int dropCount, BattleResultGain& gain)
     gain.gold = msg.i16(110);
     const auto drops = msg.records(/*first*/ 44, /*size*/ 12, std::min<int64_t>(dropCount, std::ssize(gain.drops)));
     for (size_t i = 0; i < drops.size(); ++i)
-        gain.drops[i] = {.itemId = drops[i].i32(4), .count = drops[i].i32(8)};
+        gain.drops[i] = {.reserved = drops[i].i32(0), .itemId = drops[i].i32(4), .count = drops[i].i32(8)};
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 
 struct BattleResultDrop
 {
+    int reserved = 0; // Carried as the server sends it.
     int itemId = 0;
     int count = 0;
 };

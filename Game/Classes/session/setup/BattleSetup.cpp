@@ -58,6 +58,6 @@ void BattleSetup::read(MsgId id, const MessageReader& msg)
 void BattleSetup::reset()
 {
     clearBattleWorld();
-    m_city = {};
+    m_city.clear();
     m_army.clear();
 }

@@ -30,6 +30,7 @@ public:
 
     AttackerArmy& army() { return m_army; }
     const AttackerArmy& army() const { return m_army; }
+    const DefenderCity& city() const { return m_city; }
 
 private:
     DefenderCity m_city;

@@ -87,6 +87,16 @@ void DefenderCity::_addBuilding(const MSG_RESP_BUILDINFO_TEMP& info)
     if (!building->isNonNormalBuilding() && info.type != building_type::kWall)
         world->setDefenderAliveCount(world->getDefenderAliveCount() + 1);
     world->joinToy(cell.x, cell.y, std::move(building));
+    if (CToy::isCityCenter(info.type))
+        m_cityCenter = cell;
+}
+
+void DefenderCity::clear()
+{
+    m_heroByBase.clear();
+    m_towerHeroes.clear();
+    m_trapEffects.clear();
+    m_defendCells.clear();
 }
 
 void DefenderCity::_stationHero(const CToy& base, const CellPos& cell)

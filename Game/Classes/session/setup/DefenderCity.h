@@ -21,6 +21,12 @@ public:
     void onMsgBuildInfo(const MessageReader& msg);
     void onMsgDefenderHero(const MessageReader& msg);
 
+    // Where the defender's city centre stands; (-1, -1) until one is placed.
+    const CellPos& getCityCenterCell() const { return m_cityCenter; }
+
+    // Forgets the tables of a battle. The city centre's cell stays until another is placed.
+    void clear();
+
 private:
     struct TowerHero
     {
@@ -36,4 +42,5 @@ private:
     std::map<int, std::vector<TowerHero>> m_towerHeroes; // By building index.
     std::map<int, PitEffectData> m_trapEffects;          // By building type id.
     std::map<int, CellPos> m_defendCells;                // By hero type id.
+    CellPos m_cityCenter{-1, -1};
 };
