@@ -94,6 +94,7 @@ private:
 
 Document LoadTiXmlCodument(const char* path, bool notify)
 {
+    // The notice is put back afterwards: left off, a quiet read would hide every missing picture after it.
     const bool noticeWasOn = engine::Files::missingFileNotice();
     engine::Files::setMissingFileNotice(notify);
     Document document = path ? parseFile(path) : nullptr;

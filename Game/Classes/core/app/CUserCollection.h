@@ -27,12 +27,17 @@ public:
     void sendStatisticsMessage(ENUM_GAMELADER step, int newbie = 0);
     // Asks the host until it has an answer.
     const std::string& getUserDeviceInfo();
+    // Nothing sets the language, and nothing reads whether the collection is open.
+    const std::string& getLanguage() const { return m_language; }
+    void setOpen(bool open) { m_open = open; }
 
 private:
     std::string m_deviceInfo;
+    std::string m_language;
     std::string m_cookieId; // A digest, so that the device id itself is never sent.
     std::int32_t m_sessionId = 0;
     std::optional<std::int32_t> m_lastReportMs;
+    bool m_open = false;
 };
 
 // The regional package key, for the host.

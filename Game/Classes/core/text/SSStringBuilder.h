@@ -7,6 +7,8 @@ class SSStringBuilder
 {
 public:
     explicit SSStringBuilder(int initialCapacity = 64) { m_bytes.reserve(initialCapacity); }
+    // The limit is only kept: the buffer grows as far as the appends take it.
+    SSStringBuilder(int initialCapacity, int limit) : SSStringBuilder(initialCapacity) { m_limit = limit; }
 
     SSStringBuilder& Append(char byte) { return Append(std::string_view(&byte, 1)); }
     SSStringBuilder& Append(const char* text, int maxBytes = INT_MAX);
@@ -26,4 +28,5 @@ public:
 
 private:
     std::string m_bytes;
+    int m_limit = 0;
 };
