@@ -1,4 +1,5 @@
 // The world's queues, counts and queries, the raid's result and the unit factory.
+#include "battle/units/CActiveToy.h"
 #include "battle/units/CBattleToyFactory.h"
 #include "support/battle/BattleTest.h"
 
@@ -157,6 +158,22 @@ TEST_F(BattleWorldRules, TheFactoryPicksTheClassByIdAndGivesBuildingSitesNoAI)
 
     EXPECT_TRUE(create(kArrowTower)->getAI());
     EXPECT_FALSE(create(kArrowTower, /*underConstruction*/ true)->getAI());
+}
+
+TEST_F(BattleWorldRules, ASoldierGivesItsFixedAnswers)
+{
+    auto toy = world.make(E_TOY_TYPE::Soldier, kSwordsman, kAttacker);
+    const auto& soldier = dynamic_cast<CActiveToy&>(*toy);
+    EXPECT_EQ(soldier.getClass(), TOY_CLASS_TYPE::Soldier);
+    EXPECT_TRUE(soldier.canBeBeatBack());
+    const int zeros[] = {soldier.getModelTitle(),
+                         soldier.doGetPreferTargetMod(),
+                         soldier.getIsCastIdle(),
+                         soldier.getAttackCount(),
+                         soldier.getHeadPriority(),
+                         soldier.getEnterFlay(),
+                         dynamic_cast<CActiveToy&>(*toy).addBuff(1)};
+    EXPECT_THAT(zeros, testing::Each(0));
 }
 
 TEST_F(BattleWorldRules, AUnitThatTheTablesLackIsRefusedAndHarmless)

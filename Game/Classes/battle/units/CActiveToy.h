@@ -43,6 +43,16 @@ public:
     int getDeadSound() const override;
     int getBirthSound() const override;
 
+    // A soldier has no title, target bias, cast pose, attack count, head priority, entry flight or buff of its own.
+    virtual int getModelTitle() const { return 0; }
+    virtual int doGetPreferTargetMod() const { return 0; }
+    virtual int getIsCastIdle() const { return 0; }
+    virtual int getAttackCount() const { return 0; }
+    virtual int getHeadPriority() const { return 0; }
+    virtual int getEnterFlay() const { return 0; }
+    using CWalkingToy::addBuff;
+    virtual int addBuff(int) { return 0; }
+
 private:
     const SoldierConfig* m_kind = nullptr;
     const SoldierConfigLV* m_config = nullptr;
