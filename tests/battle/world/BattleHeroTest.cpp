@@ -2,6 +2,8 @@
 #include "battle/ai/CTratic.h"
 #include "support/battle/BattleTest.h"
 
+#include <algorithm>
+
 using namespace fixture;
 
 namespace
@@ -41,6 +43,23 @@ TEST_F(BattleHero, GrowsWithItsLevel)
     const CToy* hero = addHeroWithoutAI({.level = 4}, kAttacker);
     EXPECT_EQ(hero->getDamage(ATTR_COUNT::Battle), 107);
     EXPECT_EQ(hero->getHp(), 2241);
+}
+
+TEST_F(BattleHero, ItsLayModeDecidesWhetherItMakesAReleaseFormationAndWhetherThatKeepsToTheDeployArea)
+{
+    // The deploy area is the strip x < 14; none of these heroes leads a troop.
+    const auto layCells = [&](std::optional<E_LAY_TROOP> mode, const CellPos& cell) {
+        CToy* hero = addHeroWithoutAI({.layMode = mode}, kAttacker, cell);
+        std::vector<CellPos> out;
+        hero->createLayQueue(hero, out);
+        return out;
+    };
+    EXPECT_TRUE(layCells(std::nullopt, {7, 20}).empty());
+    EXPECT_TRUE(layCells(E_LAY_TROOP::Attack, {40, 20}).empty());
+    EXPECT_FALSE(layCells(E_LAY_TROOP::Attack, {7, 40}).empty());
+    const std::vector<CellPos> anywhere = layCells(E_LAY_TROOP::Defend, {40, 60});
+    ASSERT_FALSE(anywhere.empty());
+    EXPECT_TRUE(std::ranges::all_of(anywhere, [](const CellPos& cell) { return cell.x >= 14; }));
 }
 
 TEST_F(BattleHero, ADefenderGainsRageFromTheFirstBlowOnAndARaiderOnlyFromBlows)

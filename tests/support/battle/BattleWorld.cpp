@@ -72,6 +72,8 @@ std::unique_ptr<CToy> BattleWorld::makeHero(const HeroSpec& spec, CAMP_TYPE camp
     auto hero = factory->createToy(E_TOY_TYPE::Hero, info.heroId, info.level, camp, /*underConstruction*/ false, arena,
                                    info.skillLevel);
     hero->init(info.heroId, info.level, camp, info.quality, info.star);
+    if (spec.layMode)
+        static_cast<CHeroToy&>(*hero).setLayTroop(*spec.layMode);
     hero->setBaseInfo(&info);
     factory->bindModel(hero.get(), E_TOY_TYPE::Hero);
     return hero;

@@ -2,6 +2,7 @@
 // The tables load once in a process, so all the worlds of a test use the same ones.
 #pragma once
 
+#include "battle/units/CHeroToy.h"
 #include "battle/units/CToy.h"
 #include "battle/units/MSG_BATTLE_HERO_INFO.h"
 #include "battle/world/BattleStateHash.h"
@@ -25,6 +26,7 @@ struct HeroSpec
     int passiveId = 0;
     int soldierId = fixture::kSwordsman;
     int soldierCount = 0;
+    std::optional<E_LAY_TROOP> layMode = std::nullopt; // Set before the hero's troop is given.
 };
 
 class BattleWorld : private IToyManagerListener

@@ -65,10 +65,11 @@ bool CHeroToy::setBaseInfo(const MSG_BATTLE_HERO_INFO* info)
     if (info->soldierCount != 0)
     {
         createRetinues(info->soldierId, info->soldierLevel, info->soldierCount, getCamp());
-        onCreateLayTroop();
+        setLayTroop(getCamp() == CAMP_TYPE::Attacker ? E_LAY_TROOP::Attack : E_LAY_TROOP::Defend);
     }
     if (info->passiveSkillId != 0)
         addPassiveSkill(info->passiveSkillId);
+    onCreateLayTroop();
     onInitRage();
     onInformation();
     return true;
@@ -94,8 +95,10 @@ void CHeroToy::onEnterScence()
 
 void CHeroToy::onCreateLayTroop()
 {
+    if (m_layMode != E_LAY_TROOP::Attack && m_layMode != E_LAY_TROOP::Defend)
+        return;
     m_formation = std::make_unique<CLayChoiceMatrix>();
-    m_formation->setIngorePosteEnable(getCamp() != CAMP_TYPE::Attacker);
+    m_formation->setIngorePosteEnable(m_layMode == E_LAY_TROOP::Defend);
     m_pacing = std::make_unique<CLayTroopIinterval>();
 }
 

@@ -10,6 +10,14 @@ struct HeroConfig;
 struct HeroConfigQty;
 struct HeroConfigStar;
 
+// How a hero's troop is released: an attacker's inside the deploy area, a defender's anywhere.
+enum class E_LAY_TROOP
+{
+    None = 0,
+    Attack = 1,
+    Defend = 2,
+};
+
 class CHeroToy : public CWalkingToy
 {
 public:
@@ -20,6 +28,8 @@ public:
     // Gives the hero its skills and its troop.
     bool setBaseInfo(const MSG_BATTLE_HERO_INFO* info) override;
     void onEnterScence() override;
+    // Takes effect when the release formation is next made.
+    virtual void setLayTroop(E_LAY_TROOP mode) { m_layMode = mode; }
 
     const HeroConfig* getBaseConfig() const { return m_config; }
     int getTypeID() const override;
@@ -124,6 +134,7 @@ private:
 
     int m_retinueTypeId = 0;
     int m_retinueLevel = 0;
+    E_LAY_TROOP m_layMode = E_LAY_TROOP::None;
     std::unique_ptr<ILayChoice> m_formation;
     std::unique_ptr<ILayTroopWay> m_pacing;
     std::vector<CellPos> m_layCells;
