@@ -61,6 +61,30 @@ TEST_F(FirstScreen, ShowsThePercentageInEitherModeAndStaysInLoadingModeBackAtThe
     EXPECT_FALSE(login->member("m_pTextLoginInfo").isVisible());
 }
 
+TEST_F(FirstScreen, LeavesALabelOfAnotherKindAsTheLayoutHasIt)
+{
+    m_content.write("resource/ui/login.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <CCLabelTTF name="m_pTextPro" text="Layout percent" fontSize="20"/>
+        <CCLabelTTF name="m_pTextLoginInfo" text="Layout status" fontSize="20"/>
+        <CCLabelTTF name="m_pTextLoginHint" text="Layout tip" fontSize="20"/>
+    </CUILayer></layout>)");
+    launchConnected();
+    LoginUI* login = LoginUI::singleton();
+    login->setLoginTips("l_login_info_500");
+    login->onSetLoadPercent(50);
+
+    for (const auto& [name, text] : {std::pair{"m_pTextPro", "Layout percent"},
+                                     {"m_pTextLoginInfo", "Layout status"},
+                                     {"m_pTextLoginHint", "Layout tip"}})
+    {
+        EXPECT_EQ(login->member(name).text(), text) << name;
+        EXPECT_TRUE(login->member(name).isVisible()) << name;
+    }
+    login->onEnterLoading();
+    EXPECT_TRUE(login->member("m_pTextLoginInfo").isVisible());
+    EXPECT_EQ(login->member("m_pTextLoginHint").text(), "Layout tip");
+}
+
 TEST_F(FirstScreen, TheSupportLinkNamesTheAccountAndTheDevice)
 {
     m_java.answer("getDeviceInfo", "Tab&Co");

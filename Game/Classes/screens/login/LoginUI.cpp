@@ -1,5 +1,6 @@
 #include "screens/login/LoginUI.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "core/UrlFormat.h"
 #include "core/app/GameLogic.h"
 #include "core/app/LocalFiles.h"
@@ -65,8 +66,9 @@ void LoginUI::initData()
 {
     if (m_loadingBar)
         m_loadingBar->setPercentage(0);
-    members().hide({"m_pTextLoginHint", "m_pTextPro"});
-    member("m_pTextLoginInfo").setText(SSString());
+    label("m_pTextLoginHint").hide();
+    label("m_pTextPro").hide();
+    label("m_pTextLoginInfo").setText(SSString());
     updateVerson();
     engine::KeypadDispatcher::shared().addDelegate(this);
     m_delayCaller = DelayCaller::callOnce([this] { autoConnect(); }, kAutoConnectDelayMs);
@@ -86,27 +88,29 @@ void LoginUI::setLoginTips(const std::string& textKey)
 void LoginUI::setLoginTips(const TextInfo& text)
 {
     if (isVisible())
-        member("m_pTextLoginInfo").format(text.m_sText).show();
+        label("m_pTextLoginInfo").format(text.m_sText).show();
 }
 
 void LoginUI::updateVerson()
 {
-    member("m_pTextVersion").format(VersionManager::singleton()->GetVersion());
+    label("m_pTextVersion").format(VersionManager::singleton()->GetVersion());
 }
 
 void LoginUI::onEnterLoading()
 {
-    members().hide({"m_playerHide", "m_pTextLoginInfo"});
-    members().show({"m_pTextPro", "m_pTextLoginHint"});
+    member("m_playerHide").hide();
+    label("m_pTextPro").show();
+    label("m_pTextLoginHint").show();
+    label("m_pTextLoginInfo").hide();
     const std::vector<TextInfo>& tips = TextConfigManager::singleton()->getTipsConfigList();
     if (!tips.empty())
-        member("m_pTextLoginHint").format(tips[static_cast<size_t>(lrand48()) % tips.size()].m_sText);
+        label("m_pTextLoginHint").format(tips[static_cast<size_t>(lrand48()) % tips.size()].m_sText);
     AudioManager::singleton()->PlayEffect(kLoadingSound);
 }
 
 void LoginUI::onSetLoadPercent(float percent)
 {
-    member("m_pTextPro").format(static_cast<int>(percent));
+    label("m_pTextPro").format(static_cast<int>(percent));
     if (m_loadingBar)
         m_loadingBar->setPercentage(percent / 100);
 }
@@ -121,6 +125,12 @@ void LoginUI::onChatButtonClicked()
                                                    GetMainPlayer()->GetName(), UrlArgument::verbatim(device.view())}),
                kSupportLinkMax);
     OpenUrl::open_url(link.c_str());
+}
+
+Widget LoginUI::label(std::string_view name) const
+{
+    const Widget found = member(name);
+    return found.as<engine::LabelBMFont>() ? found : Widget();
 }
 
 void LoginUI::updateAccount()

@@ -48,6 +48,8 @@ private:
 
     void autoConnect();
     void onEnterButtonClicked();
+    // The screen's labels are bitmap-font labels: one of another kind is left as the layout has it.
+    Widget label(std::string_view name) const;
 
     engine::Ref<C9ScaleSpritePorgress> m_loadingBar;
     engine::WeakRef<CUITextEditor> m_pTextInput;
