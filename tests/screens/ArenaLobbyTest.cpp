@@ -60,6 +60,32 @@ TEST_F(ArenaLobbyTest, TheSelectionStaysOnItsCellWhenTheOpponentsChange)
     EXPECT_THAT(fight(), IsEmpty());
 }
 
+// Every refresh shows what it fills, also what something else has hidden.
+TEST_F(ArenaLobbyTest, TheArenaInformationShowsTheLabelsItFillsAndTheOpponentsFigures)
+{
+    const char* filled[] = {"m_pTextTitle",
+                            "m_pTextMyCupValue",
+                            "m_pTxtSeasonTip",
+                            "m_pTextWinningStreakTip",
+                            "m_pTextWinningStreakValue",
+                            "m_pTextVictoryTip",
+                            "m_pTextVictoryValue",
+                            "m_pTextFailTip",
+                            "m_pTextFailValue",
+                            "m_pTextChangellengeTip",
+                            "m_pTextChangellengeValue",
+                            "m_pTextChallengeTimeTip",
+                            "m_pTextCdTime",
+                            "m_pTxtFreshGemNum",
+                            "m_pImgHeroFigure_1",
+                            "m_pImgHeroFigure_4"};
+    for (const char* name : filled)
+        shown(name).hide();
+    m_server->deliver(arenaInfo(5));
+    for (const char* name : filled)
+        EXPECT_TRUE(shown(name).isVisible()) << name;
+}
+
 TEST_F(ArenaLobbyTest, NobodyFightsWhileTheSeasonIsSettled)
 {
     m_server->deliver(serverFrame(2711, 104).i32(4, /*seconds left*/ 0));

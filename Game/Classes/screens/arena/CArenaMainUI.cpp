@@ -119,10 +119,13 @@ void CArenaMainUI::updateAllUI()
 {
     if (!isVisible())
         return;
+    // The captions have their texts from the binding; each refresh shows them again.
+    member("m_pTextTitle").show();
     showAllCell();
     showMyInfo();
     showMyChallengeInfo();
     showFreshInfo();
+    member("m_pTxtFreshGemNum").show();
     showRewardCanGetNum();
 }
 
@@ -132,11 +135,14 @@ void CArenaMainUI::showMyInfo()
     member("m_pTextWinningStreakValue").format(arena().getCombo());
     member("m_pTextVictoryValue").format(arena().getWinNum());
     member("m_pTextFailValue").format(arena().getLoseNum());
+    members().show({"m_pTextMyCupValue", "m_pTxtSeasonTip", "m_pTextWinningStreakTip", "m_pTextWinningStreakValue",
+                    "m_pTextVictoryTip", "m_pTextVictoryValue", "m_pTextFailTip", "m_pTextFailValue"});
 }
 
 void CArenaMainUI::showMyChallengeInfo()
 {
     member("m_pTextChangellengeValue").format(arena().getRacingNum());
+    members().show({"m_pTextChangellengeTip", "m_pTextChangellengeValue"});
     member("m_pBtnFighting").setEnabled(m_selected != kNoSelection);
 }
 
@@ -154,6 +160,7 @@ void CArenaMainUI::showFreshInfo()
         countdown.setTextKey("a_m_countdown_full");
     else
         countdown.localise().runAction(CTimeCounterAction::create(seconds, 0, kCountdownUnits));
+    members().show({"m_pTextChallengeTimeTip", "m_pTextCdTime"});
 }
 
 void CArenaMainUI::showRewardCanGetNum()
@@ -192,6 +199,7 @@ void CArenaMainUI::iniSingleCell(int index, const ArenaEnemyInfo& enemy)
     _cellMember("m_pTextPlayerName_", index)
         .format(opponentName(enemy.name))
         .setColor(ClientGlobalManager::singleton()->getHeroQualityType(heroType).color);
+    _cellMember("m_pImgHeroFigure_", index).show();
 }
 
 void CArenaMainUI::clickEnemyCell(int index)
