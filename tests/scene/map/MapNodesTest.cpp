@@ -70,6 +70,11 @@ TEST_F(MapNodes, ATapFindsTheNodeOnItsCell)
     tap(screenPointOf(*map, 42, 39));
     tap(screenPointOf(*map, 43, 39));
     EXPECT_EQ(found, (std::vector<INode*>{node, nullptr}));
+
+    // The look-up by the picture's size, which a tap may fall back to, finds nothing even on the node's own cell.
+    Point cell;
+    int area = IMap::kNoArea;
+    EXPECT_EQ(map->GetNodeByNodeSize(map->GetMapPositionByCell(0, 40.5f, 40.5f, false), &cell, &area), nullptr);
 }
 
 TEST_F(MapNodes, ThePatchOfEarthFitsTheFootprintAndMovesWithIt)

@@ -2,6 +2,7 @@
 
 #include "Engine/input/TouchDispatcher.h"
 #include "core/CellPos.h"
+#include "scene/map/ModifyableMap.h"
 #include "support/MapTest.h"
 
 #include <gmock/gmock.h>
@@ -282,6 +283,29 @@ TEST_F(MapTouch, TheHomeMapGivesOneTapToItsClickEvent)
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_TRUE(isNear(clicks[0], {40.5f, 45.5f}, 0.1f));
     EXPECT_TRUE(taps.empty());
+}
+
+// The home map keeps each handler of a node move that it is given, though no move raises them, and notes the end of a
+// move, as clearing its nodes makes one.
+TEST_F(MapTouch, TheHomeMapKeepsItsNodeMoveHandlersAndNotesAMovesEnd)
+{
+    open(kHomeMap);
+    auto* home = dynamic_cast<ModifyableMap*>(map);
+    ASSERT_TRUE(home);
+    std::vector<std::string> calls;
+    IMap& any = *map;
+    any.SetMoveNodeBeginEvent([&](INode*) { calls.emplace_back("begin"); });
+    any.SetNodeMovingEvent([&](INode*, bool allowed) { calls.emplace_back(allowed ? "allowed" : "refused"); });
+    any.SetMoveNodeEndEvent([&](INode*, bool, bool*) { calls.emplace_back("end"); });
+    ASSERT_TRUE(home->GetMoveNodeBeginEvent() && home->GetNodeMovingEvent() && home->GetMoveNodeEndEvent());
+    home->GetMoveNodeBeginEvent()(nullptr);
+    home->GetNodeMovingEvent()(nullptr, false);
+    home->GetMoveNodeEndEvent()(nullptr, true, nullptr);
+    EXPECT_THAT(calls, testing::ElementsAre("begin", "refused", "end"));
+
+    EXPECT_FALSE(home->IsMoveEnded());
+    map->ClearNode(true);
+    EXPECT_TRUE(home->IsMoveEnded());
 }
 
 TEST_F(MapTouch, AnOverlayOfTheHomeMapKeepsItsTouchAndHoldsTheView)

@@ -26,6 +26,8 @@ public:
     using FrameEvent = std::function<void(float seconds)>;
     using AccelerateEvent = std::function<void(float x, float y)>;
     using ClickEvent = std::function<void(float cellX, float cellY)>;
+    using MoveNodeBeginEvent = std::function<void(INode* node)>;
+    using NodeMovingEvent = std::function<void(INode* node, bool allowed)>;
     using MoveNodeEndEvent = std::function<void(INode* node, bool placed, bool* handled)>;
 
     // The area of a point on a map that has none.
@@ -55,8 +57,10 @@ public:
     virtual void SetAccelerateEvent(AccelerateEvent event) = 0;
     // The home map gives its next tap to this, and not to the buildings.
     virtual void SetClickEvent(const ClickEvent& /*event*/) {}
-    // No map drags nodes any more, so none raises it; the home map keeps it.
+    // No map drags nodes any more, so none raises these; the home map keeps them.
+    virtual void SetMoveNodeBeginEvent(const MoveNodeBeginEvent& /*event*/) {}
     virtual void SetMoveNodeEndEvent(const MoveNodeEndEvent& /*event*/) {}
+    virtual void SetNodeMovingEvent(const NodeMovingEvent& /*event*/) {}
 
     // Geometry. An area that the map does not have is all zeros.
     virtual int GetMapWidth() const = 0;

@@ -113,6 +113,7 @@ void ModifyableMap::ClearNode(bool cleanup)
 
 void ModifyableMap::_MoveNodeEnd()
 {
+    m_moveEnded = true;
     _endGesture();
     m_nodeBase->removeFromParent();
     if (m_arrowTip)

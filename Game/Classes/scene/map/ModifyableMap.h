@@ -17,7 +17,15 @@ public:
     ~ModifyableMap() override;
 
     void SetClickEvent(const ClickEvent& event) override { m_clickEvent = event; }
+    void SetMoveNodeBeginEvent(const MoveNodeBeginEvent& event) override { m_moveNodeBeginEvent = event; }
     void SetMoveNodeEndEvent(const MoveNodeEndEvent& event) override { m_moveNodeEndEvent = event; }
+    void SetNodeMovingEvent(const NodeMovingEvent& event) override { m_nodeMovingEvent = event; }
+    // The handlers kept for a node move; nothing raises them.
+    const MoveNodeBeginEvent& GetMoveNodeBeginEvent() const { return m_moveNodeBeginEvent; }
+    const MoveNodeEndEvent& GetMoveNodeEndEvent() const { return m_moveNodeEndEvent; }
+    const NodeMovingEvent& GetNodeMovingEvent() const { return m_nodeMovingEvent; }
+    // Whether a node move has ended since the map was made.
+    bool IsMoveEnded() const { return m_moveEnded; }
     // Locks the view while something is being dragged or pressed.
     void SetMoveNodeStatus(bool moving);
     void SetAdditionalBase(INode* node, AdditionalBase* base) override;
@@ -58,7 +66,10 @@ private:
     Gesture m_gesture;
     bool m_moveStatus = false;
     ClickEvent m_clickEvent;
+    MoveNodeBeginEvent m_moveNodeBeginEvent;
     MoveNodeEndEvent m_moveNodeEndEvent;
+    NodeMovingEvent m_nodeMovingEvent;
+    bool m_moveEnded = false;
 
     engine::WeakRef<AdditionalBase> m_additionalBase;
     engine::Ref<NodeBase> m_nodeBase;

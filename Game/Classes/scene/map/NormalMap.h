@@ -82,6 +82,11 @@ public:
 
     // Also gives the fractional cell and its area; without areas, the point itself and kNoArea.
     INode* GetNodeByPoint(const engine::Point& point, engine::Point* cell, int* area) const;
+    // No node is found by its picture's size.
+    INode* GetNodeByNodeSize(const engine::Point& /*point*/, engine::Point* /*cell*/, int* /*area*/) const
+    {
+        return nullptr;
+    }
     // Where a node stands on a cell, and its drawing order there.
     engine::Point GetMapPositionByBase(int area, int x, int y, const NodeInfo& info, int* zOrder) const;
     void AddNodeBase(INode* node);
@@ -141,7 +146,9 @@ private:
 
     int _cellKey(int area, int x, int y) const;
     std::vector<int> _footprintKeys(INode* node, int area, int baseKey) const;
-    bool _AddNodeToCell(int area, int x, int y, INode* node);
+    bool _AddNodeToCell(int area, int x, int y, INode* node) { return _AddNodeToCell2(area, x, y, node, false); }
+    // With `noClaim` the node is placed and checked, and gets its patch, but books no cell.
+    bool _AddNodeToCell2(int area, int x, int y, INode* node, bool noClaim);
     void SetNodeBaseInfo(INode* node) const;
     bool CheckNodeBase(INode* node, int cellsX, int cellsY) const;
 

@@ -62,7 +62,7 @@ bool NormalMap::AddNodeToCell(int area, int x, int y, INode* node, NodeData* dat
 }
 
 // A node that is refused still moves to the cell, but claims nothing.
-bool NormalMap::_AddNodeToCell(int area, int x, int y, INode* node)
+bool NormalMap::_AddNodeToCell2(int area, int x, int y, INode* node, bool noClaim)
 {
     NodePlacement& place = node->placement;
     node->setPosition(GetMapPositionByBase(area, x, y, *node->GetNodeInfo(), &place.mapZOrder));
@@ -74,6 +74,8 @@ bool NormalMap::_AddNodeToCell(int area, int x, int y, INode* node)
         return false;
 
     AddNodeBase(node);
+    if (noClaim)
+        return true;
     for (const int key : _footprintKeys(node, area, place.baseCellKey))
         m_nodesByCell[key] = node;
     return true;
