@@ -1,11 +1,14 @@
 #include "ModelTest.h"
 
+#include "Engine/layout/Layout.h"
 #include "Engine/nodes/sprites/RenderBatchNode.h"
 #include "data/city/BuildConfigManager.h"
 #include "scene/models/CBuildFocusCircle.h"
 #include "scene/models/CBuildMenuBar.h"
+#include "scene/models/CBuildMenuItem.h"
 #include "scene/models/CSceneLine.h"
 #include "scene/models/ModelHelpers.h"
+#include "scene/models/tMenuBarInfo.h"
 #include "ui/actions/CTimeCounterAction.h"
 
 using engine::Node;
@@ -205,6 +208,27 @@ TEST_F(BuildModel, TheMenuFollowsTheBuildingRoutesTapsAndRemovesItself)
     m_tower->hideMenuBar();
     advance();
     EXPECT_EQ(m_tower->getMenuBarNode()->getChildrenCount(), 0) << "a menu without a layout goes too";
+}
+
+// A button's price takes the style that its label's layout text names; without that style in the text table the label
+// stays as the layout has it.
+TEST_F(BuildModel, AMenuPriceTakesItsLabelsStyleOrLeavesTheLabelAsItIs)
+{
+    const tMenuBarInfo priced{kIcon, "b_name_town_hall", kIcon, "500", false, nullptr};
+    const engine::Ref<CBuildMenuItem> styled = CBuildMenuItem::getItem();
+    styled->init(priced);
+    EXPECT_EQ(named(styled, "m_pTextBoostCost").text(), "500");
+
+    m_content.write("resource/building/build_menu_button.ccbi", R"(<layout><touchArea size="230,200">
+        <label name="m_pTextBoostCost" text="layout price" color="#102030"/>
+    </touchArea></layout>)");
+    engine::Layout::forgetAll();
+    const engine::Ref<CBuildMenuItem> plain = CBuildMenuItem::getItem();
+    plain->init(priced);
+    const Widget cost = named(plain, "m_pTextBoostCost");
+    EXPECT_TRUE(cost.isVisible());
+    EXPECT_EQ(cost.text(), "layout price");
+    EXPECT_EQ(cost.as<engine::Tintable>()->getColor(), (engine::Color3{16, 32, 48}));
 }
 
 TEST_F(BuildModel, ThePictureForDialogsShowsTheBuildingAlone)

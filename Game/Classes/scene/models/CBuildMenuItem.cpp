@@ -1,6 +1,7 @@
 #include "scene/models/CBuildMenuItem.h"
 
 #include "Engine/nodes/labels/LabelBMFont.h"
+#include "data/text/TextConfigManager.h"
 #include "scene/models/ModelHelpers.h"
 #include "scene/models/tMenuBarInfo.h"
 #include "ui/layout/UIMembers.h"
@@ -37,7 +38,9 @@ void CBuildMenuItem::init(const tMenuBarInfo& entry)
     if (!hasCost)
         return;
     m_costIcon.setPicture(entry.extraIconPath);
-    m_cost.setText(SSString(entry.extraText));
+    // In the style that the layout's text names; a label whose text the table lacks stays as it is.
+    if (const TextInfo* style = TextConfigManager::singleton()->tryGetConfig(m_cost.ownKey()))
+        style->applyTo(m_cost.as<engine::LabelBMFont>(), entry.extraText.c_str());
     if (entry.isWarning)
         m_cost.setColor(kWarningColour);
 }
