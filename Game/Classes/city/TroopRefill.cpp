@@ -24,6 +24,8 @@ std::optional<TroopRefill> TroopRefill::of(int heroId)
                        .currency = static_cast<E_PayInfoType>(level->build.first),
                        .price = (maximum - count) * level->build.second,
                        .isTraining = soldier->isTrain(),
+                       // Mended: a training past its end, until the server's word comes, would show and price a
+                       // negative time left.
                        .secondsLeft = std::max(saturate<int>(soldier->getTrainDelateTime()), 0)};
 }
 
