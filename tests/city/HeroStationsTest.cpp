@@ -135,6 +135,22 @@ TEST_F(StationDialogs, AListSlotIsAsWideAsAHeroCellAndAsHighAsTheList)
         EXPECT_EQ(cell->getPosition().y, 0);
 }
 
+// A hero who leads no soldiers changes only the card's picture: the card still has a hero, which a tap sends away.
+TEST_F(StationDialogs, ACardKeepsItsHeroWhenTheNextOneLeadsNoSoldiers)
+{
+    const CCityController& camp = addBuilding({.type = 3});
+    sendHero(1, 0);
+    m_server->deliver(serverFrame(2601, 96).u8(8, 2).u8(11, 1).u8(12, 1).u8(17, 1));
+    station(1, camp, 1);
+    HeroDefanceSelect::singleton()->onShowDefanceSelectUI(camp.getIndexID());
+    station(2, camp, 1);
+
+    tap("hero_defender_select", "m_pBtnNormal_1");
+    ASSERT_LT(camp.getIndexID(), 10);
+    const std::string index = "0" + std::to_string(camp.getIndexID()) + "000000";
+    EXPECT_THAT(m_server->takeRequests(), ElementsAre("2981: ffffffff " + index + " 01000000"));
+}
+
 TEST_F(StationDialogs, ACardsRefillOffersOnlyWhatIsMissing)
 {
     const CCityController& camp = addBuilding({.type = 3});

@@ -26,17 +26,22 @@ void DefanceCellStruct::setBindHeroID(int heroId)
 {
     const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
     const SoldierInfo* soldier = hero ? hero->getActiveSoldier() : nullptr;
-    m_heroId = hero ? heroId : 0;
-    m_hasHero = soldier != nullptr;
-
     member("m_pBtnNormal_").setVisible(hero != nullptr);
     getEmptyButton().setVisible(!hero && m_isActive);
-    if (hero)
-        member("m_pImgDefenderIcon_").setPicture(hero->getHeroIconPath_L());
+    if (!hero)
+    {
+        m_heroId = 0;
+        m_hasHero = false;
+        return;
+    }
+    m_heroId = heroId;
+    member("m_pImgDefenderIcon_").setPicture(hero->getHeroIconPath_L());
+    // A hero without soldiers changes only the picture: the card still counts the hero that it had.
     if (soldier)
     {
         _showTroop(*hero, *soldier);
         _showValues(*hero);
+        m_hasHero = true;
     }
 }
 
