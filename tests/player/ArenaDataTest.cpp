@@ -55,6 +55,20 @@ TEST_F(ArenaDataTest, ClaimableLeaguesSortLast)
     EXPECT_THAT(leagueOrder(), ElementsAre(4, 1, 2, 3));
 }
 
+// With 150 cups league 1 can be claimed and ranks at 1000100, where league 2 stands with its score: one of them goes.
+TEST_F(PlayerDataTest, AClaimableLeagueRanksAMillionAboveItsScoreAndTheFirstOfARankStays)
+{
+    give("arena", R"(<a><ArenaBase ChallengeMax="5"/><ArenaLeague><l Lv="0"/><l Lv="1" Score="100"/>
+        <l Lv="2" Score="1000100"/><l Lv="3" Score="2000000"/></ArenaLeague></a>)");
+    CArenaDataManager& arena = *CArenaDataManager::singleton();
+    server.deliver(serverFrame(2701, 328).i32(12, 150));
+    server.deliver(serverFrame(2708, 8));
+    std::vector<int> levels;
+    while (const ArenaLeague* league = arena.getRewardData(levels.size()))
+        levels.push_back(league->lv);
+    EXPECT_THAT(levels, ElementsAre(1, 3));
+}
+
 TEST_F(ArenaDataTest, OnlyANotableRiseIsShownAndOnlyFor15Seconds)
 {
     for (const auto& [before, now, shown] :

@@ -141,13 +141,16 @@ int CArenaDataManager::getNumsOfCanGetReward() const
     return std::ranges::count_if(m_leagues, [this](const ArenaLeague& league) { return getRewardCanGet(&league); });
 }
 
+// A league that can be claimed is ranked a million points above its score, so those come after the others; of two
+// leagues of one rank the first stays. In 64 bits, so that a score near the top of the range does not wrap round.
 void CArenaDataManager::tidyLeague()
 {
-    std::map<std::pair<bool, int>, ArenaLeague> ordered;
+    constexpr int64_t kClaimableRaise = 1000000;
+    std::map<int64_t, ArenaLeague> ordered;
     for (const ArenaLeague& league : CArenaConfigMgr::singleton()->getAllArenaLeague())
     {
         if (league.lv != 0)
-            ordered.try_emplace({getRewardCanGet(&league), league.score}, league);
+            ordered.try_emplace(int64_t{league.score} + (getRewardCanGet(&league) ? kClaimableRaise : 0), league);
     }
     m_leagues.clear();
     for (const auto& [order, league] : ordered)
