@@ -1,4 +1,6 @@
 #include "session/screens/SquadUI.h"
+#include "Engine/io/Files.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "player/Player.h"
 #include "player/heroes/HeroDataManager.h"
 #include "player/squads/SquadMgr.h"
@@ -125,6 +127,38 @@ TEST_F(SquadUITest, NothingIsSentWithoutGemsOrWithoutHeroes)
     enterBattle();
     EXPECT_THAT(takeRequestIds(), IsEmpty());
     EXPECT_THAT(TipUIMgr::singleton()->standingTips(), Contains(textOf("message_10").str()));
+}
+
+// The force that the player has is shown white, whatever colour its key has; a refill within reach keeps its own.
+TEST_F(SquadUITest, AForceWithinReachIsWhiteAndACostWithinReachKeepsItsColour)
+{
+    m_content.write("resource/ui/attack_select.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <label name="m_pAuto_need_energy" text="achievement_name"/><CCNode name="m_pImgEnterCostIcon"/>
+        <CCNode name="m_pCClayerSoldiercost"><label name="m_pTextSoldiercost" text="o_lineup_cost" color="#8fe0f5"/>
+        </CCNode></CUILayer></layout>)");
+    engine::Files::setSearchPaths(std::vector(engine::Files::searchPaths()));
+    const auto colourOf = [](const char* name) {
+        const auto* label = member("attack_select", name).as<engine::LabelBMFont>();
+        return label ? label->getColor() : engine::Color3{};
+    };
+    const engine::Color3 shortOf{220, 82, 32};
+    const engine::Color3 ownColour{0x8f, 0xe0, 0xf5};
+
+    GetMainPlayer()->setForce(6);
+    GetMainPlayer()->SetCrystal(100);
+    SquadUI::singleton()->OpenUI(BATTLE_TYPE::Raid, 7, 0);
+    settle();
+    EXPECT_EQ(colourOf("m_pAuto_need_energy"), engine::kWhite);
+    EXPECT_EQ(colourOf("m_pTextSoldiercost"), ownColour);
+
+    SquadUI::singleton()->closeUI(false);
+    settle();
+    GetMainPlayer()->setForce(5);
+    GetMainPlayer()->SetCrystal(99);
+    SquadUI::singleton()->OpenUI(BATTLE_TYPE::Raid, 7, 0);
+    settle();
+    EXPECT_EQ(colourOf("m_pAuto_need_energy"), shortOf);
+    EXPECT_EQ(colourOf("m_pTextSoldiercost"), shortOf);
 }
 
 } // namespace

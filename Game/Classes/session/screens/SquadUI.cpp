@@ -70,10 +70,13 @@ void openRefillDialog(EShowCellType type)
     ReAllForceUI::singleton()->setShowType(type);
 }
 
+// A cost within reach keeps the colour of its key, or else the one it had.
 void showCost(const RefillCost& cost, const Widget& group, const Widget& label, const Widget& button)
 {
     group.setVisible(cost.amount > 0);
-    showResourcePrice(label, cost.amount, cost.shortfall() == 0);
+    label.format(cost.amount);
+    if (cost.shortfall() > 0)
+        label.setColor(kShortOfResource);
     button.setEnabled(cost.amount > 0);
 }
 
@@ -315,7 +318,9 @@ void SquadUI::_showForceCost()
     if (cost == 0)
         member("m_pImgEnterCostIcon").hide();
     else
-        showResourcePrice(member("m_pAuto_need_energy"), cost, GetMainPlayer()->getForce() >= cost);
+        member("m_pAuto_need_energy")
+            .format(cost)
+            .setColor(GetMainPlayer()->getForce() >= cost ? engine::kWhite : kShortOfResource);
 }
 
 void SquadUI::onClickEnterBattle()
