@@ -42,7 +42,7 @@ public:
     const std::vector<int>& getSharkIDList() const { return m_venueIds; }
     // The server never marks a hero as busy, so this is empty.
     const std::set<int>& getSharkHeroList() const { return m_busyHeroes; }
-    // The extortions left today, and the daily allowance.
+    // The day's count of extortions as the server sends it, and the daily allowance.
     int getTotlTimes() const { return m_timesLeft; }
     int getMaxTimes() const { return m_maxTimes; }
 
