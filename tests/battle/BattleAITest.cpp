@@ -2,6 +2,8 @@
 #include "Puppet.h"
 
 #include "battle/ai/CArenaToyAI.h"
+#include "battle/ai/CHeroAttackAI.h"
+#include "battle/ai/CHeroDefenceAI.h"
 #include "battle/targeting/CCorps.h"
 #include "battle/world/CRaidRandom.h"
 
@@ -169,6 +171,25 @@ TEST_F(BattleAI, ARequestedCastInterruptsTheWalkButWaitsOutASilence)
     hero.addExtraAttr(ExtraAttr::Silence, -1);
     m_world.step();
     EXPECT_TRUE(ai.isIn(BehaviorType::Skill));
+}
+
+TEST_F(BattleAI, AHerosNextAttackIsItsSkillOnlyWhileItMayCast)
+{
+    Puppet& raider = attacker({10, 10}, Hero);
+    CToy& guard = *m_world.addHero({}, CAMP_TYPE::Defender, {70, 10});
+    auto& raiderAI = dynamic_cast<CHeroAttackAI&>(awaken(raider, kAttackingHeroAI));
+    auto& guardAI = dynamic_cast<CHeroDefenceAI&>(*guard.getAI());
+    timeOf(raiderAI, BehaviorType::Move);
+
+    EXPECT_FALSE(raiderAI.canCastTactic());
+    EXPECT_EQ(raiderAI.getNowAttackBehavior()->getType(), BehaviorType::Attack);
+    raiderAI.toCastSkill();
+    EXPECT_EQ(raiderAI.getNowAttackBehavior()->getType(), BehaviorType::Skill);
+
+    EXPECT_FALSE(guardAI.isInAltar());
+    EXPECT_EQ(guardAI.getNowAttackBehavior()->getType(), BehaviorType::Attack);
+    guard.updateRage(guard.getMaxRage(), /*initial*/ true);
+    EXPECT_EQ(guardAI.getNowAttackBehavior()->getType(), BehaviorType::Skill);
 }
 
 TEST_F(BattleAI, ADefendingHeroPatrolsItsAltarAndCallsForHelp)

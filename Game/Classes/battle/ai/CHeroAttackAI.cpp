@@ -47,6 +47,11 @@ void CHeroAttackAI::doOnActivateChange()
         m_lockTarget->playFocusEffect();
 }
 
+IBehavior* CHeroAttackAI::getNowAttackBehavior() const
+{
+    return canCastSKill() ? m_skill.get() : m_attack.get();
+}
+
 bool CHeroAttackAI::canCastSKill() const
 {
     if (!hasUsableSkill() || getStrategy() == m_skill.get())

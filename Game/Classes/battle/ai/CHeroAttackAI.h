@@ -19,6 +19,11 @@ public:
 
     void setTacticSkill(std::unique_ptr<IBehavior> behavior) override { m_tacticBehavior = std::move(behavior); }
     void toCastTacticSkill() override;
+    // Never set: a tactic is cast only when the player asks for it.
+    bool canCastTactic() const { return m_castTactic; }
+
+    // The behaviour that an attack now starts: the skill while it may be cast, else the normal attack.
+    virtual IBehavior* getNowAttackBehavior() const;
 
 private:
     void doOnSetHost(CToy* host) override;
@@ -26,6 +31,7 @@ private:
     bool canCastSKill() const;
     void prepareTactic();
 
+    bool m_castTactic = false;
     std::unique_ptr<IBehavior> m_tacticBehavior;
     std::unique_ptr<CTratic> m_tactic;
     bool m_skillRequested = false;

@@ -19,7 +19,25 @@ constexpr CellPos kPatrolCorners[kCornerCount] = {{-1, -1}, {1, -1}, {1, 1}, {-1
 
 void CHeroDefenceAI::attack()
 {
-    castOrAttack(hasUsableSkill() && m_host->isCanCastSkill());
+    castOrAttack(isCanCastSKill());
+}
+
+IBehavior* CHeroDefenceAI::getNowAttackBehavior() const
+{
+    return isCanCastSKill() ? m_skill.get() : m_attack.get();
+}
+
+bool CHeroDefenceAI::isCanCastSKill() const
+{
+    return hasUsableSkill() && m_host->isCanCastSkill();
+}
+
+void CHeroDefenceAI::rest()
+{
+    if (isInAltar())
+        errorToIdle();
+    else
+        returnHome();
 }
 
 void CHeroDefenceAI::onRevengecry(CToy* attacker)

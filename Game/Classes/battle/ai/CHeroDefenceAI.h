@@ -16,9 +16,15 @@ public:
     void setAltarPos(const CellPos& altar) override { m_altar = altar; }
     CellPos getAltarPos() const override { return m_altar; }
 
+    // A defending hero is never taken as resting at its altar, so a rest always sends it on its round.
+    virtual bool isInAltar() const { return false; }
+    // The behaviour that an attack now starts: the skill while it may be cast, else the normal attack.
+    virtual IBehavior* getNowAttackBehavior() const;
+
 private:
     void doOnActivateChange() override;
-    void rest() override { returnHome(); }
+    void rest() override;
+    bool isCanCastSKill() const;
 
     void callOut(CToy* attacker);
     void returnHome();
