@@ -174,6 +174,8 @@ TEST_F(BattleWorldRules, ASoldierGivesItsFixedAnswers)
                          soldier.getEnterFlay(),
                          dynamic_cast<CActiveToy&>(*toy).addBuff(1)};
     EXPECT_THAT(zeros, testing::Each(0));
+    ASSERT_NE(soldier.getModel(), nullptr);
+    EXPECT_EQ(soldier.doTratic(), soldier.getModel());
 }
 
 TEST_F(BattleWorldRules, AUnitThatTheTablesLackIsRefusedAndHarmless)

@@ -311,6 +311,8 @@ public:
     // Takes over the caller's reference.
     void bindModel(IModel* model) { m_model.reset(model); }
     IModel* getModel() const { return m_model.get(); }
+    // What a tactic asks of the unit when it starts.
+    IModel* doTratic() const { return getModel(); }
     virtual void onBindModel() {}
     void updateModelHp();
     virtual void doChangeDirection(const CToy* target);
