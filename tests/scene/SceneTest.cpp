@@ -290,6 +290,7 @@ TEST_F(Scenes, ABasesMarkStandsHalfItsSideInFromItsCorner)
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_EQ(marks[0]->getPosition(), marks[1]->getPosition());
     EXPECT_NE(marks[1]->getPosition(), marks[2]->getPosition());
+    EXPECT_EQ(scenes->GetArenaScene()->GetMainBuilding(0), nullptr) << "the older scene's nodes are never listed";
 }
 
 TEST_F(Scenes, ADeselectedNodeIsPutBack)

@@ -61,6 +61,12 @@ void ArenaScene::CameraMoveToRight(float duration)
     m_map->CameraMoveTo(m_map->GetMapWidth() - m_viewX, m_viewY, duration);
 }
 
+engine::Node* ArenaScene::GetMainBuilding(int id) const
+{
+    const auto listed = m_legacyNodes.find(id);
+    return listed == m_legacyNodes.end() || listed->second.empty() ? nullptr : listed->second.front().get();
+}
+
 void ArenaScene::onStart()
 {
     for (const unsigned id : std::exchange(m_baseEffects, {}))

@@ -31,6 +31,8 @@ public:
     const CellTypeInfo* GetCellTypeInfoByCamp(int type, int id) const;
     // To the mirror image of the opening view.
     void CameraMoveToRight(float duration);
+    // The first node that the older scene listed under the id, or null; nothing lists any now.
+    engine::Node* GetMainBuilding(int id) const;
 
 private:
     void _addBase(const TableRow& base);
@@ -40,4 +42,5 @@ private:
     int m_viewY = 0;
     std::vector<CellTypeInfo> m_bases;
     std::vector<unsigned> m_baseEffects;
+    std::map<int, std::vector<engine::Ref<engine::Node>>> m_legacyNodes;
 };

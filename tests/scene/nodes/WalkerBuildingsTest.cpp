@@ -2,7 +2,10 @@
 #include "player/Player.h"
 #include "player/legacy/GameObject.h"
 #include "scene/nodes/GameAIManager.h"
+#include "scene/nodes/INode.h"
 #include "support/UITest.h"
+
+#include <cstdlib>
 
 namespace
 {
@@ -58,4 +61,19 @@ TEST_F(WalkerBuildings, WalkersVisitTheHomesBuildingsButWallsLodgesAndUnknownOne
     list(1, kMine);
     walkers->getBuildingFromHome();
     EXPECT_EQ(walkers->GetBuildings().size(), 3u);
+}
+
+// Sending a walker on draws once from the generator (and again only for a building to visit); no path is laid, yet
+// every path counts as laid.
+TEST_F(WalkerBuildings, SendingAWalkerOnDrawsItsWayAndLaysNoPath)
+{
+    GameAIManager* walkers = GameAIManager::Instance();
+    walkers->setCurrHome(nullptr);
+    srand48(5);
+    lrand48();
+    const long second = lrand48();
+    srand48(5);
+    walkers->nextBuilding(nullptr, nullptr);
+    EXPECT_EQ(lrand48(), second);
+    EXPECT_TRUE(walkers->appendPath({0, 0}, {10, 10}, nullptr, 1));
 }

@@ -5,6 +5,7 @@
 #include "player/legacy/GameObject.h"
 #include "scene/BaseScene.h"
 #include "scene/nodes/AStarWalk.h"
+#include "scene/nodes/INode.h"
 
 #include <algorithm>
 
@@ -62,6 +63,15 @@ void GameAIManager::initNPC()
         if (INode* node = building ? m_scene->GetBuildingNode(building) : nullptr)
             m_walkers[building->GetID()] = m_scene->CreateNPC(kWalkerType, m_scene->GetNodeEnterPoint(node));
     }
+}
+
+void GameAIManager::nextBuilding(INode* walker, INode* /*node*/)
+{
+    constexpr int kHomeOneIn = 3;
+    Building* target = m_random->randGet(kHomeOneIn) != 0 ? getRandBuilding() : m_homeBuilding;
+    INode* entrance = target && m_scene ? m_scene->GetBuildingNode(target) : nullptr;
+    if (walker && entrance)
+        appendPath(walker->getPosition(), m_scene->GetNodeEnterPoint(entrance), walker, 0);
 }
 
 Building* GameAIManager::getRandBuilding() const

@@ -2,6 +2,8 @@
 // home building and places no walker; making it is what seeds the display's random generator.
 #pragma once
 
+#include "Engine/base/Geometry.h"
+
 #include <map>
 #include <vector>
 
@@ -30,6 +32,13 @@ public:
 
     // Collects the home's buildings that walkers visit, when the home's list has changed in size.
     void getBuildingFromHome();
+    // Sends a walker on: two times in three to a building drawn at random, else back to the home building.
+    void nextBuilding(INode* walker, INode* node);
+    // Walkers lay no paths here, and every path is taken as laid.
+    bool appendPath(const engine::Point& /*from*/, const engine::Point& /*to*/, INode* /*walker*/, float /*speed*/)
+    {
+        return true;
+    }
 
 private:
     GameAIManager();
