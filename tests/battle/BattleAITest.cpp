@@ -4,6 +4,7 @@
 #include "battle/ai/CArenaToyAI.h"
 #include "battle/ai/CHeroAttackAI.h"
 #include "battle/ai/CHeroDefenceAI.h"
+#include "battle/ai/CWalkSimulator.h"
 #include "battle/targeting/CCorps.h"
 #include "battle/world/CRaidRandom.h"
 
@@ -93,6 +94,26 @@ TEST_F(BattleAI, AStepTowardsLowerCoordinatesChangesTheCellAtOnce)
     EXPECT_EQ(right.getPos(), (CellPos{10, 10}));
     m_world.step();
     EXPECT_EQ(right.getPos(), (CellPos{11, 10}));
+}
+
+TEST_F(BattleAI, ALegOfOneCellSnapsToItsEndOnlyWhenTheDistanceLeftFallsBelowZero)
+{
+    m_world.step();
+    CWalkSimulator walker;
+    walker.setCoordinateValidator(nullptr); // Stored, never asked.
+    walker.init(5.0f / 1000, {10, 10}, &m_world.toys());
+    walker.recievedWalkPacket({11, 10});
+    for (int step = 0; step < 5; ++step)
+    {
+        m_world.step();
+        walker.drawRoute();
+    }
+    EXPECT_LT(walker.getCurCoordinate_float().x, 11.0f);
+    EXPECT_EQ(walker.getCurCoordinate(), (CellPos{10, 10}));
+    m_world.step();
+    walker.drawRoute();
+    EXPECT_EQ(walker.getCurCoordinate(), (CellPos{11, 10}));
+    EXPECT_EQ(walker.getCurCoordinate_float().x, 11.0f);
 }
 
 TEST_F(BattleAI, AWalkerReplansWhenItsTargetMovesAway)

@@ -3,6 +3,7 @@
 
 #include "core/CellPos.h"
 
+class CCoordinateValidator;
 class CToyManager;
 
 using WalkPacket = CellPos;
@@ -39,6 +40,8 @@ public:
     void init(float speed, const WalkPacket& start, const CToyManager* world);
     void setSpeed(float speed) { m_speed = speed; }
     void setChangeObjectCoordinateManager(IChangeCoordinate* receiver) { m_receiver = receiver; }
+    // Kept for whoever walks the unit; the simulator itself asks it nothing.
+    void setCoordinateValidator(CCoordinateValidator* validator) { m_validator = validator; }
 
     // Ends the leg and stands at the point.
     void resetCoordinate(const WalkPacket& cell);
@@ -61,6 +64,7 @@ private:
 
     const CToyManager* m_world = nullptr;
     IChangeCoordinate* m_receiver = nullptr;
+    CCoordinateValidator* m_validator = nullptr;
     WalkPacket_float m_position;
     WalkSynPacket m_leg;
     float m_speed = 0;
