@@ -217,6 +217,33 @@ TEST_F(CityDialogs, TheSpellUpgradesPriceStaysRedUntilTheDialogOpensAgain)
     EXPECT_NE(colourOf(member("hero_lead_skill_upgrade", "m_pTextSkillUpgrade")), shortOfElixir);
 }
 
+// Science 3 gives a share: its effect goes into the text as a number, printed to two significant digits as every
+// number in a text is. The others print theirs in full.
+struct TrapShares : CityDialogs
+{
+    TrapShares()
+    {
+        m_content.write("resource/xml/pit_science.xml", R"(<Pits Icon="ui/symbol/">
+            <Pit ID="1" Name="trap_name_spikes" PitID="40" Icon="attack.png">
+                <Level ShowValue="1234" Cost="3,800" Upgrade="7,1"/><Level ShowValue="150"/></Pit>
+            <Pit ID="3" Name="trap_name_pitch" PitID="41" Icon="force.png">
+                <Level ShowValue="1234" Cost="3,800" Upgrade="7,1"/><Level ShowValue="150"/></Pit></Pits>)");
+    }
+};
+
+TEST_F(TrapShares, AShareShowsTwoSignificantDigitsAndOtherEffectsShowInFull)
+{
+    addBuilding({.type = 7, .level = 3});
+    TrapUI::singleton()->showUI(false);
+    const std::tuple<int, const char*, const char*> cases[] = {{1, "12.34", "+1.5"}, {3, "12%", "+1.5%"}};
+    for (const auto& [science, now, gain] : cases)
+    {
+        TrapUI::singleton()->showTrapTechnologyInfo(science);
+        EXPECT_EQ(member("traps_tech", "m_pTextInfo_2_value").text(), now) << science;
+        EXPECT_EQ(member("traps_tech", "m_pTextInfo_2_value_add").text(), gain) << science;
+    }
+}
+
 TEST_F(CityDialogs, AScienceAtItsTopLevelOffersNothingMore)
 {
     addBuilding({.type = 7, .level = 3});

@@ -31,14 +31,18 @@ void showEffectValue(const Widget& label, int scienceId, float value)
 {
     if (!label)
         return;
+    // A share goes into the text as a number, which the text prints to two significant digits.
+    if (std::ranges::count(kPercentageSciences, scienceId) > 0)
+    {
+        TextInfo text = localised(label.ownKey());
+        text.m_sText = SSString(text.m_sText.str() + "%").format(static_cast<double>(value));
+        label.setText(text);
+        return;
+    }
     constexpr int kDigits = 6;
     std::array<char, 32> digits{};
     std::to_chars(digits.data(), digits.data() + digits.size() - 1, value, std::chars_format::general, kDigits);
-
-    TextInfo text = formatted(label.ownKey(), std::string(digits.data()));
-    if (std::ranges::count(kPercentageSciences, scienceId) > 0)
-        text.m_sText = text.m_sText.str() + "%";
-    label.setText(text);
+    label.setText(formatted(label.ownKey(), std::string(digits.data())));
 }
 } // namespace
 
