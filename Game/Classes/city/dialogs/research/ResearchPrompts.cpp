@@ -41,6 +41,7 @@ TextInfo shortageText(const char* key, int missing, int currency)
 }
 } // namespace
 
+// Mended: held at 0, as a time past its end would wrap round in the unsigned time text.
 int RunningResearch::secondsLeft() const
 {
     return std::max(doneAt - citySeconds(), 0);
