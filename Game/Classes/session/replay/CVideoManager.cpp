@@ -157,10 +157,8 @@ void CVideoManager::_downloadComplete(std::int64_t battleId, const CurlResponse&
     if (isDownloaded && !isWritten)
         warnThatFilesAreNotKept(); // As when a battle's replay cannot be written.
     const bool isKept = isWritten && requestUnZipFile(battleId);
-    // Another replay may have been asked for in the meantime.
-    if (isKept && battleId == m_downloadId)
-        requestReadVideo(battleId);
-    else
+    // Another replay may have been asked for in the meantime: this one is then kept but not delivered.
+    if (!isKept || !requestReadVideo(battleId))
         dispathFinish(false);
 }
 
@@ -173,9 +171,15 @@ bool CVideoManager::requestUnZipFile(std::int64_t battleId)
     return unpacked;
 }
 
+// Reports the end itself once it reads the file; one that it cannot read, or of another replay than the one asked for
+// last, it leaves unreported.
 bool CVideoManager::requestReadVideo(std::int64_t battleId) const
 {
+    if (battleId != m_downloadId)
+        return false;
     std::ifstream plain(keptCopyPath(battleId), std::ios::binary);
+    if (!plain)
+        return false;
     return _deliver(plain, MsgHead::kMaxFrameSize);
 }
 
@@ -191,7 +195,7 @@ bool CVideoManager::_deliver(std::istream& plain, size_t maxRecordLength) const
     const auto dispathMsg = [this](MsgId id, std::string_view bytes) {
         notifyListeners(&IVideoListener::onUpdateMsg, id, bytes);
     };
-    const bool ok = plain && replay_file::readRecords(plain, maxRecordLength, dispathMsg);
+    const bool ok = replay_file::readRecords(plain, maxRecordLength, dispathMsg);
     dispathFinish(ok);
     return ok;
 }
