@@ -1,6 +1,7 @@
 // Takes every behaviour, damage kind and tactic through one small scene, and compares what became of its units.
 #include "Puppet.h"
 
+#include "battle/behaviours/skills/CSkillBaseBehavior.h"
 #include "battle/damage/CAreaDamage.h"
 #include "battle/damage/CChainDamage.h"
 #include "battle/damage/CComboDamage.h"
@@ -487,6 +488,26 @@ TEST(BattleKinds, WhatTwoCastsCostInRage)
         scene.actor.getAI()->toCastSkill();
         scene.world.runFor(1000);
         EXPECT_EQ(scene.actor.rage, expected.rage) << "behaviour " << expected.skillId;
+    }
+}
+
+TEST(BattleKinds, ASkillAimsItsDamageAtItsTargetAndAnAreaOnlyWhenItFollowsIt)
+{
+    Scene scene;
+    scene.actor.level.rage = 10;
+    const std::pair<int, bool> cases[] = {{3, true}, {5, false}, {19, false}, {21, true}, {36, false}};
+    for (const auto& [skillId, aimsAtTarget] : cases)
+    {
+        const std::unique_ptr<IBehavior> made(SSAutoProduct<int, IBehavior>::create(skillId));
+        auto& skill = dynamic_cast<CSkillBaseBehavior&>(*made);
+        skill.setHost(&scene.actor);
+        skill.setTarget(&scene.target);
+        EXPECT_EQ(skill.getRage(), 0) << skillId;
+        EXPECT_EQ(skill.getHostSkillLvConfig(), nullptr) << skillId;
+        skill.setSkillLvConfig(&scene.actor.level);
+        EXPECT_EQ(skill.getRage(), 10) << skillId;
+        EXPECT_EQ(skill.getHostSkillLvConfig(), &scene.actor.level) << skillId;
+        EXPECT_EQ(skill.getWoundedToy(), aimsAtTarget ? &scene.target : nullptr) << skillId;
     }
 }
 

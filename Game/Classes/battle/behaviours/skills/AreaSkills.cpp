@@ -37,8 +37,7 @@ std::unique_ptr<CDamage> CSkillAreaAttackBehavior::doCreateDamage()
 
 void CSkillAreaAttackBehavior::doOnInitDamage(CDamage& damage, CToy& /*victim*/)
 {
-    if (!followsTarget())
-        damage.setDamageWound(nullptr);
+    damage.setDamageWound(getWoundedToy());
 }
 
 void CSkillAreaToLeastHp::changeTarget()

@@ -9,7 +9,8 @@ class CSkillAreaAttackBehavior : public CSkillBaseBehavior
 private:
     std::unique_ptr<CDamage> doCreateDamage() override;
     void doOnInitDamage(CDamage& damage, CToy& victim) override;
-    virtual bool followsTarget() const { return false; }
+    // The blast stays on the cell that it was cast at.
+    CToy* getWoundedToy() const override { return nullptr; }
     virtual bool isNeedAddBuff() const { return true; }
 };
 
@@ -17,7 +18,7 @@ private:
 class CSkillAreaToTarget final : public CSkillAreaAttackBehavior
 {
 private:
-    bool followsTarget() const override { return true; }
+    CToy* getWoundedToy() const override { return m_target; }
 };
 
 // The blast goes to the weakest enemy within the caster's attack range.

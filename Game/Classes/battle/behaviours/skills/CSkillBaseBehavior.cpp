@@ -19,7 +19,7 @@ void CSkillBaseBehavior::onEnter()
     startChant();
     if (m_level)
     {
-        m_host->doSkill();
+        toyDoSkill();
         const skillConfing* const skill = m_host->getSkillConifg();
         if (skill && skill->attackBeforeChart)
             reallyAttack();
@@ -56,12 +56,42 @@ void CSkillBaseBehavior::startChant()
 
 int CSkillBaseBehavior::castSkill(std::unique_ptr<CDamage> damage, CToy& victim)
 {
-    if (!damage || !damage->autoCreateSkillDamageParam(m_host, &victim, m_level))
+    if (!damage || !doIniDamage(*damage, victim))
         return kNoFlight;
-    doOnInitDamage(*damage, victim);
+    return hurtTarget(std::move(damage));
+}
+
+bool CSkillBaseBehavior::doIniDamage(CDamage& damage, CToy& victim)
+{
+    if (!damage.autoCreateSkillDamageParam(m_host, &victim, m_level))
+        return false;
+    doOnInitDamage(damage, victim);
+    return true;
+}
+
+int CSkillBaseBehavior::skillDamageInit(CDamage& damage, CToy& victim)
+{
+    return doIniDamage(damage, victim) ? damage.getRemainTime() : kNoFlight;
+}
+
+int CSkillBaseBehavior::hurtTarget(std::unique_ptr<CDamage> damage)
+{
+    if (!damage || !m_host || !m_level)
+        return kNoFlight;
     const int flightMs = damage->getRemainTime();
     CDamage::getTargetHurt(std::move(damage));
     return flightMs;
+}
+
+void CSkillBaseBehavior::toyDoSkill() const
+{
+    if (m_host)
+        m_host->doSkill();
+}
+
+int CSkillBaseBehavior::getRage() const
+{
+    return m_level ? m_level->rage : 0;
 }
 
 void CSkillBaseBehavior::createProjectile(CToy* to, int flightMs) const
@@ -82,7 +112,7 @@ void CSkillBaseBehavior::decRage()
     const bool isLucky = world().getRandomInt(0, kFreeCastRollMax) < m_level->zeroRage;
     m_lastCastWasFree = isLucky && !m_lastCastWasFree;
     if (!m_lastCastWasFree)
-        m_host->updateRage(-m_level->rage, /*initial*/ false);
+        m_host->updateRage(-getRage(), /*initial*/ false);
 }
 
 CAMP_TYPE CSkillBaseBehavior::enemyCamp() const

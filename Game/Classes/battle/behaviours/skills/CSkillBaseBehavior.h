@@ -19,6 +19,12 @@ public:
     void onEnter() override;
     void run() override;
 
+    // The rage that a cast costs: the level's, 0 without one.
+    int getRage() const;
+    const skillLvConfing* getHostSkillLvConfig() const { return m_level; }
+    // The unit that the skill's damage is aimed at.
+    virtual CToy* getWoundedToy() const { return m_target; }
+
 protected:
     // As a flight time: nothing was launched.
     static constexpr int kNoFlight = -1;
@@ -38,6 +44,14 @@ protected:
     void startChant();
     // Fills the damage with the skill's numbers, sends it to the victim and answers with its flight time.
     int castSkill(std::unique_ptr<CDamage> damage, CToy& victim);
+    // Fills the damage with the skill's numbers for `victim`; false when the damage refuses them.
+    bool doIniDamage(CDamage& damage, CToy& victim);
+    // As doIniDamage, answering with the damage's flight time, or kNoFlight.
+    int skillDamageInit(CDamage& damage, CToy& victim);
+    // Sends a filled damage on its way and answers with its flight time, or kNoFlight without host or level.
+    int hurtTarget(std::unique_ptr<CDamage> damage);
+    // The host's skill animation and sound.
+    void toyDoSkill() const;
     void createProjectile(CToy* to, int flightMs) const;
     void changeDirection() const;
     void decRage();
