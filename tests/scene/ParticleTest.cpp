@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using engine::Point;
@@ -230,6 +231,18 @@ TEST(Particles, ATurnedSquareAndASheetTileAreWorkedOutExactly)
     EXPECT_EQ(tile.bottomLeft.v, 0.8f);
     EXPECT_EQ(tile.topRight.u, 0.8f + 0.16f);
     EXPECT_EQ(tile.topRight.v, 0.8f + 0.16f);
+}
+
+// The emitter turns degrees into radians at 0.01745329 a degree: a particle launched at 60 degrees with a speed of 1000
+// is, a second later, 1000 x cos(60 x 0.01745329) to the right, worked apart from the code.
+TEST(Particles, ALaunchAngleIsTurnedIntoRadiansByTheEmittersOwnFactor)
+{
+    const auto system = makeSystem({{"angle", "60"}, {"speed", "1000"}});
+    system->setEmissionRate(0);
+    system->addParticle();
+    system->update(1);
+    const float expected = std::cos(60 * 0.01745329f) * 1000;
+    EXPECT_NEAR(centreOf(system->getQuads()[0]).x, expected, 4e-5f);
 }
 
 // A system whose texture is set but not yet applied; the game itself never leaves one so.

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 using engine::Color4F;
-using engine::kPi;
 using engine::ParticleSettings;
 using engine::Point;
 using engine::Varied;
@@ -20,6 +19,11 @@ constexpr float kDampingStepsPerSecond = 20;
 // The share of its speed along the floor that a bouncing particle of mass 1 keeps.
 constexpr float kFloorFriction = 0.95f;
 constexpr int kNone = tCUIParticle::kNone;
+// The emitter's angles keep these short factors, as its effects were tuned with them.
+constexpr float kPi = 3.14159f;
+constexpr float kHalfPi = 1.570795f;
+constexpr float kRadiansPerDegree = 0.01745329f;
+constexpr float kDegreesPerRadian = 57.29578f;
 
 float randomFraction()
 {
@@ -58,7 +62,7 @@ Point turnedLeft(Point vector)
 
 float limitedArcSine(float ratio)
 {
-    return std::abs(ratio) > 0.999f ? std::copysign(kPi / 2, ratio) : std::asin(ratio);
+    return std::abs(ratio) > 0.999f ? std::copysign(kHalfPi, ratio) : std::asin(ratio);
 }
 
 } // namespace
@@ -108,7 +112,10 @@ bool CUIParticleSystem::initWithTotalParticles(unsigned count)
 void CUIParticleSystem::InitData()
 {
     if (m_space.enabled)
-        m_tilt = {std::cos(engine::toRadians(m_space.tilt)), std::sin(engine::toRadians(m_space.tilt))};
+    {
+        const float tilt = m_space.tilt * kPi / 180;
+        m_tilt = {std::cos(tilt), std::sin(tilt)};
+    }
     m_lineLength = getPosVar().length();
     m_line.driftDirection = m_line.driftDirection.normalized();
 }
@@ -233,6 +240,7 @@ Point CUIParticleSystem::_project(Point position, float depth) const
 void CUIParticleSystem::initParticle(tCUIParticle& particle)
 {
     const unsigned atlasIndex = particle.atlasIndex;
+    // A new particle starts afresh: a slot's last occupant would hand on its sheet tile, so that it began mid-sheet.
     particle = {};
     particle.atlasIndex = atlasIndex;
     particle.previous = m_lastEmitted;
@@ -312,14 +320,14 @@ void CUIParticleSystem::_initLooks(tCUIParticle& particle) const
 float CUIParticleSystem::_launchAngle() const
 {
     if (!m_space.enabled)
-        return engine::toRadians(pick(m_settings.angle));
+        return pick(m_settings.angle) * kRadiansPerDegree;
 
-    const float lowest = engine::toDegrees(std::asin(std::clamp(m_space.minY, -1.0f, 1.0f)));
+    const float lowest = std::asin(std::clamp(m_space.minY, -1.0f, 1.0f)) * kDegreesPerRadian;
     const auto limited = [lowest](float degrees) {
         return degrees <= 90 ? std::max(degrees, lowest) : std::min(degrees, 180 - lowest);
     };
-    return engine::toRadians(
-        std::lerp(limited(getAngle() - getAngleVar()), limited(getAngle() + getAngleVar()), randomFraction()));
+    return std::lerp(limited(getAngle() - getAngleVar()), limited(getAngle() + getAngleVar()), randomFraction()) *
+           kRadiansPerDegree;
 }
 
 // The angle between the launch and the depth axis, towards the viewer or away with equal chance.
@@ -346,7 +354,7 @@ void CUIParticleSystem::_launch(tCUIParticle& particle) const
         if (getEndRadius() != ParticleSettings::kSameAsStart)
             particle.radiusChange = (endRadius - particle.radius) / particle.timeToLive;
         particle.angle = angle;
-        particle.angularSpeed = engine::toRadians(pick(m_settings.rotatePerSecond));
+        particle.angularSpeed = pick(m_settings.rotatePerSecond) * kRadiansPerDegree;
         return;
     }
 
@@ -362,7 +370,7 @@ void CUIParticleSystem::_launch(tCUIParticle& particle) const
     particle.radialAccel = pick(m_settings.radialAccel);
     particle.tangentialAccel = pick(m_settings.tangentialAccel);
     if (m_rotationIsDir)
-        particle.rotation = -engine::toDegrees(particle.velocity.angle());
+        particle.rotation = -particle.velocity.angle() * kDegreesPerRadian;
 }
 
 void CUIParticleSystem::update(float seconds)
