@@ -14,6 +14,9 @@ public:
     void setBuffId(int buffId) override { m_buffId = buffId; }
     void setMyPos(const CellPos& cell) override { m_pos = cell; }
     void setRadius(int radius) override { m_radius = radius; }
+    // Kept with the spell; no kind of spell limits or widens its reach by them.
+    void setNumLimit(int limit) override { m_numLimit = limit; }
+    void setEffectRange(int range) override { m_effectRange = range; }
     void setLastTime(int ms) override { m_lastTime = ms; }
     void setCamp(CAMP_TYPE camp) override { m_camp = camp; }
     void setTargetTpye(TOY_CLASS_FOR_AI targetType) override { m_targetType = targetType; }
@@ -60,6 +63,8 @@ private:
     const StrategyConfig* m_config = nullptr;
     TOY_CLASS_FOR_AI m_targetType = TOY_CLASS_FOR_AI::None;
     int m_radius = 0;
+    int m_numLimit = 0;
+    int m_effectRange = 0;
     int m_lastTime = 0;
     int m_endTime = 0;
     int m_effectFrame = -1;

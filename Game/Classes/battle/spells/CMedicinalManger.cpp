@@ -22,6 +22,7 @@ void CMedicinalManger::addMedicinal(const StrategyConfig* config, const Strategy
                                                         upgrade->lastTime, CAMP_TYPE::Attacker, TOY_CLASS_FOR_AI::Any);
     if (!spell)
         return;
+    spell->setEffectRange(config->baseEffectRange);
     spell->setConfig(config);
     spell->setInfo(upgrade);
     m_store[config->id].push_back(std::move(spell));

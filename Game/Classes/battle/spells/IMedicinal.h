@@ -15,10 +15,12 @@ public:
     virtual void setBuffId(int buffId) = 0;
     virtual void setMyPos(const CellPos& cell) = 0;
     virtual void setRadius(int radius) = 0;
+    virtual void setNumLimit(int limit) = 0;
     virtual void setLastTime(int ms) = 0;
 
     // The caster's camp.
     virtual void setCamp(CAMP_TYPE camp) = 0;
+    virtual void setEffectRange(int range) = 0;
     virtual void setTargetTpye(TOY_CLASS_FOR_AI targetType) = 0;
     virtual void setConfig(const StrategyConfig* config) = 0;
     virtual void setInfo(const StrategyUpgradeData* info) = 0;
