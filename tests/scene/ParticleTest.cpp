@@ -5,6 +5,7 @@
 #include "Engine/nodes/particles/ParticleBatchNode.h"
 #include "scene/particles/AnimationParticleQuadSystem.h"
 #include "support/Paths.h"
+#include "support/ScratchContent.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,20 @@ TEST(Particles, AnEmbeddedTextureIsCachedUnderTheNameThatTheFolderRuleGives)
         ASSERT_NE(system->getTexture(), nullptr) << name;
         EXPECT_EQ(engine::TextureCache::shared().textureForKey(key), system->getTexture()) << name;
     }
+}
+
+// The effects' own reader caches embedded data under the list's folder joined with the empty texture name.
+TEST(Particles, AnEffectsEmbeddedTextureIsCachedUnderTheListsFolder)
+{
+    const ScratchContent content;
+    content.write("fx/embedded.plist", std::string(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
+        <key>maxParticles</key><integer>4</integer><key>textureImageData</key><string>)") +
+                                           kEmbeddedPixel + "</string></dict></plist>");
+    const engine::Ref<AnimationParticleQuadSystem> system =
+        AnimationParticleQuadSystem::create("fx/embedded.plist", true);
+    ASSERT_NE(system->getTexture(), nullptr);
+    const std::string list = engine::Files::fullPath("fx/embedded.plist");
+    EXPECT_EQ(engine::TextureCache::shared().textureForKey(list.substr(0, list.rfind('/') + 1)), system->getTexture());
 }
 
 TEST(Particles, AContinuousEmitterGrowsUntilTheIndicesRunOut)

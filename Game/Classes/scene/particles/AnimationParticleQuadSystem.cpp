@@ -137,7 +137,7 @@ bool AnimationParticleQuadSystem::initWithDictionary(const Dictionary& plist)
     setOpacityModifyRGB(false);
     const std::string& name = plist.text("textureFileName");
     if (name.empty())
-        return _readEmbeddedTexture(plist, m_plistPath);
+        return _readEmbeddedTexture(plist, _besideList(name));
 
     const engine::BlendFunc blendOfList = getBlendFunc();
     setTexture(_textureBesideList(name));
@@ -145,10 +145,16 @@ bool AnimationParticleQuadSystem::initWithDictionary(const Dictionary& plist)
     return true;
 }
 
+// A name in the list's own folder.
+std::string AnimationParticleQuadSystem::_besideList(const std::string& name) const
+{
+    return m_plistPath.substr(0, m_plistPath.rfind('/') + 1) + name;
+}
+
 // An empty texture stands for a missing picture, and keeps the system from drawing.
 Texture* AnimationParticleQuadSystem::_textureBesideList(const std::string& name) const
 {
-    Texture* texture = _tryTexture(m_plistPath.substr(0, m_plistPath.rfind('/') + 1) + name);
+    Texture* texture = _tryTexture(_besideList(name));
     return texture ? texture : engine::make<Texture>();
 }
 

@@ -40,6 +40,7 @@ protected:
 private:
     bool _hasTiles() const { return m_tileWidth > 0 && m_tileHeight > 0; }
     void calculateMaxItems();
+    std::string _besideList(const std::string& name) const;
     engine::Texture* _textureBesideList(const std::string& name) const;
     // False when the particle has just run through the whole sheet.
     bool _advanceTile(tCUIParticle& particle, float seconds) const;
