@@ -260,6 +260,22 @@ TEST(Particles, ALaunchAngleIsTurnedIntoRadiansByTheEmittersOwnFactor)
     EXPECT_NEAR(centreOf(system->getQuads()[0]).x, expected, 4e-5f);
 }
 
+// Half a texel in from the rectangle's near edges, and the far edges measured from those: for (80, 80, 16, 16) of a
+// 100-pixel texture, 161 / 200 and that plus 30 / 200, worked apart from the code.
+TEST(Particles, ATextureRectangleIsInsetByHalfATexelFromItsNearEdges)
+{
+    const auto system = engine::makeRef<CUIParticleSystemQuad>();
+    ASSERT_TRUE(system->initWithTotalParticles(1));
+    system->setTextureWithRect(engine::makeRef<engine::Texture>(engine::Image(100, 100)), {80, 80, 16, 16});
+    const float near = 161.0f / 200;
+    const float far = near + 30.0f / 200;
+    const engine::Quad& quad = system->getQuads()[0];
+    EXPECT_EQ(quad.topLeft.u, near);
+    EXPECT_EQ(quad.topLeft.v, near);
+    EXPECT_EQ(quad.bottomRight.u, far);
+    EXPECT_EQ(quad.bottomRight.v, far);
+}
+
 // A system whose texture is set but not yet applied; the game itself never leaves one so.
 class UnappliedTexture : public AnimationParticleQuadSystem
 {

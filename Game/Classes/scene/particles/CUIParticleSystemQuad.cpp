@@ -142,12 +142,14 @@ void CUIParticleSystemQuad::initTexCoordsWithRect(const engine::Rect& rect)
     if (whole.width <= 0 || whole.height <= 0)
         return;
 
-    // Half a texel in from each edge, so that the neighbours on a sheet do not bleed in.
+    // Half a texel in from each edge, so that the neighbours on a sheet do not bleed in; the far edges are measured
+    // from the near ones, as the sheets were cut.
+    const float left = (2 * rect.minX() + 1) / (2 * whole.width);
+    const float top = (2 * rect.minY() + 1) / (2 * whole.height);
+    const float right = left + (2 * rect.size.width - 2) / (2 * whole.width);
+    const float bottom = top + (2 * rect.size.height - 2) / (2 * whole.height);
     for (Quad& quad : getQuads())
-    {
-        _setTexCoords(quad, (rect.minX() + 0.5f) / whole.width, (rect.maxX() - 0.5f) / whole.width,
-                      (rect.minY() + 0.5f) / whole.height, (rect.maxY() - 0.5f) / whole.height);
-    }
+        _setTexCoords(quad, left, right, top, bottom);
 }
 
 void CUIParticleSystemQuad::reUpdateTex()
