@@ -170,6 +170,44 @@ TEST_F(OlderCityView, ThePlacingFormsConfirmAsksForTheBuildingOnItsCell)
     EXPECT_THAT(server.takeRequests(), testing::ElementsAre("1300: 1f000000 ffffffff 1e001e00 00000000 00000000"));
 }
 
+// A refused test placement greys the form's confirm button; an allowed one takes the grey away.
+TEST_F(OlderCityView, ARefusedPlacementGreysTheConfirmButton)
+{
+    home->InitBuildForm();
+    auto* ok = dynamic_cast<D_Image*>(home->GetBuildForm()->GetControl("btn_ok"));
+    ASSERT_NE(ok, nullptr);
+    home->OnTestAddNodeChanged(nullptr, false);
+    EXPECT_TRUE(ok->IsGray());
+    home->OnTestAddNodeChanged(nullptr, true);
+    EXPECT_FALSE(ok->IsGray());
+}
+
+// A hero's health bar stands under its node (tag 200) with the bar (250, at least 166 wide) and its time (251).
+TEST_F(OlderCityView, AHerosHealthBarAndTimeStandUnderItsNode)
+{
+    auto* node = engine::make<INode>();
+    m_scene.add(node);
+    home->CreateHpProgress(node, 100);
+    engine::Node* holder = node->getChildByTag(200);
+    ASSERT_NE(holder, nullptr);
+    auto* bar = dynamic_cast<D_ProgressEx*>(holder->getChildByTag(250));
+    auto* time = dynamic_cast<D_Label*>(holder->getChildByTag(251));
+    ASSERT_TRUE(bar && time);
+    EXPECT_EQ(bar->getContentSize().width, 166);
+    EXPECT_TRUE(bar->GetContentImage().starts_with("ui/res/pro3/pro_hero.png"));
+    EXPECT_TRUE(bar->GetProBackground().starts_with("ui/res/pro3/pro_hero_bkg.png"));
+
+    home->ModifyHpProgress(node, 30, 120, "12s");
+    EXPECT_EQ(bar->GetMaximum(), 120);
+    EXPECT_EQ(bar->GetCurrentValue(), 30);
+    EXPECT_EQ(time->GetText(), "12s");
+
+    home->RemoveHpProgress(node);
+    EXPECT_EQ(node->getChildByTag(200), nullptr);
+    home->CreateHpProgress(node, 300);
+    EXPECT_EQ(node->getChildByTag(200)->getChildByTag(250)->getContentSize().width, 300);
+}
+
 TEST_F(OlderCityView, ARowOfWallsBeingMovedNamesItsBuildingsAndTurns)
 {
     EXPECT_TRUE(home->GetWallArray().empty()) << "no row is being moved";

@@ -53,6 +53,12 @@ public:
     void UpdateHeroSiteSpace(Building* building);
     void UpdatePropRoomSpace(Building*) {}
     void UpdateRacingFight(Building*) {}
+    // Greys the form's confirm button while the building being placed may not stand where it is.
+    void OnTestAddNodeChanged(INode* node, bool allowed);
+    // A hero's health bar, at least as wide as a building's, and the time beside it, under the node.
+    void CreateHpProgress(INode* node, int width);
+    void ModifyHpProgress(INode* node, int value, int maximum, const char* time);
+    void RemoveHpProgress(INode* node);
 
     bool IsMoving() const { return m_isMoving; }
 

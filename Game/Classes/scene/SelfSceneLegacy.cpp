@@ -47,6 +47,10 @@ constexpr int kBuildFormCancelTag = 1;
 constexpr int kBuildFormOkTag = 2;
 
 constexpr engine::Size kProgressSize{166, 22};
+// The health bar of a hero under its node.
+constexpr int kHpHolderTag = 200;
+constexpr int kHpBarTag = 250;
+constexpr int kHpTimeTag = 251;
 constexpr float kLabelHeight = 24;
 constexpr engine::Size kCollectBubbleSize{72, 80};
 constexpr engine::Size kCollectIconSize{44, 44};
@@ -202,6 +206,52 @@ void SelfScene::_onBuildFormClick(D_Control* button)
     SetEllipseBase(node, nullptr);
     if (button->getTag() == kBuildFormOkTag)
         CreateBuilding(building);
+}
+
+void SelfScene::OnTestAddNodeChanged(INode* /*node*/, bool allowed)
+{
+    if (auto* ok = m_buildForm ? dynamic_cast<D_Image*>(m_buildForm->GetControl("btn_ok")) : nullptr)
+        ok->SetGray(!allowed);
+}
+
+void SelfScene::CreateHpProgress(INode* node, int width)
+{
+    if (!node || node->getChildByTag(kHpHolderTag))
+        return;
+    const float barWidth = std::max(static_cast<float>(width), kProgressSize.width);
+    auto* holder = engine::make<D_Canvas>(barWidth, kProgressSize.height + kLabelHeight);
+    auto* bar = engine::make<D_ProgressEx>(barWidth, kProgressSize.height);
+    bar->SetProBackground(D_CtrlImgType::File, "ui/res/pro3/pro_hero_bkg.png");
+    bar->SetContentImage(D_CtrlImgType::File, "ui/res/pro3/pro_hero.png");
+    bar->setTag(kHpBarTag);
+    holder->Append(bar, "Progress");
+    auto* label = engine::make<D_Label>(barWidth, kLabelHeight);
+    label->setPosition(0, kProgressSize.height);
+    label->SetBmpFont("font_1.fnt");
+    label->setTag(kHpTimeTag);
+    holder->Append(label, "TimeLabel");
+    holder->setTag(kHpHolderTag);
+    node->AddTip(holder);
+}
+
+void SelfScene::ModifyHpProgress(INode* node, int value, int maximum, const char* time)
+{
+    engine::Node* holder = node ? node->getChildByTag(kHpHolderTag) : nullptr;
+    if (!holder)
+        return;
+    if (auto* bar = dynamic_cast<D_ProgressEx*>(holder->getChildByTag(kHpBarTag)))
+    {
+        bar->SetMaximum(maximum);
+        bar->SetContentValue(value);
+    }
+    if (auto* label = dynamic_cast<D_Label*>(holder->getChildByTag(kHpTimeTag)); label && time)
+        label->SetText(time);
+}
+
+void SelfScene::RemoveHpProgress(INode* node)
+{
+    if (node)
+        removeTip(node, kHpHolderTag);
 }
 
 void SelfScene::SetEllipseBase(INode* node, Building* building)
