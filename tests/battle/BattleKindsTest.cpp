@@ -367,6 +367,21 @@ TEST(BattleKinds, Damages)
              s.launch(std::make_unique<CHealDamage>());
          }},
         {"target -100, store -100, weak -100, hero -100", [](Scene& s) { launchChain<CChainDamage>(s); }},
+        // Back at its owner, a return chain heals it by its single heal times its multiple.
+        {"actor +200, target -100",
+         [](Scene& s) {
+             auto chain = std::make_unique<CReturnChainDamage>();
+             chain->setHurtNum(2);
+             chain->setQueue({&s.actor});
+             s.launch(std::move(chain));
+         }},
+        {"target -100 slowed, weak -100 slowed",
+         [](Scene& s) {
+             auto chain = std::make_unique<CCombomChainDamage>();
+             chain->setBuffId(fixture::kSlowBuff);
+             chain->setQueue({&s.weak});
+             s.launch(std::move(chain));
+         }},
         // The victim dies with the chain in the air, and so does the next in the queue.
         {"target dead, store dead, weak -100 slowed, hero -100 slowed",
          [](Scene& s) {

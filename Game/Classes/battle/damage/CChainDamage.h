@@ -37,24 +37,29 @@ private:
 class CReturnChainDamage final : public CChainDamage
 {
 public:
+    CReturnChainDamage() = default;
     explicit CReturnChainDamage(int healMultiple) : m_healMultiple(healMultiple) {}
+    // How many times its single heal the owner takes back.
+    void setHurtNum(int healMultiple) { m_healMultiple = healMultiple; }
 
 private:
     std::unique_ptr<CDamage> createDamage() const override;
     std::unique_ptr<CChainDamage> createDamageMyself() const override;
 
-    int m_healMultiple;
+    int m_healMultiple = 0;
 };
 
 // A chain that leaves a buff on each victim.
 class CCombomChainDamage final : public CChainDamage
 {
 public:
+    CCombomChainDamage() = default;
     explicit CCombomChainDamage(int buffId) : m_buffId(buffId) {}
+    void setBuffId(int buffId) { m_buffId = buffId; }
 
 private:
     std::unique_ptr<CDamage> createDamage() const override;
     std::unique_ptr<CChainDamage> createDamageMyself() const override;
 
-    int m_buffId;
+    int m_buffId = 0;
 };
