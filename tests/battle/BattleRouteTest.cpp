@@ -224,6 +224,17 @@ TYPED_TEST(BattleSearch, FindsTheOnlyGapUntilItCloses)
     EXPECT_FALSE(search->start({-3, 2}, to, result));
 }
 
+TEST(BattleSharedSearch, IsMadeOnFirstUseAndAnewAfterItsRelease)
+{
+    nsAStar::CA_Star* const shared = nsAStar::CA_Star::GetInstance();
+    EXPECT_EQ(nsAStar::CA_Star::GetInstance(), shared);
+    shared->setMapCollision(3, 3, -1);
+    EXPECT_TRUE(shared->isCalcCollision(3, 3));
+    nsAStar::CA_Star::ReleaseInstance();
+    EXPECT_FALSE(nsAStar::CA_Star::GetInstance()->isCalcCollision(3, 3));
+    nsAStar::CA_Star::ReleaseInstance();
+}
+
 TEST(BattlePathFinder, TakesTheStraightLineAndStopsOutsideTheExclusionArea)
 {
     CAStarAdaptor search;

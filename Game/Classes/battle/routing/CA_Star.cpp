@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace nsAStar
 {
@@ -14,7 +15,26 @@ constexpr CellPos kEndSubstitutes[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1},
 constexpr int kStepCost = 5;
 constexpr int16_t kNoParent = -1;
 
+std::unique_ptr<CA_Star>& sharedSearch()
+{
+    static std::unique_ptr<CA_Star> search;
+    return search;
+}
+
 } // namespace
+
+CA_Star* CA_Star::GetInstance()
+{
+    std::unique_ptr<CA_Star>& search = sharedSearch();
+    if (!search)
+        search = std::make_unique<CA_Star>();
+    return search.get();
+}
+
+void CA_Star::ReleaseInstance()
+{
+    sharedSearch().reset();
+}
 
 CA_Star::CA_Star()
 {

@@ -6,6 +6,7 @@
 #include "battle/routing/IAStar.h"
 
 #include <array>
+#include <memory>
 
 namespace nsAStar
 {
@@ -14,6 +15,10 @@ class CA_Star final : public IAStar
 {
 public:
     CA_Star();
+
+    // A search shared by the process for whoever wants one; each route calculator keeps its own instead.
+    static CA_Star* GetInstance();
+    static void ReleaseInstance();
 
     void loadMapCollision(const int* const* columns, int width, int height) override;
     // A grid that is a multiple of the search's own size is scaled down.
