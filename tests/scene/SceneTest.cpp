@@ -131,6 +131,21 @@ TEST_F(Scenes, ABattleSceneLeavesNothingBehind)
     EXPECT_EQ(Node::liveCount(), nodesBefore);
 }
 
+// The older scenes' helpers: a node taken off by an action's end, and cells, touches and magic that hold nothing.
+TEST_F(Scenes, TheOlderScenesHelpersTakeANodeOffAndHoldNothing)
+{
+    BattleScene* battle = showBattle();
+    Node* node = m_scene.add(Node::create());
+    battle->removeNodeFromParent(node);
+    EXPECT_EQ(node->getParent(), nullptr);
+    battle->removeNodeFromParent(nullptr);
+
+    EXPECT_EQ(battle->GetCellValue(10, 20), 0);
+    EXPECT_EQ(battle->GetCellValueByPosion(100, 200), 0);
+    EXPECT_EQ(battle->AddMagicNodeForReplay(1, 40, 40), nullptr);
+    EXPECT_TRUE(battle->MapTouchDown(0, 0));
+}
+
 TEST_F(Scenes, ABattleOpensByZoomingTowardTheAttackersSide)
 {
     BattleScene* battle = showBattle();

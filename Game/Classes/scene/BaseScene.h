@@ -58,6 +58,14 @@ public:
     // The city has no walkers.
     INode* CreateNPC(int /*npcType*/, const engine::Point& /*position*/) { return nullptr; }
     void DeleteNPC(INode* /*walker*/) {}
+    // For the end of an action sequence.
+    void removeNodeFromParent(engine::Node* node)
+    {
+        if (node)
+            node->removeFromParent();
+    }
+    // The older scene kept no values on cells.
+    int GetCellValue(unsigned char /*x*/, unsigned char /*y*/) const { return 0; }
 
     // Walls that stand out from a row. Nothing names a key, so no wall is special.
     bool IsSpecialWall(INode* wall) const;

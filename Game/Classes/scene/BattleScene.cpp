@@ -26,6 +26,7 @@ void BattleScene::Init(int mapId)
 {
     _takeMap(mapId, MapKind::Normal, /*drawNow*/ true, eSceneType::Battle);
     m_map->SetTouchEvent(std::bind_front(&BattleScene::MapTouched, this));
+    m_map->SetTouchDownEvent(std::bind_front(&BattleScene::MapTouchDown, this));
     _showOverview();
     LoadSceneEffect();
 }

@@ -12,6 +12,8 @@ public:
     void ResetAll() override {}
 
     void MapTouched(int area, int x, int y, INode* node);
+    // Every touch goes on.
+    bool MapTouchDown(int /*x*/, int /*y*/) { return true; }
     void SetEnterFrameCallback(IMap::FrameEvent callback) { m_map->SetEnterFrameEvent(std::move(callback)); }
 
     // Zooms in from a wide view while sliding toward the side of the grid on which the cell lies.
@@ -23,6 +25,9 @@ public:
 
     // At a map point.
     void PlaySendSoldierEffect(int x, int y);
+    // The older battle kept no values on cells, and places no magic nodes.
+    int GetCellValueByPosion(float /*x*/, float /*y*/) const { return 0; }
+    INode* AddMagicNodeForReplay(int /*magicId*/, float /*x*/, float /*y*/) { return nullptr; }
 
 private:
     void _zoomFromCentre(float fromScale, float toScale, float seconds);
