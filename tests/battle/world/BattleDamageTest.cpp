@@ -239,15 +239,16 @@ TEST_F(BattleBuffs, PassiveSkillsAndRankAddPercentagesOfTheBase)
 
 TEST_F(BattleBuffs, CleaningPassiveSkillsForgetsTheirAttackBuffsButNotTheirTotals)
 {
-    CPassiveSkill poisonous;
-    poisonous.setAttr(ExtraAttr::AttackBuff, 501);
-    poisonous.setAttr(ExtraAttr::MaxHp, 200);
-    poisonous.setAttr(ExtraAttr::PreferTarget, static_cast<int>(TOY_CLASS_TYPE::Tower));
-    CPassiveSkill venomous;
-    venomous.setAttr(ExtraAttr::AttackBuff, 502);
+    auto poisonous = std::make_unique<CPassiveSkill>();
+    poisonous->setAttr(ExtraAttr::AttackBuff, 501);
+    poisonous->setAttr(ExtraAttr::MaxHp, 200);
+    poisonous->setAttr(ExtraAttr::PreferTarget, static_cast<int>(TOY_CLASS_TYPE::Tower));
+    auto venomous = std::make_unique<CPassiveSkill>();
+    venomous->setAttr(ExtraAttr::AttackBuff, 502);
     CPassiveSkillManager passives;
-    passives.addSkill(poisonous);
-    passives.addSkill(venomous);
+    passives.addSkill(std::move(poisonous));
+    passives.addSkill(std::move(venomous));
+    passives.addSkill(nullptr);
     EXPECT_EQ(passives.getAttackBuffLst(), (std::vector<int>{501, 502}));
 
     passives.clean();

@@ -35,6 +35,7 @@ void CPassiveSkill::init(const PassivitySkillInfo* info, const CToy* toy)
 {
     if (!info || !toy)
         return;
+    m_info = info;
     setAttr(ExtraAttr::MaxHp, toy->getPercentOfBase(ExtraAttr::MaxHp, info->hpPer));
     setAttr(ExtraAttr::Damage, toy->getPercentOfBase(ExtraAttr::Damage, info->attackPer));
     setAttr(ExtraAttr::Defence, toy->getPercentOfBase(ExtraAttr::Defence, info->defendPer));

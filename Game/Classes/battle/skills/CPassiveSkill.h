@@ -19,6 +19,7 @@ public:
 
 private:
     PassiveAttrs m_attrs;
+    const PassivitySkillInfo* m_info = nullptr; // The table's row, which the table owns.
 };
 
 class CPassiveSkillFactory : public ChaSingleton<CPassiveSkillFactory>

@@ -30,7 +30,10 @@ int sign(int value)
 }
 } // namespace
 
-CToy::CToy() = default;
+CToy::CToy()
+{
+    m_passives.init(this);
+}
 CToy::~CToy() = default;
 
 void CToy::onEnterScence()
@@ -305,10 +308,10 @@ int CToy::getHealSelfHpAtAttck() const
 
 bool CToy::addPassiveSkill(int passiveId)
 {
-    const auto skill = CPassiveSkillFactory::singleton()->create(passiveId, this);
+    auto skill = CPassiveSkillFactory::singleton()->create(passiveId, this);
     if (!skill)
         return false;
-    m_passives.addSkill(*skill);
+    m_passives.addSkill(std::move(skill));
     return true;
 }
 
