@@ -276,6 +276,44 @@ TEST(Particles, ATextureRectangleIsInsetByHalfATexelFromItsNearEdges)
     EXPECT_EQ(quad.bottomRight.v, far);
 }
 
+// Exposes the particle records.
+class OpenSystem : public AnimationParticleQuadSystem
+{
+public:
+    const tCUIParticle& particle(unsigned index) const { return m_particles[index]; }
+};
+
+// Each step along a line is min + (max - min) x U: the 18th draw of lrand48, after the 16 of the first particle's birth
+// and the life of the second, worked apart from the code for increments from -2 to 6 along 100 points of x.
+TEST(Particles, ALinesStepIsItsLeastIncrementPlusADrawnShareOfTheRange)
+{
+    engine::Dictionary plist;
+    for (const auto& [key, value] : Keys{{"maxParticles", "4"},
+                                         {"duration", "-1"},
+                                         {"particleLifespan", "10"},
+                                         {"finishParticleSize", "-1"},
+                                         {"RealEmitterType", "5"},
+                                         {"sourcePositionVariancex", "100"},
+                                         {"lineMinIncrement", "-2"},
+                                         {"lineMaxIncrement", "6"}})
+        plist.set(key, value);
+    auto system = engine::makeRef<OpenSystem>();
+    ASSERT_TRUE(system->initWithDictionary(plist));
+    system->setEmissionRate(0);
+
+    srand48(3);
+    long draw = 0;
+    for (int count = 0; count < 18; ++count)
+        draw = lrand48();
+    const float share = static_cast<float>(draw) * 0x1p-31f;
+    const float travelled = -2 + (6 - -2) * share;
+
+    srand48(3);
+    system->addParticle();
+    system->addParticle();
+    EXPECT_EQ(system->particle(1).position.x, 100 * (travelled / 100));
+}
+
 // A system whose texture is set but not yet applied; the game itself never leaves one so.
 class UnappliedTexture : public AnimationParticleQuadSystem
 {

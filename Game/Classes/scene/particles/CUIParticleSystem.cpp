@@ -290,7 +290,7 @@ void CUIParticleSystem::_placeOnLine(tCUIParticle& particle)
     if (particle.previous == kNone)
         return;
 
-    m_lineTravelled += std::lerp(m_line.minIncrement, m_line.maxIncrement, randomFraction());
+    m_lineTravelled += m_line.minIncrement + (m_line.maxIncrement - m_line.minIncrement) * randomFraction();
     if (m_lineLength > 0)
         particle.linePoint += getPosVar() * (m_lineTravelled / m_lineLength);
     particle.position = particle.linePoint;
@@ -326,8 +326,9 @@ float CUIParticleSystem::_launchAngle() const
     const auto limited = [lowest](float degrees) {
         return degrees <= 90 ? std::max(degrees, lowest) : std::min(degrees, 180 - lowest);
     };
-    return std::lerp(limited(getAngle() - getAngleVar()), limited(getAngle() + getAngleVar()), randomFraction()) *
-           kRadiansPerDegree;
+    const float low = limited(getAngle() - getAngleVar());
+    const float high = limited(getAngle() + getAngleVar());
+    return ((high - low) * randomFraction() + low) * kRadiansPerDegree;
 }
 
 // The angle between the launch and the depth axis, towards the viewer or away with equal chance.
@@ -338,7 +339,7 @@ float CUIParticleSystem::_launchElevation(float sineOfAngle) const
     const float lowest = level ? -kPi : limitedArcSine(m_space.minY / sineOfAngle);
 
     const float roll = randomSigned();
-    const float elevation = std::lerp(lowest, highest, std::abs(roll));
+    const float elevation = (highest - lowest) * std::abs(roll) + lowest;
     if (roll > 0)
         return elevation;
     return (elevation > 0 ? kPi : -kPi) - elevation;
