@@ -141,6 +141,18 @@ TEST_F(BuildModel, ReloadingBringsTheTimersBackAsFarAsTheyHaveCome)
 }
 
 // The name stands on the progress bar without touching any part of it: trough, gauge or icon.
+// A rebuilt bar goes on from from + (to - from) x elapsed / duration: 0.1 + 0.9 x 45 / 60 of a full bar, worked apart.
+TEST_F(BuildModel, AReloadedProgressGoesOnFromWhereItsRunHadCome)
+{
+    m_tower->updateProgress(1);
+    const float full = info("m_pHPBar").node()->getScaleX();
+    m_tower->runProgress(0.1f, 1, 60);
+    m_tower->unload();
+    m_clock.frame(std::chrono::seconds(45));
+    m_tower->reload();
+    EXPECT_EQ(info("m_pHPBar").node()->getScaleX(), (0.1f + (1 - 0.1f) * 45 / 60) * full);
+}
+
 TEST_F(BuildModel, TheNameStandsClearOfTheProgressBar)
 {
     m_tower->showProgress(true, "ui/symbol/builder.png");

@@ -204,7 +204,7 @@ void CBuildModel::_restoreTimers()
         showProgress(true);
         const auto elapsed = static_cast<float>(run ? now - run->start : 0);
         if (run && elapsed < run->duration)
-            runProgress(std::lerp(run->from, run->to, elapsed / run->duration), run->to, run->duration - elapsed);
+            runProgress(run->from + (run->to - run->from) * elapsed / run->duration, run->to, run->duration - elapsed);
     }
     if (m_counterEnd)
     {
