@@ -105,9 +105,9 @@ void RespRoleInfo(const char* frame)
     CUserCollection::singleton()->sendStatisticsMessage(ENUM_GAMELADER::RoleReceived, newPlayerFlag);
 }
 
-void RespActive(const char* /*frame*/)
+void RespActive(const char* frame)
 {
-    Stage::singleton()->SetRequestActive();
+    Stage::singleton()->SetServerTime(MessageReader(frame).u32(8));
 }
 
 void RespConnectClose(const char* /*frame*/)

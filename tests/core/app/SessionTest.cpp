@@ -189,6 +189,18 @@ TEST_F(Session, AHeartbeatThatWaitedBehindARequestIsAwaitedFromWhenItLeft)
     EXPECT_NE(alertText(), "");
 }
 
+TEST_F(Session, TheServerTimeOfTheHeartbeatAnswerEndsTheWait)
+{
+    enterCity();
+    run(30s);
+    EXPECT_THAT(m_server->takeRequests(), Contains("1003"));
+
+    Stage::singleton()->SetServerTime(1'700'000'000u);
+    run(20s);
+    EXPECT_EQ(state(), E_Game_State::OwnCity);
+    EXPECT_EQ(alertText(), "");
+}
+
 TEST_F(Session, NoWatchdogRunsBeforeTheLogin)
 {
     launchConnected();

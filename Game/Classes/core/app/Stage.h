@@ -26,6 +26,8 @@ public:
     void SetListenNet(bool listening) { m_listening = listening; }
     // The server has been heard from, so no heartbeat is pending any more.
     void SetRequestActive() { m_heartbeatPending = false; }
+    // The heartbeat's answer: the same, and the server time it carries is not used here.
+    void SetServerTime(unsigned /*serverTime*/) { m_heartbeatPending = false; }
     // The message layer tells when the heartbeat actually leaves, which may be frames after it was queued.
     void SetHeartbeatSent() { m_heartbeatSentStamp = m_now; }
 
