@@ -183,3 +183,16 @@ TEST_F(ArenaLobbyTest, LeagueRowsStandInTheMiddleOfTheListOnWholePoints)
     ASSERT_NE(list->cellAtIndex(0), nullptr);
     EXPECT_EQ(list->cellAtIndex(0)->getChildByTag(0)->getPositionX(), 20);
 }
+
+// The league list answers the data manager from its opening until its tree is gone, also while it fades out.
+TEST_F(ArenaLobbyTest, TheLeagueListIsReadyFromItsOpeningUntilItsTreeIsGone)
+{
+    CArenaRewardUI& leagues = *CArenaRewardUI::singleton();
+    EXPECT_FALSE(leagues.isUIOk());
+    leagues.showUI(true);
+    EXPECT_TRUE(leagues.isUIOk());
+    leagues.closeUI(false);
+    EXPECT_TRUE(leagues.isUIOk());
+    run(2s);
+    EXPECT_FALSE(leagues.isUIOk());
+}

@@ -75,16 +75,22 @@ void CArenaRewardUI::initData()
 
 void CArenaRewardUI::updateInfoUI()
 {
+    if (!isUIOk())
+        return;
     members().localise({"m_pTextTitle", "m_pTextHeroLeagueInfo"});
 }
 
 void CArenaRewardUI::reloadCell()
 {
+    if (!isUIOk())
+        return;
     m_leagues.reload();
 }
 
 void CArenaRewardUI::updateCell(int row)
 {
+    if (!isUIOk())
+        return;
     // The data manager's last league stands on top, in the list's first item.
     m_leagues.refreshItem(rowCount() - row);
 }

@@ -9,11 +9,14 @@ class CArenaRewardUI : public UIDialog<CArenaRewardUI>
 public:
     static constexpr const char* SC_CCB_FILE_PATH = "ui/arena_league.ccbi";
 
-    // CArenaDataManager calls these, which do nothing while the dialog is closed.
+    // Whether its tree stands and shows: from showUI until the close has taken the tree away.
+    bool isUIOk() const { return getRootNode() && getRootNode()->isVisible(); }
+
+    // CArenaDataManager calls these, which do nothing unless isUIOk.
     void updateInfoUI();
     void reloadCell();
 
-    // Fills again the row of the data manager's league `row`, counting from 1; nothing while the dialog is closed.
+    // Fills again the row of the data manager's league `row`, counting from 1; nothing unless isUIOk.
     void updateCell(int row);
 
 private:
