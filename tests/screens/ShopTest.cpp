@@ -372,3 +372,27 @@ TEST(PriceList, AnyValidReplyReplacesTheListAndOnlyBrokenTextKeepsIt)
 }
 
 } // namespace
+
+// A hero camp's first level costs 400 elixir: the card can pay it with 400 and not with 399.
+TEST_F(ShopTest, ABuildingCardTellsItsPriceAndWhetherItCanBePaidAndTurnsToEitherSide)
+{
+    constexpr int kHeroCamp = 3;
+    const BuildConfigLV& level = *BuildConfigManager::singleton()->getConfig(kHeroCamp, 1);
+    auto* card = engine::make<ShopBuildCell>(ShopBuildSubUI::singleton());
+    card->init("ui/shop_build_cell.ccbi");
+    GetMainPlayer()->SetMaxCrystal(1000);
+    for (const auto& [elixir, affordable] : {std::pair{400, true}, std::pair{399, false}})
+    {
+        GetMainPlayer()->SetCrystal(elixir);
+        int price = 0;
+        EXPECT_EQ(card->checkFunds(level, price), affordable) << elixir;
+        EXPECT_EQ(price, 400);
+    }
+
+    card->showBackSide();
+    EXPECT_TRUE(card->member("m_pLayerInfo").isVisible());
+    EXPECT_FALSE(card->member("m_pLayerNormal").isVisible());
+    card->showFrontSide();
+    EXPECT_FALSE(card->member("m_pLayerInfo").isVisible());
+    EXPECT_TRUE(card->member("m_pLayerNormal").isVisible());
+}

@@ -3,8 +3,6 @@
 #include "Engine/actions/Actions.h"
 #include "city/dialogs/BuildingPicture.h"
 #include "core/Helpers.h"
-#include "data/settings/ClientGlobalManager.h"
-#include "player/Player.h"
 #include "screens/shop/BuildAllowance.h"
 #include "screens/shop/ShopBuildSubUI.h"
 #include "ui/widgets/CUISprite.h"
@@ -79,11 +77,11 @@ void ShopBuildCell::initForBuild(int index, bool front, const BuildConfigLV& lev
 
 void ShopBuildCell::_showBuildingCost(const BuildConfigLV& level)
 {
-    const Cost cost = getUpgradeCost(level);
-    member("m_pImgIconTpye").setPicture(ClientGlobalManager::singleton()->getCurrencyIconPath(cost.type)).show();
-
-    const SSString price = SSString::fromInteger64(cost.amount);
-    if (GetMainPlayer()->getPlayerResourceByType(cost.type) >= cost.amount)
+    member("m_pImgIconTpye").show();
+    int amount = 0;
+    const bool affordable = checkFunds(level, amount);
+    const SSString price = SSString::fromInteger64(amount);
+    if (affordable)
     {
         _showPrice(price);
     }

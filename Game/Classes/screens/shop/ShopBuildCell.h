@@ -22,6 +22,9 @@ public:
     void initForProtect(int index, const ShopProtectItemConfig& item);
 
     void doFlip();
+    // The front shows the building, the back its description.
+    void showFrontSide() { _showSide(true); }
+    void showBackSide() { _showSide(false); }
 
 private:
     void bindController(UIMembers& members) override;

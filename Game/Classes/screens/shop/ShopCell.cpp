@@ -1,6 +1,8 @@
 #include "screens/shop/ShopCell.h"
 
 #include "data/city/BuildConfigManager.h"
+#include "data/settings/ClientGlobalManager.h"
+#include "player/Player.h"
 #include "player/PlayerTypes.h"
 #include "screens/shop/ShopUI.h"
 
@@ -63,6 +65,14 @@ ShopCell::Cost ShopCell::getUpgradeCost(const BuildConfigLV& level)
             return cost;
     }
     return {0, E_Pay_Gold};
+}
+
+bool ShopCell::checkFunds(const BuildConfigLV& level, int& price) const
+{
+    const Cost cost = getUpgradeCost(level);
+    member("m_pImgIconTpye").setPicture(ClientGlobalManager::singleton()->getCurrencyIconPath(cost.type));
+    price = cost.amount;
+    return GetMainPlayer()->getPlayerResourceByType(cost.type) >= cost.amount;
 }
 
 void ShopCell::hideOptional(UIMembers::Names names) const

@@ -28,6 +28,9 @@ public:
 
     // The first price that the level has, of gold, elixir, honour and gems. Without any it costs no gold.
     static Cost getUpgradeCost(const BuildConfigLV& level);
+    // Puts the icon of the level's currency on "m_pImgIconTpye", hands back its price and tells whether the player
+    // has that much.
+    bool checkFunds(const BuildConfigLV& level, int& price) const;
 
 protected:
     void bindController(UIMembers& members) override;
