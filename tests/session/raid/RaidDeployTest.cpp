@@ -3,6 +3,8 @@
 #include "battle/world/CConsortiaFlag.h"
 #include "ui/text/Localised.h"
 
+#include <filesystem>
+
 using namespace testing;
 using enum BATTLE_ACTION;
 
@@ -163,4 +165,39 @@ TEST_F(RaidDeployTest, TheTestStoreStandsAtTheCorner)
     ASSERT_NE(store, defenders.end());
     EXPECT_EQ((*store)->getLevel(), 1);
     EXPECT_NE((*store)->getModel(), nullptr);
+}
+
+// A player raid is kept as a replay only once something has been marked worth it; the battle id is 77.
+TEST_F(RaidDeployTest, ARaidMarkedForRecordingIsWrittenAsAReplay)
+{
+    const std::filesystem::path uploads = m_content.path() + "UP";
+    for (const bool marked : {false, true})
+    {
+        begin();
+        step();
+        if (marked)
+            session->onCreateRecord();
+        session->doEndBattle();
+        step();
+        EXPECT_EQ(std::filesystem::exists(uploads) && !std::filesystem::is_empty(uploads), marked) << marked;
+        session->reset();
+    }
+}
+
+// Steps are 40 ms: 12 of them are 480 ms, short of the half second, and 13 reach it. A hero that has entered is no
+// longer waiting, and is not sent in again.
+TEST_F(RaidDeployTest, AWaitingHeroEntersHalfASecondLaterAndOnlyOnce)
+{
+    begin();
+    step(4);
+    session->playEnterScence(nullptr);
+    CToy* hero = session->getAttackerInfo()[0];
+    session->playEnterScence(hero);
+    step(12);
+    EXPECT_THAT(world().getHeros(), IsEmpty());
+    step();
+    EXPECT_THAT(world().getHeros(), ElementsAre(hero));
+    session->playEnterScence(hero);
+    step(13);
+    EXPECT_THAT(world().getHeros(), ElementsAre(hero));
 }

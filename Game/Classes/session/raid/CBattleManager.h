@@ -110,6 +110,11 @@ public:
     bool queueSpell(int index, const CellPos& cell);
     bool queueFlag(int index, const CellPos& cell);
     bool pushSkill(CToy* hero);
+    // Sends a hero of the line-up, taken from the deploy queue, into the battle: its ground effect and sound, and it
+    // joins the world half a second of battle time later. A hero that is not waiting to enter is left alone.
+    void playEnterScence(CToy* hero);
+    // The battle is worth keeping as a replay.
+    void onCreateRecord() { m_worthRecording = true; }
 
     // A hero from outside the line-up, for the attacker or for the defender.
     bool pushSoldier(int heroId, int level, int x, int y);

@@ -158,7 +158,7 @@ void CBattleManager::_onDeployment()
 {
     if (!isNeedOver())
         onVolidBattle();
-    m_worthRecording = true;
+    onCreateRecord();
 }
 
 void CBattleManager::runDoSoldier()
@@ -170,10 +170,15 @@ void CBattleManager::runDoSoldier()
     for (CToy* hero : std::exchange(m_deployQueue, {}))
     {
         log->pushActionMsg(BATTLE_ACTION::DeployHero, hero->getPos().x, hero->getPos().y, hero);
-        if (m_setup.army().sendIn(*hero))
-            CAudioPlay::playSoundEffct(kHeroEntrySoundId);
+        playEnterScence(hero);
     }
     log->sendActionMsg();
+}
+
+void CBattleManager::playEnterScence(CToy* hero)
+{
+    if (hero && m_setup.army().sendIn(*hero))
+        CAudioPlay::playSoundEffct(kHeroEntrySoundId);
 }
 
 void CBattleManager::runDoSkill()
