@@ -3,6 +3,7 @@
 #include "core/Saturate.h"
 #include "core/audio/AudioManager.h"
 #include "player/Player.h"
+#include "scene/UIEffectPlayer.h"
 #include "screens/rewards/BanneretUI.h"
 #include "ui/frames/hud/GameFrame.h"
 
@@ -42,6 +43,12 @@ void PlayerBase::ResetAll()
     m_pickedObject = nullptr;
     m_isPicked = false;
     _initBuilding();
+    for (const int32_t handle : m_effectHandles)
+    {
+        UIEffectPlayer::GetInstance()->StopEffect(handle);
+        UIEffectPlayer::GetInstance()->StopEffect(handle + 1);
+    }
+    m_effectHandles.clear();
 }
 
 void PlayerBase::SetName(const char* name)

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class Building;
 class GameObject;
@@ -26,8 +27,8 @@ public:
     };
 
     Kind GetKind() const { return m_kind; }
-    // Silently empties gems, gold and elixir with their maxima and stores, and drops the picked object. All else
-    // stays.
+    // Silently empties gems, gold and elixir with their maxima and stores, drops the picked object and stops the kept
+    // UI effects. All else stays.
     virtual void ResetAll();
 
     // These are stored without a report.
@@ -132,6 +133,8 @@ protected:
     void _storeAndReport(E_UpdatePlayerType type, int& field, int value);
 
     float m_shieldSeconds = 0;
+    // UI effects that last until the next reset; each handle stands for itself and the one after it.
+    std::vector<int32_t> m_effectHandles;
 
 private:
     // Empties the older building list.
