@@ -122,4 +122,10 @@ TEST_F(BattleTablesTest, AttackRatiosAreTruncatedToSixteenBitsOfThousandths)
     EXPECT_FLOAT_EQ(ParaManager::Instance()->GetAttackRatio(0, 0), 2.009f);
     EXPECT_FLOAT_EQ(ParaManager::Instance()->GetAttackRatio(0, 1), 4.464f);
     EXPECT_EQ(ParaManager::Instance()->GetAttackRatio(8, 0), 0);
+
+    m_folder.write("cc_data/AttackRatio.xml", R"(<r><a><d Ratio="1.5"/></a></r>)");
+    EXPECT_FLOAT_EQ(ParaManager::Instance()->GetAttackRatio(0, 0), 2.009f);
+    ParaManager::Release();
+    EXPECT_FLOAT_EQ(ParaManager::Instance()->GetAttackRatio(0, 0), 1.5f);
+    EXPECT_EQ(ParaManager::Instance()->GetAttackRatio(0, 1), 0);
 }

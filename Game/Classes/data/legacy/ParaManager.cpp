@@ -35,6 +35,11 @@ ParaManager* ParaManager::Instance()
     return loadedOnce(&ParaManager::LoadRatio);
 }
 
+void ParaManager::Release()
+{
+    releaseLoaded<ParaManager>();
+}
+
 void ParaManager::LoadRatio()
 {
     m_thousandths = {};

@@ -10,6 +10,8 @@ class ParaManager
 {
 public:
     static ParaManager* Instance();
+    // Destroys the instance; the next `Instance` reads the table again.
+    static void Release();
     void LoadRatio();
 
     // 0 for a type outside the table.
