@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 using engine::Point;
@@ -340,4 +341,34 @@ TEST(Particles, AnEmptyTextureRectangleBecomesTheWholeTextureWhenTheTextureIsApp
     EXPECT_FLOAT_EQ(quad.topLeft.u, 0.5f / 32);
     EXPECT_FLOAT_EQ(quad.topRight.u, 31.5f / 32);
     EXPECT_FLOAT_EQ(quad.bottomLeft.v, 15.5f / 16);
+}
+
+TEST(Particles, ScaleAndRotationMarkTheTransformUntilAVisibleStep)
+{
+    const std::vector<std::function<void(CUIParticleSystem&)>> setters = {
+        [](CUIParticleSystem& system) { system.setScale(2); },
+        [](CUIParticleSystem& system) { system.setScaleX(2); },
+        [](CUIParticleSystem& system) { system.setScaleY(2); },
+        [](CUIParticleSystem& system) { system.setRotation(30); },
+    };
+    for (std::size_t i = 0; i < setters.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const auto system = makeSystem({});
+        EXPECT_FALSE(system->isTransformSystemDirty());
+        setters[i](*system);
+        EXPECT_TRUE(system->isTransformSystemDirty());
+
+        system->setVisible(false);
+        system->update(0.1f);
+        EXPECT_TRUE(system->isTransformSystemDirty());
+        system->setVisible(true);
+        system->update(0.1f);
+        EXPECT_FALSE(system->isTransformSystemDirty());
+    }
+    const auto turned = makeSystem({});
+    turned->setScaleX(2);
+    turned->setRotation(30);
+    EXPECT_EQ(turned->getScaleX(), 2);
+    EXPECT_EQ(turned->getRotation(), 30);
 }

@@ -105,6 +105,7 @@ bool CUIParticleSystem::initWithTotalParticles(unsigned count)
     m_positionType = PositionType::Relative;
     m_settings.mode = Mode::Gravity;
     m_autoRemoveOnFinish = false;
+    m_transformSystemDirty = false;
     scheduleUpdate(kUpdatePriority);
     return true;
 }
@@ -399,6 +400,31 @@ void CUIParticleSystem::update(float seconds)
         }
     }
     _updateQuads(seconds);
+    m_transformSystemDirty = false;
+}
+
+void CUIParticleSystem::setScale(float scale)
+{
+    m_transformSystemDirty = true;
+    TexturedNode::setScale(scale);
+}
+
+void CUIParticleSystem::setScaleX(float scale)
+{
+    m_transformSystemDirty = true;
+    TexturedNode::setScaleX(scale);
+}
+
+void CUIParticleSystem::setScaleY(float scale)
+{
+    m_transformSystemDirty = true;
+    TexturedNode::setScaleY(scale);
+}
+
+void CUIParticleSystem::setRotation(float degrees)
+{
+    m_transformSystemDirty = true;
+    TexturedNode::setRotation(degrees);
 }
 
 void CUIParticleSystem::_emit(float seconds)

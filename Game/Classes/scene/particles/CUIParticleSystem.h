@@ -51,6 +51,13 @@ public:
     void update(float seconds) override;
     void updateWithNoTime() { update(0); }
 
+    // Each also marks the transform as changed since the last visible step.
+    void setScale(float scale) override;
+    void setScaleX(float scale) override;
+    void setScaleY(float scale) override;
+    void setRotation(float degrees) override;
+    bool isTransformSystemDirty() const { return m_transformSystemDirty; }
+
     void setTexture(engine::Texture* texture) override;
     void setBlendFunc(const engine::BlendFunc& blendFunc) override;
     bool isBlendAdditive() const { return getBlendFunc() == engine::kBlendAdditive; }
@@ -213,6 +220,8 @@ private:
     bool m_rotationIsDir = false;
     bool m_opacityModifyRGB = false;
     bool m_autoRemoveOnFinish = false;
+    // Set by the scale and rotation setters, cleared when a visible step has placed the quads.
+    bool m_transformSystemDirty = false;
     CollisionCallback m_collisionCallback;
     engine::ParticleBatchNode* m_batch = nullptr;
     unsigned m_atlasIndex = 0;
