@@ -89,6 +89,11 @@ TEST_F(WorldMapDataTest, IncomeFillsTheStoreUntilItIsCollected)
     server.deliver(2784, "01000000");
     server.deliver(2775, income);
     EXPECT_FLOAT_EQ(map.getIncomePercent(), 0.37f);
+    EXPECT_EQ(map.getHeldVenueCount(), 1);
+    // A count that the table has no row for is kept, and leaves the store as it was.
+    server.deliver(2784, "00000000");
+    EXPECT_EQ(map.getHeldVenueCount(), 0);
+    EXPECT_FLOAT_EQ(map.getIncomePercent(), 0.37f);
 
     server.deliver(2764, income);
     EXPECT_EQ(map.getIncomePercent(), 0);

@@ -515,7 +515,7 @@ void OrbitMapManager::_onIncomeCollected(const MessageReader& msg)
 
 void OrbitMapManager::_onHeldCount(const MessageReader& msg)
 {
-    const int held = msg.i32(4);
+    const int held = m_heldVenueCount = msg.i32(4);
     for (const auto& [resource, income] : {std::pair(E_Pay_Gold, &m_gold), std::pair(E_Pay_Elixir, &m_elixir)})
     {
         const VenueIncome* row = OrbitConfigMgr::singleton()->getVenueIncome(resource, held);

@@ -43,6 +43,8 @@ public:
     int getStarCount() const { return 0; }
     // How full the income store is, as a fraction in steps of 0.01.
     float getIncomePercent() const;
+    // The number of venues that the server last counted as held, which sizes the income store.
+    int getHeldVenueCount() const { return m_heldVenueCount; }
     // How many of the areas' different unlocking powers the battle power reaches.
     int getAreaBpRange(int power) const;
     // 1 for a much stronger player, -1 for a much weaker one, else 0.
@@ -113,6 +115,7 @@ private:
     std::set<int> m_powerBands;
     Income m_gold;
     Income m_elixir;
+    int m_heldVenueCount = 0;
     bool m_loaded = false;
     engine::WeakRef<engine::Node> m_lightning;
 
