@@ -109,6 +109,10 @@ TEST_F(DialogTest, BackClosesItAndASecondBackAsksToQuit)
 
     pressBack();
     EXPECT_THAT(member("message_box_2", "m_pTextInfo").text(), testing::HasSubstr("leave"));
+    EXPECT_EQ(ExitFrame::singleton()->GetExitType(), E_ExitFrameType::Quit);
+    // A type that asks nothing is still kept.
+    ExitFrame::singleton()->Show(E_ExitFrameType{2});
+    EXPECT_EQ(ExitFrame::singleton()->GetExitType(), E_ExitFrameType{2});
 }
 
 TEST_F(DialogTest, BackSkipsDialogsThatAreNotClosableOrLetTouchesThrough)
