@@ -14,6 +14,7 @@ constexpr uint8_t kElder = 3;
 constexpr uint8_t kMember = 4;
 constexpr uint8_t kLeft = 1;
 constexpr uint8_t kDonation = 2;
+constexpr int kTooSoon = 3; // The answer to an application whose applicant left a guild within the hour.
 
 // A member as the guild's list tells him: id, job, donation, days away.
 using Row = std::tuple<int64_t, int, int, int>;
@@ -101,7 +102,22 @@ TEST_F(GuildMembershipTest, LeavingEndsTheMembershipEverywhereAndForGood)
     ASSERT_EQ(ownGuild().i32(4), kVeteransGuild);
     leave();
 
-    // One who has left may apply elsewhere, and is taken in a moment later.
+    // One who has left may join no other guild for an hour, as the question before leaving said, also across a
+    // restart; the answer tells how long he must still wait.
+    ASSERT_THAT(exchange(MessageWriter(MsgId::ApplyToGuild, 20).i32(16, kIronOath)), Contains(2220));
+    EXPECT_EQ(last(2220).i32(4), kTooSoon);
+    EXPECT_EQ(last(2220).i32(16), 3600);
+    clock.frame(std::chrono::minutes(20));
+    restart();
+    enter();
+    ASSERT_THAT(exchange(MessageWriter(MsgId::ApplyToGuild, 20).i32(16, kIronOath)), Contains(2220));
+    EXPECT_EQ(last(2220).i32(4), kTooSoon);
+    EXPECT_EQ(last(2220).i32(16), 40 * 60);
+    clock.run(std::chrono::seconds(4));
+    EXPECT_THAT(receive(), Not(Contains(2202))) << "nobody takes him in";
+
+    // After the hour he may apply elsewhere, and is taken in a moment later.
+    clock.frame(std::chrono::minutes(40));
     ASSERT_THAT(exchange(MessageWriter(MsgId::ApplyToGuild, 20).i32(16, kIronOath)), Contains(2220));
     EXPECT_EQ(last(2220).i32(4), 0);
     clock.run(std::chrono::seconds(4));
@@ -232,5 +248,58 @@ TEST_F(GuildMembershipTest, TheGuildsPowerFollowsItsMembers)
     ASSERT_THAT(exchange(MessageWriter(MsgId::AnswerJoinRequest, 28).i64(16, applicant).i32(24, 1)), Contains(2202));
     EXPECT_EQ(last(2202).i32(352), others + 7777 + applicantPower);
     EXPECT_EQ(last(2202).i16(364), ownGuild().i16(364) + 1);
+}
+
+// A hero fed raises the account's power, and with it the guild's wherever the guild is told: in its record, sent again
+// at once, in the rankings and at the next login, though nobody has joined.
+TEST_F(GuildMembershipTest, TheGuildsPowerRisesWithAHeroFed)
+{
+    const int totalBefore = ownGuild().i32(352);
+    order({"item", "2", "5"});
+    const std::vector<int> answers =
+        exchange(MessageWriter(MsgId::FeedHeroExperience, 24).i32(8, 6).u8(12, 1).i32(16, 2).i32(20, 5));
+    ASSERT_THAT(answers, Contains(1006));
+    ASSERT_EQ(last(1006).i32(4), /*battle power*/ 4);
+    const int ownAfter = last(1006).i32(8);
+    clock.run(std::chrono::milliseconds(100));
+    ASSERT_THAT(receive(), Contains(2202)) << "the record goes out again";
+    const int totalAfter = last(2202).i32(352);
+    EXPECT_GT(totalAfter, totalBefore);
+    EXPECT_EQ(last(2202).i64(24), totalAfter);
+    EXPECT_EQ(last(2202).i16(364), ownGuild().i16(364)) << "nobody joined";
+
+    int listed = 0;
+    const std::vector<int> ids = exchange(MessageWriter(MsgId::GetGuildMembers, 32).i32(20, kVeteransGuild));
+    for (size_t index = 0; index < ids.size(); ++index)
+    {
+        const MessageReader list(std::string_view(frames()[index]));
+        size_t at = 32;
+        for (int entry = 0; ids[index] == 2204 && entry < list.i32(24); ++entry)
+        {
+            at += 2 + list.u16(at);
+            listed += list.i32(at);
+            EXPECT_TRUE(list.i64(at + 8) != kUserId || list.i32(at) == ownAfter);
+            at += 24;
+        }
+    }
+    EXPECT_EQ(totalAfter, listed);
+
+    exchange(MessageWriter(MsgId::GetGuildList, 24).i32(16, /*by power*/ 0).i32(20, 0));
+    const MessageReader ranking = last(2208);
+    int ranked = -1;
+    size_t at = 28;
+    for (int entry = 0; entry < ranking.i32(24); ++entry)
+    {
+        at += 2 + ranking.u16(at);
+        at += 2 + ranking.u16(at);
+        if (ranking.i32(at) == kVeteransGuild)
+            ranked = ranking.i32(at + 12);
+        at += 24;
+    }
+    EXPECT_EQ(ranked, totalAfter);
+
+    restart();
+    enter();
+    EXPECT_EQ(ownGuild().i32(352), totalAfter);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "standin/features/social/GuildTreasury.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace standin
 {
@@ -22,6 +23,7 @@ constexpr std::time_t kAnswerSeconds = 3;
 
 // The answers to 2219 and 2215.
 constexpr int kApplied = 0;
+constexpr int kTooSoon = 3; // After leaving a guild; the answer gives the seconds left.
 constexpr int kCreated = 0;
 constexpr int kNameTaken = 1;
 constexpr int kNameRefused = 2;
@@ -66,6 +68,8 @@ class Guild : public Feature
 public:
     void install() override
     {
+        // A new login has been told nothing yet.
+        server().atLogin(LoginPhase::Admitted, [this] { m_powerSent.reset(); });
         server().atLogin(LoginPhase::Features, [this] { pushOwnGuild(); });
         // The record tells the count of members anew when one comes or goes.
         if (GuildMembers* members = server().feature<GuildMembers>())
@@ -103,6 +107,10 @@ public:
 
     void update() override
     {
+        // The record tells the guild's power anew once a member's has changed, as the account's does when a hero
+        // grows.
+        if (m_powerSent && members().isMember() && members().battlePower() != *m_powerSent)
+            pushOwnGuild();
         if (m_joining == 0 || engine::Clock::wallSeconds() < m_answerAt)
             return;
         join(std::exchange(m_joining, 0));
@@ -148,6 +156,7 @@ private:
             }
             guild.i32(420, membership.place());
         }
+        m_powerSent = membership.battlePower();
         server().push(guild);
     }
 
@@ -166,6 +175,8 @@ private:
     {
         if (members().isMember())
             return;
+        if (const int wait = members().secondsBeforeJoining(); wait > 0)
+            return server().push(MessageWriter(MsgId::JoinGuildResult, 20).i32(4, kTooSoon).i32(16, wait));
         server().push(MessageWriter(MsgId::JoinGuildResult, 20).i32(4, kApplied));
         if (!crowd::guild(guildId))
             return;
@@ -249,6 +260,7 @@ private:
     OwnGuild m_guild;
     int m_joining = 0; // The guild that the account has applied to.
     std::time_t m_answerAt = 0;
+    std::optional<int> m_powerSent; // The guild's power in the record last sent in this login; none before it.
 };
 
 const Feature::Registration<Guild> registration("guild");

@@ -1,5 +1,7 @@
 #include "standin/features/social/GuildMembers.h"
 
+#include "Engine/base/Clock.h"
+#include "data/social/CorpsConfig.h"
 #include "standin/base/Archive.h"
 #include "standin/base/ScriptWords.h"
 #include "standin/features/social/Crowd.h"
@@ -64,11 +66,13 @@ void keep(Archive& archive, GuildMembers::Applicant& applicant)
 void GuildMembers::keep(Archive& archive)
 {
     archive("guildId", m_guildId)("funds", m_funds)("members", m_members)("applicants", m_applicants);
+    archive("leftAt", m_leftAt);
 }
 
 void GuildMembers::loadScenario(Scenario scenario)
 {
     m_guildId = crowd::accountGuildId(scenario);
+    m_leftAt = 0;
     m_funds = isMember() ? kVeteranFunds : 0;
     m_members.clear();
     m_applicants.clear();
@@ -164,6 +168,14 @@ int GuildMembers::place()
     for (auto guild = guilds.begin(); guild != guilds.end(); ++guild)
         ahead += guild != own && (guild->battlePower > power || (guild->battlePower == power && guild < own));
     return ahead + 1;
+}
+
+int GuildMembers::secondsBeforeJoining() const
+{
+    if (m_leftAt == 0)
+        return 0;
+    const std::time_t allowedAt = m_leftAt + CorpsConfig::singleton()->getQuitCD();
+    return static_cast<int>(std::max<std::time_t>(allowedAt - engine::Clock::wallSeconds(), 0));
 }
 
 uint8_t GuildMembers::ownJob()
@@ -288,7 +300,10 @@ void GuildMembers::onExpel(const MessageReader& request)
     std::erase_if(m_members, [memberId](const Member& each) { return each.userId == memberId; });
     broadcast(kLeft, gone);
     if (leaves)
+    {
         leave();
+        m_leftAt = engine::Clock::wallSeconds();
+    }
     else if (m_onRosterChanged)
         m_onRosterChanged();
 }

@@ -6,6 +6,7 @@
 #include "standin/Server.h"
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     void adopt(int guildId, uint8_t job, int funds);
     // The account belongs to no guild any more.
     void leave() { adopt(0, 0, 0); }
+    // How long the account must still wait before it may join a guild, having left one: the guild table's hour.
+    int secondsBeforeJoining() const;
     // The account's post in the guild, 0 outside one.
     uint8_t ownJob();
 
@@ -92,6 +95,7 @@ private:
 
     int m_guildId = 0;
     int m_funds = 0;               // What the broadcasts tell the client.
+    std::time_t m_leftAt = 0;      // When the account last left a guild, in wall seconds; 0 for never.
     std::vector<Member> m_members; // In the order of the member list.
     std::vector<Applicant> m_applicants;
     std::function<void()> m_onRosterChanged;
