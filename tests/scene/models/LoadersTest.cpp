@@ -6,6 +6,7 @@
 #include "support/UITest.h"
 #include "ui/layout/SimpleCCBReader.h"
 #include "ui/widgets/CUILayer.h"
+#include "ui/widgets/CUINode.h"
 
 using engine::ParticleSystemQuad;
 using SceneLoaders = UITest;
@@ -49,5 +50,29 @@ TEST_F(SceneLoaders, AnInfoNodeIsDrawnAtItsOwnScale)
         m_scene->setScale(zoom);
         CIgnoreScaleNode::refreshAll();
         EXPECT_NEAR(info.worldBoundingBox().size.width, 40, 0.001f);
+    }
+}
+
+// A figure's root is shown at its base scale and reports its scale against it: the info node takes the base scale
+// along, and cancels only the zoom and the root's own turns, such as the mirroring. 100 x 0.4 x 0.5 = 20 points.
+TEST_F(SceneLoaders, AnInfoNodeKeepsTheBaseScaleOfItsFigure)
+{
+    const std::string layout = addLayout("figure", R"(<CCNode><CCInfoNode scale="0.4" size="100,10"/></CCNode>)");
+    engine::Node* model = SimpleCCBReader().ReadCCBI(CNodeLoaderLibraryForModel::sharedLoaderLibrary(), layout);
+    auto* root = dynamic_cast<CUINode*>(model);
+    ASSERT_TRUE(root);
+    root->initScale(0.5f);
+    m_scene.add(model);
+    const engine::Node& info = *model->getChildren().front();
+
+    for (const float mirror : {1.0f, -1.0f})
+    {
+        root->setScaleX(mirror);
+        for (const float zoom : {1.0f, 0.25f, 3.0f})
+        {
+            m_scene->setScale(zoom);
+            CIgnoreScaleNode::refreshAll();
+            EXPECT_NEAR(info.worldBoundingBox().size.width, 20, 0.001f) << mirror << " " << zoom;
+        }
     }
 }

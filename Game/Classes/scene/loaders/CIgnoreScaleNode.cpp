@@ -33,9 +33,9 @@ engine::AffineTransform CIgnoreScaleNode::nodeToParentTransform() const
     engine::Point inherited(1, 1);
     for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->getParent())
     {
-        // The scale that it is drawn with: a model's root reports its own relative to a base scale.
-        inherited.x *= ancestor->Node::getScaleX();
-        inherited.y *= ancestor->Node::getScaleY();
+        // As each reports it: a figure's root measures against its base scale, which therefore stays on the node.
+        inherited.x *= ancestor->getScaleX();
+        inherited.y *= ancestor->getScaleY();
     }
     if (inherited.x == 0 || inherited.y == 0)
         inherited = {1, 1};
