@@ -82,6 +82,29 @@ TEST_F(MapLoading, BlocksComeAFewAtATimeFromTheTopLeftAndAreCulled)
     EXPECT_EQ(map->GetZoomScale(), 4) << "the limit is for a window half as wide";
 }
 
+// One picture makes a map 384 wide and 1008 high. In the 1024 x 768 view at zoom 1 the lowest offsets are
+// (1024 - 384, 768 - 1008) = (640, -240): across, the map stands at 640, its right edge on the view's.
+TEST_F(MapLoading, AMapNarrowerThanTheViewStandsAtTheViewLessTheMap)
+{
+    const auto map = loadMap(MapType::Images, R"(<Images>
+        <Image FileName="resource/scene/map_base_1.png.pvr.ccz" x="0" y="0"/></Images>)");
+    ASSERT_EQ(map->GetMapWidth(), 384);
+    ASSERT_EQ(map->GetMapHeight(), 1008);
+    m_scene.add(map.get());
+    const auto offset = [&] { return map->GetContentNode()->getPosition(); };
+
+    // The middle of the map would come to (512 - 192, 384 - 504).
+    map->CameraMoveTo(192, 504, 0);
+    EXPECT_EQ(offset(), Point(640, -120));
+    map->CameraMoveTo(0, 0, 0);
+    EXPECT_EQ(offset(), Point(640, 0));
+    map->CameraMoveTo(384, 1008, 0);
+    EXPECT_EQ(offset(), Point(640, -240));
+    map->CameraMoveTo(192, 504, 0.5f);
+    advance(1);
+    EXPECT_EQ(offset(), Point(640, -120)) << "and so it does all along a timed move";
+}
+
 TEST_F(MapLoading, TilesFormADiamondAndDecorationsFollow)
 {
     const auto map = loadMap(MapType::Tiles, area(6, 6) + R"(<Images><Ground MapWidth="4000" MapHeigth="3000"

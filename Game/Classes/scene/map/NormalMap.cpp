@@ -239,14 +239,17 @@ engine::Rect NormalMap::GetVisibleRect() const
 
 void NormalMap::_updateMinOffset()
 {
-    // A map that is smaller than the view cannot be scrolled.
-    const auto limit = [zoom = GetZoomScale()](float view, int map) { return std::min(whole(view - zoom * map), 0); };
+    // Above 0 on an axis where the map is smaller than the view.
+    const auto limit = [zoom = GetZoomScale()](float view, int map) { return whole(view - zoom * map); };
     m_minOffset = Point(limit(m_viewSize.width, m_width), limit(m_viewSize.height, m_height));
 }
 
 Point NormalMap::_clampOffset(const Point& offset) const
 {
-    return {std::clamp(offset.x, m_minOffset.x, 0.0f), std::clamp(offset.y, m_minOffset.y, 0.0f)};
+    // Mended: where the map is smaller than the view the lowest offset wins over 0, as each would send the view back
+    // to the other, report after report, for ever.
+    const auto clamp = [](float value, float lowest) { return std::max(std::min(value, 0.0f), lowest); };
+    return {clamp(offset.x, m_minOffset.x), clamp(offset.y, m_minOffset.y)};
 }
 
 void NormalMap::_cullGround()
