@@ -315,13 +315,18 @@ void Node::visit()
 void Node::visitContent()
 {
     // By index: a node may change the list while it is being drawn.
+    // A child that cut its link to this node is left out, as it is when entering and exiting.
     const Children& children = getChildren();
+    const auto visitChild = [this](Node& child) {
+        if (child.m_parent == this)
+            child.visit();
+    };
     std::size_t index = 0;
     for (; index < children.size() && children[index]->m_zOrder < 0; ++index)
-        children[index]->visit();
+        visitChild(*children[index]);
     draw();
     for (; index < children.size(); ++index)
-        children[index]->visit();
+        visitChild(*children[index]);
 }
 
 AffineTransform Node::nodeToParentTransform() const

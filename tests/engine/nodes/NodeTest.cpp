@@ -116,6 +116,30 @@ TEST(NodeTest, SurvivesRemovalsDuringAnExit)
     EXPECT_EQ(orphan->referenceCount(), 1);
 }
 
+// A child that cut its link while it exited is still listed, but is no part of the tree: when its parent comes back
+// on the stage, it is neither entered nor drawn.
+TEST(NodeTest, AChildThatCutItsLinkIsNeitherEnteredNorDrawn)
+{
+    RunningScene scene;
+    std::vector<int> drawn;
+    const Ref<Node> parent = scene.add(Node::create());
+    for (const int tag : {1, 2})
+    {
+        auto* child = make<Probe>();
+        child->drawn = &drawn;
+        parent->addChild(child, 0, tag);
+    }
+    auto* orphan = static_cast<Probe*>(parent->getChildByTag(2));
+    orphan->exiting = [orphan] { orphan->setParent(nullptr); };
+    parent->removeFromParent();
+
+    scene->addChild(parent);
+    scene.advance();
+    EXPECT_THAT(drawn, ElementsAre(1));
+    EXPECT_FALSE(orphan->isRunning());
+    EXPECT_EQ(parent->getChildrenCount(), 2);
+}
+
 TEST(NodeTest, ActionsAndTimersWaitOutsideTheSceneAndDieWithTheNode)
 {
     RunningScene scene;

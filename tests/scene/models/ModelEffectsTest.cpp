@@ -64,6 +64,39 @@ TEST_F(ModelEffects, AnEffectEndsWithTheLastTimelineOfItsChain)
     }
 }
 
+// A layer that goes off the stage with its map finishes the effects in it, once, and keeps them: each has only cut its
+// link to the layer. Back on the stage, the layer neither starts nor draws them again.
+TEST_F(ModelEffects, AnEffectThatLeavesTheStageWithItsLayerStaysInTheLayer)
+{
+    EffectConfig config;
+    config.file = addLayout("looping", R"(<CCNode/><timeline name="a" duration="0.1" next="b" autoplay="true"/>
+        <timeline name="b" duration="0.1" next="a"/>)");
+    Node* map = m_scene.add(Node::create());
+    Node* layer = Node::create();
+    map->addChild(layer);
+    const ISceneEffectPtr effect = engine::makeRef<CNormalSceneEffect>(config);
+    effect->getCallBack() = [this](ISceneEffect*) { ++m_finishes; };
+    layer->addChild(effect);
+    effect->start();
+    advance(0.5f);
+    ASSERT_EQ(m_finishes, 0);
+
+    const engine::Ref<Node> kept(map);
+    map->removeFromParent();
+    EXPECT_EQ(m_finishes, 1);
+    EXPECT_TRUE(effect->isDone());
+    EXPECT_EQ(effect->getParent(), nullptr);
+    ASSERT_EQ(layer->getChildrenCount(), 1);
+    EXPECT_EQ(layer->getChildren().front(), effect.get());
+
+    m_scene.add(map);
+    advance(0.5f);
+    EXPECT_FALSE(effect->isRunning());
+    EXPECT_EQ(m_finishes, 1);
+    effect->stop();
+    EXPECT_EQ(layer->getChildrenCount(), 1) << "a finishing step of its own leaves it there too";
+}
+
 TEST_F(ModelEffects, AParticleEffectEndsWithItsParticlesOrWhenStopped)
 {
     CSceneEffectManager* effects = CSceneEffectManager::sharedManager();
@@ -93,8 +126,14 @@ TEST_F(ModelEffects, AModelPlaysSixOfAKindAtTheMost)
     EXPECT_NE(tower->playEffect(kLoopingAura, eEffectType::Buff), 0u);
     EXPECT_TRUE(tower->stopEffect(tower->playGroundEffect(kLoopingAura, 40, 40)));
 
+    // Lifting the building takes its effects off the stage: they finish and stay behind, cut off from their node.
     tower->setFloat(true);
-    EXPECT_EQ(tower->getMember("buff")->getChildrenCount(), 0) << "effects that left the scene do not come back";
+    ASSERT_EQ(tower->getMember("buff")->getChildrenCount(), 6);
+    for (const Node* effect : tower->getMember("buff")->getChildren())
+    {
+        EXPECT_EQ(effect->getParent(), nullptr);
+        EXPECT_FALSE(effect->isRunning());
+    }
 }
 
 TEST_F(ModelEffects, ABulletFliesAParabolaAndTurnsAlongIt)
@@ -157,16 +196,30 @@ TEST_F(ModelEffects, ABeamReachesItsTarget)
     EXPECT_TRUE(tower->stopEffect(handle));
 }
 
-TEST_F(ModelEffects, RaisedTextsRemoveThemselvesEvenWithoutALayout)
+// A raised text leaves when its "normal" timeline ends. One that has no such timeline, or no layout, stays raised.
+TEST_F(ModelEffects, RaisedTextsLeaveWhenTheirNormalTimelineEnds)
 {
     const auto tower = place<CBuildModel>(kTower);
     const Node& texts = layer(eMapContentLevel::Info);
+    const std::string still = addLayout("still", R"(<CCNode><heading text=""/></CCNode>)");
+    const std::string other =
+        addLayout("other", R"(<CCNode><heading text=""/></CCNode><timeline name="rise" duration="0.2"/>)");
     const int before = texts.getChildrenCount();
+
     tower->raiseText("-12", nullptr);
     tower->raiseTextWithEffect("no_such.ccbi", "-12", nullptr);
-    EXPECT_EQ(texts.getChildrenCount(), before + 2);
+    tower->raiseTextWithEffect(still.c_str(), "-12", nullptr);
+    tower->raiseTextWithEffect(other.c_str(), "-12", nullptr);
+    EXPECT_EQ(texts.getChildrenCount(), before + 4);
     advance(2);
-    EXPECT_EQ(texts.getChildrenCount(), before);
+    EXPECT_EQ(texts.getChildrenCount(), before + 3);
+    for (const Node* text : texts.getChildren())
+    {
+        if (text->getChildrenCount() > 0)
+        {
+            EXPECT_TRUE(text->getChildren().front()->isVisible());
+        }
+    }
 }
 
 // A raised text is read with the engine's own node kinds, not the widgets of the dialogs, and still shows its text.

@@ -1,6 +1,5 @@
 #include "scene/effects/CAnimatedTextEffect.h"
 
-#include "Engine/actions/Actions.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/labels/LabelTTF.h"
 #include "data/text/TextConfigManager.h"
@@ -49,9 +48,9 @@ void CAnimatedTextEffect::raise(const char* text, const TextInfo& style)
         walk(*m_root, text, style);
         m_root->setVisible(true);
     }
-    // Without a timeline to end it, the text would stay on the map for good.
-    if (!m_timeline || !m_timeline->run("normal"))
-        runAction(engine::act::call([this] { removeFromParent(); }));
+    // A layout without a "normal" timeline keeps its text raised until its layer is cleared.
+    if (m_timeline)
+        m_timeline->run("normal");
 }
 
 void CAnimatedTextEffect::walk(const Node& node, const char* text, const TextInfo& style)

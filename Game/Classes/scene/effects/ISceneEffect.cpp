@@ -35,11 +35,12 @@ void ISceneEffect::onActionDone()
     CSceneEffectManager::sharedManager()->recycle(this);
 }
 
-// An effect that is done leaves its parent for good, even when only an ancestor left the stage, so that it cannot
-// come back on the stage with it as a finished picture whose owner has dropped it.
+// The effect cuts its link first, so that the finishing step leaves it in its layer: a parent that is removing it is
+// not entered again, and one that only went off the stage with an ancestor keeps it until it is cleared.
 void ISceneEffect::onExit()
 {
     Node::onExit();
+    setParent(nullptr);
     if (!m_done)
         onActionDone();
 }
