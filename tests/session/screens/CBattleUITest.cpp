@@ -145,20 +145,31 @@ TEST_F(CBattleUITest, ASkillNeedsItsRageAndNoCoolDown)
     EXPECT_TRUE(hero.isProcessSkill());
 }
 
-TEST_F(CBattleUITest, ACardFilledWhileItsHeroWasDeadCastsAfterTheRevival)
+// A card goes by whether its hero was alive when it was filled: a revival only takes the grey away.
+TEST_F(CBattleUITest, ACardFilledWhileItsHeroWasDeadNeverCasts)
 {
     scout();
     CToy& hero = deployFirstHero();
-    hud().onRageUpdate(hero.getSkillRage());
-    hero.setHp(0);
-    hud().getCellByIndex(0)->initInfo(&hero, true);
-    EXPECT_TRUE(isGray(onCard(0, "m_pImgAotuSkillHeroIcon")));
-
-    hero.setHp(1);
-    hud().onHpChange(0, &hero);
-    EXPECT_FALSE(isGray(onCard(0, "m_pImgAotuSkillHeroIcon")));
-    tap(onCard(0, "m_pImgAotuSkillIcon"));
-    EXPECT_TRUE(hero.isProcessSkill());
+    CBattleCell& card = *hud().getCellByIndex(0);
+    const Widget portrait = card.member("m_pImgAotuSkillHeroIcon");
+    const auto setAlive = [&](bool alive) {
+        hero.setHp(alive ? 1 : 0);
+        hud().onHpChange(alive ? 0 : 1, &hero);
+        EXPECT_EQ(isGray(portrait), !alive);
+    };
+    for (const bool aliveWhenFilled : {false, true})
+    {
+        SCOPED_TRACE(aliveWhenFilled);
+        setAlive(aliveWhenFilled);
+        card.initInfo(&hero, true);
+        EXPECT_EQ(isGray(portrait), !aliveWhenFilled);
+        setAlive(false);
+        setAlive(true);
+        hud().onSkillCoolDownOver(hero.getID());
+        hud().onRageUpdate(hero.getSkillRage() + static_cast<int>(aliveWhenFilled));
+        tap(card.member("m_pImgAotuSkillIcon"));
+        EXPECT_EQ(hero.isProcessSkill(), aliveWhenFilled);
+    }
 }
 
 TEST_F(CBattleUITest, ASpellCardCountsItsCoolDownAndItsUses)
@@ -174,11 +185,32 @@ TEST_F(CBattleUITest, ASpellCardCountsItsCoolDownAndItsUses)
 
     step(100);
     EXPECT_FALSE(isGray(icon));
-    EXPECT_EQ(uses.text(), "x1");
+    EXPECT_EQ(uses.text(), "1");
     session->queueSpell(0, kOnStrip);
     step(100);
     EXPECT_TRUE(isGray(icon));
-    EXPECT_EQ(uses.text(), "x0");
+    EXPECT_EQ(uses.text(), "0");
+}
+
+// Greying restyles the number that the label shows, whatever it is.
+TEST_F(CBattleUITest, ASpellCardGreysTheUsesThatItShows)
+{
+    scout();
+    CBattleCell& card = *hud().getCellByIndex(kFirstSpellCard);
+    const Widget uses = card.member("m_pTextLeadSkillTime");
+    const auto colour = [&uses] { return uses.as<engine::Tintable>()->getColor(); };
+    const engine::Color3 white{0xff, 0xff, 0xff};
+    const engine::Color3 grey{0xb9, 0xb5, 0xad};
+    EXPECT_EQ(uses.text(), "2");
+    EXPECT_EQ(colour(), white);
+
+    uses.setPlainText("7");
+    card.setCd(1000);
+    EXPECT_EQ(uses.text(), "7");
+    EXPECT_EQ(colour(), grey);
+    card.setCd(0);
+    EXPECT_EQ(uses.text(), "7");
+    EXPECT_EQ(colour(), white);
 }
 
 TEST_F(CBattleUITest, AHiddenCardShowsAgainWhenItIsRecycled)

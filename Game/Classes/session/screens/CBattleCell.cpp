@@ -46,7 +46,10 @@ void CBattleCell::initInfo(CToy* hero, bool laid)
     // Shown again as well as hidden: a recycled card that once stood for nothing would stay blank for good.
     Widget(getRootNode()).setVisible(hero != nullptr);
     if (!hero)
+    {
+        m_heroState = HeroState::Empty;
         return;
+    }
 
     initControl(laid ? eTypeUi::Skill : eTypeUi::Hero);
     if (!laid)
@@ -62,10 +65,16 @@ void CBattleCell::setSkillInfo()
         return;
 
     member("m_pImgAotuSkillIcon").setPicture(skill->icon);
-    member("m_pTextRegeValue").format(m_hero->getSkillRage() / kRagePerPoint);
     setGray(m_hero->isDead());
-    updateSkill();
+    if (m_hero->isDead())
+        m_heroState = HeroState::Dead;
+    else
+    {
+        updateSkill();
+        m_heroState = HeroState::Alive;
+    }
     updateHp();
+    member("m_pTextRegeValue").format(m_hero->getSkillRage() / kRagePerPoint);
 }
 
 void CBattleCell::updateHp()
@@ -75,14 +84,6 @@ void CBattleCell::updateHp()
                  static_cast<float>(m_hero->getMaxHP(ATTR_COUNT::Battle)));
 }
 
-void CBattleCell::onReliveHero()
-{
-    setGray(false);
-    updateSkill();
-}
-
-// The hero's death is read as it is now, not as it was when the card was filled: a hero revived after its card was
-// drawn could otherwise never cast again.
 bool CBattleCell::_showsLivingHerosSkill() const
 {
     return m_kind == eTypeUi::Skill && m_hero && !m_hero->isDead();
@@ -104,9 +105,15 @@ void CBattleCell::updateSkill()
     member("m_pTextRegeValue").format(rageNeeded / kRagePerPoint);
 }
 
+void CBattleCell::updateCoolDown()
+{
+    if (m_heroState != HeroState::Dead)
+        updateSkill();
+}
+
 void CBattleCell::onClick()
 {
-    if (_showsLivingHerosSkill() && m_skillReady && !m_hero->isProcessSkill())
+    if (m_heroState != HeroState::Dead && _showsLivingHerosSkill() && m_skillReady && !m_hero->isProcessSkill())
         CBattleManager::singleton()->pushSkill(m_hero);
 }
 
@@ -116,7 +123,10 @@ void CBattleCell::initInfo(const CLIENT_STRATEGY_DATA& spell)
     // Shown again as well as hidden, as for a hero.
     Widget(getRootNode()).setVisible(spell.config != nullptr);
     if (!spell.config)
+    {
+        m_heroState = HeroState::Empty;
         return;
+    }
     initControl(eTypeUi::Spell);
     setStrategyInfo(spell);
 }
@@ -127,11 +137,12 @@ void CBattleCell::setStrategyInfo(const CLIENT_STRATEGY_DATA& spell)
     if (!spell.upgrade)
         return;
 
-    m_usesLeft = spell.upgrade->upTime - spell.castsUsed;
+    const int usesLeft = spell.upgrade->upTime - spell.castsUsed;
+    member(kUsesLabel).format(usesLeft);
     const unsigned coolDownMs = spell.castTime != 0 ? CBattleManager::singleton()->getStrageCd(spell) : 0;
     const bool isWornOut = spell.durability < CGlobalConfig::singleton()->geDefaultValue()->attackUseDurability;
     setCd(coolDownMs);
-    setGray(coolDownMs != 0 || m_usesLeft == 0 || isWornOut);
+    setGray(coolDownMs != 0 || usesLeft == 0 || isWornOut);
 }
 
 void CBattleCell::setCd(unsigned ms)
@@ -143,7 +154,6 @@ void CBattleCell::setCd(unsigned ms)
 
 void CBattleCell::setTimes(int usesLeft)
 {
-    m_usesLeft = usesLeft;
     member(kUsesLabel).format(usesLeft);
     if (usesLeft == 0)
         setGray(true);
@@ -160,8 +170,9 @@ void CBattleCell::setGray(bool gray)
     else if (m_kind == eTypeUi::Spell)
     {
         _grayPictures({"m_pImgLeadSkillIcon", "m_pImgLeadSkill", "m_pImgLeadSkillFrame"}, gray);
+        // The number that the label shows takes the grey or the normal style.
         const Widget uses = member(kUsesLabel);
-        uses.setTextKey(gray ? "r_f_skill_nub_gray" : uses.ownKey(), m_usesLeft);
+        uses.setTextKey(gray ? "r_f_skill_nub_gray" : uses.ownKey(), uses.text());
     }
 }
 

@@ -28,12 +28,15 @@ public:
     eTypeUi getTypeUi() const { return m_kind; }
     void setSelect(bool selected) { member("m_pImgSelectFrame").setVisible(selected); }
 
-    // A hero's card
+    // A hero's card. Deaths and revivals after the card was filled only grey it or not: the card goes by whether its
+    // hero was alive when it was filled.
     void updateHp();
     void onHeroDead() { setGray(true); }
-    void onReliveHero();
+    void onReliveHero() { setGray(false); }
     // Finds out whether the skill can be cast now, and shows it.
     void updateSkill();
+    // The same, unless the hero was dead when the card was filled.
+    void updateCoolDown();
     // Casts the skill if it is ready.
     void onClick();
 
@@ -42,6 +45,14 @@ public:
     void setTimes(int usesLeft);
 
 private:
+    // The hero as the card found it when it was last filled.
+    enum class HeroState
+    {
+        Empty = 0,
+        Alive = 1,
+        Dead = 2,
+    };
+
     void initControl(eTypeUi kind);
     void setSkillInfo();
     void setStrategyInfo(const CLIENT_STRATEGY_DATA& spell);
@@ -51,7 +62,7 @@ private:
     bool _showsLivingHerosSkill() const;
 
     eTypeUi m_kind = eTypeUi::Hero;
+    HeroState m_heroState = HeroState::Empty;
     CToy* m_hero = nullptr;
     bool m_skillReady = false;
-    int m_usesLeft = 0;
 };

@@ -169,7 +169,10 @@ void CBattleUI::onHpChange(int oldHp, const CToy* toy)
     if (toy->isDead())
         card->onHeroDead();
     else if (oldHp == 0)
+    {
         card->onReliveHero();
+        card->updateCoolDown();
+    }
 }
 
 void CBattleUI::onUpdateStrategy(eSTRATEGY_EVENT event, unsigned spellIndex)
@@ -196,7 +199,7 @@ void CBattleUI::onCoolDownLeftNotice(int toyId, int frames)
     if (toyId == 0)
         return; // The id of every hero that has not joined yet.
     if (CBattleCell* card = getCellByIndex(findHeroCard([toyId](const CToy& hero) { return hero.getID() == toyId; })))
-        card->updateSkill();
+        card->updateCoolDown();
 }
 
 // Offers those of the session's first two flags that are not on the map yet.
