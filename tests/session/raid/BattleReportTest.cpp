@@ -94,4 +94,13 @@ TEST_F(BattleReportTest, TheResultListsTheHeroesWhoFought)
     };
     EXPECT_THAT(rows, ElementsAre(isRow(1, true, -5), isRow(2, false, -10), isRow(4, true, -5)));
     EXPECT_EQ(rows.back().curLevel, -1) << "the defender is not the player's hero of that type";
+
+    // A hero of neither camp stands in both tables.
+    session->getAttackerInfo()[0]->setCamp(CAMP_TYPE::None);
+    std::vector<BattleResultCellData> attackers;
+    std::vector<BattleResultCellData> defenders;
+    result->getAttack(attackers);
+    result->getDefend(defenders);
+    EXPECT_THAT(attackers, ElementsAre(isRow(1, true, -5), isRow(2, false, -10)));
+    EXPECT_THAT(defenders, UnorderedElementsAre(isRow(1, true, -5), isRow(4, true, -5)));
 }

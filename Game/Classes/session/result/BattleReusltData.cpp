@@ -46,11 +46,12 @@ BattleResultCellData creatCellDataFromToy(const CToy& hero)
     return row;
 }
 
-void appendRows(CAMP_TYPE camp, std::vector<BattleResultCellData>& rows)
+// A hero of neither camp stands in both tables.
+void appendRowsExceptCamp(CAMP_TYPE otherCamp, std::vector<BattleResultCellData>& rows)
 {
     for (const CToy* hero : CToyManager::singleton()->getHeros())
     {
-        if (hero->getCamp() == camp && !hero->isMirror())
+        if (hero && hero->getCamp() != otherCamp && !hero->isMirror())
             rows.push_back(creatCellDataFromToy(*hero));
     }
 }
@@ -115,12 +116,12 @@ void BattleReusltData::resultMsg(const char* frame)
 
 void BattleReusltData::getAttack(std::vector<BattleResultCellData>& rows) const
 {
-    appendRows(CAMP_TYPE::Attacker, rows);
+    appendRowsExceptCamp(CAMP_TYPE::Defender, rows);
 }
 
 void BattleReusltData::getDefend(std::vector<BattleResultCellData>& rows) const
 {
-    appendRows(CAMP_TYPE::Defender, rows);
+    appendRowsExceptCamp(CAMP_TYPE::Attacker, rows);
 }
 
 const char* BattleReusltData::getWinOrLostPath() const
