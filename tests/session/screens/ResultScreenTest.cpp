@@ -106,6 +106,18 @@ TEST_F(ResultScreenTest, DropsFillTheSlotsFromTheMiddleAndSkipUnknownItems)
     EXPECT_EQ(member("count", "m_pTextNum_5").text(), "x14");
 }
 
+// The sample settings price it at 10 gems.
+TEST_F(ResultScreenTest, OnlyALostRaidTellsThePriceOfAttackingAgain)
+{
+    for (const auto& [type, stars] : {std::pair{2, 2}, {4, 0}, {3, 0}})
+    {
+        show(result(type, stars));
+        EXPECT_NE(member("count", "m_pTextAgainCost").text(), "10") << type << " with " << stars;
+    }
+    show(result(2, 0));
+    EXPECT_EQ(member("count", "m_pTextAgainCost").text(), "10");
+}
+
 TEST_F(ResultScreenTest, AttackingAgainNeedsForceAndGemsAndSurvivesARefusal)
 {
     begin();

@@ -210,7 +210,8 @@ void CBattleReusltUIMgr::showFightAgain()
     const bool canAttackAgain = m_source->getBattleType() == BATTLE_TYPE::Raid && !m_isRecord && !m_source->isWin();
     members().setVisible({kAgainButton, kLoserExitButton}, canAttackAgain);
     member("m_pButtonExit").setVisible(!canAttackAgain);
-    member("m_pTextAgainCost").format(CGlobalConfig::singleton()->getAgainCost());
+    if (canAttackAgain)
+        member("m_pTextAgainCost").format(CGlobalConfig::singleton()->getAgainCost());
 }
 
 void CBattleReusltUIMgr::showAllItemGain(const BattleResultGain& gain)
