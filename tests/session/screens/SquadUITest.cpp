@@ -129,6 +129,31 @@ TEST_F(SquadUITest, NothingIsSentWithoutGemsOrWithoutHeroes)
     EXPECT_THAT(TipUIMgr::singleton()->standingTips(), Contains(textOf("message_10").str()));
 }
 
+// At the end of its leaving animation a slot's cell only asks for its hero to be taken out, here of a team that no
+// longer holds him: it stays as the animation left it, at a tenth of its size, and can be tapped out again.
+TEST_F(SquadUITest, ASlotsCellEndsItsLeavingByTakingItsHeroOut)
+{
+    auto* cell = engine::make<SquadCellUI>(SquadCellUI::Place::Slot);
+    cell->setPosition({300, 300});
+    m_scene.add(cell);
+    cell->registerTouchDispatcher();
+    cell->setHeroInfo({.heroId = 2, .heroIcon = "ui/icon/hero_wren.png", .soldierIcon = {}});
+    const Widget button = cell->member("m_pSelHeroBtn");
+    const engine::Node* card = button.node()->getParent();
+    const engine::TimelinePlayer* timelines = cell->getTimelinePlayer();
+    ASSERT_TRUE(timelines);
+
+    tap(button);
+    EXPECT_STREQ(timelines->getRunningName(), "ReMove");
+    settle();
+    EXPECT_EQ(timelines->getRunningName(), nullptr);
+    EXPECT_FLOAT_EQ(card->getScaleX(), 0.1f);
+    EXPECT_THAT(SquadMgr::singleton()->getTeamInfo(kTeam), ElementsAre(1));
+
+    tap(button);
+    EXPECT_STREQ(timelines->getRunningName(), "ReMove");
+}
+
 // The force that the player has is shown white, whatever colour its key has; a refill within reach keeps its own.
 TEST_F(SquadUITest, AForceWithinReachIsWhiteAndACostWithinReachKeepsItsColour)
 {

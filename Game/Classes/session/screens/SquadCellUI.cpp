@@ -64,7 +64,7 @@ void SquadCellUI::onTimelineCompleted(const char*)
     const std::optional<int> heroId = std::exchange(m_leavingHeroId, std::nullopt);
     if (!heroId)
         return;
+    // Taking the hero out removes this cell.
     const engine::Ref<SquadCellUI> keptAlive = this;
-    playUIAnimation(kDefaultTimeline);
     SquadUI::singleton()->onClickCancelHero(*heroId);
 }
