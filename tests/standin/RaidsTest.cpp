@@ -74,11 +74,20 @@ TEST_F(RaidsTest, ALevelPaysItsPrizeOnlyForAWin)
     }
 }
 
-// The lesson is reported only when the player is home again: after a reload, or a restart, its fight comes again.
-TEST_F(RaidsTest, TheTutorialsFightPaysOnlyItsFirstWin)
+// The client reports the lesson only once the player is home again: its win finishes it at the server, so that the
+// next login, after a cut or a restart, leads on to the next lesson.
+TEST_F(RaidsTest, TheTutorialsFightPaysOnlyItsFirstWinWhichFinishesItsLesson)
 {
     start(standin::Scenario::New, /*isKept*/ true);
+    const auto finishedLessons = [this] {
+        std::set<int> lessons;
+        const MessageReader finished = last(1111);
+        for (int i = 0; i < finished.i32(4); ++i)
+            lessons.insert(finished.i32(16 + 4 * i));
+        return lessons;
+    };
     logIn();
+    EXPECT_THAT(finishedLessons(), IsEmpty());
     const auto fight = [this](int percent) {
         request(10, -1);
         logEnd();
@@ -86,6 +95,8 @@ TEST_F(RaidsTest, TheTutorialsFightPaysOnlyItsFirstWin)
         return last(2667);
     };
     EXPECT_EQ(fight(0).i32(12), 0) << "a lost fight pays nothing, and the next win still pays";
+    logIn();
+    EXPECT_THAT(finishedLessons(), IsEmpty()) << "a lost fight finishes no lesson";
     const MessageReader firstWin = fight(100);
     EXPECT_EQ(firstWin.u8(8), 3);
     EXPECT_GT(firstWin.i32(12), 0);
@@ -96,6 +107,8 @@ TEST_F(RaidsTest, TheTutorialsFightPaysOnlyItsFirstWin)
         if (isRestarted)
             restart();
         logIn();
+        // The sample script's first raid is the task of its third lesson.
+        EXPECT_THAT(finishedLessons(), ElementsAre(3));
         const MessageReader again = fight(100);
         EXPECT_EQ(again.u8(8), 3) << "the result still shows what the fight reached";
         EXPECT_EQ(again.u8(9), 100);

@@ -301,8 +301,8 @@ void Raids::finish(const MessageReader& request)
         return;
     raid->percent = request.i32(24);
     raid->stars = starsFor(raid->town, raid->percent, /*townHallFell*/ request.u8(28) != 0);
-    // The lesson is reported only once the player is home again, so a reload after its fight starts it anew, fight
-    // and all: a second win shows its result and pays nothing.
+    // The tutorial's fight pays once: a second win, which only a client that does not know its lesson finished
+    // asks for, shows its result and pays nothing.
     if (raid->battleType == kTutorialRaid)
     {
         raid->pays = !m_tutorialRaidPaid;
