@@ -123,19 +123,30 @@ TEST_F(LoginRoad, SendsTheLoginMessagesByteForByte)
     EXPECT_EQ(m_web.requests().back().path, "/prices");
 }
 
-// A list that is read ends the road there, even when it leads nowhere; only a list without a root is asked for again.
-TEST_F(LoginRoad, AListThatNamesNoServerIsTakenAsRead)
+// A list that names no server and announces nothing leads nowhere, and counts as a failed download.
+TEST_F(LoginRoad, ListsThatNameNoServerAreFailedAttemptsBeforeTheKeptCopy)
 {
-    m_web.reply("<l><LoginServer><s/></LoginServer></l>");
-    m_web.reply(listFor(1));
+    const std::string nowhere = "<l><LoginServer><s/></LoginServer><Update><isMaintain>0</isMaintain></Update></l>";
+    m_web.reply(nowhere);
+    m_web.reply(nowhere);
+    m_data.write("loginData.tmp", listFor(1));
     launchAndFetchList();
-    run(1s);
-    m_web.exchange();
 
-    EXPECT_THAT(m_web.requests(), SizeIs(1));
-    EXPECT_EQ(loginTip(), textOf("l_login_info_512"));
-    EXPECT_EQ(alertText(), "");
-    EXPECT_EQ(GameLogic::singleton()->GetConSrvStep(), E_ConSrvStep::LoginServer);
+    EXPECT_THAT(m_web.requests(), SizeIs(2));
+    EXPECT_EQ(alertText(), textOf("error_36"));
+}
+
+TEST_F(LoginRoad, AKeptCopyThatNamesNoServerEndsInTheAlert)
+{
+    const std::string nowhere = "<l><LoginServer><s/></LoginServer></l>";
+    m_web.reply(nowhere);
+    m_web.reply(nowhere);
+    m_data.write("loginData.tmp", nowhere);
+    launchAndFetchList();
+
+    EXPECT_THAT(m_web.requests(), SizeIs(2));
+    EXPECT_EQ(loginTip(), "The server list did not arrive in 2 tries.");
+    EXPECT_EQ(alertText(), textOf("error_28"));
 }
 
 TEST_F(LoginRoad, AListThatIsNotXmlIsNotAskedForAgain)

@@ -121,7 +121,10 @@ private:
     void _finishRequestQUVID();
     void _requestSrvInfo();
     void _urlComplete(const engine::HttpResponse& response);
-    // False when the text is no server list, or one that leads nowhere.
+    // Shows the announce that the list makes, or else connects to one of its login servers, and is then true. False
+    // for text that is not XML, which only says so, and for a list without a root or one that names no login server
+    // and announces nothing: a download of those goes on to the next attempt itself, a cached copy is left to its
+    // caller.
     bool readConfigXml(const std::string& text, bool fromCache);
     bool readLocalConfigXml();
     void saveLocalConfigXml();

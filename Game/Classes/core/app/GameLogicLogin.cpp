@@ -152,6 +152,14 @@ bool GameLogic::readConfigXml(const std::string& text, bool fromCache)
     }
 
     ServerList list = readServerList(*document->RootElement());
+    // Mended: a list that names no server and announces nothing is a failed attempt. Taken as read, it would show the
+    // list as received while the login waits on it for ever, with no alert.
+    if (list.loginServers.empty() && list.notice == eAnnounceType::None)
+    {
+        if (!fromCache)
+            _requestSrvInfo();
+        return false;
+    }
     m_loginServers = std::move(list.loginServers);
     m_unsavedServerList = fromCache ? "" : printXml(*document);
 
