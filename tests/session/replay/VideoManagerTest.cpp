@@ -162,6 +162,17 @@ TEST_F(VideoManagerTest, NothingPastTheDamageIsDelivered)
     EXPECT_THAT(heard, ElementsAre(StartsWith("1 xxx"), "ok"));
 }
 
+TEST_F(VideoManagerTest, ADownloadWhoseRecordsBreakOffEndsOnce)
+{
+    std::int64_t battleId = 0;
+    for (const std::string& damage : {fromHex("0000"), fromHex("0100 0900 61")})
+    {
+        ASSERT_TRUE(recorder->requestDownload(++battleId));
+        completeTransfer(chunkOf(kTwoRecords + damage));
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("2651 ab", "2661 c", "failed")) << toHex(damage);
+    }
+}
+
 TEST_F(VideoManagerTest, ADownloadThatWasOvertakenIsKeptButNotPlayed)
 {
     recorder->requestDownload(1);

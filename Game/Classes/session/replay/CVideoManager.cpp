@@ -136,7 +136,7 @@ bool CVideoManager::requestDownload(std::int64_t battleId)
     if (g_strGameVideoPullUrl.empty())
         return false;
     if (engine::Files::exists(keptCopyPath(battleId)))
-        return requestReadVideo(battleId);
+        return requestReadVideo(battleId).value_or(false);
     if (!m_downloadsInFlight.insert(battleId).second)
         return false;
 
@@ -157,8 +157,9 @@ void CVideoManager::_downloadComplete(std::int64_t battleId, const CurlResponse&
     if (isDownloaded && !isWritten)
         warnThatFilesAreNotKept(); // As when a battle's replay cannot be written.
     const bool isKept = isWritten && requestUnZipFile(battleId);
-    // Another replay may have been asked for in the meantime: this one is then kept but not delivered.
-    if (!isKept || !requestReadVideo(battleId))
+    // Another replay may have been asked for in the meantime: this one is then kept but not delivered. A reading has
+    // told the listeners itself, also when its records broke off.
+    if (!isKept || !requestReadVideo(battleId).has_value())
         dispathFinish(false);
 }
 
@@ -171,15 +172,13 @@ bool CVideoManager::requestUnZipFile(std::int64_t battleId)
     return unpacked;
 }
 
-// Reports the end itself once it reads the file; one that it cannot read, or of another replay than the one asked for
-// last, it leaves unreported.
-bool CVideoManager::requestReadVideo(std::int64_t battleId) const
+std::optional<bool> CVideoManager::requestReadVideo(std::int64_t battleId) const
 {
     if (battleId != m_downloadId)
-        return false;
+        return std::nullopt;
     std::ifstream plain(keptCopyPath(battleId), std::ios::binary);
     if (!plain)
-        return false;
+        return std::nullopt;
     return _deliver(plain, MsgHead::kMaxFrameSize);
 }
 

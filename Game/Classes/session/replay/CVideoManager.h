@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -52,7 +53,9 @@ private:
     static void requestUpload(const std::string& path);
     void _downloadComplete(std::int64_t battleId, const CurlResponse& response);
     static bool requestUnZipFile(std::int64_t battleId);
-    bool requestReadVideo(std::int64_t battleId) const;
+    // Whether the records were whole, once it has read the file and reported the end. Nothing, and nothing reported,
+    // for a file that it cannot open or another replay than the one asked for last.
+    std::optional<bool> requestReadVideo(std::int64_t battleId) const;
     bool _deliver(std::istream& plain, size_t maxRecordLength) const;
     void dispathFinish(bool ok) const { notifyListeners(&IVideoListener::onFinish, ok); }
 
