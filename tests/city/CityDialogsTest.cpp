@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "support/CityTest.h"
 #include "ui/TipUIMgr.h"
+#include "ui/boxes/CMessageBoxMgr.h"
 
 using namespace testing;
 
@@ -158,21 +159,32 @@ TEST_F(CityDialogs, BehindAnotherResearchTheStartCountsOnlyTheGemsOfTheMissingEl
     EXPECT_TRUE(TrapUI::singleton()->isVisible());
 }
 
-// Past its end, before the server's word, a research costs what its time as it stands comes to: nothing at a minute.
+// Past its end, before the server's word, a research costs what its time as it stands comes to: nothing at a minute,
+// and never less than nothing however long ago its end was.
 TEST_F(CityDialogs, AResearchPastItsEndIsPricedByTheTimeAsItStands)
 {
     addBuilding({.type = 7});
-    m_server->deliver(serverFrame(2522, 12).i32(4, 1).i32(8, /*seconds*/ -60));
     GetMainPlayer()->SetCredit(0);
-    TrapUI::singleton()->showUI(false);
-    TrapUI::singleton()->showTrapTechnologyInfo(1);
-    EXPECT_EQ(member("traps_tech", "m_pTextFinish").text(), "0");
+    GetMainPlayer()->SetCrystal(700);
+    for (const int secondsLeft : {-60, -3600, -36000})
+    {
+        m_server->deliver(serverFrame(2522, 12).i32(4, 1).i32(8, secondsLeft));
+        TrapUI::singleton()->showUI(false);
+        TrapUI::singleton()->showTrapTechnologyInfo(1);
+        EXPECT_EQ(member("traps_tech", "m_pTextFinish").text(), "0") << secondsLeft;
 
-    tap("traps_tech", "m_pBtnFinish");
-    EXPECT_EQ(member("message_box_1", "m_pTextGetRewardIcon").text(), "0");
-    m_server->takeRequests();
-    tap("message_box_1", "m_pBtnCose");
-    EXPECT_THAT(m_server->takeRequests(), ElementsAre(StartsWith("2524")));
+        tap("traps_tech", "m_pBtnFinish");
+        EXPECT_EQ(member("message_box_1", "m_pTextGetRewardIcon").text(), "0") << secondsLeft;
+        m_server->takeRequests();
+        tap("message_box_1", "m_pBtnCose");
+        EXPECT_THAT(m_server->takeRequests(), ElementsAre(StartsWith("2524"))) << secondsLeft;
+
+        // Behind it, another science costs only the gem that buys its missing 100 elixir.
+        TrapUI::singleton()->showTrapTechnologyInfo(2);
+        tap("traps_tech", "m_pBtnUpgrade");
+        EXPECT_EQ(member("message_box_1", "m_pTextGetRewardIcon").text(), "1") << secondsLeft;
+        CMessageBoxMgr::singleton()->closeAllBox();
+    }
 }
 
 // A price that the player can pay is white, whatever colour its caption's own text has.

@@ -50,13 +50,13 @@ int RunningResearch::secondsLeft() const
 // Of the time as it stands: once the end is past, before the server's word that it is over, finishing costs less.
 int RunningResearch::finishPrice() const
 {
-    return Player::TimeExchange(doneAt - citySeconds());
+    // Mended: never below 0, which an end long past would give, so that no box asks for less than nothing.
+    return std::max(Player::TimeExchange(doneAt - citySeconds()), 0);
 }
 
 void RunningResearch::showFinishPrice(const Widget& label) const
 {
-    // A caption never shows a negative price, which the time of an end long past would give.
-    const int price = std::max(finishPrice(), 0);
+    const int price = finishPrice();
     label.format(price).setColor(lacksGems(price) ? *ClientGlobalManager::singleton()->getUIStyle() : engine::kWhite);
 }
 
