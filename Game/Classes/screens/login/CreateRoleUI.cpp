@@ -58,7 +58,7 @@ void CreateRoleUI::onCreateButtonClicked()
     }
     MessageWriter(MsgId::CreateRole, 56)
         .i64(8, GetMainPlayer()->GetUserId())
-        // Cut at a whole character, not at the 32nd byte: the server would keep a broken last character in the name.
+        // Kept on purpose: cut at a whole character within the 32 bytes; a cut inside one would send a broken name.
         .text(16, PlayerBase::kMaxNameBytes, name)
         .send();
 }
