@@ -23,6 +23,7 @@ public:
         server().publishUrl("UrlBack", "/list?backup=1");
         server().onWeb("/list", [this](const WebRequest&) { return WebReply{document()}; });
         server().onSwitchOrder("maintenance", m_isUnderMaintenance);
+        server().onSwitchOrder("no-login-server", m_namesNoLoginServer);
         server().onOrder("announce", "ELEMENT TEXT", [this](const Words& words) {
             if (words.size() == 2)
                 m_announcements[words[0]] = words[1];
@@ -44,13 +45,16 @@ private:
 
         TiXmlElement root("ServerList");
         root.InsertEndChild(update);
-        root.InsertEndChild(TiXmlElement("LoginServer"))->InsertEndChild(entry);
+        TiXmlNode* servers = root.InsertEndChild(TiXmlElement("LoginServer"));
+        if (!m_namesNoLoginServer)
+            servers->InsertEndChild(entry);
         TiXmlPrinter printer;
         root.Accept(&printer);
         return printer.CStr();
     }
 
     bool m_isUnderMaintenance = false;
+    bool m_namesNoLoginServer = false;
     // The other children of <Update>: versions and show flags.
     std::map<std::string, std::string> m_announcements;
 };
