@@ -131,19 +131,19 @@ TEST_F(CityDialogs, TheHousesLevelLimitsItsSlotsAndItsSpells)
 }
 
 // Finishing the running research asks for its gems in a box of its own, so the start counts only those that buy the
-// missing elixir.
-TEST_F(CityDialogs, BehindAnotherResearchTheStartCountsOnlyTheGemsOfTheMissingElixir)
+// missing elixir, as gold.
+TEST_F(CityDialogs, BehindAnotherResearchTheStartCountsOnlyTheGemsOfTheShortfall)
 {
     addBuilding({.type = 7});
     m_server->deliver(serverFrame(2522, 12).i32(4, 2).i32(8, /*seconds*/ 3600));
     GetMainPlayer()->SetCrystal(700);
-    const int buyingPrice = GetMainPlayer()->ProduceExchange(100, E_Pay_Elixir);
+    const int buyingPrice = GetMainPlayer()->ProduceExchange(100, E_Pay_Gold);
     const auto tapUpgrade = [this] {
         TrapUI::singleton()->showUI(false);
         TrapUI::singleton()->showTrapTechnologyInfo(1);
         m_server->takeRequests();
         tap("traps_tech", "m_pBtnUpgrade");
-        EXPECT_THAT(alertText(), HasSubstr("100 more Elixir"));
+        EXPECT_THAT(alertText(), HasSubstr("100 more"));
         tap("message_box_1", "m_pBtnCose");
     };
 
@@ -185,6 +185,58 @@ TEST_F(CityDialogs, AResearchPastItsEndIsPricedByTheTimeAsItStands)
         EXPECT_EQ(member("message_box_1", "m_pTextGetRewardIcon").text(), "1") << secondsLeft;
         CMessageBoxMgr::singleton()->closeAllBox();
     }
+}
+
+// The spell house counts the finish and the shortfall together: a finish long past its end takes nothing off.
+TEST_F(CityDialogs, ASpellResearchPastItsEndTakesNothingOffTheShortfall)
+{
+    sendSpells();
+    addBuilding({.type = 6, .level = 3});
+    m_server->deliver(serverFrame(2596, 12).i32(4, 2).i32(8, /*seconds*/ -36000));
+    GetMainPlayer()->SetMaxMoney(1000000);
+    GetMainPlayer()->SetCrystal(0);
+    // 2000 elixir, a thousandth of the gold store: a lot of 2000 at 1.5 gems, less 0.08 percent, and 1 more.
+    GetMainPlayer()->SetCredit(1);
+    StrategicSkillUpgradeUI::singleton()->show(1);
+    frame();
+    m_server->takeRequests();
+
+    tap("hero_lead_skill_upgrade", "m_pBtnSkillUpgrade");
+    EXPECT_EQ(member("message_box_1", "m_pTextGetRewardIcon").text(), "2");
+    tap("message_box_1", "m_pBtnCose");
+    EXPECT_THAT(m_server->takeRequests(), Each(Not(AnyOf(StartsWith("2581"), StartsWith("2595")))));
+}
+
+// Whatever a science costs, what is missing of it is priced and named as gold. The sample text names no currency.
+struct DearScience : CityDialogs
+{
+    DearScience()
+    {
+        m_content.write("resource/xml/pit_science.xml", R"(<Pits Icon="ui/symbol/">
+            <Pit ID="1" Name="trap_name_spikes" PitID="40" Icon="attack.png">
+                <Level ShowValue="100" Cost="3,100000" Upgrade="7,1"/><Level ShowValue="150"/></Pit></Pits>)");
+        m_content.write("resource/xml/text.xml", R"(<texts><group><text Id="s_messagebox_buy" t="{1} more {2}"/>
+            <text Id="s_messagebox_cost" t="{1}"/><text Id="i_a_2" t="Gold"/><text Id="i_a_3" t="Elixir"/></group></texts>)");
+    }
+};
+
+TEST_F(DearScience, TheMissingElixirIsBoughtAsGold)
+{
+    addBuilding({.type = 7});
+    GetMainPlayer()->SetMaxMoney(800000);
+    GetMainPlayer()->SetMaxCrystal(200000);
+    GetMainPlayer()->SetCrystal(0);
+    // 50 lots of 2000 at 1.5 gems, less 40 percent of the eighth of the gold store that they fill, and 1 more.
+    GetMainPlayer()->SetCredit(72);
+    TrapUI::singleton()->showUI(false);
+    TrapUI::singleton()->showTrapTechnologyInfo(1);
+    m_server->takeRequests();
+
+    tap("traps_tech", "m_pBtnUpgrade");
+    EXPECT_EQ(alertText(), "100000 more Gold");
+    EXPECT_EQ(member("message_box_1", "m_pTextGetRewardIcon").text(), "72");
+    tap("message_box_1", "m_pBtnCose");
+    EXPECT_THAT(m_server->takeRequests(), Contains(StartsWith("2521: 01000000")));
 }
 
 // A price that the player can pay is white, whatever colour its caption's own text has.

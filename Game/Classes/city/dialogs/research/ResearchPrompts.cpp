@@ -34,11 +34,6 @@ void askForGems(const oneButtonParam& box, int price, const std::function<void()
     });
 }
 
-TextInfo shortageText(const char* key, int missing, int currency)
-{
-    const TextInfo* name = TextConfigManager::singleton()->getCurrencyText(currency);
-    return localised(key, missing, name ? name->m_sText : SSString());
-}
 } // namespace
 
 // Mended: held at 0, as a time past its end would wrap round in the unsigned time text.
@@ -96,11 +91,11 @@ void ResearchStart::offer() const
     TextInfo question = localised("b_pitscience_speedup");
     if (missing > 0)
     {
-        // Priced and named in the cost's own currency: a shortfall of elixir offered as gold misnames what is bought.
-        const int buyingPrice = GetMainPlayer()->ProduceExchange(missing, currency);
+        // Whatever the cost's currency, the shortfall is priced and named as gold.
+        const int buyingPrice = GetMainPlayer()->ProduceExchange(missing, E_Pay_Gold);
         price += buyingPrice;
         gemsNeeded = finishCountsItsOwnGems ? buyingPrice : price;
-        question = shortageText(isBlocked ? finishAndBuyKey : "s_messagebox_buy", missing, currency);
+        question = localised(isBlocked ? finishAndBuyKey : "s_messagebox_buy", missing, textOf("i_a_2"));
     }
     const auto onPaid = [*this, isBlocked] {
         if (isBlocked)
