@@ -116,7 +116,7 @@ void Strategies::startUpgrade(int id)
     const StrategyUpgradeData* row = table.getStrategyUpgradeData(id, level);
     if (m_upgrade.isRunning() || !row || level >= table.getMaxLevel(id))
         return;
-    if (!server().feature<City>()->spendOrBuy(static_cast<Balance>(row->cost.first), row->cost.second))
+    if (!server().feature<City>()->spendOrBuyPricedAsGold(static_cast<Balance>(row->cost.first), row->cost.second))
         return;
     m_upgrade = Research::startingNow(id, row->time);
     server().push(MessageWriter(MsgId::StrategyUpgradeStarted, 12).i32(4, id).i32(8, row->time));

@@ -63,7 +63,7 @@ void Traps::startUpgrade(int id)
     const PitUpgradeData* row = PitConfigMgr::singleton()->getPitUpgradeData(id, level);
     if (!row || level >= PitConfigMgr::singleton()->getMaxLevel(id))
         return;
-    if (!server().feature<City>()->spendOrBuy(static_cast<Balance>(row->cost.first), row->cost.second))
+    if (!server().feature<City>()->spendOrBuyPricedAsGold(static_cast<Balance>(row->cost.first), row->cost.second))
         return;
     m_upgrade = Research::startingNow(id, row->time);
     server().push(MessageWriter(MsgId::TrapScienceUpgradeStarted, 12).i32(4, id).i32(8, row->time));

@@ -325,10 +325,10 @@ void City::remove(const MessageReader& request)
     }
 }
 
-bool City::pay(Balance resource, int amount, int extraGems)
+bool City::pay(Balance resource, int amount, int extraGems, Balance pricedAs)
 {
     const int held = std::min(amount, server().balance(resource));
-    const int gems = gem_price::ofResource(amount - held, capacity(resource)) + extraGems;
+    const int gems = gem_price::ofResource(amount - held, capacity(pricedAs)) + extraGems;
     return (gems == 0 || server().spend(Balance::Gems, gems)) && server().spend(resource, held);
 }
 
@@ -336,7 +336,7 @@ bool City::payForWork(const BuildConfigLV& level, bool finishQueueHead)
 {
     Building* head = finishQueueHead ? queueHead() : nullptr;
     const Price price = priceOf(level);
-    if (!pay(price.resource, price.amount, head ? gem_price::ofTimer(head->secondsLeft()) : 0))
+    if (!pay(price.resource, price.amount, head ? gem_price::ofTimer(head->secondsLeft()) : 0, price.resource))
         return false;
     if (head)
         finishWork(*head);

@@ -23,7 +23,9 @@ public:
     // Earns as much of it as the stores have room for, and returns that.
     int store(Balance resource, int amount);
     // Spends gold or elixir, and gems for what is missing of it. Takes nothing, and returns false, when they lack too.
-    bool spendOrBuy(Balance resource, int amount) { return pay(resource, amount, /*extraGems*/ 0); }
+    bool spendOrBuy(Balance resource, int amount) { return pay(resource, amount, /*extraGems*/ 0, resource); }
+    // The same, with what is missing priced as gold, as the client prices it for a research.
+    bool spendOrBuyPricedAsGold(Balance resource, int amount) { return pay(resource, amount, 0, Balance::Gold); }
     // Opens the next home area and hands out its rewards. False when all are open.
     bool unlockNextArea();
 
@@ -41,7 +43,7 @@ private:
     void refuseCollect(const MessageReader& request, int code);
     void remove(const MessageReader& request);
 
-    bool pay(Balance resource, int amount, int extraGems);
+    bool pay(Balance resource, int amount, int extraGems, Balance pricedAs);
     bool payForWork(const BuildConfigLV& level, bool finishQueueHead);
     Building* queueHead();
     bool fits(const BuildConfig& config, CellPos cell, int ownIndex) const;
