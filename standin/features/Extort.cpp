@@ -1,7 +1,5 @@
-// Extortion: heroes sent to the elite copy of a venue come back with its boss's shards. Each venue allows a few
-// attempts a day and the player a number of extortions; gems buy more of both, and send resting heroes at once.
-// The veteran holds the elite venues of the first land, one of them used up for today; the new player none, until a
-// stage of the world map is won, which leaves an elite copy behind.
+#include "standin/features/Extort.h"
+
 #include "Engine/base/Clock.h"
 #include "data/GemPrices.h"
 #include "data/settings/CGlobalConfig.h"
@@ -28,197 +26,187 @@ constexpr int kVeteranTimesLeft = 5;
 constexpr int kMapLevel = 3;
 constexpr int kNewCopyAttempts = 1; // A won stage's copy, for today
 
-struct EliteCopy
-{
-    int venueId = 0;
-    int timesLeft = 0;
-    int buyCount = 0;
-};
+using EliteCopy = Extort::EliteCopy;
+const Feature::Registration<Extort> registration("extort");
+} // namespace
 
-void keep(Archive& archive, EliteCopy& copy)
+void keep(Archive& archive, Extort::EliteCopy& copy)
 {
     archive("venueId", copy.venueId)("timesLeft", copy.timesLeft)("buyCount", copy.buyCount);
 }
 
-class Extort : public Feature
+void Extort::install()
 {
-public:
-    void install() override
-    {
-        server().onRequest(MsgId::GetEliteCopies, [this](const MessageReader&) {
-            pushCopies();
-            pushCoolDowns();
-        });
-        server().onRequest(MsgId::SendExtortHeroes, [this](const MessageReader& request) { extort(request); });
-        server().onRequest(MsgId::BuyExtortTimes, [this](const MessageReader&) { buyTimes(); });
-        server().onRequest(MsgId::BuyVenueAttempt,
-                           [this](const MessageReader& request) { buyAttempt(request.i32(8)); });
-        server().feature<Raids>()->onLevelFinished([this](const RaidReport& raid) {
-            if (raid.battleType == kMapLevel && raid.stars > 0 && raid.stage && !m_copies.contains(raid.stage->id))
-                pushCopy(m_copies[raid.stage->id] = {raid.stage->id, kNewCopyAttempts, 0});
-        });
-    }
-
-    void loadScenario(Scenario scenario) override
-    {
-        m_copies.clear();
-        m_restingUntil.clear();
-        m_timesLeft = CGlobalConfig::singleton()->geDefaultValue()->baseBlackmail;
-        if (scenario != Scenario::Veteran)
-            return;
-        m_timesLeft = kVeteranTimesLeft;
-        for (const EliteCopy& copy : {EliteCopy{101, 0, 0}, {102, 3, 0}, {103, 2, 1}})
-            m_copies[copy.venueId] = copy;
-    }
-
-    void keep(Archive& archive) override
-    {
-        archive("timesLeft", m_timesLeft)("copies", m_copies)("restingUntil", m_restingUntil);
-    }
-
-private:
-    static void writeCopy(MessageWriter& message, size_t at, const EliteCopy& copy)
-    {
-        message.i32(at + 4, copy.venueId).i32(at + 8, copy.timesLeft).i32(at + 16, copy.buyCount);
-    }
-
-    void pushCopies()
-    {
-        MessageWriter message(MsgId::EliteCopies, 12 + kCopySize * m_copies.size());
-        message.u32(4, static_cast<uint32_t>(m_copies.size())).i32(8, m_timesLeft);
-        size_t at = 12;
-        for (const auto& [id, copy] : m_copies)
-            writeCopy(message, std::exchange(at, at + kCopySize), copy);
-        server().push(message);
-    }
-
-    void pushCopy(const EliteCopy& copy)
-    {
-        MessageWriter message(MsgId::EliteCopy, 4 + kCopySize);
-        writeCopy(message, 4, copy);
-        server().push(message);
-    }
-
-    void pushTimesLeft() { server().push(MessageWriter(MsgId::ExtortCount, 8).i32(4, m_timesLeft)); }
-
-    int secondsLeft(int heroId) const
-    {
-        const auto resting = m_restingUntil.find(heroId);
-        const long long now = engine::Clock::wallSeconds();
-        return resting == m_restingUntil.end() ? 0 : static_cast<int>(std::max(resting->second - now, 0LL));
-    }
-
-    void pushCoolDowns()
-    {
-        MessageWriter message(MsgId::ExtortCoolDowns, 8 + kRewardSize * m_restingUntil.size());
-        message.i32(4, static_cast<int>(m_restingUntil.size()));
-        size_t at = 8;
-        for (const auto& [heroId, until] : m_restingUntil)
-        {
-            message.i32(at, heroId).i32(at + 4, secondsLeft(heroId));
-            at += kRewardSize;
-        }
-        server().push(message);
-    }
-
-    // Stronger heroes come back sooner: each shortens the time by the share that his fighting capacity earns, reckoned
-    // as the hero selection reckons the time it shows.
-    static int lengthOf(const MajorPVE& stage, const std::vector<Hero*>& heroes)
-    {
-        float shortening = 0;
-        for (const Hero* hero : heroes)
-        {
-            const auto strength = static_cast<int>(hero->fightingCapacity());
-            shortening += static_cast<float>(SharkConfig::singleton()->getTimeShorten(strength)) / 100.0f;
-        }
-        const auto full = static_cast<float>(stage.time);
-        const float length = full - full * shortening;
-        return length > 0 ? static_cast<int>(length) : 0;
-    }
-
-    void extort(const MessageReader& request)
-    {
-        const auto copy = m_copies.find(request.i32(8));
-        const MajorPVE* stage = SharkConfig::singleton()->getMajorPVE(request.i32(8));
-        Heroes* owned = server().feature<Heroes>();
-        if (copy == m_copies.end() || !stage || !owned || m_timesLeft <= 0 || copy->second.timesLeft <= 0)
-            return;
-        std::vector<Hero*> heroes;
-        int resting = 0;
-        for (int slot = 0; slot < kHeroesSent; ++slot)
-        {
-            if (Hero* hero = owned->find(request.i32(12 + 4 * slot)))
-            {
-                heroes.push_back(hero);
-                resting += secondsLeft(hero->id);
-            }
-        }
-        if (heroes.empty() || (resting > 0 && !server().spend(Balance::Gems, gem_price::ofTimer(resting))))
-            return;
-
-        --m_timesLeft;
-        --copy->second.timesLeft;
-        const long long back = engine::Clock::wallSeconds() + lengthOf(*stage, heroes);
-        for (const Hero* hero : heroes)
-            m_restingUntil[hero->id] = back;
-        // The rests go first: the client recounts its free heroes when the new count of extortions comes.
+    server().onRequest(MsgId::GetEliteCopies, [this](const MessageReader&) {
+        pushCopies();
         pushCoolDowns();
-        pushCopy(copy->second);
-        pushTimesLeft();
-        pushReward(request, *stage, static_cast<int>(heroes.size()));
-    }
+    });
+    server().onRequest(MsgId::SendExtortHeroes, [this](const MessageReader& request) { extort(request); });
+    server().onRequest(MsgId::BuyExtortTimes, [this](const MessageReader&) { buyTimes(); });
+    server().onRequest(MsgId::BuyVenueAttempt, [this](const MessageReader& request) { buyAttempt(request.i32(8)); });
+    server().feature<Raids>()->onLevelFinished([this](const RaidReport& raid) {
+        if (raid.battleType == kMapLevel && raid.stars > 0 && raid.stage && !m_copies.contains(raid.stage->id))
+            pushCopy(m_copies[raid.stage->id] = {raid.stage->id, kNewCopyAttempts, 0});
+    });
+}
 
-    // Each hero brings the boss's drop once.
-    void pushReward(const MessageReader& request, const MajorPVE& stage, int heroCount)
+// The veteran holds the elite venues of the first land, one of them used up for today; the new player none, until a
+// stage of the world map is won, which leaves an elite copy behind.
+void Extort::loadScenario(Scenario scenario)
+{
+    m_copies.clear();
+    m_restingUntil.clear();
+    m_timesLeft = CGlobalConfig::singleton()->geDefaultValue()->baseBlackmail;
+    if (scenario != Scenario::Veteran)
+        return;
+    m_timesLeft = kVeteranTimesLeft;
+    for (const EliteCopy& copy : {EliteCopy{101, 0, 0}, {102, 3, 0}, {103, 2, 1}})
+        m_copies[copy.venueId] = copy;
+}
+
+void Extort::keep(Archive& archive)
+{
+    archive("timesLeft", m_timesLeft)("copies", m_copies)("restingUntil", m_restingUntil);
+}
+
+void Extort::writeCopy(MessageWriter& message, size_t at, const EliteCopy& copy)
+{
+    message.i32(at + 4, copy.venueId).i32(at + 8, copy.timesLeft).i32(at + 16, copy.buyCount);
+}
+
+void Extort::pushCopies()
+{
+    MessageWriter message(MsgId::EliteCopies, 12 + kCopySize * m_copies.size());
+    message.u32(4, static_cast<uint32_t>(m_copies.size())).i32(8, m_timesLeft);
+    size_t at = 12;
+    for (const auto& [id, copy] : m_copies)
+        writeCopy(message, std::exchange(at, at + kCopySize), copy);
+    server().push(message);
+}
+
+void Extort::pushCopy(const EliteCopy& copy)
+{
+    MessageWriter message(MsgId::EliteCopy, 4 + kCopySize);
+    writeCopy(message, 4, copy);
+    server().push(message);
+}
+
+void Extort::pushTimesLeft()
+{
+    server().push(MessageWriter(MsgId::ExtortCount, 8).i32(4, m_timesLeft));
+}
+
+int Extort::secondsLeft(int heroId) const
+{
+    const auto resting = m_restingUntil.find(heroId);
+    const long long now = engine::Clock::wallSeconds();
+    return resting == m_restingUntil.end() ? 0 : static_cast<int>(std::max(resting->second - now, 0LL));
+}
+
+void Extort::pushCoolDowns()
+{
+    MessageWriter message(MsgId::ExtortCoolDowns, 8 + kRewardSize * m_restingUntil.size());
+    message.i32(4, static_cast<int>(m_restingUntil.size()));
+    size_t at = 8;
+    for (const auto& [heroId, until] : m_restingUntil)
     {
-        std::vector<RewardTriple> items;
-        for (const RewardTriple& drop : stage.drop)
+        message.i32(at, heroId).i32(at + 4, secondsLeft(heroId));
+        at += kRewardSize;
+    }
+    server().push(message);
+}
+
+// Stronger heroes come back sooner: each shortens the time by the share that his fighting capacity earns, reckoned
+// as the hero selection reckons the time it shows.
+int Extort::lengthOf(const MajorPVE& stage, const std::vector<Hero*>& heroes)
+{
+    float shortening = 0;
+    for (const Hero* hero : heroes)
+    {
+        const auto strength = static_cast<int>(hero->fightingCapacity());
+        shortening += static_cast<float>(SharkConfig::singleton()->getTimeShorten(strength)) / 100.0f;
+    }
+    const auto full = static_cast<float>(stage.time);
+    const float length = full - full * shortening;
+    return length > 0 ? static_cast<int>(length) : 0;
+}
+
+void Extort::extort(const MessageReader& request)
+{
+    const auto copy = m_copies.find(request.i32(8));
+    const MajorPVE* stage = SharkConfig::singleton()->getMajorPVE(request.i32(8));
+    Heroes* owned = server().feature<Heroes>();
+    if (copy == m_copies.end() || !stage || !owned || m_timesLeft <= 0 || copy->second.timesLeft <= 0)
+        return;
+    std::vector<Hero*> heroes;
+    int resting = 0;
+    for (int slot = 0; slot < kHeroesSent; ++slot)
+    {
+        if (Hero* hero = owned->find(request.i32(12 + 4 * slot)))
         {
-            if (drop.kind != RewardTriple::KindCommonIcon && drop.count > 0)
-                items.push_back({drop.kind, drop.id, drop.count * heroCount});
+            heroes.push_back(hero);
+            resting += secondsLeft(hero->id);
         }
-        MessageWriter message(MsgId::ExtortReward, 24 + kRewardSize * items.size());
-        message.i32(4, static_cast<int>(items.size())).i32(8, request.i32(8));
-        for (int slot = 0; slot < kHeroesSent; ++slot)
-            message.i32(12 + 4 * slot, request.i32(12 + 4 * slot));
-        size_t at = 24;
-        for (const RewardTriple& item : items)
-        {
-            message.i32(at, item.id).i32(at + 4, item.count);
-            at += kRewardSize;
-            if (Bag* bag = server().feature<Bag>())
-                bag->add(item.id, item.count);
-        }
-        server().push(message);
     }
+    if (heroes.empty() || (resting > 0 && !server().spend(Balance::Gems, gem_price::ofTimer(resting))))
+        return;
 
-    void buyTimes()
+    --m_timesLeft;
+    --copy->second.timesLeft;
+    const long long back = engine::Clock::wallSeconds() + lengthOf(*stage, heroes);
+    for (const Hero* hero : heroes)
+        m_restingUntil[hero->id] = back;
+    // The rests go first: the client recounts its free heroes when the new count of extortions comes.
+    pushCoolDowns();
+    pushCopy(copy->second);
+    pushTimesLeft();
+    pushReward(request, *stage, static_cast<int>(heroes.size()));
+}
+
+// Each hero brings the boss's drop once.
+void Extort::pushReward(const MessageReader& request, const MajorPVE& stage, int heroCount)
+{
+    std::vector<RewardTriple> items;
+    for (const RewardTriple& drop : stage.drop)
     {
-        const SharkConfig& rules = *SharkConfig::singleton();
-        if (!server().spend(Balance::Gems, rules.getBlackmailCost()))
-            return;
-        m_timesLeft += rules.getBlackmailPoint();
-        pushTimesLeft();
+        if (drop.kind != RewardTriple::KindCommonIcon && drop.count > 0)
+            items.push_back({drop.kind, drop.id, drop.count * heroCount});
     }
-
-    void buyAttempt(int venueId)
+    MessageWriter message(MsgId::ExtortReward, 24 + kRewardSize * items.size());
+    message.i32(4, static_cast<int>(items.size())).i32(8, request.i32(8));
+    for (int slot = 0; slot < kHeroesSent; ++slot)
+        message.i32(12 + 4 * slot, request.i32(12 + 4 * slot));
+    size_t at = 24;
+    for (const RewardTriple& item : items)
     {
-        const auto copy = m_copies.find(venueId);
-        const PVEBuyTime* price =
-            copy == m_copies.end() ? nullptr : SharkConfig::singleton()->getPVEBuyTime(copy->second.buyCount + 1);
-        if (!price || !server().spend(Balance::Gems, price->cost))
-            return;
-        // One attempt, as the offer says; the price row's count of attempts is not the purchase's.
-        ++copy->second.buyCount;
-        ++copy->second.timesLeft;
-        pushCopy(copy->second);
+        message.i32(at, item.id).i32(at + 4, item.count);
+        at += kRewardSize;
+        if (Bag* bag = server().feature<Bag>())
+            bag->add(item.id, item.count);
     }
+    server().push(message);
+}
 
-    int m_timesLeft = 0;
-    std::map<int, EliteCopy> m_copies;
-    std::map<int, long long> m_restingUntil; // wall seconds, by hero
-};
+void Extort::buyTimes()
+{
+    const SharkConfig& rules = *SharkConfig::singleton();
+    if (!server().spend(Balance::Gems, rules.getBlackmailCost()))
+        return;
+    m_timesLeft += rules.getBlackmailPoint();
+    pushTimesLeft();
+}
 
-const Feature::Registration<Extort> registration("extort");
-} // namespace
+void Extort::buyAttempt(int venueId)
+{
+    const auto copy = m_copies.find(venueId);
+    const PVEBuyTime* price =
+        copy == m_copies.end() ? nullptr : SharkConfig::singleton()->getPVEBuyTime(copy->second.buyCount + 1);
+    if (!price || !server().spend(Balance::Gems, price->cost))
+        return;
+    // One attempt, as the offer says; the price row's count of attempts is not the purchase's.
+    ++copy->second.buyCount;
+    ++copy->second.timesLeft;
+    pushCopy(copy->second);
+}
+
 } // namespace standin

@@ -185,3 +185,34 @@ TEST_F(RaidTargetsTest, TheVeteranMeetsTheHamletAndTheFortressInTurn)
     EXPECT_EQ(targets[1].owner, 200001);
     EXPECT_EQ(targets[2].owner, 200020);
 }
+
+// Heroes away on an extortion stay home, also for a level of the world map; back from it, they fight again.
+TEST_F(RaidsTest, HeroesAwayOnAnExtortionDoNotFight)
+{
+    const auto attackers = [this](int type, int64_t target) {
+        request(type, target);
+        std::vector<int> ids;
+        const MessageReader list = last(2656);
+        for (const MessageReader& hero : list.records(24, 20, list.i32(4)))
+            ids.push_back(hero.u8(0));
+        finish(type, 0, false);
+        return ids;
+    };
+    ASSERT_THAT(attackers(2, -1), ElementsAre(1, 2, 3)) << "the veteran's raid team";
+
+    constexpr int kVenue = 102;
+    ASSERT_THAT(exchange(MessageWriter(MsgId::SendExtortHeroes, 24).i32(8, kVenue).i32(12, 1).i32(16, 3)),
+                Contains(static_cast<int>(MsgId::ExtortCoolDowns)));
+    const MessageReader rests = last(static_cast<int>(MsgId::ExtortCoolDowns));
+    int away = 0;
+    for (const MessageReader& rest : rests.records(8, 8, rests.i32(4)))
+        away = std::max(away, rest.i32(4));
+    ASSERT_GT(away, 60);
+    EXPECT_THAT(attackers(2, -1), ElementsAre(2));
+    EXPECT_THAT(attackers(3, 102), ElementsAre(2)) << "a stage of the map";
+
+    clock.frame(std::chrono::seconds(away - 1));
+    EXPECT_THAT(attackers(2, -1), ElementsAre(2));
+    clock.frame(std::chrono::seconds(1));
+    EXPECT_THAT(attackers(2, -1), ElementsAre(1, 2, 3));
+}

@@ -1,6 +1,7 @@
 #include "standin/features/raid/RaidParty.h"
 
 #include "data/settings/CGlobalConfig.h"
+#include "standin/features/Extort.h"
 #include "standin/features/army/Squads.h"
 #include "standin/features/army/Strategies.h"
 #include "standin/features/raid/BattleHeroes.h"
@@ -36,10 +37,13 @@ MessageWriter spellList(const std::vector<StrategySkill*>& spells)
 
 std::vector<MSG_BATTLE_HERO_INFO> pushRaidParty(Server& server, int battleType)
 {
+    // A hero away on an extortion stays in the team, and fights again once he is back.
+    const Extort* extort = server.feature<Extort>();
     std::vector<MSG_BATTLE_HERO_INFO> team;
     for (const int id : server.feature<Squads>()->teamFor(battleType))
     {
-        if (const Hero* hero = server.feature<Heroes>()->find(id))
+        const Hero* hero = server.feature<Heroes>()->find(id);
+        if (hero && !(extort && extort->isAway(id)))
             team.push_back(toBattleHero(*hero));
     }
     server.push(flagList(server.account()));

@@ -6,7 +6,7 @@
 
 namespace standin
 {
-// Pushes the guild flags, the spells and the team, and returns the team.
+// Pushes the guild flags, the spells and the team but for its heroes away on an extortion, and returns those sent.
 std::vector<MSG_BATTLE_HERO_INFO> pushRaidParty(Server& server, int battleType);
 
 // Takes the fallen soldiers of a ReportAttackers message out of their troops.
