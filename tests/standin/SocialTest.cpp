@@ -16,7 +16,8 @@ protected:
         exchange(MessageWriter(MsgId::LoadFinished, 8));
     }
 
-    // What the world tab shows while it is open for that long, pulling once a second as the chat does.
+    // What the world tab shows while it is open for that long, pulling once a second as the chat does: the newest
+    // last, and so each reply's first record.
     std::vector<std::string> worldLines(std::chrono::seconds duration)
     {
         std::vector<std::string> lines;
@@ -29,8 +30,10 @@ protected:
                 const MessageReader message{std::string_view(frame)};
                 if (message.id() != MsgId::WorldChat)
                     continue;
+                const size_t end = lines.size();
                 for (const MessageReader& record : message.records(16, kPullRecordSize, message.i32(8)))
-                    lines.push_back(record.text(20, 32) + ": " + record.text(52, 64));
+                    lines.insert(lines.begin() + static_cast<ptrdiff_t>(end),
+                                 record.text(20, 32) + ": " + record.text(52, 64));
             }
         }
         return lines;
@@ -38,19 +41,33 @@ protected:
 };
 } // namespace
 
-TEST_F(SocialTest, EachWorldLineIsSaidOnceAlsoAcrossRestarts)
+// Within a run of the game each world line comes once. The recent lines, the account's own among them, outlive a
+// restart: the first pull of the next run brings the newest eight again, as many as a reply holds, and no line is
+// said anew.
+TEST_F(SocialTest, EachWorldLineComesOnceInARunAndTheRecentOnesOutliveARestart)
 {
     start(standin::Scenario::Veteran, /*isKept*/ true);
     enter();
     std::vector<std::string> heard = worldLines(std::chrono::minutes(5));
     ASSERT_THAT(heard, Contains(HasSubstr("Walls first")));
-    restart();
-    enter();
-    const std::vector<std::string> later = worldLines(std::chrono::minutes(2));
-    heard.insert(heard.end(), later.begin(), later.end());
-
+    MessageWriter own(MsgId::Chat, 136);
+    own.i32(28, /*world*/ 0).text(36, 32, "Rowan").text(68, 64, "Back in a moment.");
+    ASSERT_THAT(exchange(own), Contains(static_cast<int>(MsgId::Chat)));
+    const std::vector<std::string> afterOwn = worldLines(std::chrono::seconds(3));
+    EXPECT_THAT(afterOwn, IsEmpty()) << "the sender had his own line at once";
+    heard.push_back("Rowan: Back in a moment.");
+    ASSERT_GE(heard.size(), 8u);
     std::set<std::string> distinct(heard.begin(), heard.end());
     EXPECT_EQ(distinct.size(), heard.size()) << testing::PrintToString(heard);
+
+    restart();
+    enter();
+    const std::vector<std::string> recent = worldLines(std::chrono::seconds(1));
+    EXPECT_THAT(recent, ElementsAreArray(heard.end() - 8, heard.end()));
+
+    const std::vector<std::string> later = worldLines(std::chrono::minutes(2));
+    for (const std::string& line : later)
+        EXPECT_THAT(heard, Not(Contains(line))) << "said anew";
 }
 
 // The friend list names a player of the rankings as the rankings do, with his battle power.

@@ -1,6 +1,7 @@
 // The chat: the world channel, where other players speak now and then and a guild recruits, the account's own lines
 // sent back to it, and the news of the account's guild, which its members keep. Each line is said once, also across
-// runs of the game, and the world pull has no cursor, so each goes out once.
+// runs of the game. The world's recent lines are kept with the account, and the world pull has no cursor: each goes
+// out once in a run of the game, so that a client started again is told the recent ones anew.
 #include "Engine/base/Clock.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
@@ -53,8 +54,14 @@ struct WorldLine
 {
     Person speaker;
     std::string text;
-    bool delivered = false;
+    bool delivered = false; // To this run of the game, which keeps what it was told in memory only.
 };
+
+void keep(Archive& archive, WorldLine& line)
+{
+    archive("speakerId", line.speaker.userId)("speakerName", line.speaker.name);
+    archive("speakerPower", line.speaker.battlePower)("text", line.text);
+}
 
 struct Speech
 {
@@ -90,7 +97,7 @@ public:
         server().onOrder("chat", "world|private|guild PLAYER TEXT", std::bind_front(&Chat::order, this));
     }
 
-    void keep(Archive& archive) override { archive("speeches", m_speeches)("pauses", m_pauses); }
+    void keep(Archive& archive) override { archive("speeches", m_speeches)("pauses", m_pauses)("world", m_world); }
 
     void update() override
     {
@@ -134,9 +141,11 @@ private:
         server().push(line(kInvitation, personOf(200011), "Ironwood seeks brave keepers. Join us!", kOtherGuild));
     }
 
-    void speak(const Speech& speech)
+    void speak(const Speech& speech) { remember({personOf(speech.speaker), speech.text}); }
+
+    void remember(WorldLine line)
     {
-        m_world.push_back({personOf(speech.speaker), speech.text});
+        m_world.push_back(std::move(line));
         if (m_world.size() > kHistory)
             m_world.pop_front();
     }
@@ -151,7 +160,7 @@ private:
         switch (request.i32(28))
         {
         case kWorld:
-            m_world.push_back({sender, text, /*delivered*/ true});
+            remember({sender, text, /*delivered*/ true});
             return server().push(line(kWorld, sender, text));
         case kGuild:
         case kInvitation:
@@ -219,9 +228,9 @@ private:
 
     bool m_isHere = false;
     std::time_t m_nextSpeech = 0;
-    size_t m_speeches = 0; // Said so far.
-    int m_pauses = 0;      // Since the account first came.
-    std::deque<WorldLine> m_world;
+    size_t m_speeches = 0;         // Said so far.
+    int m_pauses = 0;              // Since the account first came.
+    std::deque<WorldLine> m_world; // The oldest first.
 };
 
 const Feature::Registration<Chat> registration("chat");
