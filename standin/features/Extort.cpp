@@ -9,6 +9,7 @@
 #include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 #include "standin/features/army/Heroes.h"
+#include "standin/features/army/Squads.h"
 #include "standin/features/raid/Raids.h"
 
 #include <algorithm>
@@ -155,7 +156,11 @@ void Extort::extort(const MessageReader& request)
     --copy->second.timesLeft;
     const long long back = engine::Clock::wallSeconds() + lengthOf(*stage, heroes);
     for (const Hero* hero : heroes)
+    {
         m_restingUntil[hero->id] = back;
+        if (Squads* squads = server().feature<Squads>())
+            squads->standDown(hero->id);
+    }
     // The rests go first: the client recounts its free heroes when the new count of extortions comes.
     pushCoolDowns();
     pushCopy(copy->second);

@@ -186,7 +186,8 @@ TEST_F(RaidTargetsTest, TheVeteranMeetsTheHamletAndTheFortressInTurn)
     EXPECT_EQ(targets[2].owner, 200020);
 }
 
-// Heroes away on an extortion stay home, also for a level of the world map; back from it, they fight again.
+// Heroes sent on an extortion leave the raid team, and the line-up is told; while they are away none of them fights,
+// even one put back into the team, also on a level of the world map. Back from it, they may join again.
 TEST_F(RaidsTest, HeroesAwayOnAnExtortionDoNotFight)
 {
     const auto attackers = [this](int type, int64_t target) {
@@ -198,21 +199,34 @@ TEST_F(RaidsTest, HeroesAwayOnAnExtortionDoNotFight)
         finish(type, 0, false);
         return ids;
     };
+    const auto join = [this](int heroId) {
+        exchange(MessageWriter(MsgId::AddTeamMember, 16).i32(8, /*raids*/ 1).i32(12, heroId));
+    };
     ASSERT_THAT(attackers(2, -1), ElementsAre(1, 2, 3)) << "the veteran's raid team";
 
     constexpr int kVenue = 102;
-    ASSERT_THAT(exchange(MessageWriter(MsgId::SendExtortHeroes, 24).i32(8, kVenue).i32(12, 1).i32(16, 3)),
-                Contains(static_cast<int>(MsgId::ExtortCoolDowns)));
+    const std::vector<int> answers =
+        exchange(MessageWriter(MsgId::SendExtortHeroes, 24).i32(8, kVenue).i32(12, 1).i32(16, 3));
+    ASSERT_THAT(answers, Contains(static_cast<int>(MsgId::ExtortCoolDowns)));
+    ASSERT_THAT(answers, Contains(static_cast<int>(MsgId::TeamInfo)));
+    const MessageReader team = last(static_cast<int>(MsgId::TeamInfo));
+    EXPECT_EQ(team.i32(4), 1);
+    EXPECT_THAT((std::vector<int>{team.i32(8), team.i32(12), team.i32(16)}), ElementsAre(2, 0, 0));
     const MessageReader rests = last(static_cast<int>(MsgId::ExtortCoolDowns));
     int away = 0;
     for (const MessageReader& rest : rests.records(8, 8, rests.i32(4)))
         away = std::max(away, rest.i32(4));
     ASSERT_GT(away, 60);
     EXPECT_THAT(attackers(2, -1), ElementsAre(2));
+    join(1);
+    EXPECT_THAT(attackers(2, -1), ElementsAre(2)) << "put back while away";
     EXPECT_THAT(attackers(3, 102), ElementsAre(2)) << "a stage of the map";
 
     clock.frame(std::chrono::seconds(away - 1));
+    join(3);
     EXPECT_THAT(attackers(2, -1), ElementsAre(2));
     clock.frame(std::chrono::seconds(1));
-    EXPECT_THAT(attackers(2, -1), ElementsAre(1, 2, 3));
+    join(3);
+    join(1);
+    EXPECT_THAT(attackers(2, -1), ElementsAre(2, 3, 1));
 }

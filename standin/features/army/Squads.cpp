@@ -2,6 +2,7 @@
 
 #include "data/battle/BattleTeamCfg.h"
 #include "standin/base/Archive.h"
+#include "standin/features/Extort.h"
 #include "standin/features/army/Heroes.h"
 
 #include <algorithm>
@@ -57,12 +58,24 @@ void Squads::pushTeam(int team)
     server().push(message);
 }
 
+void Squads::standDown(int heroId)
+{
+    for (auto& [team, heroes] : m_teams)
+    {
+        if (std::erase(heroes, heroId) > 0)
+            pushTeam(team);
+    }
+}
+
+// A hero away on an extortion joins no team until he is back.
 void Squads::addMember(const MessageReader& request)
 {
     std::vector<int>& heroes = m_teams[request.i32(8)];
     const int heroId = request.i32(12);
     const bool isOwned = server().feature<Heroes>()->find(heroId) != nullptr;
-    if (isOwned && heroes.size() < kTeamSize && std::ranges::count(heroes, heroId) == 0)
+    const Extort* extort = server().feature<Extort>();
+    const bool isAway = extort && extort->isAway(heroId);
+    if (isOwned && !isAway && heroes.size() < kTeamSize && std::ranges::count(heroes, heroId) == 0)
         heroes.push_back(heroId);
 }
 

@@ -17,6 +17,8 @@ public:
     // The ids of the heroes that fight a battle of that type, in the order of their places.
     const std::vector<int>& teamFor(int battleType);
     const std::vector<int>& team(int id) { return m_teams[id]; }
+    // The hero leaves every team that he stands in, and the client is told.
+    void standDown(int heroId);
 
 private:
     void pushTeam(int team);

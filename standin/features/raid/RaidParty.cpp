@@ -37,7 +37,7 @@ MessageWriter spellList(const std::vector<StrategySkill*>& spells)
 
 std::vector<MSG_BATTLE_HERO_INFO> pushRaidParty(Server& server, int battleType)
 {
-    // A hero away on an extortion stays in the team, and fights again once he is back.
+    // A hero away on an extortion has left the team; one that the client still lists in it stays home too.
     const Extort* extort = server.feature<Extort>();
     std::vector<MSG_BATTLE_HERO_INFO> team;
     for (const int id : server.feature<Squads>()->teamFor(battleType))
