@@ -146,7 +146,9 @@ TEST_F(Scenes, TheOlderScenesHelpersTakeANodeOffAndHoldNothing)
     EXPECT_TRUE(battle->MapTouchDown(0, 0));
 }
 
-TEST_F(Scenes, ABattleOpensByZoomingTowardTheAttackersSide)
+// The sample settings open the battle at 0.8 and keep that zoom, so the glide ends with its mark, a quarter of the grid
+// (21 cells) from the middle toward the attackers, in the middle of the view.
+TEST_F(Scenes, ABattleOpensByGlidingTowardTheAttackersSide)
 {
     BattleScene* battle = showBattle();
     const std::pair<Point, Point> sides[] = {
@@ -154,7 +156,7 @@ TEST_F(Scenes, ABattleOpensByZoomingTowardTheAttackersSide)
     for (const auto& [attackers, framed] : sides)
     {
         battle->runCameraAndZoom(attackers.x, attackers.y);
-        EXPECT_EQ(battle->getCurZoomScale(), 0.6f);
+        EXPECT_EQ(battle->getCurZoomScale(), 0.8f);
         EXPECT_TRUE(isNear(cellAtCentre(), {42, 42}, 0.1f));
         advance(1.2f);
         EXPECT_FLOAT_EQ(battle->getCurZoomScale(), 0.8f);

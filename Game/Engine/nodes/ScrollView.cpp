@@ -31,36 +31,6 @@ constexpr std::string_view kGlideTimer = "glide";
 constexpr int kGlideActionTag = -0x5c01;
 constexpr int kZoomActionTag = -0x5c02;
 
-// The animated content move: a straight course from where the container stands.
-class Glide : public IntervalAction
-{
-public:
-    Glide(float seconds, Point to) : IntervalAction(seconds), m_to(to) {}
-
-    void startWithTarget(Node* target) override
-    {
-        IntervalAction::startWithTarget(target);
-        m_from = target->getPosition();
-    }
-
-    void update(float progress) override
-    {
-        if (m_target)
-            m_target->setPosition(lerp(m_from, m_to, progress));
-    }
-
-    // After a zoom by `factor` about `centre`, the course runs over the same content as before.
-    void zoomAbout(Point centre, float factor)
-    {
-        m_from = centre - (centre - m_from) * factor;
-        m_to = centre - (centre - m_to) * factor;
-    }
-
-private:
-    Point m_from;
-    Point m_to;
-};
-
 } // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container)
@@ -127,7 +97,7 @@ void ScrollView::setContentOffsetInDuration(const Point& offset, float seconds)
 {
     unschedule(kCoastTimer);
     m_container->stopActionByTag(kGlideActionTag);
-    m_container->runAction(make<Glide>(seconds, offset))->setTag(kGlideActionTag);
+    m_container->runAction(act::moveTo(seconds, offset))->setTag(kGlideActionTag);
 
     // Watching the action also notices when somebody stops it on the container.
     schedule(kGlideTimer, 0, [this](float) {
@@ -168,12 +138,7 @@ void ScrollView::setZoomScale(float scale)
     const Point centre = m_touchLength > 0 ? m_touchPoint : getViewSize().centre();
     m_container->setScale(scale);
     if (oldScale != 0)
-    {
         m_container->setPosition(centre - (centre - getContentOffset()) * (scale / oldScale));
-        // Else the glide's next step would undo the zoom's shift, and the glide would end on other content.
-        if (auto* glide = dynamic_cast<Glide*>(m_container->getActionByTag(kGlideActionTag)))
-            glide->zoomAbout(centre, scale / oldScale);
-    }
 
     // The delegate may zoom or scroll again, so the offset is read afresh.
     if (m_delegate)

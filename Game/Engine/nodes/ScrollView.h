@@ -62,8 +62,8 @@ public:
     Point minContainerOffset() const;
     Point maxContainerOffset() const { return {}; }
 
-    // Zooms about the pinch, or else the centre of the view, also while the content glides: the glide then ends on the
-    // content that it was headed for. A scale that changes nothing is not reported.
+    // Zooms about the pinch, or else the centre of the view. A glide under way still ends on the offset that it was
+    // given. A scale that changes nothing is not reported.
     virtual void setZoomScale(float scale);
     virtual void setZoomScale(float scale, bool animated);
     void setZoomScaleInDuration(float scale, float seconds);

@@ -240,16 +240,23 @@ TEST_F(MapTouch, ATouchStopsACameraMoveOnlyBeforeItsFirstStep)
     EXPECT_EQ(offset(), Point(0, 0));
 }
 
-// The battle map is 3328 x 2496 and the view 1024 x 768. At zoom 0.5 the point (1664, 300) cannot come to the middle:
-// the nearest offset is (512 - 832, 0), which puts (1664, 768) there. The move is aimed at that, whatever the zoom
-// does on the way.
-TEST_F(MapTouch, ATimedCameraMoveIsAimedAtTheZoomOfItsCall)
+// The battle map is 3328 x 2496 and the view 1024 x 768. A timed move ends on the offset worked out at its call,
+// whatever the zoom does on the way: at zoom 1 the point (1864, 1348) comes to (512 - 1864, 384 - 1348). At zoom 0.5
+// the point (1664, 300) cannot come to the middle: the nearest offset is (512 - 832, 0).
+TEST_F(MapTouch, ATimedCameraMoveEndsOnTheOffsetOfItsCall)
 {
+    map->SetZoomScale(1, 0);
+    map->CameraMoveTo(1864, 1348, 1);
+    map->SetZoomScale(1.2f, 0.5f);
+    advance(1.5f);
+    EXPECT_FLOAT_EQ(map->GetZoomScale(), 1.2f);
+    EXPECT_EQ(offset(), Point(-1352, -964));
+
     map->SetZoomScale(0.5f, 0);
     map->CameraMoveTo(1664, 300, 1);
     map->SetZoomScale(1, 0);
     advance(1.5f);
-    EXPECT_TRUE(isNear(mapPointAt(kMiddle), {1664, 768}, 0.01f));
+    EXPECT_EQ(offset(), Point(-320, 0));
 
     map->CameraMoveTo(3300, 2400, 1);
     advance(1.5f);
