@@ -33,6 +33,13 @@ std::string withOtherVersion(const std::string& file)
     return converted(records, replay_file::pack);
 }
 
+// Packed whole, but its last record claims more bytes than follow.
+std::string withBrokenRecords(const std::string& file)
+{
+    const std::string brokenRecord("\x01\x00\x09\x00a", 5);
+    return converted(converted(file, replay_file::unpack) + brokenRecord, replay_file::pack);
+}
+
 // Packed files are bytes, which a JSON text cannot hold as they are.
 std::string hexOf(const std::string& bytes)
 {
@@ -68,7 +75,7 @@ void ReplayStore::install()
     server().publishUrl("GameVideoPullUrl", "/replay/pull");
     server().onWeb("/replay/push", std::bind_front(&ReplayStore::upload, this));
     server().onWeb("/replay/pull", std::bind_front(&ReplayStore::download, this));
-    server().onOrder("replays", "missing|cut|outdated|intact", std::bind_front(&ReplayStore::orderDamage, this));
+    server().onOrder("replays", "missing|cut|outdated|broken|intact", std::bind_front(&ReplayStore::orderDamage, this));
 }
 
 // Only the replays made here are kept: nothing lists the uploads of the account's own raids.
@@ -123,6 +130,8 @@ WebReply ReplayStore::download(const WebRequest& request) const
     const std::string& file = found->second;
     if (m_damage == Damage::Cut)
         return {file.substr(0, file.size() / 2)};
+    if (m_damage == Damage::Broken)
+        return {withBrokenRecords(file)};
     return {m_damage == Damage::Outdated ? withOtherVersion(file) : file};
 }
 
@@ -131,7 +140,8 @@ bool ReplayStore::orderDamage(const Words& arguments)
     static const std::map<Words, Damage> kDamages = {{{"intact"}, Damage::None},
                                                      {{"missing"}, Damage::Missing},
                                                      {{"cut"}, Damage::Cut},
-                                                     {{"outdated"}, Damage::Outdated}};
+                                                     {{"outdated"}, Damage::Outdated},
+                                                     {{"broken"}, Damage::Broken}};
     const auto damage = kDamages.find(arguments);
     if (damage == kDamages.end())
         return false;

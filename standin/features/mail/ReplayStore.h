@@ -23,6 +23,7 @@ private:
         Missing,
         Cut,
         Outdated,
+        Broken,
     };
 
     WebReply upload(const WebRequest& request);

@@ -85,8 +85,9 @@ Finding hasText(Script&, Arguments& arguments)
 Finding showsLabel(Script&, Arguments& arguments)
 {
     const std::string text = takeText(arguments);
-    const bool shown = !visibleLabels(sceneRoot(), text).empty();
-    return {shown, (shown ? "a label shows \"" : "no label shows \"") + text + '"'};
+    const std::size_t count = visibleLabels(sceneRoot(), text).size();
+    const bool holds = arguments.empty() ? count > 0 : count == static_cast<std::size_t>(arguments.count("a count"));
+    return {holds, std::to_string(count) + " labels show \"" + text + '"'};
 }
 
 // No standing system tip lies over any of the members: the tips stand where the screens below cannot move them.
