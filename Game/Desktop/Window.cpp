@@ -10,11 +10,47 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace desktop
 {
 namespace
 {
 constexpr int kMouseFinger = 0;
+
+// The desktop's message box sets each line of its text on one line, however long, and centres itself on the screen,
+// so that a long path runs off both ends. Its letters are some 7 pixels wide; this leaves room for a wider font.
+constexpr int kLetterPixels = 12;
+constexpr float kShareOfScreen = 0.8f;
+constexpr std::size_t kFewestColumns = 24;
+constexpr std::size_t kMostColumns = 72;
+
+std::size_t noticeColumns()
+{
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.w <= 0)
+        return kMostColumns;
+    const auto fitting = static_cast<std::size_t>(static_cast<float>(screen.w) * kShareOfScreen / kLetterPixels);
+    return std::clamp(fitting, kFewestColumns, kMostColumns);
+}
+
+bool continuesLetter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Where to cut a word longer than a line: after its last '/' that fits, else at the line's end, never inside a
+// letter of several bytes.
+std::size_t cutOf(const std::string& word, std::size_t columns)
+{
+    const std::size_t slash = word.rfind('/', columns - 1);
+    if (slash != std::string::npos && slash > 0)
+        return slash + 1;
+    std::size_t cut = columns;
+    while (cut > 1 && continuesLetter(word[cut]))
+        --cut;
+    return cut;
+}
 
 [[noreturn]] void failToOpen(const char* what)
 {
@@ -132,9 +168,56 @@ Window::Window(int width, int height, bool headless)
         [](bool open) { open ? SDL_StartTextInput() : SDL_StopTextInput(); });
 }
 
+std::string wrapWords(const std::string& text, std::size_t columns)
+{
+    columns = std::max<std::size_t>(columns, 1);
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    const auto breakLine = [&] {
+        wrapped += '\n';
+        lineLength = 0;
+    };
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        if (text[start] == '\n')
+        {
+            breakLine();
+            ++start;
+            continue;
+        }
+        if (text[start] == ' ')
+        {
+            ++start;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        std::string word = text.substr(start, end - start);
+        start = end;
+        if (lineLength > 0 && lineLength + 1 + word.size() > columns)
+            breakLine();
+        while (word.size() > columns)
+        {
+            const std::size_t cut = cutOf(word, columns);
+            wrapped += word.substr(0, cut);
+            word.erase(0, cut);
+            breakLine();
+        }
+        if (lineLength > 0)
+        {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped += word;
+        lineLength += word.size();
+    }
+    return wrapped;
+}
+
 void Window::showNotice(const std::string& text)
 {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Brindle Keeps", text.c_str(), nullptr);
+    const std::string wrapped = wrapWords(text, noticeColumns());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Brindle Keeps", wrapped.c_str(), nullptr);
 }
 
 Window::~Window()

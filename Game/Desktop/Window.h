@@ -2,6 +2,7 @@
 // typing as text input, and minimising as going to the background.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -37,4 +38,8 @@ private:
     void* m_context = nullptr;
     bool m_closed = false;
 };
+
+// The text with its words wrapped into lines of at most that many bytes; a word longer than a line, such as a path,
+// is cut after a '/' where it can be. Its own line breaks stay.
+std::string wrapWords(const std::string& text, std::size_t columns);
 } // namespace desktop

@@ -6,27 +6,35 @@
 #include "Engine/input/MouseWheel.h"
 #include "Engine/input/TouchDispatcher.h"
 
+#include "support/ScratchFolder.h"
+
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+// Last: its macros would change the names in the others.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace
 {
 class VirtualDisplay
 {
 public:
-    VirtualDisplay()
+    // The font path may add fonts to the server's own, which are too few for a message box.
+    explicit VirtualDisplay(const char* screen = "1024x768x24", const std::string& fontPath = "built-ins")
     {
         int ends[2];
         EXPECT_EQ(pipe(ends), 0);
         m_server = fork();
         if (m_server == 0)
         {
-            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "1024x768x24",
-                   "-noreset", nullptr);
+            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", screen, "-fp",
+                   fontPath.c_str(), "-noreset", nullptr);
             _exit(EXIT_FAILURE);
         }
         close(ends[1]);
@@ -83,5 +91,104 @@ TEST(Window, AClickTheWheelAndEscArrive)
         window.pollEvents(/*deliverInput*/ true);
 
     EXPECT_THAT(log.entries, testing::ElementsAre("tap 100 700", "in 100 700", "back"));
+}
+
+struct Geometry
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Waits for a window of that name, notes where it lies, then presses Return on it, which closes a box.
+std::optional<Geometry> measureThenClose(const std::string& name)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return std::nullopt;
+    std::optional<Geometry> found;
+    Window shown = 0;
+    for (int attempt = 0; attempt < 200 && !found; ++attempt)
+    {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+        for (unsigned i = 0; i < count && !found; ++i)
+        {
+            // The title may be in UTF-8, which XFetchName does not give.
+            XTextProperty title{};
+            XWindowAttributes attributes;
+            if (XGetWMName(display, children[i], &title) && title.value &&
+                reinterpret_cast<const char*>(title.value) == name &&
+                XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+            {
+                found = Geometry{attributes.x, attributes.y, attributes.width, attributes.height};
+                shown = children[i];
+            }
+            XFree(title.value);
+        }
+        XFree(children);
+        if (!found)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    XCloseDisplay(display);
+    const std::string press = "xdotool windowfocus " + std::to_string(shown) + " key Return";
+    if (found && std::system(press.c_str()) != 0)
+        return std::nullopt;
+    return found;
+}
+
+TEST(Window, WrapsWordsAndCutsLongOnesAtTheirSlashes)
+{
+    const struct
+    {
+        const char* text;
+        std::size_t columns;
+        const char* wrapped;
+    } cases[] = {
+        {"a bb ccc", 4, "a bb\nccc"},
+        {"one  two\nthree", 20, "one two\nthree"},
+        {"kept in /home/user/folder/file now", 12, "kept in\n/home/user/\nfolder/file\nnow"},
+        {"abcdefghij", 4, "abcd\nefgh\nij"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9", 3, "\xC3\xA9\n\xC3\xA9\n\xC3\xA9"},
+        {"", 5, ""},
+    };
+    for (const auto& [text, columns, wrapped] : cases)
+        EXPECT_EQ(desktop::wrapWords(text, columns), wrapped) << text;
+}
+
+// The words of a notice wrap within the screen, however long the path in it.
+TEST(Window, ANoticeFitsTheScreen)
+{
+    // The server's own fonts are all semi-condensed, which the message box does not take.
+    const ScratchFolder fonts;
+    fonts.write("fonts.dir", "0\n");
+    fonts.write("fonts.alias", "-misc-fixed-medium-r-normal--13-120-75-75-c-60-iso10646-1 "
+                               "\"-misc-fixed-medium-r-semicondensed--13-120-75-75-c-60-iso10646-1\"\n"
+                               "-misc-fixed-medium-r-normal--13-120-75-75-c-60-iso8859-1 "
+                               "\"-misc-fixed-medium-r-semicondensed--13-120-75-75-c-60-iso8859-1\"\n");
+    const VirtualDisplay display("1400x900x24", "built-ins," + fonts.path());
+
+    for (const std::size_t length : {10, 300})
+    {
+        const std::string folder = "/home/someone/.local/share/" + std::string(length, 'x') + "/stand-in/";
+        const std::string notice = "The saved account in " + folder +
+                                   "veteran.sqlite cannot be read (file is not a "
+                                   "database). It is kept as " +
+                                   folder + "veteran.sqlite.unreadable, and the account starts afresh.";
+        std::optional<Geometry> box;
+        std::thread measure([&box] { box = measureThenClose("Brindle Keeps"); });
+        desktop::Window::showNotice(notice);
+        measure.join();
+
+        ASSERT_TRUE(box) << "no box was shown";
+        EXPECT_GE(box->x, 0) << length;
+        EXPECT_LE(box->x + box->width, 1400) << "width " << box->width;
+        EXPECT_GE(box->y, 0) << length;
+        EXPECT_LE(box->y + box->height, 900) << "height " << box->height;
+    }
 }
 } // namespace
