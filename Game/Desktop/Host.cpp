@@ -12,6 +12,7 @@
 #include "data/settings/ServiceConfig.h"
 #include "platform/CrashHandler.h"
 #include "platform/GameRenderer.h"
+#include "standin/features/shop/Payments.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -73,8 +74,17 @@ Host::Host(const Options& options, standin::Ports ports) : m_options(options), m
     m_services = std::make_unique<PhoneServices>(isScripted());
     if (m_standIn)
     {
-        m_services->setStore([this](const std::string& product, const std::string& account) {
-            m_standIn->order({"paid", product, account});
+        m_services->setStore({
+            .describe = [](const std::string& product) -> std::optional<PhoneServices::Offer> {
+                const std::optional<standin::StoreOffer> offer = standin::storeOffer(product);
+                if (!offer)
+                    return std::nullopt;
+                return PhoneServices::Offer{offer->name + ", " + std::to_string(offer->gems) + " gems", offer->price};
+            },
+            .charge =
+                [this](const std::string& product, const std::string& account) {
+                    return m_standIn->order({"paid", product, account}).empty();
+                },
         });
     }
 }

@@ -154,10 +154,29 @@ void PhoneServices::answerGoogleToken(const std::string& account) const
 
 void PhoneServices::pay(const std::vector<engine::JavaArgument>& productAndAccount)
 {
-    if (m_store)
-        m_store(textArgument(productAndAccount, 0), textArgument(productAndAccount, 1));
+    if (!m_store.describe || !m_store.charge)
+        return showMessage("A phone opens its store here.");
+    // The store shows one payment at a time.
+    if (m_storeSheet.isAsking())
+        return;
+    const std::string product = textArgument(productAndAccount, 0);
+    const std::optional<Offer> offer = m_store.describe(product);
+    if (!offer)
+        return showMessage("The store does not sell this product. Nothing was charged.");
+    m_storeSheet.ask(offer->product, offer->price,
+                     [this, product, account = textArgument(productAndAccount, 1), offer = *offer](bool buy) {
+                         settlePayment(product, account, offer, buy);
+                     });
+}
+
+void PhoneServices::settlePayment(const std::string& product, const std::string& account, const Offer& offer, bool buy)
+{
+    if (!buy)
+        return;
+    if (m_store.charge(product, account))
+        showMessage("Payment complete: " + offer.product + ", " + offer.price + ".");
     else
-        showMessage("A phone opens its store here.");
+        showMessage("The payment failed. Nothing was charged.");
 }
 
 void PhoneServices::showMessage(const std::string& text)

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "Desktop/Panel.h"
+#include "Desktop/StoreSheet.h"
 #include "Engine/io/JavaClass.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,19 @@ public:
     PhoneServices(const PhoneServices&) = delete;
     PhoneServices& operator=(const PhoneServices&) = delete;
 
-    // Takes the place of the phone's store: it gets the product and the account of each payment.
-    using Store = std::function<void(const std::string& product, const std::string& account)>;
+    // Takes the place of the phone's store. It tells what a product is and costs, and is paid for it: it gets the
+    // product and the account of each payment that the player agrees to, and says whether it went through.
+    struct Offer
+    {
+        std::string product;
+        std::string price;
+    };
+    struct Store
+    {
+        std::function<std::optional<Offer>(const std::string& product)> describe;
+        std::function<bool(const std::string& product, const std::string& account)> charge;
+    };
+    // Each payment first asks the player, with the product, its price, and Buy or Cancel.
     void setStore(Store store) { m_store = std::move(store); }
 
     // Like a phone, the services never answer inside the call. The frame loop calls this before each frame.
@@ -40,6 +53,7 @@ private:
     void act(const engine::JavaCall& call);
     void answerGoogleToken(const std::string& account) const;
     void pay(const std::vector<engine::JavaArgument>& productAndAccount);
+    void settlePayment(const std::string& product, const std::string& account, const Offer& offer, bool buy);
     void showMessage(const std::string& text);
     void placeWebView(const std::vector<engine::JavaArgument>& pixels);
 
@@ -52,6 +66,7 @@ private:
     Store m_store;
     Panel m_webView;
     Panel m_messageBox;
+    StoreSheet m_storeSheet;
 };
 
 // Whether a link may be handed to the browser: http or https, with no blanks or control characters.

@@ -1,4 +1,6 @@
 // The web service's price list of gem packages, and the store's word that one has been paid for.
+#include "standin/features/shop/Payments.h"
+
 #include "Engine/base/Clock.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
@@ -119,4 +121,12 @@ private:
 
 const Feature::Registration<Payments> registration("payments");
 } // namespace
+
+std::optional<StoreOffer> storeOffer(const std::string& productId)
+{
+    const auto product = std::ranges::find(products(), productId, &Product::id);
+    if (product == products().end())
+        return std::nullopt;
+    return StoreOffer{.name = product->name, .gems = product->gems + product->bonus, .price = "$" + product->usd};
+}
 } // namespace standin
