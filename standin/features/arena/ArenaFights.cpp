@@ -1,6 +1,7 @@
 // Fights on the arena's map: against a rival, for a venue, or for a home area. The client's word decides who has won.
 #include "standin/features/BattleRequests.h"
 #include "standin/features/Quests.h"
+#include "standin/features/WorldMap.h"
 #include "standin/features/arena/Arena.h"
 #include "standin/features/city/City.h"
 #include "standin/features/raid/BattleHeroes.h"
@@ -41,7 +42,10 @@ public:
     {
         BattleRequests* requests = server().feature<BattleRequests>();
         requests->onKind(kChallenge, std::bind_front(&ArenaFights::challenge, this));
-        requests->onKind(kVenue, [this](const MessageReader&) { begin(kVenue, Rival::all().back()); });
+        requests->onKind(kVenue, [this](const MessageReader& request) {
+            begin(kVenue, Rival::all().back());
+            m_venueId = request.i32(24);
+        });
         requests->onKind(kArea, [this](const MessageReader&) { begin(kArea, Rival::guardian()); });
         for (const Kind kind : {kChallenge, kVenue, kArea})
             requests->onFinish(kind, std::bind_front(&ArenaFights::finish, this));
@@ -110,19 +114,32 @@ private:
         if (kind == kChallenge)
             server().feature<Quests>()->advance(quest_type::kArenaBouts);
 
+        // A venue won pays what its dialog promised, and is the account's from now on.
+        const WorldMap::Prize prize =
+            won && kind == kVenue ? server().feature<WorldMap>()->prizeOf(m_venueId) : WorldMap::Prize{};
+        if (won && kind == kVenue)
+        {
+            server().feature<City>()->store(Balance::Gold, prize.gold);
+            server().feature<City>()->store(Balance::Elixir, prize.elixir);
+            server().earn(Balance::MapTokens, prize.mapTokens);
+            server().feature<WorldMap>()->win(m_venueId);
+        }
+
         // The result screen reads the heroes' new experience as it opens.
-        const int heroExp = won ? kHeroExpForWin : 0;
+        const int heroExp = !won ? 0 : kind == kVenue ? prize.heroExp : kHeroExpForWin;
         Heroes* heroes = server().feature<Heroes>();
         for (const MSG_BATTLE_HERO_INFO& fighter : m_lineUp)
             heroes->gainExperience(*heroes->find(fighter.heroId), heroExp);
 
         MessageWriter result(MsgId::BattleResult, 112);
         result.i32(4, kind).u8(8, won ? kStarsForWin : 0).i32(28, heroExp).i16(32, score.honour).i16(108, score.tokens);
+        result.i32(12, prize.gold).i32(16, prize.elixir).i16(40, static_cast<int16_t>(prize.mapTokens));
         server().push(result.i16(34, score.cups).i16(36, score.streakCups).i16(38, score.earlierStreak));
     }
 
     const Rival* m_rival = nullptr; // Null between fights.
     Kind m_kind = kChallenge;
+    int m_venueId = 0; // Of a fight for a venue.
     std::vector<MSG_BATTLE_HERO_INFO> m_lineUp;
 };
 

@@ -7,6 +7,7 @@
 #include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 #include "standin/features/BattleRequests.h"
+#include "standin/features/WorldMap.h"
 #include "standin/features/army/Heroes.h"
 #include "standin/features/city/City.h"
 #include "standin/features/raid/RaidParty.h"
@@ -197,6 +198,8 @@ void Raids::requestRaid(const MessageReader& request)
     if (battleType == kRaid && !server().spend(Balance::Gems, CGlobalConfig::singleton()->getAgainCost()))
         return server().feature<BattleRequests>()->refuse(request, kNoGems);
     begin(battleType, Town::ofPlayer(target), nullptr);
+    if (battleType == kVenueRaid)
+        m_raid->venueId = request.i32(24);
 }
 
 void Raids::requestNextOpponent(const MessageReader& request)
@@ -312,6 +315,15 @@ void Raids::finish(const MessageReader& request)
         scoreLevel(*raid);
     else if (raid->pays)
         scoreRaid(*raid);
+    // Besides the loot, a holder driven off his venue leaves what the venue's dialog promised for a win.
+    if (raid->battleType == kVenueRaid && raid->stars > 0)
+    {
+        const WorldMap::Prize prize = server().feature<WorldMap>()->prizeOf(raid->venueId);
+        raid->gold += prize.gold;
+        raid->elixir += prize.elixir;
+        raid->mapTokens = prize.mapTokens;
+        raid->heroExp = prize.heroExp;
+    }
     // The result showed no gems while the opened area paid them.
     if (raid->battleType == kAreaPve && raid->stars > 0)
         raid->gems = gemsOfArea(account().homeAreaId + 1);

@@ -16,6 +16,7 @@ struct RaidReport
     int battleType = 0;
     Town town;
     const SubLevelConfig* stage = nullptr; // Of a PvE battle.
+    int venueId = 0;                       // Of a raid on a venue's holder.
     std::vector<MSG_BATTLE_HERO_INFO> attackers{};
 
     int percent = 0;

@@ -1,0 +1,98 @@
+#include "support/BareClientTest.h"
+
+using namespace testing;
+
+namespace
+{
+class WorldMapTest : public BareClientTest
+{
+protected:
+    void SetUp() override
+    {
+        start();
+        logIn();
+    }
+
+    // A battle for a venue, fought to its end with that share of the town taken; the ids that the end brings.
+    std::vector<int> fight(int type, int64_t target, int stageOrVenue, int percent)
+    {
+        MessageWriter request(MsgId::RequestBattle, 32);
+        request.i32(8, type).i64(16, target).i32(type == 3 ? 16 : 24, stageOrVenue);
+        exchange(request);
+        exchange(MessageWriter(MsgId::BattleActions, 56).i32(24, 1).i32(28, 6));
+        MessageWriter end(MsgId::FinishBattle, 32);
+        end.i32(8, type).i32(24, percent).u8(28, percent >= 50);
+        return exchange(end);
+    }
+
+    struct MailSeen
+    {
+        int kind;
+        int venue;
+        std::string opponent;
+    };
+
+    MailSeen newestMail()
+    {
+        exchange(MessageWriter(MsgId::GetMapMails, 8));
+        const MessageReader mails = last(2779);
+        const int at = 24 + 56 * (mails.i32(8) - 1);
+        return {mails.i32(at), mails.i32(at + 4), mails.text(at + 24, 32)};
+    }
+};
+} // namespace
+
+// A stage won, or a venue taken from its holder, is the account's: the map draws it as a plain venue, the count of
+// venues held grows, and a new mail tells of the win. A fight lost changes nothing.
+TEST_F(WorldMapTest, AVenueWonIsHeldAndItsMailTellsOfIt)
+{
+    struct Case
+    {
+        int type;
+        int64_t target;
+        int venue;
+        const char* opponent;
+    };
+    const Case cases[] = {{3, 0, 101, ""}, {5, 7001, 104, "Mordrake"}, {7, 7002, 105, "Ysolde"}};
+    int held = 2;
+    int unread = 2;
+    for (const Case& venue : cases)
+    {
+        SCOPED_TRACE(venue.venue);
+        EXPECT_THAT(fight(venue.type, venue.target, venue.venue, 10), Not(Contains(2755)));
+        EXPECT_THAT(fight(venue.type, venue.target, venue.venue, 100), IsSupersetOf({2667, 2755, 2784, 2780, 2773}));
+        EXPECT_EQ(last(2755).i16(8), venue.venue);
+        EXPECT_EQ(last(2755).i16(10), 0);
+        EXPECT_EQ(last(2784).i32(4), ++held);
+        EXPECT_EQ(last(2773).i32(4), ++unread);
+        EXPECT_EQ(last(2780).i32(8), 1) << "a fight won";
+        EXPECT_EQ(last(2780).i32(12), venue.venue);
+        EXPECT_EQ(last(2780).text(32, 32), venue.opponent);
+        const MailSeen mail = newestMail();
+        EXPECT_EQ(mail.kind, 1);
+        EXPECT_EQ(mail.venue, venue.venue);
+        EXPECT_EQ(mail.opponent, venue.opponent);
+    }
+    exchange(MessageWriter(MsgId::GetWorldMap, 8));
+    EXPECT_EQ(last(2760).i16(4), 0) << "no venue is held by another player";
+    const MessageReader stages = last(2762);
+    for (int i = 0; i < stages.i16(4); ++i)
+        EXPECT_NE(stages.i32(8 + 4 * i), 101);
+}
+
+// A win over a venue's holder brings what the venue's dialog showed for the bracket of his power: Mordrake's 4300
+// falls in that from 2000, Ysolde's 7400 in that from 6000. Nothing was looted, so the gold is the prize alone.
+TEST_F(WorldMapTest, AWinOverAHolderPaysWhatTheDialogPromised)
+{
+    fight(5, 7001, 104, 100);
+    EXPECT_EQ(last(2667).i32(12), 1200);
+    EXPECT_EQ(last(2667).i32(16), 600);
+    EXPECT_EQ(last(2667).i16(40), 20) << "tokens";
+    EXPECT_EQ(last(2667).i32(28), 300) << "hero experience";
+
+    fight(7, 7002, 105, 100);
+    EXPECT_EQ(last(2667).i32(12), 2400);
+    EXPECT_EQ(last(2667).i32(16), 1200);
+    EXPECT_EQ(last(2667).i16(40), 40);
+    EXPECT_EQ(last(2667).i32(28), 600);
+}
