@@ -50,6 +50,24 @@ TEST_F(RaidsOnCityTest, NoRaidFallsInsideAShield)
     EXPECT_GE(times.back(), shieldEnd);
 }
 
+// The raid that came before the first login is dated hours back for the veteran, and for a new player, whose town was
+// founded at that login, only just before it.
+TEST_F(RaidsOnCityTest, TheRaidBeforeTheFirstLoginIsNoOlderThanTheTown)
+{
+    for (const standin::Scenario scenario : {standin::Scenario::Veteran, standin::Scenario::New})
+    {
+        start(scenario);
+        logIn();
+        const std::vector<std::time_t> times = reportTimes();
+        ASSERT_EQ(times.size(), 1u);
+        const std::time_t age = engine::Clock::wallSeconds() - times.front();
+        if (scenario == standin::Scenario::Veteran)
+            EXPECT_EQ(age, 5 * kHour + 12 * 60);
+        else
+            EXPECT_LE(age, 5 * 60);
+    }
+}
+
 TEST_F(RaidsOnCityTest, NoRaiderBearsAHerosName)
 {
     std::set<std::string> heroNames;

@@ -94,7 +94,7 @@ void Mail::keep(Archive& archive)
 }
 
 // Only the veteran's rewards are unread. A raider came by before either first login: the new player's tutorial
-// shows where to watch it.
+// shows where to watch it. The veteran's city stood that morning; the new player's town was founded just before.
 void Mail::loadScenario(Scenario scenario)
 {
     m_nextRaid = engine::Clock::wallSeconds() + kRaidInterval;
@@ -102,7 +102,7 @@ void Mail::loadScenario(Scenario scenario)
     server().feature<ReplayStore>()->store(kPastRaidId, past.record(server(), kPastRaidId));
     BattleReport report = past.report(kPastRaidId);
     report.isRead = scenario == Scenario::Veteran;
-    file(m_battles, std::move(report), 5 * kHour + 12 * kMinute);
+    file(m_battles, std::move(report), scenario == Scenario::Veteran ? 5 * kHour + 12 * kMinute : 2 * kMinute);
     if (scenario != Scenario::Veteran)
         return;
 
