@@ -1,3 +1,6 @@
+#include "data/hero/HeroConfigManager.h"
+#include "data/text/TextConfigManager.h"
+#include "standin/features/arena/Rivals.h"
 #include "support/BareClientTest.h"
 
 #include <algorithm>
@@ -130,5 +133,36 @@ TEST_F(ArenaOffers, ANewPlayerMeetsOpponentsNearHisPower)
     {
         EXPECT_NE(id, beaten);
         EXPECT_LT(power, 1600) << id;
+    }
+}
+
+// A rival is not named like a hero whom the player may own; and the four offered at once, to a new player or to the
+// veteran, show four different portraits.
+TEST_F(StandInArena, NoRivalIsNamedLikeAHero)
+{
+    std::set<std::string> heroNames;
+    for (const auto& [id, hero] : HeroConfigManager::singleton()->getAllHeroInfo())
+        heroNames.insert(TextConfigManager::singleton()->getConfig(hero.nameId)->m_sText.c_str());
+    ASSERT_THAT(heroNames, Contains("Wren"));
+    for (const std::vector<standin::Rival>* rivals : {&standin::Rival::all(), &standin::Rival::beginners()})
+    {
+        for (const standin::Rival& rival : *rivals)
+            EXPECT_THAT(heroNames, Not(Contains(rival.name)));
+    }
+    EXPECT_THAT(heroNames, Not(Contains(standin::Rival::sparringPartner().name)));
+}
+
+TEST_F(StandInArena, TheFourOfferedShowDifferentPortraits)
+{
+    for (const standin::Scenario scenario : {standin::Scenario::New, standin::Scenario::Veteran})
+    {
+        start(scenario);
+        logIn();
+        exchange(request(2700, 8));
+        const MessageReader info = last(2701);
+        std::set<int> portraits;
+        for (size_t slot = 0; slot < 4; ++slot)
+            portraits.insert(info.i32(48 + slot * 56 + 8) / 100);
+        EXPECT_EQ(portraits.size(), 4u) << (scenario == standin::Scenario::New ? "new" : "veteran");
     }
 }

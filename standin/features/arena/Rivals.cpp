@@ -36,10 +36,11 @@ const std::vector<Rival>& Rival::all()
     return rivals;
 }
 
+// None bears a hero's name, and those offered together show different faces.
 const std::vector<Rival>& Rival::beginners()
 {
     static const std::vector<Rival> rivals = {
-        {3101, "Wren", 60, 450, 1, 0, {5, 2}},
+        {3101, "Hollis", 60, 450, 1, 0, {4, 2}},
         {3102, "Odo", 110, 650, 2, 0, {1, 4}},
         {3103, "Brisa", 160, 900, 2, 0, {2, 4, 5}},
         {3104, "Fenn", 230, 1200, 3, 0, {3, 1, 4}},
