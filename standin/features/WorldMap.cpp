@@ -150,6 +150,12 @@ WorldMap::Prize WorldMap::prizeOf(int venueId) const
     return prize;
 }
 
+const WorldMap::Holding* WorldMap::holdingOf(int venueId) const
+{
+    const auto holding = m_holdings.find(venueId);
+    return holding == m_holdings.end() ? nullptr : &holding->second;
+}
+
 // The venue is the account's now: the map draws it as a plain venue, its income counts it, and the mail box tells of
 // the win, by the stage's name or by the holder driven off.
 void WorldMap::win(int venueId)

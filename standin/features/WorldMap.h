@@ -31,6 +31,9 @@ public:
 
     // Of a venue that another player holds, by the bracket of his power; nothing for any other.
     Prize prizeOf(int venueId) const;
+    struct Holding;
+    // Who holds the venue, when another player does; null otherwise.
+    const Holding* holdingOf(int venueId) const;
     // The account holds the venue from now on, a stage cleared or another player's venue taken, and a mail says so.
     void win(int venueId);
 

@@ -91,6 +91,8 @@ TEST_F(WorldMapTest, AWinOverAHolderPaysWhatTheDialogPromised)
     EXPECT_EQ(last(2667).i32(28), 300) << "hero experience";
 
     fight(7, 7002, 105, 100);
+    EXPECT_EQ(last(2654).text(4, 44), "Ysolde") << "the holder defends her venue";
+    EXPECT_EQ(last(2654).i32(52), 7400);
     EXPECT_EQ(last(2667).i32(12), 2400);
     EXPECT_EQ(last(2667).i32(16), 1200);
     EXPECT_EQ(last(2667).i16(40), 40);

@@ -7,6 +7,7 @@
 #include "standin/features/raid/BattleHeroes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace standin
@@ -43,8 +44,9 @@ public:
         BattleRequests* requests = server().feature<BattleRequests>();
         requests->onKind(kChallenge, std::bind_front(&ArenaFights::challenge, this));
         requests->onKind(kVenue, [this](const MessageReader& request) {
-            begin(kVenue, Rival::all().back());
             m_venueId = request.i32(24);
+            m_holder = holderOf(m_venueId);
+            begin(kVenue, m_holder);
         });
         requests->onKind(kArea, [this](const MessageReader&) { begin(kArea, Rival::guardian()); });
         for (const Kind kind : {kChallenge, kVenue, kArea})
@@ -53,6 +55,21 @@ public:
     }
 
 private:
+    // The venue's holder defends it as the dialog named him, with his power, and with the squad of the arena's player
+    // nearest him in power.
+    Rival holderOf(int venueId) const
+    {
+        const WorldMap::Holding* holding = server().feature<WorldMap>()->holdingOf(venueId);
+        if (!holding)
+            return Rival::all().back();
+        const auto distance = [holding](const Rival& rival) { return std::abs(rival.battlePower - holding->power); };
+        Rival holder = *std::ranges::min_element(Rival::all(), {}, distance);
+        holder.id = holding->ownerId;
+        holder.name = holding->owner;
+        holder.battlePower = holding->power;
+        return holder;
+    }
+
     void challenge(const MessageReader& request)
     {
         BattleRequests* requests = server().feature<BattleRequests>();
@@ -140,6 +157,7 @@ private:
     const Rival* m_rival = nullptr; // Null between fights.
     Kind m_kind = kChallenge;
     int m_venueId = 0; // Of a fight for a venue.
+    Rival m_holder;    // Who defends it.
     std::vector<MSG_BATTLE_HERO_INFO> m_lineUp;
 };
 
