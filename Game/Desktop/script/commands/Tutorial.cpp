@@ -4,11 +4,15 @@
 #include "Desktop/Host.h"
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
+#include "Engine/base/Director.h"
 #include "Engine/graphics/Image.h"
 #include "Engine/nodes/Control.h"
 #include "Engine/nodes/Node.h"
+#include "Engine/nodes/ScrollView.h"
 #include "screens/tutorial/TutorialArrow.h"
+#include "ui/lists/CUIScrollView.h"
 
+#include <optional>
 #include <sstream>
 
 namespace desktop
@@ -52,7 +56,8 @@ Finding isArrowShown(Script&, Arguments&)
 }
 
 // The texts on the screen that the arrow lies over, those of the control that it points at included, found as the
-// labels whose pixels it changes: a caption or a count under the arrow could not be read.
+// labels whose pixels it changes: a caption or a count under the arrow could not be read. A label that a dialog hides
+// already, as the city's signs under a screen, is none of them: hidden itself, it changes no pixel.
 Finding isArrowClear(Script& script, Arguments&)
 {
     if (!arrowTip())
@@ -63,14 +68,57 @@ Finding isArrowClear(Script& script, Arguments&)
     const engine::Image hidden = script.host().drawPicture();
     arrow->setVisible(true);
 
-    const std::string covered = changedTexts(visibleLabels(sceneRoot(), ""), shown, hidden);
-    if (!covered.empty())
+    Nodes under;
+    for (engine::Node* label : visibleLabels(sceneRoot(), ""))
+    {
+        if (changedTexts({label}, shown, hidden).empty())
+            continue;
+        arrow->setVisible(false);
+        label->setVisible(false);
+        const engine::Image bare = script.host().drawPicture();
+        label->setVisible(true);
+        arrow->setVisible(true);
+        if (!changedTexts({label}, hidden, bare).empty())
+            under.push_back(label);
+    }
+    if (const std::string covered = changedTexts(under, shown, hidden); !covered.empty())
         return {false, "it covers " + covered};
     return {true, "it covers no text"};
 }
 
+// Whether the whole arrow can be seen: on the screen, and within every list that holds the control that it points at,
+// whose edges would cut it off.
+Finding isArrowWhole(Script&, Arguments&)
+{
+    if (!arrowTip())
+        return {false, "the tutorial shows no arrow"};
+    const engine::Node* arrow = TutorialArrow::node();
+    std::optional<engine::Rect> box;
+    for (const auto& child : arrow->getChildren())
+    {
+        if (child->isVisible())
+            box = box ? box->united(child->worldBoundingBox()) : child->worldBoundingBox();
+    }
+    if (!box)
+        return {false, "the arrow draws nothing"};
+    const engine::Rect screen({}, engine::Director::shared().getWinSize());
+    if (box->intersection(screen) != *box)
+        return {false, "the screen's edge cuts the arrow off"};
+    for (const engine::Node* node = arrow->getParent(); node; node = node->getParent())
+    {
+        const auto* list = dynamic_cast<const CUIScrollView*>(node);
+        const auto* view = dynamic_cast<const engine::ScrollView*>(node);
+        const bool cuts = (list && list->isClippingToBounds() && box->intersection(list->getViewRect()) != *box) ||
+                          (view && view->isClippingToBounds() && box->intersection(view->getViewRect()) != *box);
+        if (cuts)
+            return {false, "the edge of the list that holds its target cuts the arrow off"};
+    }
+    return {true, "the arrow shows whole"};
+}
+
 const ScriptTarget kArrow("arrow", findArrow);
 const ScriptCondition kArrowClear("arrow clear", isArrowClear);
+const ScriptCondition kArrowWhole("arrow whole", isArrowWhole);
 const ScriptCondition kArrowShown("arrow", isArrowShown);
 } // namespace
 } // namespace desktop
