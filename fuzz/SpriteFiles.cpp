@@ -1,6 +1,7 @@
 #include "Engine/graphics/Image.h"
 #include "Engine/graphics/SpriteFrameCache.h"
 #include "Engine/graphics/TextureCache.h"
+#include "Engine/io/XmlText.h"
 #include "Engine/nodes/particles/ParticleSystemQuad.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "Entries.h"
@@ -54,7 +55,7 @@ void drawSheet(Reading& reading, const std::string& text)
     if (!cache.addSpriteFramesWithFile(path))
         return;
     TiXmlDocument document;
-    document.Parse(text.c_str());
+    engine::parseXml(document, text);
     const TiXmlElement* root = document.RootElement();
     int sprites = 0;
     for (const TiXmlElement* frame = root ? root->FirstChildElement("frame") : nullptr; frame && sprites < kMostSprites;

@@ -1,4 +1,5 @@
 #include "CityGame.h"
+#include "Engine/io/XmlText.h"
 #include "Entries.h"
 #include "core/GameReloadManager.h"
 #include "screens/tutorial/CTutorialManager.h"
@@ -35,7 +36,7 @@ std::vector<int> tutorialIds(const std::string& script)
 {
     std::vector<int> ids;
     TiXmlDocument document;
-    document.Parse(script.c_str());
+    engine::parseXml(document, script);
     const TiXmlElement* root = document.RootElement();
     for (const TiXmlElement* tutorial = root ? root->FirstChildElement() : nullptr;
          tutorial && ids.size() < kStartedById; tutorial = tutorial->NextSiblingElement())

@@ -1,5 +1,7 @@
 #include "data/TableReader.h"
+#include "Engine/base/MissingContent.h"
 #include "support/AllTables.h"
+#include "support/DeepXml.h"
 #include "support/Paths.h"
 #include "support/TableTest.h"
 
@@ -93,4 +95,23 @@ TEST_F(TableReaderTest, EmptyTruncatedAndForeignFilesLoadWithoutComplaintOfReadi
         }
     }
     EXPECT_THAT(m_boxes, Each(Not(HasSubstr("cannot read"))));
+}
+
+TEST_F(TableReaderTest, FilesNestedFarTooDeepAreFaultsOfTheirOwn)
+{
+    // A manager may give up at its first malformed file, and a file is named once a run.
+    expectReadingInAChild([this] {
+        engine::MissingContent::take();
+        std::vector<std::string> faults;
+        for (const TableManager& manager : allTableManagers())
+        {
+            for (const TableSource& source : manager.sources)
+                m_folder.write(source.path, farTooDeepXml());
+            manager.loadAfresh();
+            std::ranges::move(engine::MissingContent::take(), std::back_inserter(faults));
+        }
+        for (const TableManager& manager : allTableManagers())
+            EXPECT_THAT(faults, Contains("fault " + manager.sources[0].path + ": nested deeper than 256 levels"));
+        EXPECT_THAT(m_boxes, Each(Not(HasSubstr("cannot read"))));
+    });
 }

@@ -17,6 +17,9 @@ public:
     // Creates the folders on the way, and returns the file's full path.
     std::string write(const std::string& name, const std::string& bytes) const;
 
+    // For a process that ends without unwinding: removes every folder that it still has.
+    static void removeAll();
+
 private:
     std::string m_path;
 };

@@ -34,11 +34,7 @@ Document parseFile(const std::string& path)
     if (!document || engine::Files::fullPath(path).starts_with(engine::Files::writablePath()))
         return document;
     if (document->Error())
-    {
-        const int line = document->ErrorRow();
-        engine::MissingContent::fault(path,
-                                      document->ErrorDesc() + (line > 0 ? " in line " + std::to_string(line) : ""));
-    }
+        engine::MissingContent::fault(path, engine::xmlErrorText(*document));
     else if (const TiXmlElement* root = document->RootElement();
              !root || (!root->FirstChildElement() && !root->FirstAttribute()))
         engine::MissingContent::fault(path, "its root holds nothing");

@@ -1,18 +1,243 @@
 #include "Engine/io/XmlText.h"
 
+#include "Engine/base/Log.h"
+
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <tinyxml.h>
 
 namespace
 {
 constexpr size_t kLongestUtf8Sequence = 4;
+
+// Reads the text the way TinyXML does, so that both agree on where each piece of markup ends: a quote, a '>' or a
+// "</" that the parser takes as part of a value, a comment, a character or an unknown tag must not count, nor the
+// other way round. Where the parser would stop with an error, nothing after it matters.
+class DepthScan
+{
+public:
+    explicit DepthScan(std::string_view text) : m_text(text) {}
+
+    int deepest(int enough) const
+    {
+        int depth = 0;
+        int deepest = 0;
+        size_t place = 0;
+        while (place < m_text.size() && deepest <= enough)
+        {
+            if (at(place) != '<')
+                place = skipCharacters(place, '<');
+            else if (startsWith(place, "<?xml", /*anyCase*/ true))
+                place = skipDeclaration(place + 5);
+            else if (startsWith(place, "<!--"))
+                place = after(place + 4, "-->");
+            else if (startsWith(place, "<![CDATA["))
+                place = after(place + 9, "]]>");
+            else if (isNameStart(at(place + 1)))
+            {
+                bool opens = false;
+                place = skipStartTag(place + 1, opens);
+                deepest = std::max(deepest, depth + 1);
+                depth += opens ? 1 : 0;
+            }
+            else
+            {
+                // An end tag, or what the parser does not know (another "<!" or "<?"): both end at the first '>'.
+                // Outside every element an end tag is one of the latter.
+                if (at(place + 1) == '/' && depth > 0)
+                    --depth;
+                place = after(place, ">");
+            }
+        }
+        return deepest;
+    }
+
+private:
+    static bool isSpace(unsigned char c) { return std::isspace(c) || c == '\n' || c == '\r'; }
+    // The parser takes every byte past ASCII for a letter.
+    static bool isNameStart(unsigned char c) { return c >= 127 || std::isalpha(c) || c == '_'; }
+    static bool isNameCharacter(unsigned char c)
+    {
+        return c >= 127 || std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ':';
+    }
+
+    unsigned char at(size_t place) const { return place < m_text.size() ? m_text[place] : 0; }
+
+    bool startsWith(size_t place, std::string_view prefix, bool anyCase = false) const
+    {
+        if (m_text.size() - place < prefix.size())
+            return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+        {
+            const unsigned char c = at(place + i);
+            if ((anyCase && c < 128 ? std::tolower(c) : c) != static_cast<unsigned char>(prefix[i]))
+                return false;
+        }
+        return true;
+    }
+
+    // Just past the first `end` from `place` on, or the end of the text.
+    size_t after(size_t place, std::string_view end) const
+    {
+        const size_t found = m_text.find(end, place);
+        return found == std::string_view::npos ? m_text.size() : found + end.size();
+    }
+
+    // White space, and the three sequences that the parser also takes for it (the byte order mark among them).
+    size_t skipSpace(size_t place) const
+    {
+        while (place < m_text.size())
+        {
+            if (at(place) == 0xEF && ((at(place + 1) == 0xBB && at(place + 2) == 0xBF) ||
+                                      (at(place + 1) == 0xBF && (at(place + 2) == 0xBE || at(place + 2) == 0xBF))))
+                place += 3;
+            else if (isSpace(at(place)))
+                ++place;
+            else
+                break;
+        }
+        return place;
+    }
+
+    size_t skipName(size_t place) const
+    {
+        while (place < m_text.size() && isNameCharacter(at(place)))
+            ++place;
+        return place;
+    }
+
+    // Text or a quoted value, up to `stop`. The parser steps over a whole UTF-8 sequence by its first byte, whatever
+    // the bytes after it are.
+    size_t skipCharacters(size_t place, unsigned char stop) const
+    {
+        while (place < m_text.size() && at(place) != stop)
+            place = at(place) == '&' ? skipReference(place) : place + std::max(1, TiXmlBase::utf8ByteTable[at(place)]);
+        return std::min(place, m_text.size());
+    }
+
+    // The parser reads "&#x" up to the next ';', wherever that is, when the nearest 'x' before it is followed by hex
+    // digits only ("&#" the same with the nearest '#' and decimal digits), and steps over all of it. What is found
+    // of a ';' is kept for the references before it, so that the scan stays linear.
+    size_t skipReference(size_t place) const
+    {
+        if (at(place + 1) != '#' || at(place + 2) == 0 || (at(place + 2) == 'x' && at(place + 3) == 0))
+            return place + 1;
+        const bool hex = at(place + 2) == 'x';
+        if (m_reference.end == std::string_view::npos || m_reference.end < place + (hex ? 3 : 2))
+        {
+            m_reference.end = m_text.find(';', place + (hex ? 3 : 2));
+            if (m_reference.end == std::string_view::npos)
+                return place + 1;
+            m_reference.hex = digitsBack(m_reference.end, 'x', [](unsigned char c) { return std::isxdigit(c); });
+            m_reference.decimal = digitsBack(m_reference.end, '#', [](unsigned char c) { return std::isdigit(c); });
+        }
+        return (hex ? m_reference.hex : m_reference.decimal) ? m_reference.end + 1 : place + 1;
+    }
+
+    // Whether the bytes before `end` back to the nearest `mark` are all digits.
+    template <typename IsDigit>
+    bool digitsBack(size_t end, unsigned char mark, IsDigit isDigit) const
+    {
+        size_t place = end;
+        while (place > 0 && at(place - 1) != mark && isDigit(at(place - 1)))
+            --place;
+        return place > 0 && at(place - 1) == mark;
+    }
+
+    // From a name: the rest of "name = value", with the value quoted or not.
+    size_t skipAttribute(size_t place) const
+    {
+        place = skipSpace(skipName(place));
+        if (at(place) != '=')
+            return place;
+        place = skipSpace(place + 1);
+        if (const unsigned char quote = at(place); quote == '"' || quote == '\'')
+            return std::min(skipCharacters(place + 1, quote) + 1, m_text.size());
+        while (place < m_text.size() && !isSpace(at(place)) && at(place) != '/' && at(place) != '>')
+            ++place;
+        return place;
+    }
+
+    // From the element's name: its attributes up to "/>", or up to '>', which `opens` the element.
+    size_t skipStartTag(size_t place, bool& opens) const
+    {
+        place = skipName(place);
+        while (place < m_text.size())
+        {
+            place = skipSpace(place);
+            const unsigned char c = at(place);
+            if (c == '/' && at(place + 1) == '>')
+                return place + 2;
+            if (c == '>')
+            {
+                opens = true;
+                return place + 1;
+            }
+            place = isNameStart(c) ? skipAttribute(place) : place + 1;
+        }
+        return place;
+    }
+
+    // From past "<?xml": the parser reads only the version, encoding and standalone values as values, and steps over
+    // anything else up to white space or the closing '>'.
+    size_t skipDeclaration(size_t place) const
+    {
+        while (place < m_text.size())
+        {
+            if (at(place) == '>')
+                return place + 1;
+            place = skipSpace(place);
+            if (startsWith(place, "version", true) || startsWith(place, "encoding", true) ||
+                startsWith(place, "standalone", true))
+                place = skipAttribute(place);
+            else
+            {
+                while (place < m_text.size() && at(place) != '>' && !isSpace(at(place)))
+                    ++place;
+            }
+        }
+        return place;
+    }
+
+    std::string_view m_text;
+    struct Reference
+    {
+        size_t end = std::string_view::npos;
+        bool hex = false;
+        bool decimal = false;
+    };
+    mutable Reference m_reference;
+};
 } // namespace
 
 void engine::parseXml(TiXmlDocument& document, std::string_view text)
 {
     text = text.substr(0, text.find('\0'));
+    if (xmlDepth(text) > kMostXmlLevels)
+    {
+        logError("XML nested deeper than %d levels is not read", kMostXmlLevels);
+        document.Clear();
+        document.ClearError();
+        document.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UTF8);
+        return;
+    }
     std::string padded;
     padded.reserve(text.size() + kLongestUtf8Sequence);
     padded.append(text).append(kLongestUtf8Sequence, '\0');
     document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+}
+
+std::string engine::xmlErrorText(const TiXmlDocument& document)
+{
+    // The parser itself never gives this error without a place.
+    if (document.ErrorId() == TiXmlBase::TIXML_ERROR && document.ErrorRow() <= 0)
+        return "nested deeper than " + std::to_string(kMostXmlLevels) + " levels";
+    const int line = document.ErrorRow();
+    return document.ErrorDesc() + (line > 0 ? " in line " + std::to_string(line) : "");
+}
+
+int engine::xmlDepth(std::string_view text, int enough)
+{
+    return DepthScan(text.substr(0, text.find('\0'))).deepest(enough);
 }

@@ -4,6 +4,7 @@
 #include "platform/account/AuthManager.h"
 #include "player/Player.h"
 #include "screens/activity/LinkExtensionUI.h"
+#include "support/DeepXml.h"
 #include "support/LaunchedGame.h"
 
 #include <filesystem>
@@ -47,6 +48,16 @@ TEST_F(LocalFiles, HalfAnAccountIsNoneAndNoneIsNotSaved)
     GetMainPlayer()->SetUserId(0);
     GameLogic::singleton()->Exit();
     EXPECT_EQ(dataFile("user.tmp"), "");
+}
+
+TEST_F(LocalFiles, AnAccountNestedFarTooDeepIsNone)
+{
+    expectReadingInAChild([this] {
+        m_data.write("user.tmp", farTooDeepXml(R"(<List Access="key" UserID="9000000001">)"));
+        launch();
+        EXPECT_EQ(GetMainPlayer()->GetUserId(), -1);
+        EXPECT_STREQ(AuthManager::singleton()->GetAccessKey(), "");
+    });
 }
 
 TEST_F(LocalFiles, AnEditionWithOutsideAccountsIgnoresTheStoredCredentials)

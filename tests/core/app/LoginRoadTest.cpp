@@ -8,6 +8,7 @@
 #include "data/legacy/StaticDB.h"
 #include "screens/login/LoginUI.h"
 #include "standin/base/TcpPort.h"
+#include "support/DeepXml.h"
 #include "support/Hex.h"
 #include "support/LaunchedGame.h"
 #include "ui/text/Localised.h"
@@ -160,6 +161,30 @@ TEST_F(LoginRoad, AListThatIsNotXmlIsNotAskedForAgain)
     EXPECT_THAT(m_web.requests(), SizeIs(1));
     EXPECT_EQ(loginTip(), textOf("l_login_info_511"));
     EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(LoginRoad, AListNestedFarTooDeepIsNoXml)
+{
+    expectReadingInAChild([this] {
+        m_web.reply(farTooDeepXml("<l><LoginServer><s><a>127.0.0.1</a><p>1</p></s></LoginServer>"));
+        launchAndFetchList();
+        run(1s);
+        m_web.exchange();
+        EXPECT_THAT(m_web.requests(), SizeIs(1));
+        EXPECT_EQ(loginTip(), textOf("l_login_info_511"));
+    });
+}
+
+TEST_F(LoginRoad, ACachedListNestedFarTooDeepIsNoList)
+{
+    expectReadingInAChild([this] {
+        m_web.reply(R"(<?xml version="1.0"?>)");
+        m_web.reply(R"(<?xml version="1.0"?>)");
+        m_data.write("loginData.tmp", farTooDeepXml("<l><LoginServer><s><a>127.0.0.1</a><p>1</p></s></LoginServer>"));
+        launchAndFetchList();
+        EXPECT_EQ(loginTip(), "The server list did not arrive in 2 tries.");
+        EXPECT_EQ(alertText(), textOf("error_28"));
+    });
 }
 
 TEST_F(LoginRoad, ListsWithoutARootAreAskedForAgainUntilACachedOneFails)

@@ -4,6 +4,7 @@
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/particles/ParticleSystemQuad.h"
+#include "support/DeepXml.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,24 @@ TEST_F(CacheTest, BadFilesGiveNull)
         testing::internal::CaptureStderr();
         expectNamed(ParticleSystemQuad::create(path));
     }
+}
+
+TEST_F(CacheTest, FilesNestedFarTooDeepGiveNullAndAreNamed)
+{
+    write("deep_sheet", farTooDeepXml(R"(<sheet texture="quarters.png"><frame name="a" x="0" y="0" w="8" h="8"/>)"));
+    write("deep_list", farTooDeepXml("<plist><dict><key>maxParticles</key><integer>4</integer>"));
+    expectReadingInAChild([] {
+        const auto expectNamed = [](auto* result, const char* path) {
+            EXPECT_EQ(result, nullptr) << path;
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(path));
+        };
+        testing::internal::CaptureStderr();
+        expectNamed(SpriteFrameCache::shared().addSpriteFramesWithFile("deep_sheet"), "deep_sheet");
+        testing::internal::CaptureStderr();
+        expectNamed(LabelBMFont::create("text", "deep_sheet"), "deep_sheet");
+        testing::internal::CaptureStderr();
+        expectNamed(ParticleSystemQuad::create("deep_list"), "deep_list");
+    });
 }
 
 // Reading ahead changes nothing that the caches give: the same texture, and for a bad file the same null and report.

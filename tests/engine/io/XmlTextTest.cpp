@@ -1,9 +1,56 @@
 #include "Engine/io/XmlText.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <tinyxml.h>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 using namespace std::string_literals;
+
+namespace
+{
+std::string repeated(std::string_view piece, int times)
+{
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+std::string nested(int levels)
+{
+    return repeated("<a>", levels) + repeated("</a>", levels);
+}
+
+// How deep the elements that the parser made nest, walked without recursion.
+int depthOfTree(const TiXmlNode& document)
+{
+    int deepest = 0;
+    std::vector<std::pair<const TiXmlNode*, int>> open = {{&document, 0}};
+    while (!open.empty())
+    {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        for (const TiXmlElement* child = node->FirstChildElement(); child; child = child->NextSiblingElement())
+        {
+            deepest = std::max(deepest, depth + 1);
+            open.emplace_back(child, depth + 1);
+        }
+    }
+    return deepest;
+}
+
+int parsedDepth(const std::string& text)
+{
+    TiXmlDocument document;
+    const std::string padded = text + std::string(4, '\0');
+    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    return depthOfTree(document);
+}
+} // namespace
 
 // What follows the end is well-formed, so a parse that strays past it would succeed.
 TEST(XmlTextTest, ATextThatEndsInsideAUtf8SequenceEndsThere)
@@ -20,4 +67,154 @@ TEST(XmlTextTest, ATextThatEndsInsideAUtf8SequenceEndsThere)
     ASSERT_FALSE(document.Error());
     EXPECT_STREQ(document.RootElement()->Attribute("name"), "Caf\xC3\xA9");
     EXPECT_STREQ(document.RootElement()->GetText(), "\xE2\x82\xAC");
+}
+
+TEST(XmlTextTest, TheDepthCountsElementsOnly)
+{
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"", 0},
+        {"no XML", 0},
+        {"<a/>", 1},
+        {"<a><b/><c></c></a><d><e><f/></e></d>", 3},
+        {"<a>text<b>more</b >&lt;&#x3C;&#60;</a>", 2},
+        {"<a><!-- <b><c> --><!----><!-- </a> --></a>", 1},
+        {"<a><![CDATA[<b><c>]]></a>", 1},
+        {"<?xml version=\"1.0\" encoding='UTF-8'?><!DOCTYPE a><a><?pi <b> ?><?pi x?></a>", 1},
+        {"<a x=\"1>2\" y='/>' z=\"</a>\"><b/></a>", 2},
+        {"<a x=\"/>\"><b></b></a>", 2},
+        {"<?xml version=\"1>\" standalone='</a>'?><a><b/></a>", 2},
+        // End tags outside every element, and a '<' that starts no element.
+        {"</a></a><a><b>1 < 2</b></a>", 2},
+        // As the parser reads them: a UTF-8 lead byte takes the next bytes, "</a" among them, and a character
+        // reference runs to the next ';'.
+        {"<a>\xC3</a><b/>", 2},
+        {"<a>\xF0</a>x<b/>", 2},
+        {"<a>&#x</a>x41;<b/>", 2},
+        {"<a>&#</a>#9;<b/>", 2},
+        {"<a x='\xE2'>'<b/>'></a>", 1},
+        {"\xEF\xBB\xBF<a>\xEF\xBB\xBF<b/></a>", 2},
+    };
+    for (const auto& [text, depth] : cases)
+    {
+        EXPECT_EQ(engine::xmlDepth(text), depth) << testing::PrintToString(text);
+        EXPECT_EQ(parsedDepth(text), depth) << "the parser, " << testing::PrintToString(text);
+    }
+    EXPECT_EQ(engine::xmlDepth(nested(1000), /*enough*/ 10), 11);
+    EXPECT_EQ(engine::xmlDepth("<a>\0<b/></a>"s), 1);
+}
+
+// Random texts of the pieces that the parser reads in its own way: the scan never finds them shallower than the parser
+// nests them, and finds well-formed ones exactly as deep.
+TEST(XmlTextTest, TheDepthIsNeverLessThanTheParserNests)
+{
+    const std::vector<std::string> pieces = {"<a>",
+                                             "</a>",
+                                             "<a/>",
+                                             "<b",
+                                             " x=",
+                                             "\"",
+                                             "'",
+                                             ">",
+                                             "/>",
+                                             "<!--",
+                                             "-->",
+                                             "<![CDATA[",
+                                             "]]>",
+                                             "<?xml",
+                                             " version=",
+                                             " standalone=",
+                                             "<?XML",
+                                             "<?pi ",
+                                             "?>",
+                                             "\xF0",
+                                             "\xC3",
+                                             "\xE2",
+                                             "\xEF\xBB\xBF",
+                                             " ",
+                                             "=",
+                                             "/",
+                                             "&#x41;",
+                                             "&#x",
+                                             "&#",
+                                             ";",
+                                             "x",
+                                             "9",
+                                             "<!DOCTYPE ",
+                                             "t",
+                                             "<",
+                                             "</",
+                                             "<a x='1'>",
+                                             "<_a>",
+                                             "</b>",
+                                             "<b>",
+                                             "\n"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 20000; ++round)
+    {
+        std::string text;
+        for (int count = 1 + random() % 40; count > 0; --count)
+            text += pieces[random() % pieces.size()];
+        ASSERT_GE(engine::xmlDepth(text, 1000), parsedDepth(text)) << testing::PrintToString(text);
+    }
+
+    const std::vector<std::string> inside = {"t",    "<!-- <a> -->",        "<![CDATA[<a><b>]]>", "<?pi <a> ?>",
+                                             "<c/>", "<c x='>' y=\"/>\"/>", "&amp;&#x3C;",        "\xE2\x82\xAC"};
+    for (int round = 0; round < 5000; ++round)
+    {
+        std::string text;
+        std::vector<std::string> open;
+        for (int count = random() % 60; count > 0; --count)
+        {
+            const unsigned choice = random() % 4;
+            if (choice == 0)
+                open.push_back(std::string(1, static_cast<char>('a' + random() % 3)));
+            if (choice == 0)
+                text += "<" + open.back() + " v='" + inside[random() % inside.size()] + "'>";
+            else if (choice == 1 && !open.empty())
+            {
+                text += "</" + open.back() + ">";
+                open.pop_back();
+            }
+            else
+                text += inside[random() % inside.size()];
+        }
+        for (; !open.empty(); open.pop_back())
+            text += "</" + open.back() + ">";
+        text = "<?xml version='1.0'?><r>" + text + "</r>";
+        ASSERT_EQ(engine::xmlDepth(text), parsedDepth(text)) << text;
+    }
+}
+
+TEST(XmlTextTest, ADocumentDeeperThanTheMostIsNotReadAndHoldsNothing)
+{
+    TiXmlDocument deepest;
+    engine::parseXml(deepest, nested(engine::kMostXmlLevels));
+    EXPECT_FALSE(deepest.Error());
+    EXPECT_EQ(depthOfTree(deepest), engine::kMostXmlLevels);
+
+    TiXmlDocument deeper;
+    deeper.Parse("<old/>");
+    engine::parseXml(deeper, "<!-- a real file -->" + nested(engine::kMostXmlLevels + 1));
+    EXPECT_TRUE(deeper.Error());
+    EXPECT_EQ(deeper.FirstChild(), nullptr);
+    EXPECT_EQ(engine::xmlErrorText(deeper), "nested deeper than 256 levels");
+
+    TiXmlDocument cut;
+    engine::parseXml(cut, "<a>\n<b></c></a>");
+    EXPECT_THAT(engine::xmlErrorText(cut), testing::EndsWith(" in line 2"));
+}
+
+// Such a document once overflowed the stack; the child shows whether it still does.
+TEST(XmlTextTest, AFarTooDeepDocumentEndsNothing)
+{
+    const auto readDeep = [] {
+        for (const std::string& text : {repeated("<a>", 60000), nested(60000), repeated("<a>\xF0</a>", 60000)})
+        {
+            TiXmlDocument document;
+            engine::parseXml(document, text);
+            EXPECT_TRUE(document.Error());
+        }
+        std::_Exit(testing::Test::HasFailure());
+    };
+    EXPECT_EXIT(readDeep(), testing::ExitedWithCode(0), "");
 }

@@ -5,6 +5,7 @@
 #include "Engine/layout/TimelinePlayer.h"
 #include "Engine/nodes/Tintable.h"
 #include "Engine/nodes/sprites/Sprite.h"
+#include "support/DeepXml.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -150,6 +151,16 @@ TEST_F(LayoutReaderTest, BadFilesGiveNoTreeAndALogLineThatNamesThem)
         EXPECT_EQ(LayoutReader().read(path), nullptr) << path;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(path));
     }
+}
+
+TEST_F(LayoutReaderTest, AFileNestedFarTooDeepGivesNoTreeAndALogLineThatNamesIt)
+{
+    m_content.write("deep.ccbi", farTooDeepXml("<layout><CCNode>"));
+    expectReadingInAChild([] {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LayoutReader().read("deep.ccbi"), nullptr);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("deep.ccbi: nested deeper than 256 levels"));
+    });
 }
 
 TEST_F(LayoutReaderTest, AForgottenFileAndItsIncludesAreParsedAgain)

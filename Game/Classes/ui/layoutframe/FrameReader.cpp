@@ -2,6 +2,7 @@
 
 #include "Engine/base/Log.h"
 #include "Engine/io/Files.h"
+#include "Engine/io/XmlText.h"
 #include "core/Tinyxml_loader.h"
 #include "core/app/Language.h"
 #include "ui/D_UI.h"
@@ -337,7 +338,7 @@ D_Frame* FrameReader::read(const std::string& path)
     }
     if (document->Error())
     {
-        engine::logError("layout %s: %s (line %d)", path.c_str(), document->ErrorDesc(), document->ErrorRow());
+        engine::logError("layout %s: %s", path.c_str(), engine::xmlErrorText(*document).c_str());
         return nullptr;
     }
     const TiXmlElement* layout = document->RootElement();

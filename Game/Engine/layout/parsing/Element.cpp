@@ -56,7 +56,7 @@ const Element* Element::load(const std::string& path, Diagnostics& diagnostics)
     parseXml(document, *text);
     if (document.Error() || !document.RootElement())
     {
-        diagnostics.fail("malformed XML in line " + std::to_string(document.ErrorRow()) + " of " + path);
+        diagnostics.fail("malformed XML in " + path + ": " + (document.Error() ? xmlErrorText(document) : "no root"));
         return nullptr;
     }
     return &(cache[key] = convert(*document.RootElement()));
