@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <mutex>
 
 namespace
 {
@@ -22,6 +23,20 @@ void crash(const std::string& dumpFolder)
     std::raise(SIGILL);
 }
 
+// As when the crash came inside the heap, whose lock the Java call needs.
+void crashHoldingWhatJavaNeeds(const std::string& dumpFolder)
+{
+    static std::mutex needed;
+    engine::JavaClass::setServices([](const engine::JavaCall&) {
+        const std::lock_guard lock(needed);
+        return engine::JavaResult();
+    });
+    CrashHandler::setDumpFolder(dumpFolder);
+    CrashHandler::install();
+    needed.lock();
+    std::raise(SIGSEGV);
+}
+
 TEST(CrashHandler, LeavesAReportTellsJavaAndDiesOfTheSignal)
 {
     const ScratchFolder folder;
@@ -31,5 +46,11 @@ TEST(CrashHandler, LeavesAReportTellsJavaAndDiesOfTheSignal)
     ASSERT_NE(report, std::filesystem::directory_iterator());
     EXPECT_THAT(engine::Files::read(report->path()).value_or(""),
                 testing::AllOf(testing::StartsWith("Crashed with SIGILL\n"), testing::HasSubstr("platform_tests")));
+}
+
+TEST(CrashHandler, DiesOfTheSignalAlsoWhenJavaCannotAnswer)
+{
+    const ScratchFolder folder;
+    EXPECT_EXIT(crashHoldingWhatJavaNeeds(folder.path()), testing::KilledBySignal(SIGSEGV), "Crashed with SIGSEGV");
 }
 } // namespace

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +24,7 @@ struct FatalSignal
 };
 
 constexpr int kMostFrames = 64;
-constexpr unsigned kSecondsToSendLog = 5;
+constexpr int kMillisecondsToSendLog = 5000;
 
 std::array<FatalSignal, 5> fatalSignals = {{{SIGSEGV, "Crashed with SIGSEGV\n"},
                                             {SIGBUS, "Crashed with SIGBUS\n"},
@@ -36,6 +38,64 @@ std::string reportPath;
 
 // The handler runs on a stack of its own, so that it can report an overflow of the usual one.
 std::array<char, 128 * 1024> handlerStack;
+
+// A call into Java takes memory and locks, which the crashed thread may hold, so no handler makes it: a thread made at
+// installing does, when the handler writes a byte to it, and writes one back when the call returns. The handler waits
+// for that no longer than the Java side is given to send the log, and the process then dies of its own signal.
+struct JavaMessenger
+{
+    int askRead = -1;
+    int askWrite = -1;
+    int answerRead = -1;
+    int answerWrite = -1;
+    // A forked child shares the pipes but not the thread.
+    pid_t process = 0;
+} messenger;
+
+void* tellJava(void*)
+{
+    char signal = 0;
+    while (read(messenger.askRead, &signal, 1) == 1)
+    {
+        engine::JavaClass("com/Tool").call("autoSendLog");
+        if (write(messenger.answerWrite, &signal, 1) < 0)
+            break;
+    }
+    return nullptr;
+}
+
+void startMessenger()
+{
+    int ask[2] = {-1, -1};
+    int answer[2] = {-1, -1};
+    if (pipe2(ask, O_CLOEXEC) != 0)
+        return;
+    pthread_t thread = {};
+    if (pipe2(answer, O_CLOEXEC) != 0 || fcntl(ask[1], F_SETFL, O_NONBLOCK) != 0 ||
+        fcntl(answer[0], F_SETFL, O_NONBLOCK) != 0)
+    {
+        for (const int end : {ask[0], ask[1], answer[0], answer[1]})
+            close(end);
+        return;
+    }
+    messenger = {ask[0], ask[1], answer[0], answer[1], getpid()};
+    if (pthread_create(&thread, nullptr, &tellJava, nullptr) != 0)
+    {
+        messenger.askWrite = -1;
+        return;
+    }
+    pthread_detach(thread);
+}
+
+// Only write, poll and getpid: none of them can wait longer than the poll's time.
+void askJavaToSendLog(int number)
+{
+    const char signal = static_cast<char>(number);
+    if (messenger.process != getpid() || write(messenger.askWrite, &signal, 1) != 1)
+        return;
+    pollfd answer = {.fd = messenger.answerRead, .events = POLLIN, .revents = 0};
+    poll(&answer, 1, kMillisecondsToSendLog);
+}
 
 void writeReport(int file, std::string_view heading)
 {
@@ -63,10 +123,7 @@ void onFatalSignal(int number)
             report(fatal.heading);
     }
 
-    // Calling Java is not safe here and may hang; the alarm ends the process if it does.
-    alarm(kSecondsToSendLog);
-    engine::JavaClass("com/Tool").call("autoSendLog");
-    alarm(0);
+    askJavaToSendLog(number);
     raise(number);
 }
 } // namespace
@@ -88,6 +145,7 @@ void CrashHandler::install()
     // The first backtrace loads a library, which must not happen inside the handler.
     void* frame = nullptr;
     backtrace(&frame, 1);
+    startMessenger();
 
     const stack_t stack = {.ss_sp = handlerStack.data(), .ss_flags = 0, .ss_size = handlerStack.size()};
     sigaltstack(&stack, nullptr);
