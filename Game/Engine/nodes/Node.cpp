@@ -221,7 +221,8 @@ void Node::detach(Node& child, bool cleanup)
     if (child.m_parent && child.m_parent != this)
         return; // It cut its own link and has been adopted since.
 
-    if (m_running || child.m_running)
+    // One that cut its link has exited already.
+    if (child.m_parent == this && (m_running || child.m_running))
         child.onExit();
     if (cleanup)
         child.cleanup();

@@ -129,8 +129,8 @@ TEST(NodeTest, AChildThatCutItsLinkIsNeitherEnteredNorDrawn)
         child->drawn = &drawn;
         parent->addChild(child, 0, tag);
     }
-    auto* orphan = static_cast<Probe*>(parent->getChildByTag(2));
-    orphan->exiting = [orphan] { orphan->setParent(nullptr); };
+    const Ref<Probe> orphan(static_cast<Probe*>(parent->getChildByTag(2)));
+    orphan->exiting = [node = orphan.get()] { node->setParent(nullptr); };
     parent->removeFromParent();
 
     scene->addChild(parent);
@@ -138,6 +138,9 @@ TEST(NodeTest, AChildThatCutItsLinkIsNeitherEnteredNorDrawn)
     EXPECT_THAT(drawn, ElementsAre(1));
     EXPECT_FALSE(orphan->isRunning());
     EXPECT_EQ(parent->getChildrenCount(), 2);
+
+    parent->removeAllChildren();
+    EXPECT_EQ(orphan->exits, 1) << "nor exited again when it is taken out";
 }
 
 TEST(NodeTest, ActionsAndTimersWaitOutsideTheSceneAndDieWithTheNode)
