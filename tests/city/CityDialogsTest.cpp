@@ -207,7 +207,7 @@ TEST_F(CityDialogs, ASpellResearchPastItsEndTakesNothingOffTheShortfall)
     EXPECT_THAT(m_server->takeRequests(), Each(Not(AnyOf(StartsWith("2581"), StartsWith("2595")))));
 }
 
-// Whatever a science costs, what is missing of it is priced and named as gold. The sample text names no currency.
+// Whatever a science costs, what is missing of it is priced and named as gold.
 struct DearScience : CityDialogs
 {
     DearScience()
@@ -237,6 +237,38 @@ TEST_F(DearScience, TheMissingElixirIsBoughtAsGold)
     EXPECT_EQ(member("message_box_1", "m_pTextGetRewardIcon").text(), "72");
     tap("message_box_1", "m_pBtnCose");
     EXPECT_THAT(m_server->takeRequests(), Contains(StartsWith("2521: 01000000")));
+}
+
+// The sample boxes name what they buy: gold, also where the research costs elixir.
+TEST_F(CityDialogs, TheBoxesThatBuyAShortfallNameItAsGold)
+{
+    sendSpells();
+    addBuilding({.type = 6, .level = 3});
+    addBuilding({.type = 7, .cell = {30, 30}});
+    GetMainPlayer()->SetCrystal(700); // 100 short of a trap science, 1300 of a spell's second level.
+    const auto boxOf = [](const std::string& dialog, const std::string& button) {
+        tap(dialog, button);
+        const std::string text = alertText();
+        CMessageBoxMgr::singleton()->closeAllBox();
+        return text;
+    };
+    const auto trapBox = [&] {
+        TrapUI::singleton()->showUI(false);
+        TrapUI::singleton()->showTrapTechnologyInfo(1);
+        return boxOf("traps_tech", "m_pBtnUpgrade");
+    };
+    const auto spellBox = [&] {
+        StrategicSkillUpgradeUI::singleton()->show(1);
+        frame();
+        return boxOf("hero_lead_skill_upgrade", "m_pBtnSkillUpgrade");
+    };
+
+    EXPECT_EQ(trapBox(), "You need 100 more Gold. Buy it with gems?");
+    EXPECT_EQ(spellBox(), "You need 1300 more Gold. Buy it with gems?");
+    m_server->deliver(serverFrame(2522, 12).i32(4, 2).i32(8, /*seconds*/ 3600));
+    m_server->deliver(serverFrame(2596, 12).i32(4, 2).i32(8, /*seconds*/ 3600));
+    EXPECT_EQ(trapBox(), "Another research is running, and you need 100 more Gold. Pay for both with gems?");
+    EXPECT_EQ(spellBox(), "Another spell is being researched, and you need 1300 more Gold. Pay for both with gems?");
 }
 
 // A price that the player can pay is white, whatever colour its caption's own text has.
