@@ -166,3 +166,22 @@ TEST_F(StandInArena, TheFourOfferedShowDifferentPortraits)
         EXPECT_EQ(portraits.size(), 4u) << (scenario == standin::Scenario::New ? "new" : "veteran");
     }
 }
+
+// One who has done the tutorial, with the three heroes of its lessons, meets rivals within a quarter of his power; the
+// sparring partner, with his one hero, is the weaker.
+TEST_F(ArenaOffers, ANewPlayerAfterTheTutorialMeetsRivalsWithinReach)
+{
+    start(standin::Scenario::New);
+    logIn();
+    constexpr int kAfterTheTutorial = 286;
+    order({"set", "power", std::to_string(kAfterTheTutorial)});
+    const std::vector<std::pair<int64_t, int>> rivals = offered();
+    ASSERT_EQ(rivals.size(), 4u);
+    for (const auto& [id, power] : rivals)
+    {
+        EXPECT_LE(power * 4, kAfterTheTutorial * 5) << id;
+        EXPECT_GE(power * 2, kAfterTheTutorial) << id;
+    }
+    EXPECT_EQ(rivals.back().first, 3100);
+    EXPECT_LT(rivals.back().second, kAfterTheTutorial) << "the sparring partner";
+}

@@ -13,14 +13,37 @@ namespace
 // In the order in which they are manned: the front of each lane, and then the back of two.
 constexpr ArenaPosition kPosts[] = {{1, {50, 42}}, {0, {50, 32}}, {2, {50, 52}}, {1, {57, 42}}, {0, {57, 32}}};
 
-MSG_BATTLE_HERO_INFO enlist(const HeroConfig& config, const Rival& rival, const ArenaPosition& post)
+Hero recruit(const HeroConfig& config, const Rival& rival)
 {
     Hero hero = Hero::summoned(config);
     hero.level = rival.heroLevel;
     hero.quality = rival.heroQuality;
     hero.star = 1;
     hero.skillLevel = hero.troop().level = 1 + rival.heroQuality;
-    return toArenaHero(hero, post.swapped().code());
+    hero.troop().count = hero.fullTroopSize();
+    return hero;
+}
+
+MSG_BATTLE_HERO_INFO enlist(const HeroConfig& config, const Rival& rival, const ArenaPosition& post)
+{
+    return toArenaHero(recruit(config, rival), post.swapped().code());
+}
+
+// Those who have just come to the arena show the power of the squad that they field, reckoned as the account's is, so
+// that a newcomer can tell whom he may beat.
+std::vector<Rival> reckoned(std::vector<Rival> rivals)
+{
+    for (Rival& rival : rivals)
+    {
+        unsigned power = 0;
+        for (const uint8_t heroId : rival.heroIds)
+        {
+            if (const HeroConfig* config = HeroConfigManager::singleton()->GetConfig(heroId))
+                power += recruit(*config, rival).fightingCapacity();
+        }
+        rival.battlePower = static_cast<int>(power);
+    }
+    return rivals;
 }
 } // namespace
 
@@ -36,15 +59,18 @@ const std::vector<Rival>& Rival::all()
     return rivals;
 }
 
-// None bears a hero's name, and those offered together show different faces.
+// None bears a hero's name, and those offered together show different faces. Their battle power is reckoned from
+// their squads when first asked for, as the tables have them.
 const std::vector<Rival>& Rival::beginners()
 {
-    static const std::vector<Rival> rivals = {
-        {3101, "Hollis", 60, 450, 1, 0, {4, 2}},
-        {3102, "Odo", 110, 650, 2, 0, {1, 4}},
-        {3103, "Brisa", 160, 900, 2, 0, {2, 4, 5}},
-        {3104, "Fenn", 230, 1200, 3, 0, {3, 1, 4}},
-    };
+    static const std::vector<Rival> rivals = reckoned({
+        {3105, "Mott", 30, 0, 1, 0, {6}},
+        {3101, "Hollis", 60, 0, 1, 0, {4, 2}},
+        {3106, "Ansel", 80, 0, 1, 0, {3, 1}},
+        {3102, "Odo", 110, 0, 2, 0, {1, 4}},
+        {3103, "Brisa", 160, 0, 2, 0, {2, 4, 5}},
+        {3104, "Fenn", 230, 0, 3, 0, {7, 1, 4}},
+    });
     return rivals;
 }
 
@@ -69,7 +95,7 @@ const Rival& Rival::guardian()
 // One hero at the first level, weaker than the two that a new player has by the time of the arena.
 const Rival& Rival::sparringPartner()
 {
-    static const Rival squire{.id = 3100, .name = "Pip", .cups = 20, .battlePower = 300, .heroIds = {5}};
+    static const Rival squire = reckoned({{.id = 3100, .name = "Pip", .cups = 20, .heroIds = {5}}}).front();
     return squire;
 }
 
