@@ -187,7 +187,7 @@ TEST_F(RaidTargetsTest, TheVeteranMeetsTheHamletAndTheFortressInTurn)
 }
 
 // Heroes sent on an extortion leave the raid team, and the line-up is told; while they are away none of them fights,
-// even one put back into the team, also on a level of the world map. Back from it, they may join again.
+// even one put back into the team, also on a level of the world map. Back from it, they take their places again.
 TEST_F(RaidsTest, HeroesAwayOnAnExtortionDoNotFight)
 {
     const auto attackers = [this](int type, int64_t target) {
@@ -226,7 +226,8 @@ TEST_F(RaidsTest, HeroesAwayOnAnExtortionDoNotFight)
     join(3);
     EXPECT_THAT(attackers(2, -1), ElementsAre(2));
     clock.frame(std::chrono::seconds(1));
-    join(3);
-    join(1);
-    EXPECT_THAT(attackers(2, -1), ElementsAre(2, 3, 1));
+    ASSERT_THAT(receive(), Contains(static_cast<int>(MsgId::TeamInfo)));
+    const MessageReader back = last(static_cast<int>(MsgId::TeamInfo));
+    EXPECT_THAT((std::vector<int>{back.i32(8), back.i32(12), back.i32(16)}), ElementsAre(2, 1, 3));
+    EXPECT_THAT(attackers(2, -1), ElementsAre(2, 1, 3));
 }

@@ -1,9 +1,11 @@
 #include "standin/features/army/Squads.h"
 
 #include "data/battle/BattleTeamCfg.h"
+#include "data/city/BuildingTypeIds.h"
 #include "standin/base/Archive.h"
 #include "standin/features/Extort.h"
 #include "standin/features/army/Heroes.h"
+#include "standin/features/city/City.h"
 
 #include <algorithm>
 
@@ -31,7 +33,7 @@ void Squads::install()
 
 void Squads::keep(Archive& archive)
 {
-    archive("teams", m_teams);
+    archive("teams", m_teams)("awayFrom", m_awayFrom);
 }
 
 void Squads::loadScenario(Scenario scenario)
@@ -41,6 +43,30 @@ void Squads::loadScenario(Scenario scenario)
         m_teams = {{kRaidTeam, {1, 2, 3}}, {kArenaTeam, {1, 2, 4}}};
     else
         m_teams = {{kRaidTeam, {1}}, {kArenaTeam, {1}}};
+    m_awayFrom.clear();
+}
+
+void Squads::update()
+{
+    const Extort* extort = server().feature<Extort>();
+    for (auto away = m_awayFrom.begin(); away != m_awayFrom.end();)
+    {
+        if (extort && extort->isAway(away->first))
+        {
+            ++away;
+            continue;
+        }
+        const size_t places = std::min(server().feature<City>()->indexesOf(building_type::kHeroCamp).size(), kTeamSize);
+        for (const int team : away->second)
+        {
+            std::vector<int>& heroes = m_teams[team];
+            if (heroes.size() >= places || std::ranges::count(heroes, away->first) > 0)
+                continue;
+            heroes.push_back(away->first);
+            pushTeam(team);
+        }
+        away = m_awayFrom.erase(away);
+    }
 }
 
 const std::vector<int>& Squads::teamFor(int battleType)
@@ -62,8 +88,10 @@ void Squads::standDown(int heroId)
 {
     for (auto& [team, heroes] : m_teams)
     {
-        if (std::erase(heroes, heroId) > 0)
-            pushTeam(team);
+        if (std::erase(heroes, heroId) == 0)
+            continue;
+        m_awayFrom[heroId].push_back(team);
+        pushTeam(team);
     }
 }
 
