@@ -18,7 +18,8 @@ struct Town
     static Town ofPlayer(int64_t playerId);
     // A town of its own for each id, with its own layout, defences and heroes; a beginner's is the smallest.
     static Town generated(int64_t playerId);
-    // The players who have just begun, with a town and heroes like a new player's.
+    // The players who have just begun, with a town like a new player's: one watchtower and no walls. Their heroes are
+    // out, so that a new player's one hero can take it.
     static constexpr int64_t kFirstBeginnerId = 210000;
     static constexpr int kBeginnerCount = 8;
     // The land of a PvE stage, held by the hamlet's or, for a boss, the fortress's heroes.

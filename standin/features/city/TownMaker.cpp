@@ -206,8 +206,9 @@ Town Town::generated(int64_t playerId)
     town.ownerId = playerId;
     town.ownerName = kOwners[static_cast<size_t>(playerId) % std::size(kOwners)];
     town.homeAreaId = std::max(level - 1, 0);
-    town.heroes =
-        maker.heroes(1 + maker.below(level + 1), (isBeginner ? 1 : 2 + 3 * level) + maker.below(3), 2 + 2 * level);
+    // A beginner's heroes are out, so that one who has just done the tutorial can take his town.
+    if (!isBeginner)
+        town.heroes = maker.heroes(1 + maker.below(level + 1), 2 + 3 * level + maker.below(3), 2 + 2 * level);
     town.trapScienceLevel = std::max(level - 1, 0);
     town.garrisonPower = level >= 2 ? 60 * level + 10 * maker.below(6) : 0;
     town.battlePower = isBeginner ? 150 + 50 * maker.below(8)
@@ -217,9 +218,13 @@ Town Town::generated(int64_t playerId)
     maker.placeSome(kHeroCamp, static_cast<int>(town.heroes.size()), core);
     maker.placeSome(kGoldStore, 1 + maker.below(2), core);
     maker.placeSome(kElixirStore, 1 + maker.below(2), core);
-    for (int i = 0; i < 2 + level + maker.below(3); ++i)
+    // A beginner has one watchtower and no walls yet, as a new player's own town has them.
+    if (isBeginner)
+        maker.place(kWatchtower, core);
+    for (int i = 0; !isBeginner && i < 2 + level + maker.below(3); ++i)
         maker.place(kDefences[maker.below(static_cast<int>(std::size(kDefences)))], core);
-    maker.ring(around(halfSide), 1 + level);
+    if (!isBeginner)
+        maker.ring(around(halfSide), 1 + level);
 
     const Area outside = around(halfSide + 12);
     const Area walled = around(halfSide);
