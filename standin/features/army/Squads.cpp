@@ -48,6 +48,8 @@ void Squads::loadScenario(Scenario scenario)
 
 void Squads::update()
 {
+    if (m_awayFrom.empty())
+        return;
     const Extort* extort = server().feature<Extort>();
     for (auto away = m_awayFrom.begin(); away != m_awayFrom.end();)
     {

@@ -215,7 +215,7 @@ Town Town::generated(int64_t playerId)
                                   : 1200 * level + 500 * static_cast<int>(town.heroes.size()) + 100 * maker.below(8);
 
     maker.place(kTownHall, around(6));
-    maker.placeSome(kHeroCamp, static_cast<int>(town.heroes.size()), core);
+    maker.placeSome(kHeroCamp, isBeginner ? 1 : static_cast<int>(town.heroes.size()), core);
     maker.placeSome(kGoldStore, 1 + maker.below(2), core);
     maker.placeSome(kElixirStore, 1 + maker.below(2), core);
     // A beginner has one watchtower and no walls yet, as a new player's own town has them.
