@@ -111,6 +111,7 @@ bool NetMessage::SendNetMessage(std::string_view message)
     if (MsgHead::isSentPlain(id))
         return m_client->SendMsg(message);
 
+    // Refused rather than queued: one shorter than its header or longer than a frame would go out broken.
     if (message.size() < MsgHead::kClientSize || message.size() > MsgHead::kMaxFrameSize)
     {
         LOG_ERROR("Message %d cannot be sent: it has %zu bytes.", static_cast<int>(id), message.size());

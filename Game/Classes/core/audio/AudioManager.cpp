@@ -130,6 +130,7 @@ bool AudioManager::_passesTimeGap(const AudioInfo& sound)
 {
     if (sound.timeGapMs == 0)
         return true;
+    // A steady clock, not the wall clock: a wall clock set back would silence the sound until it caught up.
     const std::int64_t now = engine::Clock::steadyMilliseconds();
     const auto last = m_lastPlayedMs.find(sound.id);
     if (last != m_lastPlayedMs.end() && now - last->second < sound.timeGapMs)

@@ -83,6 +83,7 @@ void CUITextEditor::insertText(std::string_view text)
         auto overflow = std::ssize(getString()) + length - m_lengthLimit;
         if (overflow > length)
             return;
+        // What does not fit goes by whole characters: a cut inside one would put a broken character in the line.
         while (overflow > 0 && !text.empty())
         {
             const std::string_view kept = withoutLastCharacter(text);
