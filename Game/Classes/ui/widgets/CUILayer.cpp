@@ -41,6 +41,7 @@ bool CUILayer::onTouchBegan(Touch* touch)
         return m_blocksTouches;
     if (IsTouchInside(touch, this) && offerTouch(touch))
         return true;
+    // A touch that no child takes ends the route of an earlier finger's, whose child would hear this one's end.
     m_route.cancel();
     return m_blocksTouches;
 }

@@ -62,7 +62,7 @@ Turn routeTurn(engine::Node& root, engine::Point location, bool up, int notches)
         scroll(*list, up, notches);
         return Turn::Taken;
     }
-    // An opaque layer claims every touch, inside its box or not.
+    // An opaque layer claims every touch, inside its box or not, and so the turn: the map under a dialog stays still.
     return layer->isTouchTransparent() ? Turn::Passed : Turn::Taken;
 }
 } // namespace
