@@ -47,6 +47,7 @@ bool Ini::Open(const char* path)
     if (!path)
         return false;
     m_fileName.assign(path, strnlen(path, FileNameSize - 1));
+    // Unread, the text stays empty: no zero byte is left in it to come before what is added later and be saved.
     const File file(std::fopen(path, "rb"));
     if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
         return false;

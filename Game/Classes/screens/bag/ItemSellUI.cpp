@@ -63,6 +63,7 @@ void ItemSellUI::_setCount(int count)
     const ClientItemInfo* item = BagManager::singleton()->getClientItemInfoByID(m_nItemID);
     if (!item)
         return;
+    // Every button keeps the count within what the bag holds now, which may have shrunk: more could not be sold.
     m_nCount = std::clamp(count, 1, std::max(item->count, 1));
     _showCount(item->count, item->config->sale.second);
 }

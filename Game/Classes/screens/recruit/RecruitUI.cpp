@@ -253,6 +253,7 @@ void RecruitUI::onRespGemTenSlotFail(const char*)
     RecruiteTenUI::singleton()->onDrawRefused();
 }
 
+// A refused draw gives back the buttons that its tap locked, which would otherwise stay dead while the dialog is open.
 void RecruitUI::_unlockAfterRefusal()
 {
     if (!isVisible() || !getRootLayer())

@@ -31,7 +31,8 @@ public:
     void setRecruiteItemInfo(const MSG_GEMTEN_DROP_DATA* drop, int freeLeft, bool freeDraw);
     // Only while it is shown.
     void onSetFateInfo(int fateNumber, int fateValue);
-    // The server refused the draw asked for again: the buttons become usable as at the end of the reveal.
+    // The server refused the draw asked for again: the buttons that the tap locked become usable as at the end of the
+    // reveal, or the dialog would be left with none that works.
     void onDrawRefused();
 
     void onAgainButtonClicked();

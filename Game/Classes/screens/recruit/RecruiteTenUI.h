@@ -36,7 +36,8 @@ public:
     static void prefetchPictures(const char* frame);
     // Only while it is shown.
     void onSetFateInfo(int fateNumber, int fateValue);
-    // The server refused the draws asked for again: the buttons become usable as at the end of the reveal.
+    // The server refused the draws asked for again: the buttons that the tap locked become usable as at the end of the
+    // reveal, or the dialog would be left with none that works.
     void onDrawRefused();
 
     void onAgainButtonClicked();
