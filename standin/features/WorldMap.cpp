@@ -8,13 +8,15 @@
 #include "standin/features/raid/Raids.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace standin
 {
 namespace
 {
-// Each venue held yields this much gold and elixir for each whole hour since the last collection, up to a limit.
+// Each venue held yields this much gold and elixir for each whole hour since it was taken or last collected, up to
+// a limit.
 constexpr int kIncomePerVenue = 400;
 constexpr std::time_t kHourSeconds = 3600;
 constexpr std::time_t kMostIncomeHours = 8;
@@ -29,6 +31,11 @@ constexpr int kVenueRaid = 5;
 constexpr int kMailWon = 1;
 constexpr size_t kWinReward = 2; // Reward3 of a bracket: what the venue's dialog shows
 constexpr int kHeroExpReward = 21;
+
+std::time_t hoursOfIncome(std::time_t since)
+{
+    return std::clamp((engine::Clock::wallSeconds() - since) / kHourSeconds, std::time_t{0}, kMostIncomeHours);
+}
 
 void writeHolding(MessageWriter& message, int at, const WorldMap::Holding& holding)
 {
@@ -72,7 +79,7 @@ void WorldMap::install()
 {
     server().atLogin(LoginPhase::Features, [this] {
         server().push(MessageWriter(MsgId::UnreadMapMails, 8).i32(4, m_unread));
-        server().push(MessageWriter(MsgId::HeldVenueCount, 8).i32(4, m_heldVenues));
+        server().push(MessageWriter(MsgId::HeldVenueCount, 8).i32(4, heldVenues()));
     });
     server().onRequest(MsgId::GetMapIncome,
                        [this](const MessageReader&) { pushIncome(MsgId::MapIncome, waitingIncome()); });
@@ -99,8 +106,7 @@ void WorldMap::install()
 void WorldMap::loadScenario(Scenario scenario)
 {
     const bool veteran = scenario == Scenario::Veteran;
-    m_heldVenues = veteran ? 2 : 0;
-    m_incomeSince = engine::Clock::wallSeconds() - kHourSeconds;
+    m_incomeSince.assign(veteran ? 2 : 0, engine::Clock::wallSeconds() - kHourSeconds);
     m_openAreas = {1};
     m_holdings.clear();
     m_mails.clear();
@@ -118,8 +124,28 @@ void WorldMap::loadScenario(Scenario scenario)
 
 void WorldMap::keep(Archive& archive)
 {
-    archive("heldVenues", m_heldVenues)("incomeSince", m_incomeSince)("unread", m_unread)("openAreas", m_openAreas);
+    std::optional<std::vector<std::time_t>> venuesSince;
+    if (!archive.isReading())
+        venuesSince = m_incomeSince;
+    archive("venueIncomeSince", venuesSince)("unread", m_unread)("openAreas", m_openAreas);
     archive("holdings", m_holdings)("mails", m_mails)("cleared", m_cleared);
+    if (!archive.isReading())
+        return;
+    if (venuesSince)
+        m_incomeSince = std::move(*venuesSince);
+    else
+    {
+        // An account kept before each venue had its own start holds a count and the last collection for all.
+        int held = heldVenues();
+        std::time_t since = m_incomeSince.empty() ? engine::Clock::wallSeconds() : m_incomeSince.front();
+        archive("heldVenues", held)("incomeSince", since);
+        m_incomeSince.assign(std::max(held, 0), since);
+    }
+}
+
+int WorldMap::heldVenues() const
+{
+    return static_cast<int>(m_incomeSince.size());
 }
 
 WorldMap::Prize WorldMap::prizeOf(int venueId) const
@@ -156,8 +182,8 @@ const WorldMap::Holding* WorldMap::holdingOf(int venueId) const
     return holding == m_holdings.end() ? nullptr : &holding->second;
 }
 
-// The venue is the account's now: the map draws it as a plain venue, its income counts it, and the mail box tells of
-// the win, by the stage's name or by the holder driven off.
+// The venue is the account's now: the map draws it as a plain venue, its income counts it from now on, and the mail
+// box tells of the win, by the stage's name or by the holder driven off.
 void WorldMap::win(int venueId)
 {
     const auto holding = m_holdings.find(venueId);
@@ -169,7 +195,8 @@ void WorldMap::win(int venueId)
     else if (!isStage || !m_cleared.insert(venueId).second)
         return;
     server().push(MessageWriter(MsgId::VenueHeld, 12).i16(8, venueId).i16(10, /*fights left*/ 0));
-    server().push(MessageWriter(MsgId::HeldVenueCount, 8).i32(4, ++m_heldVenues));
+    m_incomeSince.push_back(engine::Clock::wallSeconds());
+    server().push(MessageWriter(MsgId::HeldVenueCount, 8).i32(4, heldVenues()));
 
     const Mail& mail = m_mails.emplace_back(Mail{.kind = kMailWon,
                                                  .venueId = venueId,
@@ -198,7 +225,7 @@ void WorldMap::pushMap()
         writeHolding(holdings, std::exchange(place, place + kHoldingSize), holding);
     server().push(holdings);
 
-    server().push(MessageWriter(MsgId::HeldVenueCount, 8).i32(4, m_heldVenues));
+    server().push(MessageWriter(MsgId::HeldVenueCount, 8).i32(4, heldVenues()));
     server().push(MessageWriter(MsgId::UnreadMapMails, 8).i32(4, m_unread));
     server().push(MessageWriter(MsgId::WorldMapComplete, 8).i32(4, 1));
 }
@@ -241,26 +268,27 @@ void WorldMap::unlock(int areaId)
     pushStages();
 }
 
-std::time_t WorldMap::hoursOfIncome() const
-{
-    return std::clamp((engine::Clock::wallSeconds() - m_incomeSince) / kHourSeconds, std::time_t{0}, kMostIncomeHours);
-}
-
 int WorldMap::waitingIncome() const
 {
-    return static_cast<int>(m_heldVenues * kIncomePerVenue * hoursOfIncome());
+    std::time_t hours = 0;
+    for (const std::time_t since : m_incomeSince)
+        hours += hoursOfIncome(since);
+    return static_cast<int>(kIncomePerVenue * hours);
 }
 
-// What was waiting is told with the collection; the income starts again from nothing, keeping the part of an hour
-// that has passed unless it waited for longest.
+// What was waiting is told with the collection; each venue's income starts again from nothing, keeping the part of an
+// hour that has passed unless it waited for longest.
 void WorldMap::collect()
 {
     const int waiting = waitingIncome();
     server().earn(Balance::Gold, waiting);
     server().earn(Balance::Elixir, waiting);
     pushIncome(MsgId::MapIncomeCollected, waiting);
-    const std::time_t hours = hoursOfIncome();
-    m_incomeSince = hours == kMostIncomeHours ? engine::Clock::wallSeconds() : m_incomeSince + hours * kHourSeconds;
+    for (std::time_t& since : m_incomeSince)
+    {
+        const std::time_t hours = hoursOfIncome(since);
+        since = hours == kMostIncomeHours ? engine::Clock::wallSeconds() : since + hours * kHourSeconds;
+    }
 }
 
 void WorldMap::reset(int venueId, bool withGems)

@@ -61,14 +61,14 @@ private:
     void pushStages();
     void pushMails();
     void unlock(int areaId);
-    std::time_t hoursOfIncome() const;
+    int heldVenues() const;
     int waitingIncome() const;
     void collect();
     void reset(int venueId, bool withGems);
     void pushIncome(MsgId id, int waiting);
 
-    int m_heldVenues = 0;
-    std::time_t m_incomeSince = 0; // wall seconds of the last collection
+    // Of each venue held, the wall second from which its income counts: when it was taken, or last collected.
+    std::vector<std::time_t> m_incomeSince;
     int m_unread = 0;
     std::set<int> m_openAreas;
     std::map<int, Holding> m_holdings;

@@ -1,4 +1,8 @@
+#include "standin/features/WorldMap.h"
+#include "standin/base/Archive.h"
 #include "support/BareClientTest.h"
+
+#include <json/value.h>
 
 using namespace testing;
 
@@ -31,6 +35,13 @@ protected:
         int venue;
         std::string opponent;
     };
+
+    // The gold that the venues held have yielded and is waiting to be collected.
+    int waitingGold()
+    {
+        exchange(MessageWriter(MsgId::GetMapIncome, 8));
+        return last(static_cast<int>(MsgId::MapIncome)).i32(8);
+    }
 
     MailSeen newestMail()
     {
@@ -97,4 +108,43 @@ TEST_F(WorldMapTest, AWinOverAHolderPaysWhatTheDialogPromised)
     EXPECT_EQ(last(2667).i32(16), 1200);
     EXPECT_EQ(last(2667).i16(40), 40);
     EXPECT_EQ(last(2667).i32(28), 600);
+}
+
+// A venue yields from when it was taken: the veteran's two have waited an hour, 400 gold each, and a stage won now has
+// brought nothing yet. An hour on, the two have waited two hours and the stage one; collected, each starts again, and
+// after a day each has waited its eight hours at most.
+TEST_F(WorldMapTest, AVenueWonYieldsFromWhenItWasTaken)
+{
+    ASSERT_EQ(waitingGold(), 800);
+    fight(3, 0, 101, 100);
+    ASSERT_EQ(last(2784).i32(4), 3);
+    EXPECT_EQ(waitingGold(), 800);
+    clock.frame(std::chrono::hours(1));
+    EXPECT_EQ(waitingGold(), 2 * 800 + 400);
+
+    exchange(MessageWriter(MsgId::CollectMapIncome, 8));
+    EXPECT_EQ(waitingGold(), 0);
+    clock.frame(std::chrono::hours(24));
+    EXPECT_EQ(waitingGold(), 3 * 8 * 400);
+}
+
+// An account kept when all venues shared one start of income gives each venue that start, and is read whole.
+TEST(WorldMapKeptTest, AnAccountKeptWithOneStartForAllGivesEachVenueThatStart)
+{
+    Json::Value kept(Json::objectValue);
+    kept["heldVenues"] = 3;
+    kept["incomeSince"] = Json::Int64{1'700'000'000};
+    bool isIntact = true;
+    standin::WorldMap map;
+    standin::Archive reading = standin::Archive::reading(kept, isIntact);
+    map.keep(reading);
+    EXPECT_TRUE(isIntact);
+
+    Json::Value written;
+    standin::Archive writing = standin::Archive::writing(written);
+    map.keep(writing);
+    std::vector<Json::Int64> starts;
+    for (const Json::Value& start : written["venueIncomeSince"])
+        starts.push_back(start.asInt64());
+    EXPECT_THAT(starts, ElementsAre(1'700'000'000, 1'700'000'000, 1'700'000'000));
 }
