@@ -1,6 +1,7 @@
 #include "Desktop/StoreSheet.h"
 
 #include "Engine/base/Director.h"
+#include "Engine/input/Keypad.h"
 #include "Engine/input/TouchDispatcher.h"
 #include "Engine/nodes/Scene.h"
 #include "Engine/nodes/labels/LabelTTF.h"
@@ -53,6 +54,8 @@ engine::Node* buttonOf(const std::string& text, const engine::Rect& box, const e
 
 StoreSheet::~StoreSheet()
 {
+    if (isAsking())
+        engine::KeypadDispatcher::shared().setHolder(nullptr);
     if (m_sheet)
         m_sheet->removeFromParent();
 }
@@ -92,10 +95,17 @@ void StoreSheet::ask(const std::string& product, const std::string& price, Answe
     m_sheet = shade;
     scene->addChild(shade, std::numeric_limits<int>::max());
     engine::TouchDispatcher::shared().addDelegate(this, kFirstOfAll, /*swallows*/ true);
+    engine::KeypadDispatcher::shared().setHolder([this](engine::Key key) {
+        if (key == engine::Key::Back)
+            close(/*buy*/ false);
+    });
 }
 
 bool StoreSheet::onTouchBegan(engine::Touch*)
 {
+    // A scene that went took the sheet with it.
+    if (isAsking() && !m_sheet)
+        close(/*buy*/ false);
     return isAsking();
 }
 
@@ -111,6 +121,7 @@ void StoreSheet::onTouchEnded(engine::Touch* touch)
 void StoreSheet::close(bool buy)
 {
     engine::TouchDispatcher::shared().removeDelegate(this);
+    engine::KeypadDispatcher::shared().setHolder(nullptr);
     if (m_sheet)
         m_sheet->removeFromParent();
     m_sheet.reset();

@@ -1,5 +1,6 @@
 // The phone's store asking before it takes money: a sheet over the foot of the game with the product, its price, and
-// Buy and Cancel. While it stands it takes every touch, as the store's own screen would; a touch above it cancels.
+// Buy and Cancel. While it stands it takes every touch and key, as the store's own screen would; a touch above it,
+// or the back key, cancels.
 #pragma once
 
 #include "Engine/base/Geometry.h"

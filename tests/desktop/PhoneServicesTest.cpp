@@ -1,6 +1,7 @@
 #include "Desktop/PhoneServices.h"
 
 #include "Engine/base/Director.h"
+#include "Engine/input/Keypad.h"
 #include "Engine/io/Files.h"
 #include "Engine/nodes/labels/Label.h"
 #include "support/RunningScene.h"
@@ -117,6 +118,18 @@ TEST(PhoneServices, AskBeforeEachPaymentAndChargeOnlyOnBuy)
     pay("3");
     RunningScene::tap(above);
     EXPECT_FALSE(shows("$9.99"));
+    struct : engine::KeypadDelegate
+    {
+        void keyBackClicked() override { ++backs; }
+        int backs = 0;
+    } game;
+    engine::KeypadDispatcher::shared().addDelegate(&game);
+    pay("3");
+    engine::KeypadDispatcher::shared().dispatch(engine::Key::Back);
+    EXPECT_FALSE(shows("$9.99"));
+    EXPECT_EQ(game.backs, 0) << "the store's question took the key";
+    engine::KeypadDispatcher::shared().dispatch(engine::Key::Back);
+    EXPECT_EQ(game.backs, 1);
     pay("3");
     RunningScene::tap(buy);
     EXPECT_THAT(charged, testing::ElementsAre("3 100001")) << "only for the question answered with Buy";

@@ -16,6 +16,8 @@ KeypadDispatcher& KeypadDispatcher::shared()
 
 void KeypadDispatcher::dispatch(Key key)
 {
+    if (m_holder)
+        return m_holder(key);
     forEach([key](KeypadDelegate& delegate) {
         switch (key)
         {

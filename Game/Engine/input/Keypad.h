@@ -3,6 +3,8 @@
 
 #include "Engine/input/DelegateList.h"
 
+#include <functional>
+
 namespace engine
 {
 
@@ -29,6 +31,14 @@ public:
     static KeypadDispatcher& shared();
 
     void dispatch(Key key);
+
+    // Something that the host lays over the whole app, as another app's screen, takes the keys first while it is set:
+    // the delegates get none of them.
+    using Holder = std::function<void(Key)>;
+    void setHolder(Holder holder) { m_holder = std::move(holder); }
+
+private:
+    Holder m_holder;
 };
 
 } // namespace engine
