@@ -30,6 +30,8 @@ public:
 
     // The hero is still away on an extortion, resting as its screens say.
     bool isAway(int heroId) const { return secondsLeft(heroId) > 0; }
+    // How long he is still away; 0 once he is back.
+    int secondsLeft(int heroId) const;
 
 private:
     static void writeCopy(MessageWriter& message, size_t at, const EliteCopy& copy);
@@ -37,7 +39,6 @@ private:
     void pushCopies();
     void pushCopy(const EliteCopy& copy);
     void pushTimesLeft();
-    int secondsLeft(int heroId) const;
     void pushCoolDowns();
     void extort(const MessageReader& request);
     void pushReward(const MessageReader& request, const MajorPVE& stage, int heroCount);

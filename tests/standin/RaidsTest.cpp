@@ -1,5 +1,7 @@
 #include "support/BareClientTest.h"
 
+#include <cstdio>
+
 using namespace testing;
 
 namespace
@@ -218,7 +220,21 @@ TEST_F(RaidsTest, HeroesAwayOnAnExtortionDoNotFight)
         away = std::max(away, rest.i32(4));
     ASSERT_GT(away, 60);
     EXPECT_THAT(attackers(2, -1), ElementsAre(2));
-    join(1);
+
+    // The client, which has put him in already, is told the team as it stands and why.
+    const std::vector<int> refused = exchange(MessageWriter(MsgId::AddTeamMember, 16).i32(8, /*raids*/ 1).i32(12, 1));
+    ASSERT_THAT(refused, Contains(static_cast<int>(MsgId::TeamInfo)));
+    const MessageReader stands = last(static_cast<int>(MsgId::TeamInfo));
+    EXPECT_EQ(stands.i32(4), 1);
+    EXPECT_THAT((std::vector<int>{stands.i32(8), stands.i32(12), stands.i32(16)}), ElementsAre(2, 0, 0));
+    ASSERT_THAT(refused, Contains(static_cast<int>(MsgId::ServerMessage)));
+    const MessageReader why = last(static_cast<int>(MsgId::ServerMessage));
+    EXPECT_EQ(why.u8(4), /*a tip*/ 2);
+    EXPECT_EQ(why.text(5, 64), "o_lineup_hero_away");
+    const int minutes = away / 60;
+    char rest[16];
+    std::snprintf(rest, sizeof rest, "%dm%02ds", minutes, away % 60);
+    EXPECT_EQ(why.text(69, 16), rest) << "no time has passed";
     EXPECT_THAT(attackers(2, -1), ElementsAre(2)) << "put back while away";
     EXPECT_THAT(attackers(3, 102), ElementsAre(2)) << "a stage of the map";
 

@@ -8,6 +8,8 @@
 #include "standin/features/city/City.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace standin
 {
@@ -16,6 +18,23 @@ namespace
 constexpr size_t kTeamSize = 5;
 constexpr int kRaidTeam = 1;
 constexpr int kArenaTeam = 2;
+
+// The server's message shown as a tip: its display kind, the text key and the parameters.
+constexpr uint8_t kTip = 2;
+constexpr size_t kKeyAt = 5;
+constexpr size_t kKeySize = 64;
+constexpr size_t kParametersAt = 69;
+
+// As the extortion's screens tell a rest: "1h05m00s", "47m59s".
+std::string restText(int seconds)
+{
+    char text[32];
+    if (seconds >= 3600)
+        std::snprintf(text, sizeof text, "%dh%02dm%02ds", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    else
+        std::snprintf(text, sizeof text, "%dm%02ds", seconds / 60, seconds % 60);
+    return text;
+}
 
 const Feature::Registration<Squads> registration("squads");
 } // namespace
@@ -97,15 +116,24 @@ void Squads::standDown(int heroId)
     }
 }
 
-// A hero away on an extortion joins no team until he is back.
+// A hero away on an extortion joins no team until he is back. The client has already put him in: it is told the team
+// as it stands, and why, so that his slot shows free again.
 void Squads::addMember(const MessageReader& request)
 {
-    std::vector<int>& heroes = m_teams[request.i32(8)];
+    const int team = request.i32(8);
+    std::vector<int>& heroes = m_teams[team];
     const int heroId = request.i32(12);
     const bool isOwned = server().feature<Heroes>()->find(heroId) != nullptr;
     const Extort* extort = server().feature<Extort>();
-    const bool isAway = extort && extort->isAway(heroId);
-    if (isOwned && !isAway && heroes.size() < kTeamSize && std::ranges::count(heroes, heroId) == 0)
+    if (isOwned && extort && extort->isAway(heroId))
+    {
+        pushTeam(team);
+        const std::string rest = restText(extort->secondsLeft(heroId));
+        MessageWriter tip(MsgId::ServerMessage, kParametersAt + rest.size() + 1);
+        server().push(tip.u8(4, kTip).text(kKeyAt, kKeySize, "o_lineup_hero_away").bytes(kParametersAt, rest));
+        return;
+    }
+    if (isOwned && heroes.size() < kTeamSize && std::ranges::count(heroes, heroId) == 0)
         heroes.push_back(heroId);
 }
 

@@ -1,4 +1,5 @@
-// The account's teams of heroes. The client edits its own copy and expects no answer.
+// The account's teams of heroes. The client edits its own copy and expects no answer, but to a change that the
+// server refuses: it is told the team as it stands.
 #pragma once
 
 #include "standin/Server.h"
