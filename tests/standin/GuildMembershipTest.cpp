@@ -14,6 +14,7 @@ constexpr uint8_t kElder = 3;
 constexpr uint8_t kMember = 4;
 constexpr uint8_t kLeft = 1;
 constexpr uint8_t kDonation = 2;
+constexpr int kTooWeak = 2; // The answer to an application below the battle power that the guild asks for.
 constexpr int kTooSoon = 3; // The answer to an application whose applicant left a guild within the hour.
 
 // A member as the guild's list tells him: id, job, donation, days away.
@@ -301,5 +302,34 @@ TEST_F(GuildMembershipTest, TheGuildsPowerRisesWithAHeroFed)
     restart();
     enter();
     EXPECT_EQ(ownGuild().i32(352), totalAfter);
+}
+
+// A guild takes in only those who have the battle power that its row in the list of guilds asks for.
+TEST_F(GuildMembershipTest, AGuildTakesInOnlyThoseWithThePowerItAsksFor)
+{
+    order({"guildless"});
+    const std::vector<int> ids = exchange(MessageWriter(MsgId::GetGuildList, 32).i32(16, /*to join*/ 2));
+    const auto firstPage = std::ranges::find(ids, 2208);
+    ASSERT_NE(firstPage, ids.end());
+    const MessageReader list{std::string_view(frames()[static_cast<size_t>(firstPage - ids.begin())])};
+    size_t at = 28;
+    at += 2 + list.u16(at);
+    at += 2 + list.u16(at);
+    ASSERT_EQ(list.i32(at), kIronOath) << "the first row";
+    const int asked = list.i32(at + 16);
+    ASSERT_GT(asked, 1);
+
+    order({"set", "power", std::to_string(asked - 1)});
+    ASSERT_THAT(exchange(MessageWriter(MsgId::ApplyToGuild, 20).i32(16, kIronOath)), Contains(2220));
+    EXPECT_EQ(last(2220).i32(4), kTooWeak);
+    clock.run(std::chrono::seconds(4));
+    EXPECT_THAT(receive(), Not(Contains(2202))) << "nobody takes him in";
+
+    order({"set", "power", std::to_string(asked)});
+    ASSERT_THAT(exchange(MessageWriter(MsgId::ApplyToGuild, 20).i32(16, kIronOath)), Contains(2220));
+    EXPECT_EQ(last(2220).i32(4), 0);
+    clock.run(std::chrono::seconds(4));
+    ASSERT_THAT(receive(), Contains(2202));
+    EXPECT_EQ(last(2202).i32(4), kIronOath);
 }
 } // namespace

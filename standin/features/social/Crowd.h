@@ -47,6 +47,11 @@ inline constexpr int64_t kFirstGeneratedId = 400000;
 const std::vector<RankedGuild>& guilds();
 // Null for an id that no guild has.
 const RankedGuild* guild(int id);
+// The battle power that a guild asks of one who would join it, as the list of guilds tells it.
+inline int entryRequirement(const RankedGuild& guild)
+{
+    return guild.battlePower / 40;
+}
 // In no order.
 const std::vector<RankedPlayer>& players();
 } // namespace crowd

@@ -23,6 +23,7 @@ constexpr std::time_t kAnswerSeconds = 3;
 
 // The answers to 2219 and 2215.
 constexpr int kApplied = 0;
+constexpr int kTooWeak = 2; // Below the battle power that the guild asks for.
 constexpr int kTooSoon = 3; // After leaving a guild; the answer gives the seconds left.
 constexpr int kCreated = 0;
 constexpr int kNameTaken = 1;
@@ -177,8 +178,11 @@ private:
             return;
         if (const int wait = members().secondsBeforeJoining(); wait > 0)
             return server().push(MessageWriter(MsgId::JoinGuildResult, 20).i32(4, kTooSoon).i32(16, wait));
+        const RankedGuild* ranked = crowd::guild(guildId);
+        if (ranked && server().balance(Balance::BattlePower) < crowd::entryRequirement(*ranked))
+            return server().push(MessageWriter(MsgId::JoinGuildResult, 20).i32(4, kTooWeak));
         server().push(MessageWriter(MsgId::JoinGuildResult, 20).i32(4, kApplied));
-        if (!crowd::guild(guildId))
+        if (!ranked)
             return;
         m_joining = guildId;
         m_answerAt = engine::Clock::wallSeconds() + kAnswerSeconds;

@@ -184,7 +184,7 @@ private:
             message.prefixedText(at, guild.name).prefixedText(at + 2 + guild.name.size(), "");
             at += 2 + guild.name.size() + 2;
             message.i32(at, guild.id).i32(at + 4, static_cast<int>(row) + 1).i32(at + 8, guild.wealth);
-            message.i32(at + 12, guild.battlePower).i32(at + 16, guild.battlePower / 40);
+            message.i32(at + 12, guild.battlePower).i32(at + 16, crowd::entryRequirement(guild));
             message.u8(at + 21, static_cast<uint8_t>(memberCount(guild.id))).u8(at + 22, guild.memberMax);
             message.u8(at + 23, guild.flagId);
             at += 24;
