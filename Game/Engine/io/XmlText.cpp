@@ -111,8 +111,16 @@ private:
     // the bytes after it are.
     size_t skipCharacters(size_t place, unsigned char stop) const
     {
-        while (place < m_text.size() && at(place) != stop)
-            place = at(place) == '&' ? skipReference(place) : place + std::max(1, TiXmlBase::utf8ByteTable[at(place)]);
+        while (place < m_text.size())
+        {
+            const unsigned char c = m_text[place];
+            if (c == stop)
+                break;
+            if (c < 0x80 && c != '&')
+                ++place;
+            else
+                place = c == '&' ? skipReference(place) : place + std::max(1, TiXmlBase::utf8ByteTable[c]);
+        }
         return std::min(place, m_text.size());
     }
 
