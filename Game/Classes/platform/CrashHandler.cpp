@@ -4,6 +4,7 @@
 #include "Engine/io/JavaClass.h"
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -54,14 +55,18 @@ struct JavaMessenger
 
 void* tellJava(void*)
 {
-    char signal = 0;
-    while (read(messenger.askRead, &signal, 1) == 1)
+    for (;;)
     {
+        char signal = 0;
+        const ssize_t got = read(messenger.askRead, &signal, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got != 1)
+            return nullptr;
         engine::JavaClass("com/Tool").call("autoSendLog");
         if (write(messenger.answerWrite, &signal, 1) < 0)
-            break;
+            return nullptr;
     }
-    return nullptr;
 }
 
 void startMessenger()
@@ -70,7 +75,6 @@ void startMessenger()
     int answer[2] = {-1, -1};
     if (pipe2(ask, O_CLOEXEC) != 0)
         return;
-    pthread_t thread = {};
     if (pipe2(answer, O_CLOEXEC) != 0 || fcntl(ask[1], F_SETFL, O_NONBLOCK) != 0 ||
         fcntl(answer[0], F_SETFL, O_NONBLOCK) != 0)
     {
@@ -79,6 +83,7 @@ void startMessenger()
         return;
     }
     messenger = {ask[0], ask[1], answer[0], answer[1], getpid()};
+    pthread_t thread = {};
     if (pthread_create(&thread, nullptr, &tellJava, nullptr) != 0)
     {
         messenger.askWrite = -1;
