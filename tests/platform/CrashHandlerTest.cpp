@@ -23,7 +23,7 @@ void crash(const std::string& dumpFolder)
     std::raise(SIGILL);
 }
 
-// As when the crash came inside the heap, whose lock the Java call needs.
+// As when the heap finds itself damaged and aborts while it holds its lock, which the Java call needs.
 void crashHoldingWhatJavaNeeds(const std::string& dumpFolder)
 {
     static std::mutex needed;
@@ -34,7 +34,7 @@ void crashHoldingWhatJavaNeeds(const std::string& dumpFolder)
     CrashHandler::setDumpFolder(dumpFolder);
     CrashHandler::install();
     needed.lock();
-    std::raise(SIGSEGV);
+    std::raise(SIGABRT);
 }
 
 TEST(CrashHandler, LeavesAReportTellsJavaAndDiesOfTheSignal)
@@ -51,6 +51,6 @@ TEST(CrashHandler, LeavesAReportTellsJavaAndDiesOfTheSignal)
 TEST(CrashHandler, DiesOfTheSignalAlsoWhenJavaCannotAnswer)
 {
     const ScratchFolder folder;
-    EXPECT_EXIT(crashHoldingWhatJavaNeeds(folder.path()), testing::KilledBySignal(SIGSEGV), "Crashed with SIGSEGV");
+    EXPECT_EXIT(crashHoldingWhatJavaNeeds(folder.path()), testing::KilledBySignal(SIGABRT), "Crashed with SIGABRT");
 }
 } // namespace
