@@ -37,6 +37,7 @@ engine::AffineTransform CIgnoreScaleNode::nodeToParentTransform() const
         inherited.x *= ancestor->getScaleX();
         inherited.y *= ancestor->getScaleY();
     }
+    // Mended: under an ancestor at scale 0 the division would fill the transform with infinities; nothing shows there.
     if (inherited.x == 0 || inherited.y == 0)
         inherited = {1, 1};
 
