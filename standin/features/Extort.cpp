@@ -70,6 +70,17 @@ void Extort::keep(Archive& archive)
     archive("timesLeft", m_timesLeft)("copies", m_copies)("restingUntil", m_restingUntil);
 }
 
+// A rest that runs out is told as one of no length: the client counts a hero as away for as long as his last rest
+// told has a length.
+void Extort::update()
+{
+    const long long now = engine::Clock::wallSeconds();
+    const long long since = std::exchange(m_checkedAt, now);
+    const auto endedSince = [&](const auto& rest) { return rest.second > since && rest.second <= now; };
+    if (since != 0 && std::ranges::any_of(m_restingUntil, endedSince))
+        pushCoolDowns();
+}
+
 void Extort::writeCopy(MessageWriter& message, size_t at, const EliteCopy& copy)
 {
     message.i32(at + 4, copy.venueId).i32(at + 8, copy.timesLeft).i32(at + 16, copy.buyCount);

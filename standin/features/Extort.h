@@ -27,6 +27,7 @@ public:
     void install() override;
     void loadScenario(Scenario scenario) override;
     void keep(Archive& archive) override;
+    void update() override;
 
     // The hero is still away on an extortion, resting as its screens say.
     bool isAway(int heroId) const { return secondsLeft(heroId) > 0; }
@@ -48,5 +49,6 @@ private:
     int m_timesLeft = 0;
     std::map<int, EliteCopy> m_copies;
     std::map<int, long long> m_restingUntil; // wall seconds, by hero
+    long long m_checkedAt = 0;               // Rests that ended until then, in wall seconds, have been told.
 };
 } // namespace standin

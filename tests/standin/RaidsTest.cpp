@@ -242,7 +242,15 @@ TEST_F(RaidsTest, HeroesAwayOnAnExtortionDoNotFight)
     join(3);
     EXPECT_THAT(attackers(2, -1), ElementsAre(2));
     clock.frame(std::chrono::seconds(1));
-    ASSERT_THAT(receive(), Contains(static_cast<int>(MsgId::TeamInfo)));
+    const std::vector<int> atTheEnd = receive();
+    ASSERT_THAT(atTheEnd, Contains(static_cast<int>(MsgId::TeamInfo)));
+    // The rests that ran out are told as rests of no length, so that the client counts the heroes free again.
+    ASSERT_THAT(atTheEnd, Contains(static_cast<int>(MsgId::ExtortCoolDowns)));
+    const MessageReader ended = last(static_cast<int>(MsgId::ExtortCoolDowns));
+    std::vector<std::pair<int, int>> told;
+    for (const MessageReader& rest : ended.records(8, 8, ended.i32(4)))
+        told.emplace_back(rest.i32(0), rest.i32(4));
+    EXPECT_THAT(told, ElementsAre(std::pair(1, 0), std::pair(3, 0)));
     const MessageReader back = last(static_cast<int>(MsgId::TeamInfo));
     EXPECT_THAT((std::vector<int>{back.i32(8), back.i32(12), back.i32(16)}), ElementsAre(2, 1, 3));
     EXPECT_THAT(attackers(2, -1), ElementsAre(2, 1, 3));
