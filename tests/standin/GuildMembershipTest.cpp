@@ -83,6 +83,21 @@ protected:
         return -1;
     }
 
+    // The names of the first page of a guild's members.
+    std::vector<std::string> memberNames(int guildId)
+    {
+        exchange(MessageWriter(MsgId::GetGuildMembers, 32).i32(20, guildId).i32(24, /*members*/ 0));
+        const MessageReader list = last(2204);
+        std::vector<std::string> names;
+        size_t at = 32;
+        for (int entry = 0; entry < list.i32(24); ++entry)
+        {
+            names.push_back(list.prefixedText(at));
+            at += 2 + list.u16(at) + 24;
+        }
+        return names;
+    }
+
 private:
     void addRows(const MessageReader& list, std::vector<Row>& rows)
     {
@@ -180,6 +195,17 @@ TEST_F(GuildMembershipTest, MembersAndWealthAgreeEverywhereAcrossARestart)
     EXPECT_EQ(memberList(kVeteransGuild), after);
     EXPECT_EQ(rankedWealth(kVeteransGuild), funds + gift);
 }
+// A player who has not chosen his name yet belongs to no guild: every guild's list names each of its members.
+TEST_F(GuildMembershipTest, EveryMemberOfAGuildHasAName)
+{
+    for (int guildId = kIronOath; guildId < kIronOath + 26; ++guildId)
+    {
+        const std::vector<std::string> names = memberNames(guildId == kIronOath + 8 ? kVeteransGuild : guildId);
+        EXPECT_THAT(names, Not(IsEmpty())) << guildId;
+        EXPECT_THAT(names, Each(Not(IsEmpty()))) << guildId;
+    }
+}
+
 // What the master writes into the guild's settings is what every later login tells; an elder may not write it.
 TEST_F(GuildMembershipTest, TheSettingsOfTheMasterOutliveARestart)
 {

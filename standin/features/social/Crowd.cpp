@@ -35,8 +35,6 @@ std::string generatedName(size_t number)
 {
     switch (number)
     {
-    case 3:
-        return ""; // The client calls him a stranger.
     case 7:
         return "Søren Ærøskøbing";
     case 11:
@@ -116,6 +114,8 @@ std::vector<RankedPlayer> makePlayers()
     }
     for (int loner = 0; loner < kGuildless; ++loner)
         addPlayer(0);
+    // One has not chosen his name yet, and the client calls him a stranger; no guild takes him in nameless.
+    players.back().name.clear();
     return players;
 }
 } // namespace
