@@ -65,7 +65,7 @@ TEST_F(HeroCamp, ItsBubbleAndMenuFollowTheTroop)
     EXPECT_EQ(bubbleOf(camp), "");
     EXPECT_TRUE(camp.getModel()->isInProgress());
     choose(camp, "b_btn_speed");
-    EXPECT_THAT(alertText(), HasSubstr("2:05"));
+    EXPECT_THAT(alertText(), HasSubstr("2m 05s")) << "125 s: whole minutes, then two-digit seconds";
     tap("message_box_1", "m_pBtnCose");
     EXPECT_THAT(m_server->takeRequests(), ElementsAre("2625: 01000000"));
 
