@@ -20,13 +20,15 @@ enum class Answer
     WrongShape,    // The members have other types than the service's.
     Taken,         // The player has taken the offer already.
     Unsafe,        // Its addresses lead elsewhere than the web.
+    TooDeep,       // Well formed and short, but nested deeper than a reader goes.
 };
 
 const std::map<std::string, Answer> kAnswers = {{"offer", Answer::Offer},
                                                 {"broken-picture", Answer::BrokenPicture},
                                                 {"wrong-shape", Answer::WrongShape},
                                                 {"taken", Answer::Taken},
-                                                {"unsafe", Answer::Unsafe}};
+                                                {"unsafe", Answer::Unsafe},
+                                                {"too-deep", Answer::TooDeep}};
 
 class Promotion : public Feature
 {
@@ -37,7 +39,7 @@ public:
                             "/offer?game=%d&user=%s&platform=%s&device=%s&model=%s&system=%s");
         server().onWeb("/offer", [this](const WebRequest&) { return WebReply{offer()}; });
         server().onWeb(kPicturePath, [this](const WebRequest&) { return picture(); });
-        server().onOrder("offer", "offer|broken-picture|wrong-shape|taken|unsafe", [this](const Words& words) {
+        server().onOrder("offer", "offer|broken-picture|wrong-shape|taken|unsafe|too-deep", [this](const Words& words) {
             const auto answer = words.size() == 1 ? kAnswers.find(words[0]) : kAnswers.end();
             if (answer != kAnswers.end())
                 m_answer = answer->second;
@@ -53,6 +55,11 @@ private:
         {
             root["error"] = 20003;
             return root.toStyledString();
+        }
+        if (m_answer == Answer::TooDeep)
+        {
+            constexpr std::size_t kLevels = 1500;
+            return R"({"error":0,"result":)" + std::string(kLevels, '[') + std::string(kLevels, ']') + "}";
         }
         Json::Value result;
         result["id"] = "7";

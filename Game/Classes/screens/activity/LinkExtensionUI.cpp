@@ -77,6 +77,19 @@ const BuildConfigLV* levelOf(const CCityBuildManager& city, int index)
     return building ? building->getLevelConfig() : nullptr;
 }
 
+// False also for a reply nested deeper than the reader goes, which it answers with an exception.
+bool parseReply(const std::string& text, Json::Value& root)
+{
+    try
+    {
+        return Json::Reader().parse(text, root);
+    }
+    catch (const Json::Exception&)
+    {
+        return false;
+    }
+}
+
 bool isBattleUnderWay()
 {
     return CBattleManager::singleton()->isVolid() || CArenaManager::singleton()->isVolid();
@@ -167,7 +180,7 @@ void LinkExtensionUI::onHttpRequestCompleted(const engine::HttpResponse& respons
     std::string text;
     TramsformJsonData(&body, text, kMostReplyLength);
     Json::Value root;
-    if (!Json::Reader().parse(text, root) || !root.isObject())
+    if (!parseReply(text, root) || !root.isObject())
         return;
 
     // A reply of another shape than the service's is ignored as a whole.
