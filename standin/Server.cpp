@@ -61,8 +61,17 @@ bool restore(Part& part, const std::string& text, std::string& reason)
     Json::CharReaderBuilder builder;
     std::string ignored;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), &state, &ignored))
+    try
+    {
+        if (!reader->parse(text.data(), text.data() + text.size(), &state, &ignored))
+            return false;
+    }
+    catch (const Json::Exception&)
+    {
+        // The reader's answer to nesting deeper than it goes, which no saved part has.
+        reason = "it is nested too deeply to be read";
         return false;
+    }
     bool isIntact = state.isObject();
     Archive archive = Archive::reading(state, isIntact, &reason);
     if (isIntact)

@@ -5,6 +5,7 @@
 #include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 #include "standin/features/city/City.h"
+#include "support/DeepXml.h"
 #include "support/Paths.h"
 #include "support/ScratchFolder.h"
 #include "support/TestClock.h"
@@ -230,6 +231,23 @@ TEST_F(KeptAccountTest, APartThatDoesNotFitStartsTheScenarioAfresh)
     ASSERT_EQ(standIn->order({"item", "1", "7"}), "");
     EXPECT_EQ(bagCount(*start(), 1), 7);
 }
+TEST_F(KeptAccountTest, APartNestedFarTooDeepIsSetAsideByName)
+{
+    expectReadingInAChild([this] {
+        ASSERT_EQ(start()->order({"item", "1", "99"}), "");
+        constexpr std::size_t kLevels = 2000;
+        ASSERT_TRUE(
+            SavedAccount::open(savePath())
+                ->write({{"bag", R"({"counts":)" + std::string(kLevels, '[') + std::string(kLevels, ']') + "}"}}));
+
+        engine::recordLog();
+        auto standIn = start();
+        EXPECT_TRUE(std::filesystem::exists(savePath() + ".unreadable"));
+        EXPECT_TRUE(engine::logContains("its part \"bag\" does not fit"));
+        EXPECT_EQ(bagCount(*standIn, 1), 24);
+    });
+}
+
 // As when the game is started with a content folder whose building table stops short of a saved building's level.
 TEST_F(KeptAccountTest, ABuildingThatTheTableLacksSetsTheAccountAsideByName)
 {
