@@ -21,6 +21,7 @@ enum class Answer
     Taken,         // The player has taken the offer already.
     Unsafe,        // Its addresses lead elsewhere than the web.
     TooDeep,       // Well formed and short, but nested deeper than a reader goes.
+    HugeError,     // An error number beyond 64 bits.
 };
 
 const std::map<std::string, Answer> kAnswers = {{"offer", Answer::Offer},
@@ -28,7 +29,8 @@ const std::map<std::string, Answer> kAnswers = {{"offer", Answer::Offer},
                                                 {"wrong-shape", Answer::WrongShape},
                                                 {"taken", Answer::Taken},
                                                 {"unsafe", Answer::Unsafe},
-                                                {"too-deep", Answer::TooDeep}};
+                                                {"too-deep", Answer::TooDeep},
+                                                {"huge-error", Answer::HugeError}};
 
 class Promotion : public Feature
 {
@@ -39,12 +41,13 @@ public:
                             "/offer?game=%d&user=%s&platform=%s&device=%s&model=%s&system=%s");
         server().onWeb("/offer", [this](const WebRequest&) { return WebReply{offer()}; });
         server().onWeb(kPicturePath, [this](const WebRequest&) { return picture(); });
-        server().onOrder("offer", "offer|broken-picture|wrong-shape|taken|unsafe|too-deep", [this](const Words& words) {
-            const auto answer = words.size() == 1 ? kAnswers.find(words[0]) : kAnswers.end();
-            if (answer != kAnswers.end())
-                m_answer = answer->second;
-            return answer != kAnswers.end();
-        });
+        server().onOrder("offer", "offer|broken-picture|wrong-shape|taken|unsafe|too-deep|huge-error",
+                         [this](const Words& words) {
+                             const auto answer = words.size() == 1 ? kAnswers.find(words[0]) : kAnswers.end();
+                             if (answer != kAnswers.end())
+                                 m_answer = answer->second;
+                             return answer != kAnswers.end();
+                         });
     }
 
 private:
@@ -61,6 +64,8 @@ private:
             constexpr std::size_t kLevels = 1500;
             return R"({"error":0,"result":)" + std::string(kLevels, '[') + std::string(kLevels, ']') + "}";
         }
+        if (m_answer == Answer::HugeError)
+            return R"({"error":18446744073709551615})";
         Json::Value result;
         result["id"] = "7";
         result["title"] = "Tidewatch Harbour";

@@ -185,7 +185,8 @@ void LinkExtensionUI::onHttpRequestCompleted(const engine::HttpResponse& respons
 
     // A reply of another shape than the service's is ignored as a whole.
     const Json::Value& error = root["error"];
-    if (!error.isIntegral())
+    // Asked for a number beyond 64 bits, the library throws: such an error is of another shape too.
+    if (!error.isInt64())
         return;
     if (error.asInt64() != 0)
     {
