@@ -59,6 +59,9 @@ private:
     pid_t m_server;
 };
 
+// A loaded machine may take many seconds to show a window; one that is not there by then is not coming.
+constexpr auto kWindowPatience = std::chrono::seconds(60);
+
 struct InputLog : engine::TouchDelegate, engine::KeypadDelegate, engine::MouseWheelDelegate
 {
     bool onTouchBegan(engine::Touch*) override { return true; }
@@ -83,12 +86,18 @@ TEST(Window, AClickTheWheelAndEscArrive)
     engine::KeypadDispatcher::shared().addDelegate(&log);
     engine::MouseWheelDispatcher::shared().addDelegate(&log);
 
-    ASSERT_EQ(std::system("xdotool search --sync --name 'Brindle Keeps' windowfocus --sync "
-                          "mousemove --window %1 100 68 click 1 click 4 key --window 0 Escape"),
-              0);
-    constexpr int kPatienceMs = 10'000;
-    while (log.entries.size() < 3 && SDL_WaitEventTimeout(nullptr, kPatienceMs))
+    // Both waits of xdotool would otherwise wait for ever for a window that never shows or takes the focus.
+    const std::string act = "timeout " + std::to_string(kWindowPatience.count()) +
+                            " xdotool search --sync --name 'Brindle Keeps' windowfocus --sync "
+                            "mousemove --window %1 100 68 click 1 click 4 key --window 0 Escape";
+    ASSERT_EQ(std::system(act.c_str()), 0) << "the window did not show or take the focus within a minute";
+    for (const auto deadline = std::chrono::steady_clock::now() + kWindowPatience;
+         log.entries.size() < 3 && std::chrono::steady_clock::now() < deadline;)
+    {
+        constexpr int kPollMs = 100;
+        SDL_WaitEventTimeout(nullptr, kPollMs);
         window.pollEvents(/*deliverInput*/ true);
+    }
 
     EXPECT_THAT(log.entries, testing::ElementsAre("tap 100 700", "in 100 700", "back"));
 }
@@ -101,43 +110,87 @@ struct Geometry
     int height = 0;
 };
 
-// Waits for a window of that name, notes where it lies, then presses Return on it, which closes a box.
-std::optional<Geometry> measureThenClose(const std::string& name)
+// The viewable top-level windows of that name. The title may be in UTF-8, which XFetchName does not give.
+std::vector<Window> windowsNamed(Display* display, const std::string& name)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return std::nullopt;
-    std::optional<Geometry> found;
-    Window shown = 0;
-    for (int attempt = 0; attempt < 200 && !found; ++attempt)
+    std::vector<Window> named;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return named;
+    for (unsigned i = 0; i < count; ++i)
     {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-        for (unsigned i = 0; i < count && !found; ++i)
+        XTextProperty title{};
+        XWindowAttributes attributes;
+        if (XGetWMName(display, children[i], &title) && title.value &&
+            reinterpret_cast<const char*>(title.value) == name &&
+            XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+            named.push_back(children[i]);
+        XFree(title.value);
+    }
+    XFree(children);
+    return named;
+}
+
+// As a window manager's close button asks, which a message box takes as its dismissal; no focus is needed.
+void askToClose(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+// Shows the notice from a child process, notes where its box lies, and closes every box of that name until the child
+// has returned. A box that does not come, or a child that does not return, within the patience ends the child and
+// says so in `trouble`, so that a slow machine fails the test rather than hanging it.
+std::optional<Geometry> showAndMeasureNotice(const std::string& notice, std::string& trouble)
+{
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        desktop::Window::showNotice(notice);
+        _exit(EXIT_SUCCESS);
+    }
+    Display* display = XOpenDisplay(nullptr);
+    std::optional<Geometry> found;
+    bool returned = false;
+    int status = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + kWindowPatience;
+         display && !returned && std::chrono::steady_clock::now() < deadline;)
+    {
+        for (const Window box : windowsNamed(display, "Brindle Keeps"))
         {
-            // The title may be in UTF-8, which XFetchName does not give.
-            XTextProperty title{};
             XWindowAttributes attributes;
-            if (XGetWMName(display, children[i], &title) && title.value &&
-                reinterpret_cast<const char*>(title.value) == name &&
-                XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
-            {
+            if (!found && XGetWindowAttributes(display, box, &attributes))
                 found = Geometry{attributes.x, attributes.y, attributes.width, attributes.height};
-                shown = children[i];
-            }
-            XFree(title.value);
+            askToClose(display, box);
         }
-        XFree(children);
-        if (!found)
+        returned = waitpid(child, &status, WNOHANG) == child;
+        if (!returned)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    XCloseDisplay(display);
-    const std::string press = "xdotool windowfocus " + std::to_string(shown) + " key Return";
-    if (found && std::system(press.c_str()) != 0)
-        return std::nullopt;
+    if (display)
+        XCloseDisplay(display);
+    if (!returned)
+    {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        trouble = !display ? "the display could not be opened"
+                  : found  ? "the box was still open after a minute of asking it to close"
+                           : "no box came within a minute";
+    }
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
+        trouble = "showing the notice failed";
+    else if (!found)
+        trouble = "the notice returned without a box being seen";
     return found;
 }
 
@@ -179,12 +232,11 @@ TEST(Window, ANoticeFitsTheScreen)
                                    "veteran.sqlite cannot be read (file is not a "
                                    "database). It is kept as " +
                                    folder + "veteran.sqlite.unreadable, and the account starts afresh.";
-        std::optional<Geometry> box;
-        std::thread measure([&box] { box = measureThenClose("Brindle Keeps"); });
-        desktop::Window::showNotice(notice);
-        measure.join();
+        std::string trouble;
+        const std::optional<Geometry> box = showAndMeasureNotice(notice, trouble);
 
-        ASSERT_TRUE(box) << "no box was shown";
+        EXPECT_EQ(trouble, "") << length;
+        ASSERT_TRUE(box) << length;
         EXPECT_GE(box->x, 0) << length;
         EXPECT_LE(box->x + box->width, 1400) << "width " << box->width;
         EXPECT_GE(box->y, 0) << length;
