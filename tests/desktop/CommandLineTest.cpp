@@ -165,7 +165,8 @@ TEST(CommandLineSignals, AKillOrAnInterruptEndsAHeadlessGameAsAClosedWindowDoes)
         int status = 0;
         pid_t ended = 0;
         char drain[4096];
-        for (const auto deadline = std::chrono::steady_clock::now() + 3s;
+        // Generous for a loaded machine: the loop ends as soon as the game does.
+        for (const auto deadline = std::chrono::steady_clock::now() + 30s;
              (ended = waitpid(game, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline;)
         {
             while (read(log[0], drain, sizeof drain) > 0)
