@@ -9,6 +9,7 @@
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "core/app/GameLogic.h"
 #include "data/text/TextConfigManager.h"
+#include "scene/models/CBuildMenuBar.h"
 #include "ui/TipUIMgr.h"
 #include "ui/dialog/CUIDialogManager.h"
 #include "ui/widgets/CUILayer.h"
@@ -253,6 +254,28 @@ void shot(Script& script, Arguments& arguments)
         throw ScriptFailure("the screen shows text keys: " + keys);
 }
 
+// No button of a building's open menu lies over a visible label that shows the text, such as the building's name.
+Finding isClearOfMenus(Script&, Arguments& arguments)
+{
+    const std::string text = takeText(arguments);
+    const Nodes labels = visibleLabels(sceneRoot(), text);
+    if (labels.empty())
+        return {false, "no label shows \"" + text + '"'};
+    const Nodes menus =
+        visibleNodes(sceneRoot(), [](engine::Node& node) { return dynamic_cast<CBuildMenuBar*>(&node) != nullptr; });
+    for (engine::Node* node : menus)
+    {
+        const engine::Rect buttons = static_cast<CBuildMenuBar*>(node)->openedBox();
+        for (engine::Node* label : labels)
+        {
+            const engine::Rect overlap = label->worldBoundingBox().intersection(buttons);
+            if (overlap.size.width > 0 && overlap.size.height > 0)
+                return {false, "a building's menu lies over \"" + visibleText(label) + '"'};
+        }
+    }
+    return {true, std::to_string(menus.size()) + " menus stand clear of it"};
+}
+
 void dump(Script& script, Arguments&)
 {
     script.host();
@@ -271,6 +294,7 @@ const ScriptCondition kTipsClear("tips clear", areTipsClear);
 const ScriptCondition kTipsPlated("tips plated", areTipsPlated);
 const ScriptCondition kSeen("seen", isSeen);
 const ScriptCondition kUncovered("uncovered", isUncovered);
+const ScriptCondition kClearOfMenus("menus clear of", isClearOfMenus);
 const ScriptCommand kShot("shot", shot);
 const ScriptCommand kDump("dump", dump);
 } // namespace
