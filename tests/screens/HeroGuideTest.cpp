@@ -151,6 +151,27 @@ TEST_F(HeroGuideTest, BuysWhatIsMissingOnlyWhenConfirmed)
     EXPECT_THAT(server.takeRequests(), IsEmpty());
 }
 
+// A soldier kind whose badges are all there, or more than all: the button stays, and nothing is bought.
+TEST_F(HeroGuideTest, NothingMissingBuysNothing)
+{
+    for (const auto& [owned, needed] : {std::pair{5, 5}, std::pair{7, 5}})
+    {
+        SCOPED_TRACE(owned);
+        open(Soldier, kBadge, owned, needed);
+        EXPECT_TRUE(member(kGuide, "m_pBtnGuideBuy").isVisible());
+        server.takeRequests();
+        tap(kGuide, "m_pBtnGuideBuy");
+        settle();
+        if (isOpen(kBuyBox))
+        {
+            tap(kBuyBox, "m_pBtnCose");
+            settle();
+        }
+        EXPECT_THAT(server.takeRequests(), IsEmpty());
+        EXPECT_TRUE(isOpen(kGuide));
+    }
+}
+
 TEST_F(HeroGuideTest, EnoughBadgesUnlockTheSoldierKindOrOpenItsUpgrade)
 {
     sendHero(/*locked*/ 0);

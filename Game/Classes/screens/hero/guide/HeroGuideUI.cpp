@@ -63,6 +63,9 @@ void HeroGuideUI::onFullyPaidButtonClicked()
     if (!item)
         return;
     const int missing = m_nNeeded - m_nOwned;
+    // A guide opened on enough badges keeps its button, but neither asks for nor sends a purchase of none or fewer.
+    if (missing <= 0)
+        return;
     ShopUI::showBuyGemUI(priceOf(missing, item->quickBuy), localised("h_soilder_cue4"),
                          localised("h_soilder_cue5", missing, textOf(item->nameId)),
                          [this, missing](ShopUI::eBuyResourceResult result) {
