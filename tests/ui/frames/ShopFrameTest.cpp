@@ -11,6 +11,7 @@
 #include "support/FakeJava.h"
 #include "ui/controls/D_Image.h"
 #include "ui/controls/lists/D_ListBox.h"
+#include "ui/frames/FrameControls.h"
 
 #include <cmath>
 
@@ -545,6 +546,19 @@ TEST_F(ShopFrameTest, TheBuildableCountCoversTheBuildingGroupsAndMarksTheirButto
     EXPECT_EQ(shop.GetBuildableNum(), 1);
     EXPECT_FALSE(shop.shown("MainCanvas.MainCanvas_1.NumCanvas"));
     EXPECT_TRUE(shop.shown("MainCanvas.MainCanvas_2.NumCanvas"));
+}
+
+// The economy button has no badge: the count stops with its group, and the army's camp is left out.
+TEST_F(ShopFrameTest, AButtonWithoutItsBadgeEndsTheCount)
+{
+    open();
+    shop.control<D_Canvas>("MainCanvas.MainCanvas_1")->RemoveControl("NumCanvas");
+    shop.control("MainCanvas.MainCanvas_2.NumCanvas")->setVisible(false);
+    frame::setText(shop.control("MainCanvas.MainCanvas_2.NumCanvas.Label"), "untouched");
+    shop.RefreshBuildNum(false);
+    EXPECT_EQ(shop.GetBuildableNum(), 1);
+    EXPECT_FALSE(shop.shown("MainCanvas.MainCanvas_2.NumCanvas"));
+    EXPECT_EQ(shop.text("MainCanvas.MainCanvas_2.NumCanvas.Label"), "untouched");
 }
 
 } // namespace

@@ -880,7 +880,8 @@ void ShopFrame::RefreshBuildNum(bool)
         return;
     m_buildableNum = 0;
     int n = 0;
-    bool marking = IsShow();
+    // A frame left unbound (its configuration could not be read when it was first shown) has no controls to mark.
+    const bool marking = IsShow() && m_pMainCanvas;
     for (const auto& [type, group] : m_groups)
     {
         if (std::find(std::begin(kCountedGroups), std::end(kCountedGroups), type) == std::end(kCountedGroups))
@@ -891,13 +892,11 @@ void ShopFrame::RefreshBuildNum(bool)
         m_buildableNum += count;
         if (!marking)
             continue;
+        // A button without its badge ends the count too: the groups after it are left out of the total.
         D_Control* badge = frame::find(m_pMainCanvas, numbered("MainCanvas_", n) + ".NumCanvas");
         D_Control* label = frame::find(badge, "Label");
         if (!badge || !label)
-        {
-            marking = false;
-            continue;
-        }
+            break;
         badge->setVisible(count > 0);
         if (count > 0)
             frame::setText(label, number(count));
