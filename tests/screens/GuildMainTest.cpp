@@ -352,6 +352,41 @@ TEST_F(GuildMainTest, JoinRequestsFollowTheirPagesOnEveryTab)
     EXPECT_EQ(member("guild_main", "g_auditing_title_number").text(), "Requests to join: 0");
 }
 
+// A further page of requests sets the list back to the offset it had: the width of a list that only grows downwards
+// does not change, so neither part of the offset moves. A first page starts from the top again.
+TEST_F(GuildMainTest, AFurtherPageOfJoinRequestsKeepsTheOffset)
+{
+    joinAs(3);
+    open();
+    screen.onTabelTypeChanged(GuildMainUI::Table_Check);
+    frame();
+    const auto requests = [](int page, int64_t firstId, int count) {
+        MessageWriter message = serverFrame(2210, 24 + 48 * count).i32(4, count).i32(16, page);
+        for (int index = 0; index < count; ++index)
+            message.text(24 + 48 * index, 32, "P").i64(24 + 48 * index + 32, firstId + index);
+        return message;
+    };
+    CUITableView& list = table("m_pLayerCheck");
+    const float rowHeight = screen.cellSizeForTable(&list).height;
+    ASSERT_GT(rowHeight, 0);
+    const int rows = static_cast<int>(list.getViewSize().height / rowHeight) + 6;
+    m_server->deliver(requests(0, 100, rows));
+    ASSERT_EQ(screen.numberOfCellsInTableView(&list), static_cast<unsigned>(rows));
+    // Two rows down from the top.
+    const engine::Point scrolled{0, list.getViewSize().height - rows * rowHeight + 2 * rowHeight};
+    list.setContentOffset(scrolled);
+    frame();
+    ASSERT_FLOAT_EQ(list.getContentOffset().y, scrolled.y);
+
+    m_server->deliver(requests(1, 200, 3));
+    EXPECT_EQ(screen.numberOfCellsInTableView(&list), static_cast<unsigned>(rows + 3));
+    EXPECT_FLOAT_EQ(list.getContentOffset().x, scrolled.x);
+    EXPECT_FLOAT_EQ(list.getContentOffset().y, scrolled.y);
+
+    m_server->deliver(requests(0, 100, rows));
+    EXPECT_FLOAT_EQ(list.getContentOffset().y, list.getViewSize().height - rows * rowHeight);
+}
+
 TEST_F(GuildMainTest, AMemberWhoJoinsIsAskedForAgainAndTheScreenClosesWhenThePlayerLeaves)
 {
     joinAs(3);

@@ -309,8 +309,8 @@ void GuildMainUI::onRespConsortiaAuthUser(const char* frame)
         if (m_pTableAuthUser)
             m_pTableAuthUser->reloadData();
     }
-    else if (page > 0)
-        _reloadKeepOffset(m_pTableAuthUser);
+    else if (page > 0 && m_pTableAuthUser)
+        m_pTableAuthUser->reloadDataKeepingOffset();
 
     if (m_pImgBubble)
         m_pImgBubble->setVisible(!m_mapAuthUser.empty());
