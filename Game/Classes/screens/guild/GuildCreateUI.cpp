@@ -635,6 +635,8 @@ void GuildCreateUI::_measureFlagLists()
     {
         const engine::Size button = _measureFlagButton();
         const CorpsConfig::FlagMap& free = rules->getFlagInfoByCashType(CorpFlagInfo::Free);
+        // Each flag list has as many flags in a row as its own width holds: with the charged list's number, a wider
+        // free list would count fewer rows than its flags fill, and the flags past them could never be chosen.
         m_nFreeFlagsPerRow = perRowIn(m_sizeFreeFlagCell.width, button.width);
         m_nFreeFlagRows = rowsFor(free.size(), m_nFreeFlagsPerRow);
         m_sizeFreeFlagCell.height = button.height;
