@@ -44,10 +44,15 @@ TEST_F(LocalFiles, HalfAnAccountIsNoneAndNoneIsNotSaved)
     EXPECT_EQ(GetMainPlayer()->GetUserId(), -1);
     EXPECT_STREQ(AuthManager::singleton()->GetAccessKey(), "");
 
-    deleteLocalFile("user.tmp");
-    GetMainPlayer()->SetUserId(0);
-    GameLogic::singleton()->Exit();
-    EXPECT_EQ(dataFile("user.tmp"), "");
+    // As a first start leaves the player, and as a refused account does.
+    for (const int64_t none : {int64_t{-1}, int64_t{0}})
+    {
+        SCOPED_TRACE(none);
+        deleteLocalFile("user.tmp");
+        GetMainPlayer()->SetUserId(none);
+        GameLogic::singleton()->Exit();
+        EXPECT_EQ(dataFile("user.tmp"), "");
+    }
 }
 
 TEST_F(LocalFiles, AnAccountNestedFarTooDeepIsNone)

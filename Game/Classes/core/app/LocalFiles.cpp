@@ -71,7 +71,8 @@ std::string printXml(const TiXmlDocument& document)
 void SaveLocalFile()
 {
     const Player* player = GetMainPlayer();
-    if (player->GetUserId() == 0)
+    // The player starts with -1, so a start that ends before its account arrives has no id either: neither is saved.
+    if (player->GetUserId() <= 0)
         return;
 
     const AuthManager* account = AuthManager::singleton();
