@@ -1,4 +1,6 @@
 #include "Engine/base/Director.h"
+#include "Engine/base/Log.h"
+#include "Engine/layout/Layout.h"
 #include "core/audio/AudioManager.h"
 #include "data/settings/UrlConfig.h"
 #include "platform/account/AuthManager.h"
@@ -118,4 +120,26 @@ TEST_F(SettingsTest, AccountRowsStandCentredInTheirCellsAndStayWhileTheScreenClo
     EXPECT_NE(list.cellAtIndex(0), nullptr);
     settle();
     EXPECT_FALSE(isOpen("binding_account"));
+}
+
+TEST_F(SettingsTest, AnAccountLayoutWithoutItsCloseButtonSaysSo)
+{
+    const char* said = "m_pBtnClose is nil value, binded call back function failed";
+    engine::recordLog();
+    GoogleAccountUI* accounts = GoogleAccountUI::singleton();
+    accounts->setAccountInfos("a#b");
+    accounts->showGoogleUI(ACCOUNT_TYPE::Bind);
+    settle();
+    EXPECT_FALSE(engine::logContains(said)) << "the sample layout has its close button";
+    accounts->closeUI(false);
+    settle();
+
+    m_content.write("resource/ui/binding_account.ccbi",
+                    R"(<layout><CUILayer size="100%,100%"><CUILayer name="m_pLayerListView" size="568,340"/>)"
+                    "</CUILayer></layout>");
+    engine::Layout::forgetAll();
+    accounts->showGoogleUI(ACCOUNT_TYPE::Switch);
+    settle();
+    EXPECT_TRUE(isOpen("binding_account")) << "it opens all the same";
+    EXPECT_TRUE(engine::logContains(said));
 }

@@ -8,6 +8,8 @@
 #include "core/Log.h"
 #include "ui/ShaderMgr.h"
 #include "ui/actions/UIFade.h"
+#include "ui/layout/UIMembers.h"
+#include "ui/widgets/CUIButton.h"
 
 using engine::Node;
 
@@ -61,6 +63,14 @@ void saveString(std::string& text, const engine::Label* label)
         text = label->getString();
     else
         LOG_INFO("saveString pLBMFont is NULL");
+}
+
+CUIButton* closeButtonOrSay(const UIMembers& members, std::string_view name)
+{
+    auto* button = members.find<CUIButton>(name);
+    if (!button)
+        LOG_WARNING("m_pBtnClose is nil value, binded call back function failed");
+    return button;
 }
 
 void walkTree(Node* node, const std::function<bool(Node&)>& visit)

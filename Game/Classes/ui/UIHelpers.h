@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine
 {
@@ -10,6 +11,8 @@ class Label;
 class Node;
 class Object;
 } // namespace engine
+class CUIButton;
+class UIMembers;
 
 // A node with this tag keeps its opacity, with all below it, when the tree around it fades.
 inline constexpr int kNoFadeTag = static_cast<int>(0xbaadfade);
@@ -17,6 +20,8 @@ inline constexpr int kNoFadeTag = static_cast<int>(0xbaadfade);
 void safeVisible(engine::Node* node, bool visible);
 // A null label leaves the text as it is.
 void saveString(std::string& text, const engine::Label* label);
+// A dialog's close button by its name; null, and said so on the log, when the layout has no such button.
+CUIButton* closeButtonOrSay(const UIMembers& members, std::string_view name);
 
 // Calls `visit` on the node and its descendants, parents first. Where it answers false, the children are left out.
 void walkTree(engine::Node* node, const std::function<bool(engine::Node&)>& visit);

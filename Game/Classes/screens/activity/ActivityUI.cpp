@@ -12,6 +12,7 @@
 #include "screens/bag/ItemCellUI.h"
 #include "screens/hud/MainUI.h"
 #include "screens/notices/WebNotices.h"
+#include "ui/UIHelpers.h"
 #include "ui/layout/SimpleCCBReader.h"
 #include "ui/widgets/CUIButton.h"
 
@@ -92,10 +93,8 @@ bool ActivityUI::_registerNetworkMsg()
 
 void ActivityUI::bindController(UIMembers& members)
 {
-    if (auto* close = members.find<CUIButton>("m_pCloseButton"))
+    if (auto* close = closeButtonOrSay(members, "m_pCloseButton"))
         members.onTap(close, [this] { closeUI(false); });
-    else
-        LOG_WARNING("m_pBtnClose is nil value, binded call back function failed");
     members.onTap("m_pTabActity", [this] { _clkTab(kTabActivities); });
     members.onTap("m_pTabSign", [this] { _clkTab(kTabSign); });
     members.onTap("m_pTabOperationActivities", [this] { onWebActivityClick(); });

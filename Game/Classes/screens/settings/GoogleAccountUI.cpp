@@ -4,7 +4,9 @@
 #include "platform/account/AuthManager.h"
 #include "screens/login/LoadingUI.h"
 #include "screens/settings/GoogleAccountCellUI.h"
+#include "ui/UIHelpers.h"
 #include "ui/boxes/CMessageBoxMgr.h"
+#include "ui/widgets/CUIButton.h"
 
 namespace
 {
@@ -45,7 +47,7 @@ void GoogleAccountUI::showGoogleUI(ACCOUNT_TYPE type)
 
 void GoogleAccountUI::bindController(UIMembers& members)
 {
-    closeOnTap("m_pBtnClose");
+    members.onTap(closeButtonOrSay(members, "m_pBtnClose"), [this] { onCloseBtnClicked(); });
     members.onTap("m_pBtnBindingAccount", [this] { setBindingAccount(); });
     const bool binds = m_type == ACCOUNT_TYPE::Bind;
     members["m_pTextBindingAccount"].setTextKey(binds ? "s_setting_binding_account" : "s_setting_challenge_account");
