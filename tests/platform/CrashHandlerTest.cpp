@@ -1,14 +1,27 @@
 #include "platform/CrashHandler.h"
 
+#include "Engine/audio/AudioEngine.h"
+#include "Engine/base/Threads.h"
 #include "Engine/io/Files.h"
+#include "Engine/io/HttpClient.h"
 #include "Engine/io/JavaClass.h"
+#include "net/CurlClient.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <set>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -52,5 +65,132 @@ TEST(CrashHandler, DiesOfTheSignalAlsoWhenJavaCannotAnswer)
 {
     const ScratchFolder folder;
     EXPECT_EXIT(crashHoldingWhatJavaNeeds(folder.path()), testing::KilledBySignal(SIGABRT), "Crashed with SIGABRT");
+}
+
+volatile bool deeper = true;
+
+// Never returns: each call takes a kilobyte more of the stack.
+[[gnu::noinline]] int overflowTheStack(int depth)
+{
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    return deeper ? overflowTheStack(depth + 1) + frame[0] : 0;
+}
+
+void overflow()
+{
+    overflowTheStack(0);
+}
+
+// What the Java side does when asked to send the log, after it says that it was asked.
+std::function<void()> javaDoes = [] {};
+
+// In the child: the handler, then the crash; the main thread then waits for the end.
+void crashWith(const std::string& dumpFolder, const std::function<void()>& crash)
+{
+    engine::JavaClass::setServices([](const engine::JavaCall& call) {
+        std::fprintf(stderr, "%s.%s\n", call.classPath.c_str(), call.method.c_str());
+        javaDoes();
+        return engine::JavaResult();
+    });
+    CrashHandler::setDumpFolder(dumpFolder);
+    CrashHandler::install();
+    crash();
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+    std::_Exit(0);
+}
+
+TEST(CrashHandler, ACrashOnAnyThreadOfTheGameIsReportedAndEndsTheProcessByItsSignal)
+{
+    struct Case
+    {
+        const char* where;
+        int signal;
+        std::function<void()> crash;
+        std::function<void()> java = [] {};
+    };
+    const Case cases[] = {
+        {"an overflow of the main thread's stack", SIGSEGV, overflow},
+        {"a thread that the game starts", SIGBUS, [] { engine::startThread([] { std::raise(SIGBUS); }); }},
+        {"an overflow of such a thread's stack", SIGSEGV, [] { engine::startThread(overflow); }},
+        {"an overflow of the stack of a thread that runs a task", SIGSEGV,
+         [] { static std::future<void> task = engine::startAsync(overflow); }},
+        {"the Java call, which crashes as well", SIGFPE, [] { std::raise(SIGFPE); }, [] { std::raise(SIGSEGV); }},
+        {"the Java call, which overflows its stack", SIGILL, [] { std::raise(SIGILL); }, overflow},
+    };
+    for (const Case& crash : cases)
+    {
+        SCOPED_TRACE(crash.where);
+        const ScratchFolder folder;
+        javaDoes = crash.java;
+        const std::string heading = std::string("Crashed with SIG") + sigabbrev_np(crash.signal);
+        EXPECT_EXIT(crashWith(folder.path(), crash.crash), testing::KilledBySignal(crash.signal),
+                    heading + "\n(.|\n)*com/Tool.autoSendLog");
+
+        const std::filesystem::directory_iterator report(folder.path());
+        ASSERT_NE(report, std::filesystem::directory_iterator());
+        EXPECT_THAT(engine::Files::read(report->path()).value_or(""), testing::StartsWith(heading + "\n"));
+    }
+}
+
+std::atomic<int> probed = 0;
+std::atomic<bool> probedOnItsStack = false;
+
+void onProbe(int)
+{
+    stack_t stack = {};
+    probedOnItsStack = sigaltstack(nullptr, &stack) == 0 && (stack.ss_flags & SS_ONSTACK) != 0;
+    ++probed;
+}
+
+std::set<pid_t> threads()
+{
+    std::set<pid_t> found;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        found.insert(std::stoi(task.path().filename()));
+    return found;
+}
+
+// Whether the thread runs a handler on a stack of its own. A thread that has just started may not have it yet.
+bool hasAStackForHandlers(pid_t thread)
+{
+    for (int attempt = 0; attempt < 200; ++attempt)
+    {
+        const int before = probed;
+        syscall(SYS_tgkill, getpid(), thread, SIGUSR2);
+        while (probed == before)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (probedOnItsStack)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// In the child: exits with the number of the game's threads that have no stack for the crash handler.
+void countThreadsWithoutAStackForTheHandler()
+{
+    engine::JavaClass::setServices([](const engine::JavaCall&) { return engine::JavaResult(); });
+    CrashHandler::install();
+    // Each starts its worker at its first request, which needs no transfer here.
+    engine::HttpClient::shared().send({.url = ""});
+    CurlClient::getInstance()->send({.type = CurlRequest::Type::None});
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
+    engine::AudioEngine::shared().playEffect("no such sound");
+
+    struct sigaction probe = {};
+    probe.sa_handler = &onProbe;
+    probe.sa_flags = SA_ONSTACK;
+    sigaction(SIGUSR2, &probe, nullptr);
+    const std::set<pid_t> all = threads();
+    const auto without = std::ranges::count_if(all, [](pid_t thread) { return !hasAStackForHandlers(thread); });
+    std::fprintf(stderr, "%zu threads, %td without a stack\n", all.size(), without);
+    std::_Exit(static_cast<int>(without));
+}
+
+// The main thread, the two HTTP workers, the one that tells Java and the mixer's.
+TEST(CrashHandler, EveryThreadOfTheGameHasAStackForTheHandler)
+{
+    EXPECT_EXIT(countThreadsWithoutAStackForTheHandler(), testing::ExitedWithCode(0), "5 threads, 0 without");
 }
 } // namespace

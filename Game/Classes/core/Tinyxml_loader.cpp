@@ -1,6 +1,7 @@
 #include "core/Tinyxml_loader.h"
 
 #include "Engine/base/MissingContent.h"
+#include "Engine/base/Threads.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/XmlText.h"
 #include "core/ChaSingleton.h"
@@ -11,7 +12,6 @@
 #include <map>
 #include <mutex>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 namespace Tinyxml_loader
@@ -67,7 +67,7 @@ private:
         const auto load = [this, fullPath, id] { finish(id, parseFile(fullPath)); };
         try
         {
-            std::thread(load).detach();
+            engine::startThread(load);
         }
         catch (const std::system_error&)
         {

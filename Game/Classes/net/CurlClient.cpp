@@ -1,6 +1,7 @@
 #include "net/CurlClient.h"
 
 #include "Engine/base/Scheduler.h"
+#include "Engine/base/Threads.h"
 #include "Engine/io/PendingTransfer.h"
 #include "data/settings/UrlConfig.h"
 
@@ -11,7 +12,6 @@
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 struct CurlClient::Timeouts
 {
@@ -118,7 +118,7 @@ public:
     {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         auto worker = std::make_shared<Worker>();
-        std::thread([worker] { worker->run(); }).detach();
+        engine::startThread([worker] { worker->run(); });
         return worker;
     }
 

@@ -1,9 +1,11 @@
 #include "platform/CrashHandler.h"
 
 #include "Engine/base/Clock.h"
+#include "Engine/base/Threads.h"
 #include "Engine/io/JavaClass.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <execinfo.h>
@@ -12,6 +14,7 @@
 #include <pthread.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
 
@@ -26,6 +29,8 @@ struct FatalSignal
 
 constexpr int kMostFrames = 64;
 constexpr int kMillisecondsToSendLog = 5000;
+// How long a thread that crashed while another reported waits, once the report is done, for the end that it brings.
+constexpr int kMillisecondsToEnd = 1000;
 
 std::array<FatalSignal, 5> fatalSignals = {{{SIGSEGV, "Crashed with SIGSEGV\n"},
                                             {SIGBUS, "Crashed with SIGBUS\n"},
@@ -36,9 +41,6 @@ std::array<FatalSignal, 5> fatalSignals = {{{SIGSEGV, "Crashed with SIGSEGV\n"},
 // Both are made beforehand, since the heap may be what broke.
 std::string dumpFolder = "/mnt/sdcard/external-sd";
 std::string reportPath;
-
-// The handler runs on a stack of its own, so that it can report an overflow of the usual one.
-std::array<char, 128 * 1024> handlerStack;
 
 // A call into Java takes memory and locks, which the crashed thread may hold, so no handler makes it: a thread made at
 // installing does, when the handler writes a byte to it, and writes one back when the call returns. The handler waits
@@ -51,10 +53,25 @@ struct JavaMessenger
     int answerWrite = -1;
     // A forked child shares the pipes but not the thread.
     pid_t process = 0;
+    std::atomic<pid_t> thread = 0;
 } messenger;
+
+// The thread that reports the crash, and its signal. The process is to end by that signal, so a fatal signal on any
+// other thread meanwhile, the Java call's among them, waits for that end instead of bringing its own.
+std::atomic<pid_t> reportingThread = 0;
+std::atomic<int> reportedSignal = 0;
+std::atomic<bool> reported = false;
+
+pid_t currentThread()
+{
+    return static_cast<pid_t>(syscall(SYS_gettid));
+}
 
 void* tellJava(void*)
 {
+    messenger.thread = currentThread();
+    // The Java call may overflow the stack, and is reported as a crash like any other.
+    engine::giveThreadASignalStack();
     for (;;)
     {
         char signal = 0;
@@ -82,7 +99,11 @@ void startMessenger()
             close(end);
         return;
     }
-    messenger = {ask[0], ask[1], answer[0], answer[1], getpid()};
+    messenger.askRead = ask[0];
+    messenger.askWrite = ask[1];
+    messenger.answerRead = answer[0];
+    messenger.answerWrite = answer[1];
+    messenger.process = getpid();
     pthread_t thread = {};
     if (pthread_create(&thread, nullptr, &tellJava, nullptr) != 0)
     {
@@ -96,7 +117,9 @@ void startMessenger()
 void askJavaToSendLog(int number)
 {
     const char signal = static_cast<char>(number);
-    if (messenger.process != getpid() || write(messenger.askWrite, &signal, 1) != 1)
+    // The messenger cannot answer for its own crash.
+    if (messenger.process != getpid() || messenger.thread == currentThread() ||
+        write(messenger.askWrite, &signal, 1) != 1)
         return;
     pollfd answer = {.fd = messenger.answerRead, .events = POLLIN, .revents = 0};
     poll(&answer, 1, kMillisecondsToSendLog);
@@ -119,16 +142,56 @@ void report(std::string_view heading)
     close(file);
 }
 
-void onFatalSignal(int number)
+void restoreEarlierActions()
 {
     for (const FatalSignal& fatal : fatalSignals)
-    {
         sigaction(fatal.number, &fatal.earlierAction, nullptr);
+}
+
+// A second fatal signal while the report is being made.
+void onSignalDuringReport(pid_t reporter, pid_t self)
+{
+    if (reporter == self)
+    {
+        // The report itself crashed: what is written of it stays, and the first signal ends the process now.
+        const int first = reportedSignal;
+        restoreEarlierActions();
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, first);
+        pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        raise(first);
+        return;
+    }
+    if (self == messenger.thread)
+    {
+        // Java will not answer: the reporting thread need not wait for it.
+        const char signal = 0;
+        const ssize_t written = write(messenger.answerWrite, &signal, 1);
+        static_cast<void>(written);
+    }
+    while (!reported)
+        poll(nullptr, 0, 1);
+    // The first signal should have ended the process by now. If its earlier action let it live, this thread goes on
+    // with the earlier action of its own signal.
+    poll(nullptr, 0, kMillisecondsToEnd);
+}
+
+void onFatalSignal(int number)
+{
+    const pid_t self = currentThread();
+    pid_t reporter = 0;
+    if (!reportingThread.compare_exchange_strong(reporter, self))
+        return onSignalDuringReport(reporter, self);
+    reportedSignal = number;
+
+    for (const FatalSignal& fatal : fatalSignals)
         if (fatal.number == number)
             report(fatal.heading);
-    }
-
     askJavaToSendLog(number);
+
+    restoreEarlierActions();
+    reported = true;
     raise(number);
 }
 } // namespace
@@ -152,8 +215,9 @@ void CrashHandler::install()
     backtrace(&frame, 1);
     startMessenger();
 
-    const stack_t stack = {.ss_sp = handlerStack.data(), .ss_flags = 0, .ss_size = handlerStack.size()};
-    sigaltstack(&stack, nullptr);
+    // The handler runs on a stack of its own, so that it can report an overflow of the usual one. The threads that
+    // the game starts each have one too.
+    engine::giveThreadASignalStack();
 
     struct sigaction action = {};
     action.sa_handler = &onFatalSignal;

@@ -1,6 +1,7 @@
 #include "Engine/audio/AudioEngine.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/base/Threads.h"
 #include "Engine/io/Files.h"
 
 #include <SDL.h>
@@ -49,6 +50,8 @@ public:
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0)
             return nullptr;
         Mix_AllocateChannels(kChannelCount);
+        // The mixer's thread decodes the sounds, and gets a stack for signal handlers as the game's own threads do.
+        Mix_SetPostMix([](void*, Uint8*, int) { giveThreadASignalStack(); }, nullptr);
         return std::make_unique<Device>();
     }
 

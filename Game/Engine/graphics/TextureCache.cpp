@@ -1,5 +1,6 @@
 #include "Engine/graphics/TextureCache.h"
 
+#include "Engine/base/Threads.h"
 #include "Engine/graphics/PngReader.h"
 #include "Engine/io/Files.h"
 
@@ -90,8 +91,7 @@ void TextureCache::prefetch(const std::string& path)
     if (_fetchableSize(path, fullPath) < kSmallestFetched)
         return;
     // Without a thread to spare, the reading waits for addImage.
-    fetches().emplace(fullPath, std::async(std::launch::async | std::launch::deferred,
-                                           [fullPath] { return readFullPath(fullPath); }));
+    fetches().emplace(fullPath, startAsync([fullPath] { return readFullPath(fullPath); }));
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& paths)
@@ -106,13 +106,13 @@ void TextureCache::prefetch(const std::vector<std::string>& paths)
     if (fullPaths.empty())
         return;
     using Pictures = std::vector<std::optional<Image>>;
-    const std::shared_future<std::shared_ptr<Pictures>> pictures =
-        std::async(std::launch::async | std::launch::deferred, [fullPaths] {
-            auto read = std::make_shared<Pictures>();
-            for (const std::string& fullPath : fullPaths)
-                read->push_back(readFullPath(fullPath));
-            return read;
-        }).share();
+    const auto readAll = [fullPaths] {
+        auto read = std::make_shared<Pictures>();
+        for (const std::string& fullPath : fullPaths)
+            read->push_back(readFullPath(fullPath));
+        return read;
+    };
+    const std::shared_future<std::shared_ptr<Pictures>> pictures = startAsync(readAll).share();
     // Each picture is taken once, by the addImage that waits for it.
     for (std::size_t index = 0; index < fullPaths.size(); ++index)
         fetches().emplace(fullPaths[index], std::async(std::launch::deferred, [pictures, index] {

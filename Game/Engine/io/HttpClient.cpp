@@ -1,6 +1,7 @@
 #include "Engine/io/HttpClient.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/base/Threads.h"
 #include "Engine/io/PendingTransfer.h"
 
 #include <curl/curl.h>
@@ -8,7 +9,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 namespace engine
@@ -70,7 +70,7 @@ public:
     Worker()
     {
         curl_global_init(CURL_GLOBAL_DEFAULT);
-        std::thread([this] { run(); }).detach();
+        startThread([this] { run(); });
     }
 
     void add(std::unique_ptr<Exchange> exchange)
