@@ -88,6 +88,10 @@ std::function<void()> javaDoes = [] {};
 // In the child: the handler, then the crash; the main thread then waits for the end.
 void crashWith(const std::string& dumpFolder, const std::function<void()>& crash)
 {
+    // The handler hands the signal on to what was there before it; a sanitizer's handler would end the process its
+    // own way.
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        std::signal(signal, SIG_DFL);
     engine::JavaClass::setServices([](const engine::JavaCall& call) {
         std::fprintf(stderr, "%s.%s\n", call.classPath.c_str(), call.method.c_str());
         javaDoes();
