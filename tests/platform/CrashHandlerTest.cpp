@@ -82,6 +82,24 @@ void overflow()
     overflowTheStack(0);
 }
 
+std::set<pid_t> threads()
+{
+    std::set<pid_t> found;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        found.insert(std::stoi(task.path().filename()));
+    return found;
+}
+
+// As a fault of the transfer would: the signal goes to the HTTP worker, which its first request starts.
+void crashTheHttpWorker()
+{
+    const std::set<pid_t> before = threads();
+    engine::HttpClient::shared().send({.url = ""});
+    for (const pid_t thread : threads())
+        if (!before.contains(thread))
+            syscall(SYS_tgkill, getpid(), thread, SIGBUS);
+}
+
 // What the Java side does when asked to send the log, after it says that it was asked.
 std::function<void()> javaDoes = [] {};
 
@@ -115,8 +133,9 @@ TEST(CrashHandler, ACrashOnAnyThreadOfTheGameIsReportedAndEndsTheProcessByItsSig
     };
     const Case cases[] = {
         {"an overflow of the main thread's stack", SIGSEGV, overflow},
-        {"a thread that the game starts", SIGBUS, [] { engine::startThread([] { std::raise(SIGBUS); }); }},
-        {"an overflow of such a thread's stack", SIGSEGV, [] { engine::startThread(overflow); }},
+        {"a thread that the game starts", SIGFPE, [] { engine::startThread([] { std::raise(SIGFPE); }); }},
+        {"the HTTP worker", SIGBUS, crashTheHttpWorker},
+        {"an overflow of the stack of a thread that the game starts", SIGSEGV, [] { engine::startThread(overflow); }},
         {"an overflow of the stack of a thread that runs a task", SIGSEGV,
          [] { static std::future<void> task = engine::startAsync(overflow); }},
         {"the Java call, which crashes as well", SIGFPE, [] { std::raise(SIGFPE); }, [] { std::raise(SIGSEGV); }},
@@ -145,14 +164,6 @@ void onProbe(int)
     stack_t stack = {};
     probedOnItsStack = sigaltstack(nullptr, &stack) == 0 && (stack.ss_flags & SS_ONSTACK) != 0;
     ++probed;
-}
-
-std::set<pid_t> threads()
-{
-    std::set<pid_t> found;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-        found.insert(std::stoi(task.path().filename()));
-    return found;
 }
 
 // Whether the thread runs a handler on a stack of its own. A thread that has just started may not have it yet.
