@@ -30,8 +30,8 @@ public:
     // Runs every frame, for what happens by itself as engine::Clock moves on.
     virtual void update() {}
     // Lists the members that the account keeps from run to run (see base/Archive.h). It runs after loadScenario(), to
-    // read what was saved, and after every change, to save it; state that lasts one connection or one fight is left
-    // out.
+    // read what was saved, and after every request or order, to see whether it changed and to save it; state that lasts
+    // one connection or one fight is left out.
     virtual void keep(Archive&) {}
 
 protected:

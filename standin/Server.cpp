@@ -8,7 +8,6 @@
 #include "standin/base/SavedAccount.h"
 
 #include <json/reader.h>
-#include <json/writer.h>
 
 #include <chrono>
 #include <thread>
@@ -42,17 +41,6 @@ constexpr std::chrono::microseconds kSettlePause{100};
 constexpr int kMaxSocketPauses = 20'000;
 // The name of the saved part that holds the account's own fields; features have names with no capitals.
 constexpr const char* kAccountPart = "Account";
-
-template <class Part>
-std::string textOf(Part& part)
-{
-    Json::Value state;
-    Archive archive = Archive::writing(state);
-    keep(archive, part);
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, state);
-}
 
 template <class Part>
 bool restore(Part& part, const std::string& text, std::string& reason)
@@ -292,9 +280,13 @@ std::optional<std::string> Server::restoreSaved()
 
 std::map<std::string, std::string> Server::stateNow()
 {
-    std::map<std::string, std::string> parts{{kAccountPart, textOf(m_account)}};
+    const auto sizeSaved = [this](const std::string& name) {
+        const auto saved = m_saved->parts().find(name);
+        return saved != m_saved->parts().end() ? saved->second.size() : 0;
+    };
+    std::map<std::string, std::string> parts{{kAccountPart, Archive::textOf(m_account, sizeSaved(kAccountPart))}};
     for (const auto& feature : m_features)
-        parts.emplace(feature->m_name, textOf(*feature));
+        parts.emplace(feature->m_name, Archive::textOf(*feature, sizeSaved(feature->m_name)));
     return parts;
 }
 

@@ -126,7 +126,7 @@ private:
     void loadScenarioOnce();
     // Why the saved account does not fit, or nothing when it was read whole.
     std::optional<std::string> restoreSaved();
-    // Each part of the state, as JSON text: the account's fields, then each feature's, by name.
+    // Each part of the state, as JSON text: the account's fields, then each feature's, by name. Only with a file.
     std::map<std::string, std::string> stateNow();
     // Saves what changed since the last save, in one transaction.
     void keepChanges();

@@ -3,17 +3,22 @@
 //     void keep(Archive& archive) override { archive("buildings", m_buildings)("lastIndex", m_lastIndex); }
 // A struct takes part through a free function `void keep(Archive&, Building&)` beside it. Reading never throws: a
 // field that is absent keeps its value, and one of the wrong shape leaves it too and marks the whole reading failed.
+// The text of a whole state is written straight from its fields, as cheaply as they can be listed: the stand-in makes
+// it after every request to see what changed, however large the account has grown.
 #pragma once
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <concepts>
 #include <deque>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +43,18 @@ public:
         return Archive(nullptr, &source, &isIntact, reason);
     }
 
+    // The JSON text of a value, with the fields of each object in the order that keep() lists them. It reads back as
+    // the JSON of writing() does, and it keeps the bytes of a text as they are, whether whole UTF-8 or not.
+    // A text of about the expected size is made without growing it again and again.
+    template <class T>
+    static std::string textOf(const T& value, size_t expectedSize = 0)
+    {
+        std::string text;
+        text.reserve(expectedSize + expectedSize / 8);
+        write(text, value);
+        return text;
+    }
+
     bool isReading() const { return m_source != nullptr; }
     // While reading: fails it for a value of the right shape that the game cannot use, such as a level that its
     // table lacks. The first reason is kept.
@@ -51,7 +68,13 @@ public:
     template <class T>
     Archive& operator()(const char* name, T& value)
     {
-        if (m_target)
+        if (m_text)
+        {
+            // Names are the code's own, and need no escapes.
+            m_text->append(std::exchange(m_isFirstField, false) ? "{\"" : ",\"").append(name).append("\":");
+            write(*m_text, value);
+        }
+        else if (m_target)
             (*m_target)[name] = out(value);
         else if (m_source->isObject() && m_source->isMember(name))
             *m_isIntact = in((*m_source)[name], value) && *m_isIntact;
@@ -226,9 +249,89 @@ private:
         return true;
     }
 
+    // The text of each kind of value, as out() gives its JSON.
+    static void write(std::string& text, bool value) { text += value ? "true" : "false"; }
+    template <class T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    static void write(std::string& text, T value)
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<Json::Int64>(value)).ptr;
+        text.append(digits, end);
+    }
+    static void write(std::string& text, std::string_view value)
+    {
+        constexpr char kHex[] = "0123456789abcdef";
+        const auto isPlain = [](char character) {
+            return static_cast<unsigned char>(character) >= 0x20 && character != '"' && character != '\\';
+        };
+        text.push_back('"');
+        for (auto plainEnd = value.begin(); plainEnd != value.end();)
+        {
+            const auto start = plainEnd;
+            plainEnd = std::find_if_not(start, value.end(), isPlain);
+            text.append(start, plainEnd);
+            if (plainEnd == value.end())
+                break;
+            const auto byte = static_cast<unsigned char>(*plainEnd++);
+            if (byte >= 0x20)
+                text.append({'\\', static_cast<char>(byte)});
+            else
+                text.append({'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xf]});
+        }
+        text.push_back('"');
+    }
+    static void write(std::string& text, const std::string& value) { write(text, std::string_view(value)); }
+    template <Keepable T>
+    static void write(std::string& text, const T& value)
+    {
+        Archive fields(nullptr, nullptr, nullptr);
+        fields.m_text = &text;
+        keep(fields, const_cast<T&>(value)); // Writing reads it only.
+        text += fields.m_isFirstField ? "{}" : "}";
+    }
+    template <class T>
+    static void write(std::string& text, const std::optional<T>& value)
+    {
+        if (value)
+            write(text, *value);
+        else
+            text += "null";
+    }
+    template <class A, class B>
+    static void write(std::string& text, const std::pair<A, B>& value)
+    {
+        text.push_back('[');
+        write(text, value.first);
+        text.push_back(',');
+        write(text, value.second);
+        text.push_back(']');
+    }
+    // Lists, sets, maps (as lists of pairs) and arrays.
+    template <class Range>
+    requires requires(const Range& range)
+    {
+        range.begin();
+        range.end();
+    }
+    static void write(std::string& text, const Range& range)
+    {
+        text.push_back('[');
+        bool isFirst = true;
+        for (const auto& element : range)
+        {
+            if (!std::exchange(isFirst, false))
+                text.push_back(',');
+            write(text, element);
+        }
+        text.push_back(']');
+    }
+
     Json::Value* m_target;
     const Json::Value* m_source;
     bool* m_isIntact;
     std::string* m_reason;
+    std::string* m_text = nullptr;
+    bool m_isFirstField = true;
 };
 } // namespace standin

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <json/reader.h>
 #include <json/writer.h>
@@ -95,6 +96,25 @@ TEST(ArchiveTest, ReadsBackWhatItWrote)
     Hoard copy;
     EXPECT_TRUE(read(standin::written(kHoard), copy));
     EXPECT_EQ(copy, kHoard);
+}
+
+// The text made straight from the fields reads back as the JSON that the reader knows, escapes and cut characters
+// included.
+TEST(ArchiveTest, ItsTextIsTheJsonOfTheFields)
+{
+    Hoard hoard = kHoard;
+    hoard.name = std::string("a \"quoted\" \\ back\\slash,\n\t\x01\x1f\x7f ☀ and a cut \xe2\x98");
+    Json::Value parsed;
+    const std::string text = Archive::textOf(hoard);
+    std::istringstream stream(text);
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), stream, &parsed, nullptr)) << text;
+    EXPECT_EQ(parsed, standin::written(hoard));
+    Hoard copy;
+    EXPECT_TRUE(read(parsed, copy));
+    EXPECT_EQ(copy, hoard);
+
+    EXPECT_EQ(Archive::textOf(standin::Stone{.weight = -4}), R"({"weight":-4,"foundAt":null})");
+    EXPECT_EQ(Archive::textOf(std::vector<standin::Stone>{}), "[]");
 }
 
 TEST(ArchiveTest, AnAbsentFieldKeepsItsValue)
@@ -246,6 +266,55 @@ TEST_F(KeptAccountTest, APartNestedFarTooDeepIsSetAsideByName)
         EXPECT_TRUE(engine::logContains("its part \"bag\" does not fit"));
         EXPECT_EQ(bagCount(*standIn, 1), 24);
     });
+}
+
+Json::Value parsed(const std::string& text)
+{
+    Json::Value json;
+    std::istringstream stream(text);
+    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), stream, &json, nullptr));
+    return json;
+}
+
+// A guild that 100,000 players have asked to join, as a long-lived account may have: a request that leaves the large
+// part alone is saved as quickly as in a small account, and what changed, there or elsewhere, outlives the stand-in.
+TEST_F(KeptAccountTest, ALargePartSlowsNoRequestThatLeavesItAlone)
+{
+    constexpr int kApplicants = 100'000;
+    constexpr int kRequests = 20;
+    ASSERT_EQ(start()->order({"item", "1", "99"}), "");
+    Json::ArrayIndex applicantsBefore = 0;
+    {
+        auto saved = SavedAccount::open(savePath());
+        Json::Value guild = parsed(saved->parts().at("guild-members"));
+        Json::Value& applicants = guild["applicants"];
+        applicantsBefore = applicants.size();
+        for (int index = 0; index < kApplicants; ++index)
+        {
+            Json::Value applicant;
+            applicant["userId"] = 300'000 + index;
+            applicant["name"] = "Applicant " + std::to_string(index);
+            applicant["battlePower"] = 1000 + index;
+            applicants.append(applicant);
+        }
+        ASSERT_TRUE(saved->write({{"guild-members", Json::writeString(Json::StreamWriterBuilder(), guild)}}));
+    }
+
+    auto standIn = start();
+    const auto begin = std::chrono::steady_clock::now();
+    for (int count = 1; count <= kRequests; ++count)
+        ASSERT_EQ(standIn->order({"item", "1", std::to_string(count)}), "");
+    // Some 10 ms each in an optimised build; 240 when the whole account was turned into JSON after each.
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+    ASSERT_EQ(standIn->order({"guild-apply", "200013"}), "");
+    standIn.reset();
+
+    standIn = start();
+    EXPECT_EQ(bagCount(*standIn, 1), kRequests);
+    const Json::Value guild = parsed(SavedAccount::open(savePath())->parts().at("guild-members"));
+    ASSERT_EQ(guild["applicants"].size(), applicantsBefore + kApplicants + 1);
+    EXPECT_EQ(guild["applicants"][applicantsBefore + kApplicants - 1]["name"], "Applicant 99999");
+    EXPECT_EQ(guild["applicants"][applicantsBefore + kApplicants]["userId"], 200013);
 }
 
 // As when the game is started with a content folder whose building table stops short of a saved building's level.
