@@ -15,7 +15,8 @@ public:
     void loadScenario(Scenario scenario) override;
     void keep(Archive& archive) override;
 
-    // Counts gems that were paid for, which may have come with a monthly card, and tells the client.
+    // Counts the gems that a payment brought, bonus and all, which may have come with a monthly card, and tells the
+    // client.
     void recordPayment(int gems, bool startsMonthCard);
 
 private:

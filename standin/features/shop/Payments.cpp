@@ -110,8 +110,9 @@ private:
         const auto product = std::ranges::find(products(), productId, &Product::id);
         if (product == products().end() || accountId != std::to_string(account().userId))
             return false;
+        // The ladder counts the gems that the package gives, its bonus among them.
         server().earn(Balance::Gems, product->gems + product->bonus);
-        server().feature<Gifts>()->recordPayment(product->gems, product->isMonthCard);
+        server().feature<Gifts>()->recordPayment(product->gems + product->bonus, product->isMonthCard);
         server().feature<Quests>()->advance(quest_type::kGemPurchases);
         return true;
     }
