@@ -186,6 +186,20 @@ void Server::send(TcpPort& port, const MessageWriter& message)
     }
 }
 
+void Server::tell(const std::string& textKey, const std::vector<std::string>& parameters)
+{
+    // The display kind, the text key and the parameters, separated by commas.
+    constexpr uint8_t kTip = 2;
+    constexpr size_t kKeyAt = 5;
+    constexpr size_t kKeySize = 64;
+    constexpr size_t kParametersAt = 69;
+    std::string joined;
+    for (size_t index = 0; index < parameters.size(); ++index)
+        joined += (index == 0 ? "" : ",") + parameters[index];
+    MessageWriter tip(MsgId::ServerMessage, kParametersAt + joined.size() + 1);
+    push(tip.u8(4, kTip).text(kKeyAt, kKeySize, textKey).bytes(kParametersAt, joined));
+}
+
 std::vector<MessageWriter> Server::capture(const std::function<void()>& pushAll)
 {
     std::vector<MessageWriter> frames;

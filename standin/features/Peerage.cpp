@@ -41,9 +41,12 @@ private:
         return held && held->id > m_claimedRank;
     }
 
+    // What a claim paid is told in a tip.
     void claim()
     {
-        if (const PeeragesData* held = rank(); held && held->id > m_claimedRank)
+        const PeeragesData* held = rank();
+        const bool isPaid = held && held->id > m_claimedRank;
+        if (isPaid)
         {
             m_claimedRank = held->id;
             server().earn(Balance::Gems, held->gemstone);
@@ -52,6 +55,8 @@ private:
         }
         m_shownClaimable = isClaimable();
         server().push(MessageWriter(MsgId::PeerageRewardResult, 8).i32(4, *m_shownClaimable));
+        if (isPaid)
+            server().tell("merit_reward_claimed", {std::to_string(held->gemstone), std::to_string(held->honor)});
     }
 
     void pushFlag()

@@ -19,12 +19,6 @@ constexpr size_t kTeamSize = 5;
 constexpr int kRaidTeam = 1;
 constexpr int kArenaTeam = 2;
 
-// The server's message shown as a tip: its display kind, the text key and the parameters.
-constexpr uint8_t kTip = 2;
-constexpr size_t kKeyAt = 5;
-constexpr size_t kKeySize = 64;
-constexpr size_t kParametersAt = 69;
-
 // As the extortion's screens tell a rest: "1h05m00s", "47m59s".
 std::string restText(int seconds)
 {
@@ -128,9 +122,7 @@ void Squads::addMember(const MessageReader& request)
     if (isOwned && extort && extort->isAway(heroId))
     {
         pushTeam(team);
-        const std::string rest = restText(extort->secondsLeft(heroId));
-        MessageWriter tip(MsgId::ServerMessage, kParametersAt + rest.size() + 1);
-        server().push(tip.u8(4, kTip).text(kKeyAt, kKeySize, "o_lineup_hero_away").bytes(kParametersAt, rest));
+        server().tell("o_lineup_hero_away", {restText(extort->secondsLeft(heroId))});
         return;
     }
     if (isOwned && heroes.size() < kTeamSize && std::ranges::count(heroes, heroId) == 0)

@@ -38,17 +38,21 @@ public:
     void keep(Archive& archive) override { archive("friends", m_friends); }
 
 private:
+    // A friend added is named in a tip, as the list alone would change without a word.
     void change(const MessageReader& request)
     {
         const int64_t userId = request.i64(16);
-        if (request.i32(8) == kAdd && userId != account().userId &&
-            std::ranges::find(m_friends, userId) == m_friends.end())
+        const bool isAdded = request.i32(8) == kAdd && userId != account().userId &&
+                             std::ranges::find(m_friends, userId) == m_friends.end();
+        if (isAdded)
             m_friends.push_back(userId);
         else if (request.i32(8) == kRemove)
             std::erase(m_friends, userId);
         else
             return;
         pushList();
+        if (isAdded)
+            server().tell("chat_friend_added", {personOf(userId).name});
     }
 
     // The first frame says that the list starts anew.
