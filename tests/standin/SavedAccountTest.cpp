@@ -317,6 +317,38 @@ TEST_F(KeptAccountTest, ALargePartSlowsNoRequestThatLeavesItAlone)
     EXPECT_EQ(guild["applicants"][applicantsBefore + kApplicants]["userId"], 200013);
 }
 
+// The world chat keeps its last fifty lines; an account saved with far more keeps the newest fifty from its first
+// start.
+TEST_F(KeptAccountTest, AWorldChatSavedWithFarMoreLinesKeepsItsNewest)
+{
+    constexpr int kLines = 100'000;
+    constexpr Json::ArrayIndex kHistory = 50;
+    ASSERT_EQ(start()->order({"item", "1", "99"}), "");
+    {
+        auto saved = SavedAccount::open(savePath());
+        Json::Value chat = parsed(saved->parts().at("chat"));
+        Json::Value& world = chat["world"];
+        world = Json::Value(Json::arrayValue);
+        for (int index = 0; index < kLines; ++index)
+        {
+            Json::Value line;
+            line["speakerId"] = 200'011;
+            line["speakerName"] = "Idony";
+            line["speakerPower"] = 9000;
+            line["text"] = "Line " + std::to_string(index);
+            world.append(line);
+        }
+        ASSERT_TRUE(saved->write({{"chat", Json::writeString(Json::StreamWriterBuilder(), chat)}}));
+    }
+
+    ASSERT_EQ(start()->order({"item", "1", "7"}), "");
+    const Json::Value world = parsed(SavedAccount::open(savePath())->parts().at("chat"))["world"];
+    ASSERT_EQ(world.size(), kHistory);
+    EXPECT_EQ(world[0]["text"], "Line " + std::to_string(kLines - kHistory));
+    EXPECT_EQ(world[kHistory - 1]["text"], "Line " + std::to_string(kLines - 1));
+    EXPECT_EQ(bagCount(*start(), 1), 7);
+}
+
 // As when the game is started with a content folder whose building table stops short of a saved building's level.
 TEST_F(KeptAccountTest, ABuildingThatTheTableLacksSetsTheAccountAsideByName)
 {

@@ -97,7 +97,13 @@ public:
         server().onOrder("chat", "world|private|guild PLAYER TEXT", std::bind_front(&Chat::order, this));
     }
 
-    void keep(Archive& archive) override { archive("speeches", m_speeches)("pauses", m_pauses)("world", m_world); }
+    // A saved account with more lines than the history holds, as another version may have kept, keeps the newest.
+    void keep(Archive& archive) override
+    {
+        archive("speeches", m_speeches)("pauses", m_pauses)("world", m_world);
+        if (archive.isReading() && m_world.size() > kHistory)
+            m_world.erase(m_world.begin(), m_world.end() - kHistory);
+    }
 
     void update() override
     {
