@@ -75,7 +75,8 @@ public:
     // The same from the login server.
     void answerLogin(const MessageWriter& message) { send(m_loginPort, message); }
     // Shows the player a text of the client's own table as a tip (message 1160), its "{1}", "{2}"... filled with the
-    // parameters in turn, as a server tells of what a request did.
+    // parameters in turn (which the frame separates by commas, so none may hold one), as a server tells of what a
+    // request did.
     void tell(const std::string& textKey, const std::vector<std::string>& parameters = {});
     // Gives the frames that the function pushes, and sends none of them.
     std::vector<MessageWriter> capture(const std::function<void()>& pushAll);
