@@ -304,7 +304,7 @@ TEST_F(KeptAccountTest, ALargePartSlowsNoRequestThatLeavesItAlone)
     const auto begin = std::chrono::steady_clock::now();
     for (int count = 1; count <= kRequests; ++count)
         ASSERT_EQ(standIn->order({"item", "1", std::to_string(count)}), "");
-    // Some 10 ms each in an optimised build; 240 when the whole account was turned into JSON after each.
+    // 10 to 20 ms each in an optimised build; 240 when the whole account was turned into JSON after each.
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
     ASSERT_EQ(standIn->order({"guild-apply", "200013"}), "");
     standIn.reset();
