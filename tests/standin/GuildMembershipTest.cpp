@@ -359,3 +359,31 @@ TEST_F(GuildMembershipTest, AGuildTakesInOnlyThoseWithThePowerItAsksFor)
     EXPECT_EQ(last(2202).i32(4), kIronOath);
 }
 } // namespace
+
+// More requests than a frame holds go out in pages of twenty, each within a frame, numbered from 0, all at once.
+TEST_F(GuildMembershipTest, JoinRequestsBeyondAFrameComeInPages)
+{
+    constexpr int kAdded = 43; // Beside the veteran's two.
+    for (int added = 0; added < kAdded; ++added)
+        order({"guild-apply", std::to_string(300'000 + added)});
+    const std::vector<int> ids = exchange(MessageWriter(MsgId::GetJoinRequests, 24).i32(16, 0));
+    std::vector<int> pages;
+    std::vector<int> counts;
+    std::vector<int64_t> applicants;
+    for (size_t index = 0; index < ids.size(); ++index)
+    {
+        if (ids[index] != 2210)
+            continue;
+        const MessageReader reply(std::string_view(frames()[index]));
+        EXPECT_LE(frames()[index].size(), 1024u);
+        pages.push_back(reply.i32(16));
+        counts.push_back(reply.i32(4));
+        for (int entry = 0; entry < reply.i32(4); ++entry)
+            applicants.push_back(reply.i64(24 + 48 * entry + 32));
+    }
+    EXPECT_THAT(pages, ElementsAre(0, 1, 2));
+    EXPECT_THAT(counts, ElementsAre(20, 20, 5));
+    ASSERT_EQ(applicants.size(), 45u);
+    EXPECT_EQ(applicants[2], 300'000);
+    EXPECT_EQ(applicants[44], 300'000 + kAdded - 1);
+}

@@ -249,17 +249,27 @@ void GuildMembers::answerMemberList(const MessageReader& request)
     }
 }
 
+// As many pages as the requests fill, all at once, each within a frame; the first starts the client's list anew.
 void GuildMembers::pushRequests()
 {
-    MessageWriter reply(MsgId::JoinRequests, 24 + kApplicantSize * m_applicants.size());
-    reply.i32(4, static_cast<int>(m_applicants.size())).i32(16, /*page*/ 0);
-    size_t at = 24;
-    for (const Applicant& applicant : m_applicants)
+    constexpr size_t kFirstApplicant = 24;
+    constexpr size_t kPageApplicants = (MsgHead::kMaxFrameSize - kFirstApplicant) / kApplicantSize;
+    size_t first = 0;
+    int page = 0;
+    do
     {
-        reply.bytes(at, cut(applicant.name)).i64(at + 32, applicant.userId).i32(at + 40, applicant.battlePower);
-        at += kApplicantSize;
-    }
-    server().push(reply);
+        const size_t count = std::min(kPageApplicants, m_applicants.size() - first);
+        MessageWriter reply(MsgId::JoinRequests, kFirstApplicant + kApplicantSize * count);
+        reply.i32(4, static_cast<int>(count)).i32(16, page++);
+        for (size_t index = 0; index < count; ++index)
+        {
+            const Applicant& applicant = m_applicants[first + index];
+            const size_t at = kFirstApplicant + kApplicantSize * index;
+            reply.bytes(at, cut(applicant.name)).i64(at + 32, applicant.userId).i32(at + 40, applicant.battlePower);
+        }
+        server().push(reply);
+        first += count;
+    } while (first < m_applicants.size());
 }
 
 void GuildMembers::broadcast(uint8_t kind, const Member& member, const std::function<void(MessageWriter&)>& fill)
