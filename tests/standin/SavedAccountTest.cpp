@@ -268,6 +268,12 @@ TEST_F(KeptAccountTest, APartNestedFarTooDeepIsSetAsideByName)
     });
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSanitizerSlowdown = 6; // Its checks make each byte that is written dearer.
+#else
+constexpr int kSanitizerSlowdown = 1;
+#endif
+
 Json::Value parsed(const std::string& text)
 {
     Json::Value json;
@@ -305,7 +311,7 @@ TEST_F(KeptAccountTest, ALargePartSlowsNoRequestThatLeavesItAlone)
     for (int count = 1; count <= kRequests; ++count)
         ASSERT_EQ(standIn->order({"item", "1", std::to_string(count)}), "");
     // 10 to 20 ms each in an optimised build; 240 when the whole account was turned into JSON after each.
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2) * kSanitizerSlowdown);
     ASSERT_EQ(standIn->order({"guild-apply", "200013"}), "");
     standIn.reset();
 
