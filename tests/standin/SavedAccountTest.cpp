@@ -13,10 +13,13 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <json/reader.h>
 #include <json/writer.h>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using standin::Archive;
 using standin::SavedAccount;
@@ -283,7 +286,7 @@ Json::Value parsed(const std::string& text)
 }
 
 // A guild that 100,000 players have asked to join, as a long-lived account may have: a request that leaves the large
-// part alone is saved as quickly as in a small account, and what changed, there or elsewhere, outlives the stand-in.
+// part alone is saved quickly, and what changed, there or elsewhere, outlives the stand-in, killed or not.
 TEST_F(KeptAccountTest, ALargePartSlowsNoRequestThatLeavesItAlone)
 {
     constexpr int kApplicants = 100'000;
@@ -312,11 +315,23 @@ TEST_F(KeptAccountTest, ALargePartSlowsNoRequestThatLeavesItAlone)
         ASSERT_EQ(standIn->order({"item", "1", std::to_string(count)}), "");
     // 10 to 20 ms each in an optimised build; 240 when the whole account was turned into JSON after each.
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2) * kSanitizerSlowdown);
-    ASSERT_EQ(standIn->order({"guild-apply", "200013"}), "");
     standIn.reset();
 
+    // What was answered is kept even when the process is killed right after.
+    const pid_t game = fork();
+    if (game == 0)
+    {
+        auto dying = start();
+        if (dying->order({"guild-apply", "200013"}).empty() && dying->order({"item", "1", "42"}).empty())
+            raise(SIGKILL);
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
     standIn = start();
-    EXPECT_EQ(bagCount(*standIn, 1), kRequests);
+    EXPECT_EQ(bagCount(*standIn, 1), 42);
     const Json::Value guild = parsed(SavedAccount::open(savePath())->parts().at("guild-members"));
     ASSERT_EQ(guild["applicants"].size(), applicantsBefore + kApplicants + 1);
     EXPECT_EQ(guild["applicants"][applicantsBefore + kApplicants - 1]["name"], "Applicant 99999");
