@@ -2,6 +2,8 @@
 
 #include "player/tasks/ActivityManager.h"
 #include "screens/activity/AchievementCellUI.h"
+#include "ui/UIHelpers.h"
+#include "ui/widgets/CUIButton.h"
 
 namespace
 {
@@ -13,7 +15,7 @@ const ActivityManager::QuestList& achievements()
 
 void AchievementUI::bindController(UIMembers& members)
 {
-    closeOnTap("m_pCloseButton");
+    members.onTap(closeButtonOrSay(members, "m_pCloseButton"), [this] { onCloseBtnClicked(); });
     // A key missing from the table shows as itself, in red.
     for (const char* name : {"m_pTextTitle", "m_pTextDone"})
     {

@@ -21,6 +21,8 @@
 #include "player/Player.h"
 #include "session/arena/CArenaManager.h"
 #include "session/raid/CBattleManager.h"
+#include "ui/UIHelpers.h"
+#include "ui/widgets/CUIButton.h"
 
 #include <json/json.h>
 
@@ -319,7 +321,7 @@ void LinkExtensionUI::showUI(bool immediately)
 
 void LinkExtensionUI::bindController(UIMembers& members)
 {
-    closeOnTap("m_pCloseButton");
+    members.onTap(closeButtonOrSay(members, "m_pCloseButton"), [this] { onCloseBtnClicked(); });
     members.onTap("m_pBtnDownload", [this] { onDownloadButtonClicked(); });
     s_strTextTitle = members["m_pTextTitle"].ownKey();
     members.localise({"m_pTextBtnDownload"});

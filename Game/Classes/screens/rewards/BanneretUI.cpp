@@ -4,6 +4,7 @@
 #include "net/MessageWriter.h"
 #include "player/Player.h"
 #include "player/gifts/BanneretManager.h"
+#include "ui/UIHelpers.h"
 #include "ui/widgets/CUIButton.h"
 
 namespace
@@ -28,7 +29,7 @@ bool isClaimable()
 
 void BanneretUI::bindController(UIMembers& members)
 {
-    closeOnTap("m_pBtnClose");
+    members.onTap(closeButtonOrSay(members, "m_pBtnClose"), [this] { onCloseBtnClicked(); });
     for (int tab = 1; tab <= kTabCount; ++tab)
     {
         members.onTap(numbered("m_pBtn_tab_", tab), [this, tab] { onShowTypeChanged(tab - 1); });

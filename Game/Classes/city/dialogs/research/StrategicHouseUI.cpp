@@ -8,7 +8,9 @@
 #include "data/city/BuildConfigManager.h"
 #include "player/Player.h"
 #include "ui/TipUIMgr.h"
+#include "ui/UIHelpers.h"
 #include "ui/lists/TableParts.h"
+#include "ui/widgets/CUIButton.h"
 
 namespace
 {
@@ -134,7 +136,7 @@ bool StrategicHouseUI::getController(engine::Node*& node, engine::Node*& parent,
 
 void StrategicHouseUI::bindController(UIMembers& members)
 {
-    closeOnTap("m_pCloseButton");
+    members.onTap(closeButtonOrSay(members, "m_pCloseButton"), [this] { onCloseBtnClicked(); });
     members.localise({"m_pTextstrategy_des", "m_pTextstrategy_des11"});
     for (int slot = 0; slot < kBarSlots; ++slot)
         members.onTap(numbered("m_pBtn_", slot + 1), [this, slot] { onClickSkillBar(slot); });
