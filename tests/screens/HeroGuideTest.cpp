@@ -159,6 +159,7 @@ TEST_F(HeroGuideTest, NothingMissingBuysNothing)
         SCOPED_TRACE(owned);
         open(Soldier, kBadge, owned, needed);
         EXPECT_TRUE(member(kGuide, "m_pBtnGuideBuy").isVisible());
+        EXPECT_EQ(text("m_pTextGuideBuynum"), "0") << "no negative price";
         server.takeRequests();
         tap(kGuide, "m_pBtnGuideBuy");
         settle();

@@ -187,8 +187,9 @@ void GuildMainUI::initData()
     if (const GuildCheckCell* row = GuildCheckCell::createCell())
         m_sizeAuthUserCell.height = row->getContentSize().height;
 
-    // Each flag list lays out its own number of flags in a row. The measuring button is unbound, or a later button
-    // at its address would inherit its action.
+    // Each flag list lays out as many flags in a row as its own width holds: with the paid list's number, a wider
+    // free list would count fewer rows than its flags fill, and the flags past them could never be chosen. The
+    // measuring button is unbound, or a later button at its address would inherit its action.
     const CorpsConfig& rules = *CorpsConfig::singleton();
     const auto measureFlags = [&](const CUITableView* table, engine::Size& cellSize, int cashType, int& flagsPerRow,
                                   int& rows) {

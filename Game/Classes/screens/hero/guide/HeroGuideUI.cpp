@@ -21,7 +21,8 @@ const ItemNavigateInfo* sourcesOf(int itemId)
     return ItemNavigate::singleton()->getItemNavigateInfoByID(itemId);
 }
 
-// In gems. Mends an int product that could overflow into a negative price: the sum is taken in 64 bits and capped.
+// In gems, from none up: a soldier kind with all its badges, or more, costs 0 rather than a negative price, and a
+// product past an int is capped rather than wrapped.
 int priceOf(int count, int pricePerPiece)
 {
     const long long price = static_cast<long long>(count) * pricePerPiece;
