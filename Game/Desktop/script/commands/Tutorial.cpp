@@ -9,7 +9,9 @@
 #include "Engine/nodes/Control.h"
 #include "Engine/nodes/Node.h"
 #include "Engine/nodes/ScrollView.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "screens/tutorial/TutorialArrow.h"
+#include "ui/dialog/CUIDialogManager.h"
 #include "ui/lists/CUIScrollView.h"
 
 #include <optional>
@@ -86,6 +88,66 @@ Finding isArrowClear(Script& script, Arguments&)
     return {true, "it covers no text"};
 }
 
+// The box that the arrow's pictures fill on the screen.
+std::optional<engine::Rect> arrowBox()
+{
+    std::optional<engine::Rect> box;
+    for (const auto& child : TutorialArrow::node()->getChildren())
+    {
+        if (child->isVisible())
+            box = box ? box->united(child->worldBoundingBox()) : child->worldBoundingBox();
+    }
+    return box;
+}
+
+bool isWithin(const engine::Node& node, const engine::Node& ancestor)
+{
+    for (const engine::Node* at = &node; at; at = at->getParent())
+    {
+        if (at == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+// Whether the arrow stays within the frames of the dialog that holds its target: it lies wholly inside or wholly
+// outside each of its panels, cards, wells and buttons, the target's own excepted, where one that pokes past a frame's
+// edge reads as lying across two places.
+Finding isArrowFramed(Script&, Arguments&)
+{
+    if (!arrowTip())
+        return {false, "the tutorial shows no arrow"};
+    const std::optional<engine::Rect> box = arrowBox();
+    if (!box)
+        return {false, "the arrow draws nothing"};
+    engine::Node* target = TutorialArrow::node()->getParent();
+    // The map's arrows stand in no dialog.
+    engine::Node* dialog = nullptr;
+    for (const auto& [name, open] : CUIDialogManager::openDialogs())
+    {
+        if (open->getRootNode() && isWithin(*target, *open->getRootNode()))
+            dialog = open->getRootNode();
+    }
+    if (!dialog)
+        return {true, "the arrow points into no dialog"};
+    const Nodes frames = visibleNodes(dialog, [&](engine::Node& node) {
+        return dynamic_cast<engine::Scale9Sprite*>(&node) && !isWithin(node, *target) && node.isVisibleInTree();
+    });
+    for (const engine::Node* frame : frames)
+    {
+        const engine::Rect edge = frame->worldBoundingBox();
+        if (edge.intersection(*box).size.width > 1 && edge.intersection(*box).size.height > 1 &&
+            edge.intersection(*box) != *box)
+        {
+            std::ostringstream seen;
+            seen << "it pokes past the edge of the frame at " << edge.minX() << ' ' << edge.minY() << ", "
+                 << edge.size.width << " by " << edge.size.height;
+            return {false, seen.str()};
+        }
+    }
+    return {true, "it lies within the frames around it"};
+}
+
 // Whether the whole arrow can be seen: on the screen, and within every list that holds the control that it points at,
 // whose edges would cut it off.
 Finding isArrowWhole(Script&, Arguments&)
@@ -93,12 +155,7 @@ Finding isArrowWhole(Script&, Arguments&)
     if (!arrowTip())
         return {false, "the tutorial shows no arrow"};
     const engine::Node* arrow = TutorialArrow::node();
-    std::optional<engine::Rect> box;
-    for (const auto& child : arrow->getChildren())
-    {
-        if (child->isVisible())
-            box = box ? box->united(child->worldBoundingBox()) : child->worldBoundingBox();
-    }
+    const std::optional<engine::Rect> box = arrowBox();
     if (!box)
         return {false, "the arrow draws nothing"};
     const engine::Rect screen({}, engine::Director::shared().getWinSize());
@@ -119,6 +176,7 @@ Finding isArrowWhole(Script&, Arguments&)
 const ScriptTarget kArrow("arrow", findArrow);
 const ScriptCondition kArrowClear("arrow clear", isArrowClear);
 const ScriptCondition kArrowWhole("arrow whole", isArrowWhole);
+const ScriptCondition kArrowFramed("arrow framed", isArrowFramed);
 const ScriptCondition kArrowShown("arrow", isArrowShown);
 } // namespace
 } // namespace desktop
