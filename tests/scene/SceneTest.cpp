@@ -146,10 +146,10 @@ TEST_F(Scenes, TheOlderScenesHelpersTakeANodeOffAndHoldNothing)
     EXPECT_TRUE(battle->MapTouchDown(0, 0));
 }
 
-// The sample settings open the battle at 0.6 on the middle and zoom to 0.7 in 1 s while the view glides to a mark
-// 4 cells (5% of 84, cut to a whole cell) from the middle cell toward the given cell's side. The glide's offset is
-// worked out at 0.6, so it ends with 0.6 / 0.7 of the mark's map point in the middle of the view. The cells are 32 x 24
-// pixels, and the middle cell (42, 42) stands at (1664, 1248).
+// The sample settings open the battle at 0.45 on the middle and zoom to 0.5 in 1 s while the view glides to a mark
+// 8 cells (-10% of 84, cut to a whole cell) from the middle cell away from the given cell's side. The glide's offset
+// is worked out at 0.45, so it ends with 0.45 / 0.5 of the mark's map point in the middle of the view. The cells are
+// 32 x 24 pixels, and the middle cell (42, 42) stands at (1664, 1248).
 TEST_F(Scenes, ABattleOpensByZoomingTowardTheAttackersSide)
 {
     BattleScene* battle = showBattle();
@@ -157,27 +157,27 @@ TEST_F(Scenes, ABattleOpensByZoomingTowardTheAttackersSide)
         return Point(1664 + 16 * (cell.x - cell.y), 1248 + 12 * (cell.x + cell.y - 84));
     };
     const std::pair<Point, Point> sides[] = {
-        {{0, 30}, {38, 42}}, {{80, 50}, {46, 42}}, {{30, 0}, {42, 38}}, {{50, 80}, {42, 46}}};
+        {{0, 30}, {50, 42}}, {{80, 50}, {34, 42}}, {{30, 0}, {42, 50}}, {{50, 80}, {42, 34}}};
     for (const auto& [given, mark] : sides)
     {
         battle->runCameraAndZoom(given.x, given.y);
-        EXPECT_EQ(battle->getCurZoomScale(), 0.6f);
+        EXPECT_EQ(battle->getCurZoomScale(), 0.45f);
         EXPECT_TRUE(isNear(cellAtCentre(), {42, 42}, 0.1f));
         advance(1.2f);
-        EXPECT_FLOAT_EQ(battle->getCurZoomScale(), 0.7f);
-        EXPECT_TRUE(isNear(map->GetVisibleRect().centre(), mapPointOf(mark) * (6.0f / 7), 0.01f))
+        EXPECT_FLOAT_EQ(battle->getCurZoomScale(), 0.5f);
+        EXPECT_TRUE(isNear(map->GetVisibleRect().centre(), mapPointOf(mark) * 0.9f, 0.01f))
             << given.x << "," << given.y;
     }
 
     // The raid passes the first column and the middle row of the attackers' area, always left of and below the
-    // middle. Its mark (38, 42) lies on the line from the map's corner (0, 0) through the middle, which is 104 steps
-    // of (16, 12), one cell along x, from the corner: the view ends on cell (42 - 104 / 7 - 4 x 6 / 7, 42) =
-    // (42 - 128 / 7, 42), some 23.7, well on the attackers' side of the middle.
+    // middle. Its mark (50, 42) lies on the line from the map's corner (0, 0) through the middle, which is 104 steps
+    // of (16, 12), one cell along x, from the corner, 8 steps beyond the middle: the view ends on cell
+    // (42 - 104 x 0.1 + 8 x 0.9, 42) = (38.8, 42), a little on the attackers' side of the middle.
     for (const int row : {2, 42, 81})
     {
         battle->runCameraAndZoom(0, row);
         advance(1.2f);
-        EXPECT_TRUE(isNear(map->GetVisibleRect().centre(), mapPointOf({42 - 128.0f / 7, 42}), 0.01f)) << row;
+        EXPECT_TRUE(isNear(map->GetVisibleRect().centre(), mapPointOf({38.8f, 42}), 0.01f)) << row;
     }
 }
 

@@ -1,8 +1,10 @@
 // The raid or PvE battle that is under way, and what the stand-in has heard of it.
 
+#include "Desktop/Host.h"
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
 #include "Engine/base/Director.h"
+#include "Engine/graphics/Image.h"
 #include "Engine/nodes/Node.h"
 #include "battle/units/CToy.h"
 #include "battle/world/CToyManager.h"
@@ -103,6 +105,83 @@ Finding townIsOnScreen(Script&, Arguments&)
     return {hasTown, hasTown ? "every building of the town shows whole" : "the battle has no town"};
 }
 
+// The model roots of the town's buildings that are drawn.
+Nodes drawnBuildings()
+{
+    Nodes roots;
+    for (const CToy* toy : world().getToyList(CAMP_TYPE::Defender))
+    {
+        const auto* model = dynamic_cast<const CModel*>(toy->getModel());
+        engine::Node* root = model ? model->getRootNode() : nullptr;
+        if (toy->isBuilding() && root && root->isVisible() && drawnBox(*toy).size.width > 0)
+            roots.push_back(root);
+    }
+    return roots;
+}
+
+// Hiding the dialog changes no pixel that hiding the town's buildings changes. A failure names the building in whose
+// box most of the covered pixels lie.
+Finding isTownUncoveredBy(Script& script, const std::string& name)
+{
+    engine::Node* dialog = dialogRoot(name);
+    if (!dialog || !dialog->isVisible())
+        return {false, "no dialog " + name + " is shown"};
+
+    const Nodes buildings = drawnBuildings();
+    const engine::Image shown = script.host().drawPicture();
+    dialog->setVisible(false);
+    const engine::Image bare = script.host().drawPicture();
+    for (engine::Node* root : buildings)
+        root->setVisible(false);
+    const engine::Image empty = script.host().drawPicture();
+    for (engine::Node* root : buildings)
+        root->setVisible(true);
+    dialog->setVisible(true);
+
+    std::vector<std::pair<const CToy*, engine::Rect>> boxes;
+    for (const CToy* toy : world().getToyList(CAMP_TYPE::Defender))
+    {
+        if (toy->isBuilding())
+            boxes.emplace_back(toy, drawnBox(*toy));
+    }
+    // Pictures are top row first; design points have y up.
+    const float pointsPerPixel = engine::Director::shared().getWinSize().width / static_cast<float>(shown.width());
+    int coveredPixels = 0;
+    std::map<const CToy*, int> coveredByToy;
+    for (int y = 0; y < shown.height(); ++y)
+    {
+        for (int x = 0; x < shown.width(); ++x)
+        {
+            if (bare.at(x, y) == empty.at(x, y) || shown.at(x, y) == bare.at(x, y))
+                continue;
+            ++coveredPixels;
+            const engine::Point point((x + 0.5f) * pointsPerPixel, (shown.height() - y - 0.5f) * pointsPerPixel);
+            for (const auto& [toy, box] : boxes)
+            {
+                if (box.contains(point))
+                    ++coveredByToy[toy];
+            }
+        }
+    }
+    if (coveredPixels == 0)
+        return {true, name + " lies over no building of the town"};
+    std::string seen = name + " lies over " + std::to_string(coveredPixels) + " pixels of the town";
+    if (coveredByToy.empty())
+        return {false, seen};
+    const CToy& toy = *std::ranges::max_element(coveredByToy, {}, &decltype(coveredByToy)::value_type::second)->first;
+    return {false, seen + ", most of them of the " + toy.getModelFile() + " on cell " + std::to_string(toy.getPos().x) +
+                       ' ' + std::to_string(toy.getPos().y)};
+}
+
+// Every building of the town under attack shows whole, and the dialog lies over none of them.
+Finding isTownClearOf(Script& script, Arguments& arguments)
+{
+    const std::string name = arguments.word("a dialog");
+    if (Finding whole = townIsOnScreen(script, arguments); !whole.holds)
+        return whole;
+    return isTownUncoveredBy(script, name);
+}
+
 // The actions of one log are all of a kind, so the first tells.
 Finding wasLogged(Script& script, Arguments& arguments)
 {
@@ -125,6 +204,7 @@ const ScriptCommand kFightStage("fight stage", fightStage);
 const ScriptCondition kFigure("battle", figureIs);
 const ScriptCondition kState("raid", stateIs);
 const ScriptCondition kTownOnScreen("town on screen", townIsOnScreen);
+const ScriptCondition kTownClear("town clear of", isTownClearOf);
 const ScriptCondition kAction("action", wasLogged);
 } // namespace
 } // namespace desktop
