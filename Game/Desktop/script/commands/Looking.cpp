@@ -136,6 +136,40 @@ Finding isSeen(Script& script, Arguments& arguments)
     return {false, "each label that shows \"" + text + "\" is covered"};
 }
 
+// No pixel that the first members draw is drawn by the others too: with the first hidden, hiding the others changes
+// none of the pixels that hiding the first changes.
+Finding areApart(Script& script, Arguments& arguments)
+{
+    const MemberQuery first(arguments);
+    if (!arguments.take("from"))
+        throw ScriptFailure("the line lacks \"from\"");
+    const MemberQuery second(arguments);
+    const Nodes ones = first.find();
+    const Nodes others = second.find();
+    if (ones.empty() || others.empty())
+        return {false, ones.empty() ? first.absence() : second.absence()};
+
+    const auto show = [](const Nodes& nodes, bool visible) {
+        for (engine::Node* node : nodes)
+            node->setVisible(visible);
+    };
+    const engine::Image shown = script.host().drawPicture();
+    show(ones, false);
+    const engine::Image withoutOnes = script.host().drawPicture();
+    show(others, false);
+    const engine::Image withNeither = script.host().drawPicture();
+    show(others, true);
+    show(ones, true);
+
+    int shared = 0;
+    for (int y = 0; y < shown.height(); ++y)
+    {
+        for (int x = 0; x < shown.width(); ++x)
+            shared += shown.at(x, y) != withoutOnes.at(x, y) && withoutOnes.at(x, y) != withNeither.at(x, y);
+    }
+    return {shared == 0, std::to_string(shared) + " pixels are drawn by both"};
+}
+
 // Some system tip stands, and every standing one is drawn on a plate, whatever lies below it.
 Finding areTipsPlated(Script&, Arguments&)
 {
@@ -293,6 +327,7 @@ const ScriptCondition kPicture("picture", isSamePicture);
 const ScriptCondition kTipsClear("tips clear", areTipsClear);
 const ScriptCondition kTipsPlated("tips plated", areTipsPlated);
 const ScriptCondition kSeen("seen", isSeen);
+const ScriptCondition kApart("apart", areApart);
 const ScriptCondition kUncovered("uncovered", isUncovered);
 const ScriptCondition kClearOfMenus("menus clear of", isClearOfMenus);
 const ScriptCommand kShot("shot", shot);
