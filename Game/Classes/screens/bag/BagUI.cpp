@@ -13,6 +13,7 @@
 #include "screens/hero/HeroSelectUI.h"
 #include "screens/hero/guide/HeroGuideUI.h"
 #include "ui/TipUIMgr.h"
+#include "ui/UIHelpers.h"
 #include "ui/widgets/CUIButton.h"
 
 #include <optional>
@@ -58,7 +59,7 @@ BagUI::~BagUI()
 
 void BagUI::bindController(UIMembers& members)
 {
-    members.onTap("m_pCloseButton", [this] { closeUI(false); });
+    members.onTap(closeButtonOrSay(members, "m_pCloseButton"), [this] { closeUI(false); });
     members.onTap("m_BtnSell", [this] { onSellButtonClicked(); });
     members.onTap("m_Btnused", [this] { onUsedButtonClicked(); });
     members.onTap("m_BtnCheck", [this] { onCheckButtonClicked(); });

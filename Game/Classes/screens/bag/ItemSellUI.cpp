@@ -4,6 +4,8 @@
 #include "net/MessageWriter.h"
 #include "player/bag/BagManager.h"
 #include "ui/TipUIMgr.h"
+#include "ui/UIHelpers.h"
+#include "ui/widgets/CUIButton.h"
 
 #include <algorithm>
 #include <climits>
@@ -19,7 +21,7 @@ int incomeOf(int count, int unitPrice)
 
 void ItemSellUI::bindController(UIMembers& members)
 {
-    members.onTap("m_pCloseButton", [this] { closeUI(false); });
+    members.onTap(closeButtonOrSay(members, "m_pCloseButton"), [this] { closeUI(false); });
     members.onTap("m_pBtnCutDown", [this] { onCutDownBtnClicked(); });
     members.onTap("m_pBtnAddItem", [this] { onAddCountBtnClicked(); });
     members.onTap("m_pBtnAllSellButton", [this] { onSellAllBtnClicked(); });

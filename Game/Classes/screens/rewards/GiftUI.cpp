@@ -9,7 +9,9 @@
 #include "player/Player.h"
 #include "player/gifts/GiftManager.h"
 #include "screens/shop/ShopUI.h"
+#include "ui/UIHelpers.h"
 #include "ui/actions/CTimeCounterAction.h"
+#include "ui/widgets/CUIButton.h"
 
 #include <algorithm>
 
@@ -92,7 +94,7 @@ void GiftUI::reqTotalGiftData()
 
 void GiftUI::bindController(UIMembers& members)
 {
-    members.onTap("m_pBtnClose", [this] { closeUI(false); });
+    members.onTap(closeButtonOrSay(members, "m_pBtnClose"), [this] { closeUI(false); });
     members.onTap("m_pGiftFirstBtn", [this] { onFirstButtonClicked(); });
     members.onTap("m_pGiftMonthBtn", [this] { onMonthButtonClicked(); });
     members.onTap("m_pLeftBtn", [this] { onLeftButtonClicked(); });

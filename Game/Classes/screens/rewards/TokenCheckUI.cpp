@@ -6,10 +6,12 @@
 #include "player/tokens/TokenShopManager.h"
 #include "screens/rewards/TokenShelf.h"
 #include "screens/rewards/TokenShopUI.h"
+#include "ui/UIHelpers.h"
+#include "ui/widgets/CUIButton.h"
 
 void TokenCheckUI::bindController(UIMembers& members)
 {
-    members.onTap("m_pBtnClose", [this] { closeUI(false); });
+    members.onTap(closeButtonOrSay(members, "m_pBtnClose"), [this] { closeUI(false); });
     members.onTap("m_pBtnBuy", [this] { onBuyButtonClicked(); });
 }
 

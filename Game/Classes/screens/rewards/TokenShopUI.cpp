@@ -7,7 +7,9 @@
 #include "screens/rewards/TokenShelf.h"
 #include "screens/rewards/TokenShopCell.h"
 #include "screens/shop/ShopUI.h"
+#include "ui/UIHelpers.h"
 #include "ui/notices/CFloatTipLayer.h"
+#include "ui/widgets/CUIButton.h"
 #include "ui/widgets/CUILayer.h"
 
 #include <algorithm>
@@ -37,7 +39,7 @@ void TokenShopUI::show(int shelf)
 
 void TokenShopUI::bindController(UIMembers& members)
 {
-    members.onTap("m_pCloseButton", [this] { closeUI(false); });
+    members.onTap(closeButtonOrSay(members, "m_pCloseButton"), [this] { closeUI(false); });
     members.onTap("m_pBtnRefresh", [this] { onRefreshButtonClicked(); });
     m_pTableView = nullptr;
     if (engine::Node* list = members.find("m_pListView"))

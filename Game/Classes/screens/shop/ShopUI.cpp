@@ -11,6 +11,8 @@
 #include "screens/shop/ShopCell.h"
 #include "screens/shop/ShopCurrencySubUI.h"
 #include "screens/shop/ShopProtectSubUI.h"
+#include "ui/UIHelpers.h"
+#include "ui/widgets/CUIButton.h"
 
 namespace
 {
@@ -97,7 +99,7 @@ void ShopUI::openTapjoyUrl()
 
 void ShopUI::bindController(UIMembers& members)
 {
-    closeOnTap("m_pCloseButton");
+    members.onTap(closeButtonOrSay(members, "m_pCloseButton"), [this] { onCloseBtnClicked(); });
     members.onTap("m_pBtnChat", openPayUrl).hide();
     members.onTap("m_pBtnOffer", openTapjoyUrl).hide();
     members["m_pTextChat"].localiseIfKnown();
