@@ -7,8 +7,11 @@
 #include "support/DeepXml.h"
 #include "support/LaunchedGame.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
+#include <utility>
 
 namespace
 {
@@ -52,6 +55,25 @@ TEST_F(LocalFiles, HalfAnAccountIsNoneAndNoneIsNotSaved)
         GetMainPlayer()->SetUserId(none);
         GameLogic::singleton()->Exit();
         EXPECT_EQ(dataFile("user.tmp"), "");
+    }
+}
+
+// Only the values that stand for no account go unsaved: any other id is the player's, whatever its sign.
+TEST_F(LocalFiles, ExitSavesAnyIdThatIsAnAccount)
+{
+    launch();
+    const std::pair<int64_t, const char*> accounts[] = {{1, "1"},
+                                                        {9000000001, "9000000001"},
+                                                        {-7, "-7"},
+                                                        {INT64_MAX, "9223372036854775807"},
+                                                        {INT64_MIN, "-9223372036854775808"}};
+    for (const auto& [id, written] : accounts)
+    {
+        SCOPED_TRACE(written);
+        deleteLocalFile("user.tmp");
+        GetMainPlayer()->SetUserId(id);
+        GameLogic::singleton()->Exit();
+        EXPECT_THAT(dataFile("user.tmp"), testing::HasSubstr(std::string(" UserID=\"") + written + "\" "));
     }
 }
 

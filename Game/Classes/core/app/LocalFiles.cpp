@@ -12,6 +12,7 @@
 #include "ui/text/Localised.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <tinyxml.h>
@@ -21,6 +22,8 @@ namespace
 {
 constexpr const char* kAccountFile = "user.tmp";
 constexpr const char* kPromotionFile = "data.tmp";
+// The main player's id from the start until an account arrives.
+constexpr int64_t kIdBeforeAnAccount = -1;
 
 std::string pathOf(const char* name)
 {
@@ -72,7 +75,8 @@ void SaveLocalFile()
 {
     const Player* player = GetMainPlayer();
     // The player starts with -1, so a start that ends before its account arrives has no id either: neither is saved.
-    if (player->GetUserId() <= 0)
+    // Any other id is an account, whatever its sign.
+    if (player->GetUserId() == 0 || player->GetUserId() == kIdBeforeAnAccount)
         return;
 
     const AuthManager* account = AuthManager::singleton();
