@@ -26,17 +26,26 @@ enum class PictureFormat
 class Image
 {
 public:
+    // No texture has a side longer than this, so no picture with one is decoded: its head may name any size, and the
+    // pixels would be allocated whole before the first of them is read.
+    static constexpr int kLargestSide = 8192;
+
     Image() = default;
     // Transparent black.
     Image(int width, int height);
     // Those pixels, row by row from the top; empty unless there are width × height of them.
     Image(int width, int height, std::vector<Color4> pixels);
 
-    // The format is told by the bytes, never by the name. fromFile logs the path when it gives nothing.
+    // The format is told by the bytes, never by the name. A picture larger than a texture can be is refused, and the
+    // refusal logged, before its pixels are allocated.
     static std::optional<Image> decode(std::string_view bytes);
     // Only a picture of that format, from bytes that came from anywhere.
     static std::optional<Image> decode(std::string_view bytes, PictureFormat format);
+    // Logs the path when it gives nothing. A file that gives nothing is not read again while it stays the same, so
+    // that a picture that thousands of sprites ask for is refused, and named, once.
     static std::optional<Image> fromFile(const std::string& path);
+    // Whether fromFile has found the file, as it stands, unreadable.
+    static bool isKnownUnreadable(const std::string& fullPath);
     bool savePng(const std::string& path) const;
 
     int width() const { return m_width; }

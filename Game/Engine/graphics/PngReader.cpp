@@ -110,7 +110,9 @@ std::optional<Header> readHeader(const Chunk& chunk)
     const auto depth = static_cast<std::uint8_t>(data[8]);
     const auto colour = static_cast<std::uint8_t>(data[9]);
     const bool isPlain = data[10] == 0 && data[11] == 0 && data[12] == 0; // deflate, adaptive filters, no interlace
-    if (header.width == 0 || header.height == 0 || header.width > kLongestChunk || header.height > kLongestChunk ||
+    // A side longer than a texture's would have the pixels allocated, in the gigabytes, before the data is read.
+    const auto largestSide = static_cast<std::uint32_t>(Image::kLargestSide);
+    if (header.width == 0 || header.height == 0 || header.width > largestSide || header.height > largestSide ||
         depth != kBitsPerChannel || (colour != Rgb && colour != Rgba) || !isPlain)
         return std::nullopt;
     header.channels = colour == Rgba ? 4 : 3;

@@ -78,7 +78,8 @@ Texture* TextureCache::textureForKey(const std::string& key) const
 std::uintmax_t TextureCache::_fetchableSize(const std::string& path, std::string& fullPath) const
 {
     fullPath = path.empty() ? path : Files::fullPath(path);
-    if (!fullPath.starts_with('/') || m_textures.find(fullPath) || fetches().contains(fullPath))
+    if (!fullPath.starts_with('/') || m_textures.find(fullPath) || fetches().contains(fullPath) ||
+        Image::isKnownUnreadable(fullPath))
         return 0;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(fullPath, error);

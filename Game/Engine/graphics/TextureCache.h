@@ -23,8 +23,8 @@ public:
     Texture* textureForKey(const std::string& key) const;
     // Starts reading and decoding the picture on another thread, for an addImage of it that is to come, so that a
     // large sheet is ready, or nearly, when it is wanted. A picture that is cached, on its way or not found is left
-    // alone, and so is a small one, which takes less time than a thread to start, and one that the engine's own PNG
-    // reader cannot read: addImage reads those as ever.
+    // alone, and so is one that was found unreadable, and a small one, which takes less time than a thread to start,
+    // and one that the engine's own PNG reader cannot read: addImage reads those as ever.
     void prefetch(const std::string& path);
     // The same for pictures that are known to be wanted together, whatever their size: one thread reads them one after
     // another, so that many small ones cost the caller no more than one thread's start.
@@ -36,8 +36,8 @@ public:
     void autoRemoveUnusedTexture(int limit, int stride);
 
 private:
-    // The size of a picture that may be read ahead, with its full path; 0 for one that is cached, on its way or not
-    // found.
+    // The size of a picture that may be read ahead, with its full path; 0 for one that is cached, on its way, not
+    // found or known to be unreadable.
     std::uintmax_t _fetchableSize(const std::string& path, std::string& fullPath) const;
 
     SweptCache<Texture> m_textures;
