@@ -1,6 +1,7 @@
 #include "Engine/audio/AudioEngine.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/base/SdlAllocationBound.h"
 #include "Engine/base/Threads.h"
 #include "Engine/io/Files.h"
 
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine
 {
@@ -23,6 +26,13 @@ constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
 constexpr int kCloseStream = 1;
+constexpr int kBytesPerSample = 2;
+// An effect is decoded whole at its first play, and a few bytes of a module or a WAV can play for hours; no effect
+// comes near this.
+constexpr int kLongestEffectSeconds = 10 * 60;
+// What the longest effect decodes to, with room for its conversion to the device's format.
+constexpr std::size_t kLargestEffectBytes =
+    std::size_t{2} * kLongestEffectSeconds * kSampleRate * kStereo * kBytesPerSample;
 
 struct SoundDeleter
 {
@@ -38,6 +48,47 @@ SDL_RWops* streamOver(const std::string& bytes)
 void reportUnplayable(const std::string& path)
 {
     logError("Cannot play the sound %s", path.c_str());
+}
+
+// In seconds, as the decoder reads it from the file; below 0 when it cannot tell.
+double lengthOf(const std::string& bytes)
+{
+    const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music(Mix_LoadMUS_RW(streamOver(bytes), kCloseStream),
+                                                                     Mix_FreeMusic);
+    return music ? Mix_MusicDuration(music.get()) : -1;
+}
+
+// The effects refused for their length, which are neither read nor reported again; the others are forgotten at each
+// end of the audio.
+std::unordered_set<std::string>& overlongEffects()
+{
+    static auto* const paths = new std::unordered_set<std::string>;
+    return *paths;
+}
+
+// Null, with the reason logged, for one that plays longer than an effect may or decodes to more.
+Mix_Chunk* loadEffect(const std::string& path, const std::string& bytes)
+{
+    if (const double seconds = lengthOf(bytes); seconds > kLongestEffectSeconds)
+    {
+        overlongEffects().insert(path);
+        logError("Cannot play the sound %s: it plays %.0f s, longer than the %d s that an effect may", path.c_str(),
+                 seconds, kLongestEffectSeconds);
+        return nullptr;
+    }
+    const SdlAllocationBound bound(kLargestEffectBytes);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(streamOver(bytes), kCloseStream);
+    if (bound.refused())
+    {
+        Mix_FreeChunk(chunk);
+        overlongEffects().insert(path);
+        logError("Cannot play the sound %s: it decodes to more than the %zu MB that an effect may", path.c_str(),
+                 kLargestEffectBytes >> 20);
+        return nullptr;
+    }
+    if (!chunk)
+        reportUnplayable(path);
+    return chunk;
 }
 } // namespace
 
@@ -116,13 +167,15 @@ private:
     // A sound that cannot be loaded is remembered too, so that it is reported once.
     Mix_Chunk* effect(const std::string& path)
     {
+        if (overlongEffects().contains(path))
+            return nullptr;
         const auto [entry, isNew] = m_effects.try_emplace(path);
         if (!isNew)
             return entry->second.get();
 
         if (const std::string bytes = Files::read(path).value_or(""); !bytes.empty())
-            entry->second.reset(Mix_LoadWAV_RW(streamOver(bytes), kCloseStream));
-        if (!entry->second)
+            entry->second.reset(loadEffect(path, bytes));
+        else
             reportUnplayable(path);
         return entry->second.get();
     }

@@ -2,9 +2,14 @@
 
 #include "support/Paths.h"
 #include "support/ScratchFolder.h"
+#include "support/SdlAllocations.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
 
 namespace
 {
@@ -47,6 +52,83 @@ TEST(AudioEngine, StopsOneEffectByItsHandleAndRestartsAfterAnEndOnTheOpenDevice)
     EXPECT_FALSE(Mix_PlayingMusic());
     audio.close();
     EXPECT_FALSE(deviceIsOpen());
+    EXPECT_NE(audio.playEffect(sampleSound()), AudioEngine::kNoEffect);
+    audio.close();
+}
+
+std::string littleEndian(std::uint32_t value, int count)
+{
+    std::string bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+// 16 KB of 8-bit samples at one a second: four and a half hours.
+std::string slowWav()
+{
+    constexpr std::uint32_t kSamples = 16 * 1024;
+    return "RIFF" + littleEndian(36 + kSamples, 4) + "WAVEfmt " + littleEndian(16, 4) + littleEndian(1, 2) +
+           littleEndian(1, 2) + littleEndian(/*rate*/ 1, 4) + littleEndian(1, 4) + littleEndian(1, 2) +
+           littleEndian(8, 2) + "data" + littleEndian(kSamples, 4) + std::string(kSamples, '\x80');
+}
+
+// A module of one pattern played at all 128 places of its order at its slowest, 31 ticks of 20 ms a row: 128 x 64
+// rows of 0.62 s, 85 minutes from 2 KB.
+std::string slowModule()
+{
+    constexpr int kSampleWords = 16;
+    std::string module(20, '\0');
+    for (int sample = 0; sample < 31; ++sample)
+    {
+        std::string head(30, '\0');
+        if (sample == 0)
+        {
+            head[23] = kSampleWords;
+            head[25] = 64; // volume
+            head[29] = 1;  // no loop
+        }
+        module += head;
+    }
+    module += static_cast<char>(128);
+    module += '\0';
+    module += std::string(128, '\0'); // every place plays pattern 0
+    module += "M.K.";
+    std::string pattern(64 * 4 * 4, '\0');
+    pattern.replace(0, 4, std::string("\x00\xd6\x1f\x1f", 4)); // a note of sample 1, speed 31
+    return module + pattern + std::string(2 * kSampleWords, '\x40');
+}
+
+// An effect is decoded whole at its first play; one that plays for hours is refused before it is decoded, named once
+// however often it is asked for, and not read again.
+TEST(AudioEngine, RefusesAnEffectThatPlaysForHoursAndNamesItOnce)
+{
+    SdlAllocations::watch();
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
+    const ScratchFolder folder;
+    AudioEngine& audio = AudioEngine::shared();
+    ASSERT_NE(audio.playEffect(sampleSound()), AudioEngine::kNoEffect);
+
+    for (const std::string& path : {folder.write("slow.wav", slowWav()), folder.write("slow.mod", slowModule())})
+    {
+        SdlAllocations::reset();
+        testing::internal::CaptureStderr();
+        const auto start = std::chrono::steady_clock::now();
+        for (int play = 0; play < 3; ++play)
+        {
+            EXPECT_EQ(audio.playEffect(path), AudioEngine::kNoEffect) << path;
+            audio.end();
+        }
+        const auto spent = std::chrono::steady_clock::now() - start;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_LE(SdlAllocations::largest(), SdlAllocations::kCeiling) << path;
+        EXPECT_LT(spent, std::chrono::seconds(2)) << path;
+        std::size_t named = 0;
+        for (std::size_t at = log.find(path); at != std::string::npos; at = log.find(path, at + 1))
+            ++named;
+        EXPECT_EQ(named, 1u) << log;
+    }
+    // A real effect still plays.
     EXPECT_NE(audio.playEffect(sampleSound()), AudioEngine::kNoEffect);
     audio.close();
 }
