@@ -1,6 +1,7 @@
 #include "Engine/graphics/Image.h"
 #include "Engine/graphics/PngReader.h"
 #include "Engine/graphics/TextureCache.h"
+#include "support/PeakMemory.h"
 #include "support/ScratchFolder.h"
 #include "support/SdlAllocations.h"
 
@@ -12,7 +13,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace
@@ -173,33 +173,6 @@ TEST(PictureSize, APictureLargerThanATextureIsRefusedBeforeItsPixelsAreAllocated
     EXPECT_EQ(largest->width(), Image::kLargestSide);
     EXPECT_EQ(largest->at(side - 1, side - 1), (engine::Color4{255, 255, 255, 255}));
 }
-
-// Peak resident memory since the last call, over what was resident then, in bytes.
-class PeakMemory
-{
-public:
-    PeakMemory()
-    {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        m_start = read("VmRSS:");
-    }
-    std::size_t growth() const { return read("VmHWM:") - std::min(m_start, read("VmHWM:")); }
-
-private:
-    static std::size_t read(const std::string& field)
-    {
-        std::ifstream status("/proc/self/status");
-        std::string name;
-        std::size_t kilobytes = 0;
-        while (status >> name)
-        {
-            if (name == field && status >> kilobytes)
-                return kilobytes * 1024;
-        }
-        return 0;
-    }
-    std::size_t m_start = 0;
-};
 
 // The engine's own reader is the first to see a PNG, and 1.2 MB of data passes its check of how far data can inflate
 // for 60,000 x 5,000 pixels.

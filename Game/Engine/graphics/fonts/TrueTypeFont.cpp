@@ -6,9 +6,11 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_SIZES_H
 
 #include <map>
+#include <utility>
 
 namespace engine
 {
@@ -23,6 +25,9 @@ struct FontFile
     FT_Face face = nullptr;
     std::map<int, TrueTypeFont> sizes;
 };
+
+// No glyph of a real font comes near this many times its size either way.
+constexpr int kLargestGlyphInSizes = 4;
 
 // FreeType measures in 64ths of a pixel.
 int toPixels(FT_Pos length)
@@ -62,10 +67,11 @@ FontFile& openFile(const std::string& path)
 TrueTypeFont* TrueTypeFont::load(const std::string& path, int pixelSize)
 {
     FontFile& file = openFile(path);
-    return file.face ? &file.sizes.try_emplace(pixelSize, file.face, pixelSize).first->second : nullptr;
+    return file.face ? &file.sizes.try_emplace(pixelSize, file.face, pixelSize, path).first->second : nullptr;
 }
 
-TrueTypeFont::TrueTypeFont(FT_Face face, int pixelSize) : m_face(face), m_pixelSize(pixelSize)
+TrueTypeFont::TrueTypeFont(FT_Face face, int pixelSize, std::string path)
+    : m_face(face), m_pixelSize(pixelSize), m_path(std::move(path))
 {
     if (FT_New_Size(m_face, &m_size) == FT_Err_Ok)
         FT_Activate_Size(m_size);
@@ -88,7 +94,25 @@ TrueTypeFont::Glyph TrueTypeFont::render(char16_t character) const
         FT_Activate_Size(m_size);
     else
         FT_Set_Pixel_Sizes(m_face, 0, m_pixelSize);
-    if (FT_Load_Char(m_face, character, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP) != FT_Err_Ok)
+    if (FT_Load_Char(m_face, character, FT_LOAD_NO_BITMAP) != FT_Err_Ok)
+        return {};
+    FT_GlyphSlotRec& outline = *m_face->glyph;
+    if (outline.format == FT_GLYPH_FORMAT_OUTLINE)
+    {
+        FT_BBox box;
+        FT_Outline_Get_CBox(&outline.outline, &box);
+        const long largest = static_cast<long>(kLargestGlyphInSizes) * m_pixelSize;
+        const long width = (box.xMax - box.xMin) >> 6;
+        const long height = (box.yMax - box.yMin) >> 6;
+        if (width > largest || height > largest)
+        {
+            if (!std::exchange(m_toldOfLargeGlyph, true))
+                logError("a glyph of the font %s at %d pixels would be %ld x %ld, larger than a glyph may be",
+                         m_path.c_str(), m_pixelSize, width, height);
+            return {};
+        }
+    }
+    if (FT_Render_Glyph(&outline, FT_RENDER_MODE_NORMAL) != FT_Err_Ok)
         return {};
 
     const FT_GlyphSlotRec& slot = *m_face->glyph;

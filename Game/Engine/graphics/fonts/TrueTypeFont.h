@@ -27,11 +27,12 @@ public:
         std::vector<std::uint8_t> coverage;
     };
 
-    // Null when the file is no font.
+    // Null when the file is no font. A glyph larger than a few times the size is left blank, and the font named
+    // once: its outline can reach far beyond its square, and the glyph's pixels would be allocated whole.
     static TrueTypeFont* load(const std::string& path, int pixelSize);
 
     // The face is shared between the sizes of a font; each size has a scaler of its own, which the face frees.
-    TrueTypeFont(FT_FaceRec_* face, int pixelSize);
+    TrueTypeFont(FT_FaceRec_* face, int pixelSize, std::string path = {});
     TrueTypeFont(const TrueTypeFont&) = delete;
     TrueTypeFont& operator=(const TrueTypeFont&) = delete;
 
@@ -47,6 +48,8 @@ private:
     // its own, set up once, and makes it the face's before it renders.
     FT_SizeRec_* m_size = nullptr;
     int m_pixelSize;
+    std::string m_path;
+    mutable bool m_toldOfLargeGlyph = false;
     int m_ascent = 0;
     int m_lineHeight = 0;
     std::unordered_map<char16_t, Glyph> m_glyphs;
