@@ -98,7 +98,9 @@ int main(int argc, char** argv)
     {
         for (const fs::path& input : inputsOf(target))
         {
-            const std::string name = std::string(target.name) + '/' + input.filename().string();
+            // A dash in a filter begins the tests left out, so ctest's filter for a name with one would run nothing.
+            std::string name = std::string(target.name) + '/' + input.filename().string();
+            std::ranges::replace(name, '-', '_');
             testing::RegisterTest("FuzzRegressions", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                                   [&target, input]() -> testing::Test* { return new Regression(target, input); });
         }
