@@ -62,6 +62,7 @@ std::pair<Check, Loader> decoderOf(PictureFormat format)
         return {nullptr, nullptr};
     }
 }
+
 // The largest single allocation of a decoder: the pixels of the largest picture in the widest format, with room for
 // its rows' padding.
 constexpr std::size_t kLargestDecoderAllocation =
@@ -270,6 +271,7 @@ std::optional<Image> toImage(const Surface& decoded)
         std::memcpy(&image.at(0, y), row, rgba->w * sizeof(Color4));
     return image;
 }
+
 // The files that gave no picture, each with what it was then, so that one that is written anew is read anew.
 class UnreadableFiles
 {
