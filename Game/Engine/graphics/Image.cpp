@@ -357,7 +357,7 @@ std::optional<Image> Image::decode(std::string_view bytes, PictureFormat format)
         return std::nullopt;
     if (std::optional<Image> plain = named == PictureFormat::Png ? readPlainPng(bytes) : std::nullopt)
         return plain;
-    return toImage(loadBounded([&source, load] { return load(source.get()); }));
+    return toImage(loadBounded([&source, loader = load] { return loader(source.get()); }));
 }
 
 std::optional<Image> Image::fromFile(const std::string& path)
