@@ -6,6 +6,8 @@
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/io/Files.h"
 
+#include <utility>
+
 namespace engine
 {
 
@@ -37,7 +39,7 @@ Texture* SpriteFrameCache::addSpriteFramesWithFile(const std::string& path)
     if (!sheet)
         return nullptr;
     Texture* texture = TextureCache::shared().addImage(sheet->texturePath);
-    if (!texture)
+    if (!texture && !std::exchange(sheet->toldOfNoPicture, true))
     {
         logError("Sheet %s: no picture", path.c_str());
         MissingContent::fault(path, "no picture");

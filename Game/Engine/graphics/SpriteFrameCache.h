@@ -39,6 +39,8 @@ private:
         std::string texturePath;
         std::vector<std::pair<std::string, FrameGeometry>> frames;
         bool loaded = false;
+        // A sheet is asked for at every sprite of it: one without its picture is named once.
+        bool toldOfNoPicture = false;
     };
 
     Sheet* readSheet(const std::string& path);

@@ -1,5 +1,6 @@
 #include "Engine/graphics/Image.h"
 #include "Engine/graphics/PngReader.h"
+#include "Engine/graphics/SpriteFrameCache.h"
 #include "Engine/graphics/TextureCache.h"
 #include "support/PeakMemory.h"
 #include "support/ScratchFolder.h"
@@ -187,13 +188,14 @@ TEST(PictureSize, TheEnginesOwnReaderRefusesAWidePngWithoutAllocatingIt)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
-// However many sprites ask for it, a picture that gives nothing is read, and named in the log, once; written anew it
-// is read anew.
+// However many sprites ask for it, on its own or through its sheet, a picture that gives nothing is read, and named in
+// the log, once, and so is its sheet; written anew it is read anew.
 TEST(PictureSize, ARefusedPictureIsReadAndNamedOnceUntilItIsWrittenAnew)
 {
     SdlAllocations::watch();
     const ScratchFolder folder;
     const std::string path = folder.write("huge.png", png(kHuge, kHuge, std::string(16, '\0')));
+    const std::string sheet = folder.write("huge.plist", R"(<sheet texture="huge.png"/>)");
     const int watcher = inotify_init1(IN_NONBLOCK);
     ASSERT_GE(watcher, 0);
     ASSERT_GE(inotify_add_watch(watcher, path.c_str(), IN_OPEN), 0);
@@ -216,13 +218,17 @@ TEST(PictureSize, ARefusedPictureIsReadAndNamedOnceUntilItIsWrittenAnew)
         cache.prefetch(path);
         EXPECT_EQ(cache.addImage(path), nullptr);
         EXPECT_FALSE(Image::fromFile(path));
+        EXPECT_EQ(engine::SpriteFrameCache::shared().addSpriteFramesWithFile(sheet), nullptr);
     }
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(opens(), 1);
-    std::size_t named = 0;
-    for (std::size_t at = log.find(path); at != std::string::npos; at = log.find(path, at + 1))
-        ++named;
-    EXPECT_EQ(named, 1u) << log;
+    for (const std::string& name : {path, sheet})
+    {
+        std::size_t named = 0;
+        for (std::size_t at = log.find(name); at != std::string::npos; at = log.find(name, at + 1))
+            ++named;
+        EXPECT_EQ(named, 1u) << log;
+    }
 
     // A picture that a texture can take, in its place.
     Image small(2, 2);
