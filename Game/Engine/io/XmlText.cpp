@@ -126,20 +126,26 @@ private:
 
     // The parser reads "&#x" up to the next ';', wherever that is, when the nearest 'x' before it is followed by hex
     // digits only ("&#" the same with the nearest '#' and decimal digits), and steps over all of it. What is found
-    // of a ';' is kept for the references before it, so that the scan stays linear.
+    // of a ';', or that there is none, is kept for the references after the search began, so that the scan stays
+    // linear: the searches cover the text at most once between them.
     size_t skipReference(size_t place) const
     {
         if (at(place + 1) != '#' || at(place + 2) == 0 || (at(place + 2) == 'x' && at(place + 3) == 0))
             return place + 1;
         const bool hex = at(place + 2) == 'x';
-        if (m_reference.end == std::string_view::npos || m_reference.end < place + (hex ? 3 : 2))
+        const size_t from = place + (hex ? 3 : 2);
+        if (m_reference.searchedFrom > from || (m_reference.end != std::string_view::npos && m_reference.end < from))
         {
-            m_reference.end = m_text.find(';', place + (hex ? 3 : 2));
-            if (m_reference.end == std::string_view::npos)
-                return place + 1;
-            m_reference.hex = digitsBack(m_reference.end, 'x', [](unsigned char c) { return std::isxdigit(c); });
-            m_reference.decimal = digitsBack(m_reference.end, '#', [](unsigned char c) { return std::isdigit(c); });
+            m_reference.searchedFrom = from;
+            m_reference.end = m_text.find(';', from);
+            if (m_reference.end != std::string_view::npos)
+            {
+                m_reference.hex = digitsBack(m_reference.end, 'x', [](unsigned char c) { return std::isxdigit(c); });
+                m_reference.decimal = digitsBack(m_reference.end, '#', [](unsigned char c) { return std::isdigit(c); });
+            }
         }
+        if (m_reference.end == std::string_view::npos)
+            return place + 1;
         return (hex ? m_reference.hex : m_reference.decimal) ? m_reference.end + 1 : place + 1;
     }
 
@@ -211,6 +217,8 @@ private:
     std::string_view m_text;
     struct Reference
     {
+        // Where the last search for a ';' began (none yet: past every place), and what it found.
+        size_t searchedFrom = std::string_view::npos;
         size_t end = std::string_view::npos;
         bool hex = false;
         bool decimal = false;

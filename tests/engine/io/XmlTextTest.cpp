@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <tinyxml.h>
 
+#include <chrono>
 #include <random>
 #include <utility>
 #include <vector>
@@ -202,6 +203,28 @@ TEST(XmlTextTest, ADocumentDeeperThanTheMostIsNotReadAndHoldsNothing)
     TiXmlDocument cut;
     engine::parseXml(cut, "<a>\n<b></c></a>");
     EXPECT_THAT(engine::xmlErrorText(cut), testing::EndsWith(" in line 2"));
+}
+
+// Each "&#" that no ';' follows once sent the scan through the rest of the text again: some minutes for these. One pass
+// over 4 MB takes milliseconds.
+TEST(XmlTextTest, ReferencesWithoutAnEndAreScannedOnce)
+{
+    constexpr int kPieces = 1 << 20;
+    const std::vector<std::pair<std::string, int>> hostile = {
+        {"<l><LoginServer><s><a>" + repeated("&#", 2 * kPieces), 4},
+        {"<a x='" + repeated("&#x1", kPieces) + "'><b/>" + repeated("&#", kPieces), 2},
+        // A ';' far behind the references does not make them cost more.
+        {"<a>" + repeated("&#1&#", kPieces) + ";<b/></a>", 2},
+    };
+    for (const auto& [text, depth] : hostile)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(engine::xmlDepth(text), depth);
+        TiXmlDocument document;
+        engine::parseXml(document, text);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(elapsed.count(), 3.0) << text.substr(0, 30);
+    }
 }
 
 // Such a document once overflowed the stack; the child shows whether it still does.
