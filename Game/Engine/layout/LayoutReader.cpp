@@ -9,6 +9,8 @@
 #include "Engine/nodes/Node.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace engine
 {
@@ -96,7 +98,51 @@ void prefetchPictures(const NodeSpec& spec)
         prefetchPictures(child);
 }
 
+// Of all the nodes of one read, nested layouts counted as often as they stand. The largest layout of the game makes
+// some 200; a few files that each hold the next twice would make billions.
+constexpr long long kMostNodes = 50000;
+
 } // namespace
+
+// The layouts of one read, each loaded once, and how many nodes each makes with the layouts that it holds.
+class LayoutReader::Layouts
+{
+public:
+    std::shared_ptr<const Layout> load(const std::string& path)
+    {
+        const auto known = m_layouts.find(path);
+        return known != m_layouts.end() ? known->second : (m_layouts[path] = Layout::load(path));
+    }
+
+    // Up to kMostNodes + 1 for more. A file that fails, or one that holds itself (which the read refuses), counts none.
+    long long nodesOf(const std::string& path)
+    {
+        if (const auto known = m_counts.find(path); known != m_counts.end())
+            return known->second;
+        m_counts[path] = 0;
+        const std::shared_ptr<const Layout> layout = load(path);
+        const long long count = layout ? nodesOf(layout->root) : 0;
+        if (count > kMostNodes && m_pastTheMost.empty())
+            m_pastTheMost = path;
+        return m_counts[path] = count;
+    }
+
+    // The innermost file whose nodes are too many.
+    const std::string& pastTheMost() const { return m_pastTheMost; }
+
+private:
+    long long nodesOf(const NodeSpec& spec)
+    {
+        long long count = spec.nestedFile.empty() ? 1 : nodesOf(spec.nestedFile);
+        for (const NodeSpec& child : spec.children)
+            count = std::min(count + nodesOf(child), kMostNodes + 1);
+        return count;
+    }
+
+    std::map<std::string, std::shared_ptr<const Layout>> m_layouts;
+    std::map<std::string, long long> m_counts;
+    std::string m_pastTheMost;
+};
 
 // Builds the tree of one file. A nested layout gets an instantiation of its own.
 class LayoutReader::Instantiation
@@ -119,7 +165,7 @@ public:
             MissingContent::fault(m_path, "it contains itself");
             return {};
         }
-        std::shared_ptr<const Layout> layout = Layout::load(m_path);
+        std::shared_ptr<const Layout> layout = m_reader.m_layouts->load(m_path);
         if (!layout)
             return {};
 
@@ -215,7 +261,18 @@ Node* LayoutReader::read(const std::string& path, Object* owner)
 {
     m_owner = owner;
     m_players.clear();
+    Layouts layouts;
+    if (layouts.nodesOf(path) > kMostNodes)
+    {
+        const std::string message = "with the layouts it holds, it makes more than " + std::to_string(kMostNodes) +
+                                    " nodes, past them in " + layouts.pastTheMost();
+        logError("Layout %s: %s", path.c_str(), message.c_str());
+        MissingContent::fault(path, message);
+        return nullptr;
+    }
+    Layouts* const outer = std::exchange(m_layouts, &layouts);
     Node* root = Instantiation(*this, path).buildRoot(Director::shared().getWinSize()).node;
+    m_layouts = outer;
 
     // Only now, because the listener may have given the nodes other action managers.
     for (TimelinePlayer* player : m_players)

@@ -56,6 +56,7 @@ public:
 
 private:
     class Instantiation;
+    class Layouts;
 
     const NodeLoaderLibrary& m_library;
     MemberAssigner* m_assigner;
@@ -63,6 +64,8 @@ private:
     Object* m_owner = nullptr;
     // The files being read, outermost first.
     std::vector<std::string> m_openFiles;
+    // Those of the read under way.
+    Layouts* m_layouts = nullptr;
     // Of all the layouts of the last read, outermost last.
     std::vector<Ref<TimelinePlayer>> m_players;
 };

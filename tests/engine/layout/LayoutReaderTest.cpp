@@ -177,3 +177,123 @@ TEST_F(LayoutReaderTest, AForgottenFileAndItsIncludesAreParsedAgain)
     EXPECT_EQ(root->getTag(), 2);
     EXPECT_EQ(m_members.at("inner")->getTag(), 3);
 }
+
+namespace
+{
+std::string repeated(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// Nodes one inside the other, `inside` in the innermost.
+std::string nestedNodes(int levels, const std::string& inside = "")
+{
+    return repeated("<CCNode>", levels) + inside + repeated("</CCNode>", levels);
+}
+
+int depthBelow(const Node& node)
+{
+    return node.getChildren().empty() ? 0 : 1 + depthBelow(*node.getChildren().front());
+}
+} // namespace
+
+// The file's root element is a level of its own: 255 nodes in it make the 256 levels that any XML may have.
+TEST_F(LayoutReaderTest, ALayoutNestsAsDeepAsAnyXmlAndDeeperIsToldAsSuch)
+{
+    for (const int levels : {65, 255})
+    {
+        const Node* root = read(nestedNodes(levels));
+        ASSERT_NE(root, nullptr) << levels;
+        EXPECT_EQ(depthBelow(*root), levels - 1);
+    }
+    // Styles may extend one another as deep, each step on its own.
+    std::string styles = R"(<style id="s0" type="CCNode" tag="7"/>)";
+    for (int step = 1; step < 200; ++step)
+        styles += "<style id='s" + std::to_string(step) + "' extends='s" + std::to_string(step - 1) + "'/>";
+    const Node* styled = read(styles + "<s199/>");
+    ASSERT_NE(styled, nullptr);
+    EXPECT_EQ(styled->getTag(), 7);
+
+    m_content.write("deep.xml", "<part>" + nestedNodes(200) + "</part>");
+    m_content.write("loop.xml", R"(<part><CCNode><include file="loop.xml"/></CCNode></part>)");
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {file(nestedNodes(100, R"(<include file="deep.xml"/>)")), "nested deeper than 256 levels"},
+        {file(R"(<style id="deep" type="CCNode">)" + nestedNodes(200) + "</style>" + nestedNodes(100, "<deep/>")),
+         "nested deeper than 256 levels"},
+        {file(nestedNodes(2, R"(<include file="loop.xml"/>)")), "a file or a style includes itself: loop.xml"},
+        {file(R"(<style id="a" type="CCNode"><CCNode><a/></CCNode></style><a/>)"),
+         "a file or a style includes itself: the style a"},
+        {file(R"(<style id="a" type="CCNode" extends="b"/><style id="b" extends="a"/><a/>)"),
+         "the style a extends itself"},
+    };
+    for (const auto& [path, message] : refused)
+    {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LayoutReader().read(path), nullptr) << path;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(path + ": " + message));
+    }
+}
+
+// A few hundred bytes that would make gigabytes of elements, or nodes, or text; and what real layouts do.
+TEST_F(LayoutReaderTest, ALayoutThatMultipliesFarPastAnyRealOneIsRefusedAndNamesTheFile)
+{
+    const std::string repeats = file(R"(<CCNode><repeat var="a" from="1" to="1000"><repeat var="b" from="1" to="1000">)"
+                                     R"(<repeat var="c" from="1" to="1000"><CCNode name="n$a.$b.$c"/>)"
+                                     R"(</repeat></repeat></repeat></CCNode>)");
+
+    for (int part = 0; part < 30; ++part)
+    {
+        const std::string next = "part" + std::to_string(part + 1) + ".xml";
+        m_content.write("part" + std::to_string(part) + ".xml",
+                        "<part><include file='" + next + "'/><include file='" + next + "'/></part>");
+    }
+    m_content.write("part30.xml", "<part><CCNode/></part>");
+    const std::string includes = file(R"(<CCNode><include file="part0.xml"/></CCNode>)");
+
+    std::string doubled = R"(_p0="abcdefgh")";
+    for (int step = 1; step <= 40; ++step)
+        doubled +=
+            " _p" + std::to_string(step) + "='$p" + std::to_string(step - 1) + "$p" + std::to_string(step - 1) + "'";
+    const std::string parameters = file("<CCNode " + doubled + " name='$p40'/>");
+
+    for (const std::string& path : {repeats, includes, parameters})
+    {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LayoutReader().read(path), nullptr) << path;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, HasSubstr(path + ": it expands to more than 64 MB, past it in "));
+        EXPECT_THAT(log, HasSubstr(path == includes ? "past it in part" : "past it in " + path));
+    }
+
+    // Each file holds the next twice: f30 makes 1 node, f29 3, ... f15 2^16 - 1 = 65,535, the first past 50,000.
+    for (int level = 0; level < 30; ++level)
+    {
+        const std::string next = "f" + std::to_string(level + 1) + ".ccbi";
+        m_content.write("f" + std::to_string(level) + ".ccbi", "<layout><CCNode><CCBFile file='" + next +
+                                                                   "'/><CCBFile file='" + next +
+                                                                   "'/></CCNode></layout>");
+    }
+    m_content.write("f30.ccbi", "<layout><CCNode/></layout>");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LayoutReader().read("f0.ccbi"), nullptr);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("f0.ccbi: with the layouts it holds, it makes more than 50000 nodes, past them in f15.ccbi"));
+    EXPECT_NE(LayoutReader().read("f16.ccbi"), nullptr);
+
+    // Real layouts: a thousand rounds of a few properties, and styles that each extend the one before twice.
+    Node* rows = read(
+        R"(<CCNode><repeat var="i" from="1" to="1000"><CCNode name="row$i" pos="$i,2" tag="$i"/></repeat></CCNode>)");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->getChildrenCount(), 1000);
+    EXPECT_EQ(m_members.at("row1000")->getTag(), 1000);
+    std::string styles = R"(<style id="s0" type="CCNode" tag="5"/>)";
+    for (int step = 1; step <= 60; ++step)
+        styles += "<style id='s" + std::to_string(step) + "' extends='s" + std::to_string(step - 1) + " s" +
+                  std::to_string(step - 1) + "'/>";
+    const Node* styled = read(styles + "<s60/>");
+    ASSERT_NE(styled, nullptr);
+    EXPECT_EQ(styled->getTag(), 5);
+}

@@ -1,6 +1,7 @@
 #include "Engine/layout/parsing/MacroExpander.h"
 
 #include "Engine/io/Files.h"
+#include "Engine/io/XmlText.h"
 #include "Engine/layout/parsing/ValueReader.h"
 
 #include <algorithm>
@@ -13,9 +14,16 @@ namespace
 {
 
 constexpr const char* kSharedStylesPath = "resource/ui/styles.xml";
-// Only a file or a style that contains itself gets this deep.
-constexpr int kMaxDepth = 64;
+// As deep as any XML may nest, each include, round of a repeat and use of a style counting as a level; styles may
+// extend one another as deep.
+constexpr int kMaxDepth = kMostXmlLevels;
 constexpr long long kMaxRepetitions = 1000;
+// Of what the expansion of one file makes, roughly in bytes. The largest layout of the game comes to 0.23 MB with the
+// shared styles, and a few hundred bytes of repeats in repeats, of includes that each include the next twice, or of
+// parameters that each hold the one before twice, would make gigabytes.
+constexpr std::size_t kMostExpandedBytes = 64 << 20;
+// What each element, attribute and parameter costs besides its text.
+constexpr std::size_t kPieceBytes = 64;
 
 bool isParameter(const Attribute& attribute)
 {
@@ -51,6 +59,15 @@ std::string_view takeParameterName(std::string_view& text)
     return name;
 }
 
+template <typename Scope>
+void setParameter(Scope& scope, const std::string& name, std::string value)
+{
+    const auto [entry, isNew] = scope.parameters.try_emplace(name);
+    scope.parameterBytes += (isNew ? name.size() : 0) + value.size();
+    scope.parameterBytes -= std::min(entry->second.size(), scope.parameterBytes);
+    entry->second = std::move(value);
+}
+
 void moveAll(std::vector<Element>& from, std::vector<Element>& to)
 {
     std::move(from.begin(), from.end(), std::back_inserter(to));
@@ -64,7 +81,11 @@ std::vector<Element> MacroExpander::expandFile(const std::string& path)
     Elements elements;
     const auto include = [&](const std::string& file) {
         if (const Element* root = Element::load(file, m_diagnostics))
+        {
+            m_open.emplace_back(root, file);
             expandAll(root->children, innerScope(*root, {}, Scope()), elements);
+            m_open.pop_back();
+        }
     };
     if (Files::exists(kSharedStylesPath))
         include(kSharedStylesPath);
@@ -75,12 +96,35 @@ std::vector<Element> MacroExpander::expandFile(const std::string& path)
 void MacroExpander::expandAll(const Elements& elements, const Scope& scope, Elements& out)
 {
     if (scope.depth > kMaxDepth)
-        m_diagnostics.fail("a file or a style includes itself");
+        m_diagnostics.fail(tooDeep());
     for (const Element& element : elements)
     {
-        if (!m_diagnostics.hasFailed() && isWanted(element, scope))
+        if (!m_diagnostics.hasFailed() && spend(kPieceBytes) && isWanted(element, scope))
             expand(element, scope, out);
     }
+}
+
+std::string MacroExpander::tooDeep() const
+{
+    for (auto open = m_open.begin(); open != m_open.end(); ++open)
+    {
+        if (std::any_of(open + 1, m_open.end(), [&](const auto& inner) { return inner.first == open->first; }))
+            return "a file or a style includes itself: " + open->second;
+    }
+    return "nested deeper than " + std::to_string(kMaxDepth) + " levels, with its includes, repeats and styles";
+}
+
+bool MacroExpander::spend(std::size_t bytes)
+{
+    if (m_diagnostics.hasFailed())
+        return false;
+    m_spent += bytes;
+    if (m_spent <= kMostExpandedBytes)
+        return true;
+    const std::string& file = m_open.empty() ? std::string() : m_open.back().second;
+    m_diagnostics.fail("it expands to more than " + std::to_string(kMostExpandedBytes >> 20) + " MB, past it in " +
+                       file);
+    return false;
 }
 
 void MacroExpander::expand(const Element& element, const Scope& scope, Elements& out)
@@ -99,8 +143,13 @@ void MacroExpander::expand(const Element& element, const Scope& scope, Elements&
 
 void MacroExpander::expandInclude(const Element& include, const Scope& scope, Elements& out)
 {
-    if (const Element* root = Element::load(substitute(include.get("file"), scope), m_diagnostics))
+    const std::string file = substitute(include.get("file"), scope);
+    if (const Element* root = Element::load(file, m_diagnostics))
+    {
+        m_open.emplace_back(root, file);
         expandAll(root->children, innerScope(include, {root}, scope), out);
+        m_open.pop_back();
+    }
 }
 
 void MacroExpander::expandRepeat(const Element& repeat, const Scope& scope, Elements& out)
@@ -108,7 +157,7 @@ void MacroExpander::expandRepeat(const Element& repeat, const Scope& scope, Elem
     Scope round = scope;
     for (const std::string& value : repeatValues(repeat, scope))
     {
-        round.parameters['_' + repeat.get("var")] = value;
+        setParameter(round, '_' + repeat.get("var"), value);
         expandAll(repeat.children, innerScope(repeat, {}, round), out);
     }
 }
@@ -152,7 +201,11 @@ Element MacroExpander::expandStyled(const Element& element, const Scope& scope)
     expandAll(element.children, inner, ownChildren);
     inner.slot = &ownChildren;
     for (const Element* style : styles)
+    {
+        m_open.emplace_back(style, "the style " + style->get("id"));
         expandAll(style->children, inner, result.children);
+        m_open.pop_back();
+    }
     moveAll(ownChildren, result.children);
     return result;
 }
@@ -161,27 +214,35 @@ Element MacroExpander::expandStyled(const Element& element, const Scope& scope)
 MacroExpander::Styles MacroExpander::stylesOf(const Element& element, const Scope& scope)
 {
     Styles styles;
+    Styles chain;
     if (m_styles.contains(element.name))
-        collectStyles(element.name, 0, styles);
-    collectStyles(substitute(element.get("style"), scope), 0, styles);
+        collectStyles(element.name, chain, styles);
+    collectStyles(substitute(element.get("style"), scope), chain, styles);
     return styles;
 }
 
-void MacroExpander::collectStyles(std::string_view ids, int depth, Styles& styles)
+// A style that is already among the styles came with its bases, so each is looked into once: styles that each
+// extend the one before twice would otherwise be visited twice as often at each step.
+void MacroExpander::collectStyles(std::string_view ids, Styles& chain, Styles& styles)
 {
-    if (depth > kMaxDepth)
-        m_diagnostics.fail("the style " + std::string(ids) + " extends itself");
-
     for (const std::string_view id : split(ids, ' '))
     {
         const auto entry = m_styles.find(id);
         if (entry == m_styles.end())
             m_diagnostics.fail("there is no style " + std::string(id));
+        else if (std::find(chain.begin(), chain.end(), entry->second) != chain.end())
+            m_diagnostics.fail("the style " + std::string(id) + " extends itself");
+        else if (chain.size() >= kMaxDepth)
+            m_diagnostics.fail("styles extend one another deeper than " + std::to_string(kMaxDepth) + " levels");
         if (m_diagnostics.hasFailed())
             return;
 
         const Element* style = entry->second;
-        collectStyles(style->get("extends") + ' ' + style->get("style"), depth + 1, styles);
+        if (std::find(styles.begin(), styles.end(), style) != styles.end())
+            continue;
+        chain.push_back(style);
+        collectStyles(style->get("extends") + ' ' + style->get("style"), chain, styles);
+        chain.pop_back();
         if (std::find(styles.begin(), styles.end(), style) == styles.end())
             styles.push_back(style);
     }
@@ -192,6 +253,7 @@ MacroExpander::Scope MacroExpander::innerScope(const Element& element, const Sty
 {
     Scope inner = outer;
     ++inner.depth;
+    spend(kPieceBytes * (1 + outer.parameters.size()) + outer.parameterBytes);
 
     Element given;
     for (const Attribute& attribute : element.attributes)
@@ -201,7 +263,7 @@ MacroExpander::Scope MacroExpander::innerScope(const Element& element, const Sty
         const std::string value = substitute(attribute.value, inner);
         if (cameToNothing(attribute, value))
             continue;
-        inner.parameters[attribute.name] = value;
+        setParameter(inner, attribute.name, value);
         given.set(attribute.name, value);
     }
 
@@ -210,7 +272,7 @@ MacroExpander::Scope MacroExpander::innerScope(const Element& element, const Sty
         for (const Attribute& attribute : source->attributes)
         {
             if (isParameter(attribute) && !given.find(attribute.name))
-                inner.parameters[attribute.name] = substitute(attribute.value, inner);
+                setParameter(inner, attribute.name, substitute(attribute.value, inner));
         }
     }
     return inner;
@@ -230,13 +292,16 @@ void MacroExpander::copyProperties(const Element& from, const Scope& scope, bool
     {
         if (isParameter(attribute) || isDirective(attribute.name, isStyle))
             continue;
-        if (std::string value = substitute(attribute.value, scope); !cameToNothing(attribute, value))
+        if (std::string value = substitute(attribute.value, scope);
+            !cameToNothing(attribute, value) && spend(kPieceBytes + attribute.name.size()))
             to.set(attribute.name, std::move(value));
     }
 }
 
 std::string MacroExpander::substitute(std::string_view text, const Scope& scope)
 {
+    if (!spend(text.size()))
+        return {};
     std::string result;
     for (std::size_t mark; (mark = text.find('$')) != text.npos;)
     {
@@ -248,7 +313,7 @@ std::string MacroExpander::substitute(std::string_view text, const Scope& scope)
             text.remove_prefix(1);
         }
         else if (const auto entry = scope.parameters.find('_' + std::string(takeParameterName(text)));
-                 entry != scope.parameters.end())
+                 entry != scope.parameters.end() && spend(entry->second.size()))
         {
             result += entry->second;
         }

@@ -6,6 +6,7 @@
 #include "Engine/layout/parsing/Element.h"
 
 #include <map>
+#include <utility>
 
 namespace engine
 {
@@ -26,6 +27,8 @@ private:
     {
         // By their names in the file, with the leading underscore.
         std::map<std::string, std::string, std::less<>> parameters;
+        // Of the names and values of the parameters, which each copy of the scope copies.
+        std::size_t parameterBytes = 0;
         // Inside a style: the children of the node that uses it, until a <slot/> takes them.
         Elements* slot = nullptr;
         int depth = 0;
@@ -38,16 +41,25 @@ private:
     Element expandStyled(const Element& element, const Scope& scope);
 
     Styles stylesOf(const Element& element, const Scope& scope);
-    void collectStyles(std::string_view ids, int depth, Styles& styles);
+    void collectStyles(std::string_view ids, Styles& chain, Styles& styles);
     std::vector<std::string> repeatValues(const Element& repeat, const Scope& scope);
 
-    static Scope innerScope(const Element& element, const Styles& defaults, const Scope& outer);
-    static bool isWanted(const Element& element, const Scope& scope);
-    static void copyProperties(const Element& from, const Scope& scope, bool isStyle, Element& to);
-    static std::string substitute(std::string_view text, const Scope& scope);
+    Scope innerScope(const Element& element, const Styles& defaults, const Scope& outer);
+    bool isWanted(const Element& element, const Scope& scope);
+    void copyProperties(const Element& from, const Scope& scope, bool isStyle, Element& to);
+    std::string substitute(std::string_view text, const Scope& scope);
+
+    // Counts what the expansion makes, roughly in bytes; false, and the layout fails, once that is far more than any
+    // real layout makes.
+    bool spend(std::size_t bytes);
+    // Why the expansion went deeper than a layout may nest.
+    std::string tooDeep() const;
 
     Diagnostics& m_diagnostics;
     std::map<std::string, const Element*, std::less<>> m_styles;
+    // The files being included, and the styles whose children are being expanded, from the outermost on.
+    std::vector<std::pair<const Element*, std::string>> m_open;
+    std::size_t m_spent = 0;
 };
 
 } // namespace engine
