@@ -7,6 +7,8 @@
 #include "Engine/nodes/sprites/Sprite.h"
 #include "support/DeepXml.h"
 
+#include <chrono>
+
 using namespace engine;
 using testing::HasSubstr;
 
@@ -296,4 +298,37 @@ TEST_F(LayoutReaderTest, ALayoutThatMultipliesFarPastAnyRealOneIsRefusedAndNames
     const Node* styled = read(styles + "<s60/>");
     ASSERT_NE(styled, nullptr);
     EXPECT_EQ(styled->getTag(), 5);
+}
+
+// Timelines of a few lines that would make a billion keys; and many timelines, each found once among the others and
+// its track's node once among the nodes.
+TEST_F(LayoutReaderTest, TimelinesThatMultiplyFarPastAnyRealOnesAreRefusedAndManyAreReadInOnePass)
+{
+    const std::string frames = file(R"(<CCNode><repeat var="i" from="1" to="1000"><CCNode name="x"/></repeat></CCNode>)"
+                                    R"(<repeat var="t" from="1" to="1000"><timeline name="t$t">)"
+                                    R"(<track node="x" frames="a_{1..1000}.png"/></timeline></repeat>)");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LayoutReader().read(frames), nullptr);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(frames + ": its timelines make more than 1000000 keys"));
+
+    const std::string many =
+        file(R"(<CCNode><repeat var="i" from="1" to="20"><repeat var="j" from="1" to="1000">)"
+             R"(<CCNode name="n$i.$j"/></repeat></repeat></CCNode>)"
+             R"(<repeat var="i" from="1" to="20"><repeat var="j" from="1" to="1000">)"
+             R"(<timeline name="t$i.$j" next="t$i.$j"><track node="n20.1000" rotation="$j"/>)"
+             R"(<call at="0.5" name="late"/><call at="0" name="first"/><call at="0.5" name="later"/>)"
+             R"(</timeline></repeat></repeat>)");
+    const auto start = std::chrono::steady_clock::now();
+    const std::shared_ptr<const Layout> layout = Layout::load(many);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    ASSERT_NE(layout, nullptr);
+    EXPECT_LT(elapsed.count(), 3.0);
+    ASSERT_EQ(layout->timelines.size(), 20000u);
+    EXPECT_EQ(layout->timelines.back().chainedId, 19999);
+    const std::vector<std::string> cues = {"first", "late", "later"};
+    std::vector<std::string> names;
+    for (const Cue& cue : layout->cues.back())
+        names.push_back(cue.name);
+    EXPECT_EQ(names, cues);
 }

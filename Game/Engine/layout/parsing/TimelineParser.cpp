@@ -11,6 +11,9 @@ namespace
 {
 
 constexpr int kMaxFramesInRun = 1000;
+// Of the keys and the lists of tracks of all the timelines of a layout. The largest layout of the game holds some 200,
+// and a thousand tracks of a thousand frames for each of a thousand nodes of one name would make a billion.
+constexpr std::size_t kMostKeys = 1000000;
 // For a run of frames in a timeline that has no other way to tell its length.
 constexpr float kDefaultSecondsPerFrame = 0.1f;
 
@@ -25,26 +28,56 @@ std::optional<AnimatedProperty> findAnimatedProperty(std::string_view name)
     return entry == kProperties.end() ? std::nullopt : std::optional(entry->second);
 }
 
-void findNodes(NodeSpec& node, const std::string& name, std::vector<NodeSpec*>& found)
+// What the timelines of a layout share, so that none of them looks through all the nodes, or all the pictures of a
+// node, again: the nodes by their ids and names, and the place of each picture among the frames of its node.
+class Shared
 {
-    if (node.id == name || node.memberName == name)
-        found.push_back(&node);
-    for (NodeSpec& child : node.children)
-        findNodes(child, name, found);
-}
+public:
+    explicit Shared(NodeSpec& root) { index(root); }
 
-float indexOfFrame(const FrameName& frame, NodeAnimation& animation)
-{
-    std::vector<FrameName>& frames = animation.frames;
-    auto place = std::find_if(frames.begin(), frames.end(), [&](const FrameName& other) {
-        return other.file == frame.file && other.sheet == frame.sheet;
-    });
-    if (place == frames.end())
-        place = frames.insert(place, frame);
-    return static_cast<float>(place - frames.begin());
-}
+    // In the order of the tree, each node once.
+    const std::vector<NodeSpec*>& nodesNamed(const std::string& name) const
+    {
+        static const std::vector<NodeSpec*> none;
+        const auto entry = m_nodes.find(name);
+        return entry == m_nodes.end() ? none : entry->second;
+    }
 
-void readKeyValue(const ValueReader& reader, AnimatedProperty property, NodeAnimation& animation, Keyframe& key)
+    float indexOfFrame(const FrameName& frame, NodeAnimation& animation)
+    {
+        std::vector<FrameName>& frames = animation.frames;
+        const auto [entry, isNew] = m_frames[&animation].try_emplace({frame.file, frame.sheet}, frames.size());
+        if (isNew)
+            frames.push_back(frame);
+        return static_cast<float>(entry->second);
+    }
+
+    // Counts keys and lists of tracks as they are made; false once there are far more than any layout has.
+    bool spend(std::size_t pieces, Diagnostics& diagnostics)
+    {
+        m_pieces += pieces;
+        if (m_pieces > kMostKeys)
+            diagnostics.fail("its timelines make more than " + std::to_string(kMostKeys) + " keys");
+        return !diagnostics.hasFailed();
+    }
+
+private:
+    void index(NodeSpec& node)
+    {
+        m_nodes[node.id].push_back(&node);
+        if (node.memberName != node.id)
+            m_nodes[node.memberName].push_back(&node);
+        for (NodeSpec& child : node.children)
+            index(child);
+    }
+
+    std::map<std::string, std::vector<NodeSpec*>> m_nodes;
+    std::map<const NodeAnimation*, std::map<std::pair<std::string, std::string>, std::size_t>> m_frames;
+    std::size_t m_pieces = 0;
+};
+
+void readKeyValue(const ValueReader& reader, AnimatedProperty property, NodeAnimation& animation, Shared& shared,
+                  Keyframe& key)
 {
     switch (property)
     {
@@ -70,13 +103,13 @@ void readKeyValue(const ValueReader& reader, AnimatedProperty property, NodeAnim
         key.value[0] = reader.boolean();
         break;
     case AnimatedProperty::Frame:
-        key.value[0] = indexOfFrame(reader.frame(), animation);
+        key.value[0] = shared.indexOfFrame(reader.frame(), animation);
         break;
     }
 }
 
 // "[time:]value [easing]"
-Keyframe readKey(const ValueReader& reader, AnimatedProperty property, NodeAnimation& animation)
+Keyframe readKey(const ValueReader& reader, AnimatedProperty property, NodeAnimation& animation, Shared& shared)
 {
     Keyframe key;
     std::string_view text = reader.text();
@@ -90,15 +123,16 @@ Keyframe readKey(const ValueReader& reader, AnimatedProperty property, NodeAnima
         key.easing = findEasing(text.substr(space + 1));
         text = trimmed(text.substr(0, space));
     }
-    readKeyValue(reader.part(text), property, animation, key);
+    readKeyValue(reader.part(text), property, animation, shared, key);
     return key;
 }
 
-std::vector<Keyframe> readKeys(const ValueReader& reader, AnimatedProperty property, NodeAnimation& animation)
+std::vector<Keyframe> readKeys(const ValueReader& reader, AnimatedProperty property, NodeAnimation& animation,
+                               Shared& shared)
 {
     std::vector<Keyframe> keys;
     for (const std::string_view text : split(reader.text(), ';'))
-        keys.push_back(readKey(reader.part(text), property, animation));
+        keys.push_back(readKey(reader.part(text), property, animation, shared));
     std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     return keys;
 }
@@ -136,8 +170,8 @@ std::vector<std::string> expandFrameRun(const ValueReader& reader)
 class TimelineBuilder
 {
 public:
-    TimelineBuilder(Layout& layout, std::size_t index, Diagnostics& diagnostics)
-        : m_layout(layout), m_index(index), m_diagnostics(diagnostics)
+    TimelineBuilder(Layout& layout, std::size_t index, Shared& shared, Diagnostics& diagnostics)
+        : m_layout(layout), m_index(index), m_shared(shared), m_diagnostics(diagnostics)
     {
     }
 
@@ -148,6 +182,8 @@ public:
 
         for (const Element& child : timeline.children)
         {
+            if (m_diagnostics.hasFailed())
+                break;
             if (child.name == "track")
                 addTracks(child);
             else if (child.name == "call")
@@ -157,6 +193,9 @@ public:
             else
                 m_diagnostics.warn("unknown element " + child.name + " in a timeline");
         }
+        // Cues of one time keep the order they were written in.
+        std::stable_sort(m_layout.cues[m_index].begin(), m_layout.cues[m_index].end(),
+                         [](const Cue& a, const Cue& b) { return a.time < b.time; });
         m_layout.timelines[m_index].duration = m_givenDuration.value_or(m_end);
     }
 
@@ -171,25 +210,19 @@ private:
     void addCue(Cue cue)
     {
         m_end = std::max(m_end, cue.time);
-        std::vector<Cue>& cues = m_layout.cues[m_index];
-        const auto later =
-            std::find_if(cues.begin(), cues.end(), [&](const Cue& other) { return other.time > cue.time; });
-        cues.insert(later, std::move(cue));
+        if (m_shared.spend(1, m_diagnostics))
+            m_layout.cues[m_index].push_back(std::move(cue));
     }
 
     void addTracks(const Element& element)
     {
-        std::vector<NodeSpec*> nodes;
-        if (const Attribute* target = element.find("node"))
-            findNodes(m_layout.root, target->value, nodes);
-        else
-            nodes.push_back(&m_layout.root);
-
-        for (NodeSpec* node : nodes)
+        const Attribute* target = element.find("node");
+        const std::vector<NodeSpec*> root = {&m_layout.root};
+        for (NodeSpec* node : target ? m_shared.nodesNamed(target->value) : root)
         {
             for (const Attribute& attribute : element.attributes)
             {
-                if (attribute.name != "node")
+                if (attribute.name != "node" && !m_diagnostics.hasFailed())
                     addTrack(attribute, node->animation);
             }
         }
@@ -204,8 +237,10 @@ private:
         const ValueReader reader(attribute.name, attribute.value, m_diagnostics);
         Track track{*property, /*isOffset*/ attribute.name == "move",
                     attribute.name == "frames" ? spreadFrames(reader, animation)
-                                               : readKeys(reader, *property, animation)};
-        if (track.keys.empty())
+                                               : readKeys(reader, *property, animation, m_shared)};
+        const std::size_t newLists =
+            m_layout.timelines.size() - std::min(animation.tracks.size(), m_layout.timelines.size());
+        if (track.keys.empty() || !m_shared.spend(track.keys.size() + newLists, m_diagnostics))
             return;
 
         m_end = std::max(m_end, track.keys.back().time);
@@ -227,13 +262,14 @@ private:
         for (std::size_t index = 0; index < keys.size(); ++index)
         {
             keys[index].time = duration * static_cast<float>(index) / count;
-            keys[index].value[0] = indexOfFrame(reader.part(names[index]).frame(), animation);
+            keys[index].value[0] = m_shared.indexOfFrame(reader.part(names[index]).frame(), animation);
         }
         return keys;
     }
 
     Layout& m_layout;
     std::size_t m_index;
+    Shared& m_shared;
     Diagnostics& m_diagnostics;
     std::optional<float> m_givenDuration;
     // The time of the last key or cue so far.
@@ -244,25 +280,22 @@ private:
 std::vector<const Element*> withoutReplaced(const std::vector<const Element*>& elements)
 {
     std::vector<const Element*> kept;
+    std::map<std::string, std::size_t> places;
     for (const Element* element : elements)
     {
-        const auto earlier = std::find_if(
-            kept.begin(), kept.end(), [&](const Element* other) { return other->get("name") == element->get("name"); });
-        if (earlier == kept.end())
+        if (const auto [place, isNew] = places.try_emplace(element->get("name"), kept.size()); isNew)
             kept.push_back(element);
         else
-            *earlier = element;
+            kept[place->second] = element;
     }
     return kept;
 }
 
-int idOfTimeline(const Attribute& name, const Layout& layout, const Diagnostics& diagnostics)
+// The first timeline of each name; names are unique once replaced ones are gone.
+int idOfTimeline(const Attribute& name, const std::map<std::string, int>& ids, const Diagnostics& diagnostics)
 {
-    for (const TimelineInfo& timeline : layout.timelines)
-    {
-        if (timeline.name == name.value)
-            return timeline.id;
-    }
+    if (const auto entry = ids.find(name.value); entry != ids.end())
+        return entry->second;
     diagnostics.warn("there is no timeline " + name.value);
     return TimelineInfo::kNone;
 }
@@ -272,21 +305,24 @@ int idOfTimeline(const Attribute& name, const Layout& layout, const Diagnostics&
 void parseTimelines(const std::vector<const Element*>& allElements, Layout& layout, Diagnostics& diagnostics)
 {
     const std::vector<const Element*> elements = withoutReplaced(allElements);
+    std::map<std::string, int> ids;
     for (const Element* element : elements)
     {
         const Attribute* id = element->find("id");
         const auto place = static_cast<int>(layout.timelines.size());
         layout.timelines.push_back(
             {id ? ValueReader("id", id->value, diagnostics).integer() : place, element->get("name")});
+        ids.try_emplace(layout.timelines.back().name, layout.timelines.back().id);
     }
     layout.cues.resize(elements.size());
 
-    for (std::size_t index = 0; index < elements.size(); ++index)
+    Shared shared(layout.root);
+    for (std::size_t index = 0; index < elements.size() && !diagnostics.hasFailed(); ++index)
     {
         const Element& element = *elements[index];
-        TimelineBuilder(layout, index, diagnostics).build(element);
+        TimelineBuilder(layout, index, shared, diagnostics).build(element);
         if (const Attribute* next = element.find("next"))
-            layout.timelines[index].chainedId = idOfTimeline(*next, layout, diagnostics);
+            layout.timelines[index].chainedId = idOfTimeline(*next, ids, diagnostics);
         const Attribute* autoPlay = element.find("autoplay");
         if (autoPlay && ValueReader("autoplay", autoPlay->value, diagnostics).boolean())
             layout.autoPlayId = layout.timelines[index].id;
