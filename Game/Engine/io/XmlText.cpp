@@ -37,7 +37,9 @@ public:
             else if (isNameStart(at(place + 1)))
             {
                 bool opens = false;
-                place = skipStartTag(place + 1, opens);
+                int attributes = 0;
+                place = skipStartTag(place + 1, opens, attributes);
+                m_widest = std::max(m_widest, attributes);
                 deepest = std::max(deepest, depth + 1);
                 depth += opens ? 1 : 0;
             }
@@ -174,7 +176,7 @@ private:
     }
 
     // From the element's name: its attributes up to "/>", or up to '>', which `opens` the element.
-    size_t skipStartTag(size_t place, bool& opens) const
+    size_t skipStartTag(size_t place, bool& opens, int& attributes) const
     {
         place = skipName(place);
         while (place < m_text.size())
@@ -188,6 +190,7 @@ private:
                 opens = true;
                 return place + 1;
             }
+            attributes += isNameStart(c) ? 1 : 0;
             place = isNameStart(c) ? skipAttribute(place) : place + 1;
         }
         return place;
@@ -214,7 +217,13 @@ private:
         return place;
     }
 
+public:
+    // The most attributes that one element of the text read so far has.
+    int widest() const { return m_widest; }
+
+private:
     std::string_view m_text;
+    mutable int m_widest = 0;
     struct Reference
     {
         // Where the last search for a ';' began (none yet: past every place), and what it found.
@@ -230,12 +239,20 @@ private:
 void engine::parseXml(TiXmlDocument& document, std::string_view text)
 {
     text = text.substr(0, text.find('\0'));
-    if (xmlDepth(text) > kMostXmlLevels)
+    const DepthScan scan(text);
+    const bool tooDeep = scan.deepest(kMostXmlLevels) > kMostXmlLevels;
+    // The parser compares each attribute with all the others of its element before it, so that a megabyte of one
+    // element's attributes would hold it for a minute.
+    if (tooDeep || scan.widest() > kMostXmlAttributes)
     {
-        logError("XML nested deeper than %d levels is not read", kMostXmlLevels);
+        if (tooDeep)
+            logError("XML nested deeper than %d levels is not read", kMostXmlLevels);
+        else
+            logError("XML with more than %d attributes on an element is not read", kMostXmlAttributes);
         document.Clear();
         document.ClearError();
-        document.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UTF8);
+        document.SetError(tooDeep ? TiXmlBase::TIXML_ERROR : TiXmlBase::TIXML_ERROR_READING_ATTRIBUTES, nullptr,
+                          nullptr, TIXML_ENCODING_UTF8);
         return;
     }
     std::string padded;
@@ -246,9 +263,11 @@ void engine::parseXml(TiXmlDocument& document, std::string_view text)
 
 std::string engine::xmlErrorText(const TiXmlDocument& document)
 {
-    // The parser itself never gives this error without a place.
+    // The parser itself never gives these errors without a place.
     if (document.ErrorId() == TiXmlBase::TIXML_ERROR && document.ErrorRow() <= 0)
         return "nested deeper than " + std::to_string(kMostXmlLevels) + " levels";
+    if (document.ErrorId() == TiXmlBase::TIXML_ERROR_READING_ATTRIBUTES && document.ErrorRow() <= 0)
+        return "more than " + std::to_string(kMostXmlAttributes) + " attributes on an element";
     const int line = document.ErrorRow();
     return document.ErrorDesc() + (line > 0 ? " in line " + std::to_string(line) : "");
 }

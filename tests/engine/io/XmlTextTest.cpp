@@ -227,6 +227,33 @@ TEST(XmlTextTest, ReferencesWithoutAnEndAreScannedOnce)
     }
 }
 
+// The parser compares each attribute with those before it on its element: a minute for this megabyte.
+TEST(XmlTextTest, AnElementWithFarMoreAttributesThanAnyFileIsNotRead)
+{
+    const auto element = [](int attributes) {
+        std::string text = "<a>\n<b";
+        for (int i = 0; i < attributes; ++i)
+            text += " v" + std::to_string(i) + "='1'";
+        return text + "/></a>";
+    };
+    TiXmlDocument widest;
+    engine::parseXml(widest, element(engine::kMostXmlAttributes));
+    ASSERT_FALSE(widest.Error());
+    EXPECT_STREQ(widest.RootElement()->FirstChildElement()->Attribute("v999"), "1");
+
+    for (const int attributes : {engine::kMostXmlAttributes + 1, 100000})
+    {
+        const auto start = std::chrono::steady_clock::now();
+        TiXmlDocument wider;
+        engine::parseXml(wider, element(attributes));
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_TRUE(wider.Error());
+        EXPECT_EQ(wider.FirstChild(), nullptr);
+        EXPECT_EQ(engine::xmlErrorText(wider), "more than 1000 attributes on an element");
+        EXPECT_LT(elapsed.count(), 3.0);
+    }
+}
+
 // Such a document once overflowed the stack; the child shows whether it still does.
 TEST(XmlTextTest, AFarTooDeepDocumentEndsNothing)
 {
