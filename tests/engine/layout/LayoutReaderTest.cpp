@@ -298,6 +298,25 @@ TEST_F(LayoutReaderTest, ALayoutThatMultipliesFarPastAnyRealOneIsRefusedAndNames
     const Node* styled = read(styles + "<s60/>");
     ASSERT_NE(styled, nullptr);
     EXPECT_EQ(styled->getTag(), 5);
+
+    // A hundred styles of 999 properties each (with its id, as many as an element may have), on one node: each
+    // property is added once, not looked for among all the others.
+    std::string wide;
+    std::string names;
+    for (int style = 0; style < 100; ++style)
+    {
+        wide += "<style id='w" + std::to_string(style) + "'";
+        for (int property = 0; property < 999; ++property)
+            wide += " int.p" + std::to_string(property) + "_" + std::to_string(style) + "='1'";
+        wide += "/>";
+        names += " w" + std::to_string(style);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::shared_ptr<const Layout> layout = Layout::load(file(wide + "<CCNode style='" + names + "'/>"));
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->root.properties.size(), 99900u);
+    EXPECT_LT(elapsed.count(), 3.0);
 }
 
 // Timelines of a few lines that would make a billion keys; and many timelines, each found once among the others and

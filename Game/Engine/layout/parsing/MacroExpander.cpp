@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <set>
 
 namespace engine
 {
@@ -189,13 +190,14 @@ Element MacroExpander::expandStyled(const Element& element, const Scope& scope)
 
     Element result;
     result.name = element.name;
+    Places places;
     for (const Element* style : styles)
     {
         if (const Attribute* type = style->find("type"); type && m_styles.contains(element.name))
             result.name = type->value;
-        copyProperties(*style, inner, /*isStyle*/ true, result);
+        copyProperties(*style, inner, /*isStyle*/ true, result, places);
     }
-    copyProperties(element, inner, /*isStyle*/ false, result);
+    copyProperties(element, inner, /*isStyle*/ false, result, places);
 
     Elements ownChildren;
     expandAll(element.children, inner, ownChildren);
@@ -255,7 +257,7 @@ MacroExpander::Scope MacroExpander::innerScope(const Element& element, const Sty
     ++inner.depth;
     spend(kPieceBytes * (1 + outer.parameters.size()) + outer.parameterBytes);
 
-    Element given;
+    std::set<std::string_view> given;
     for (const Attribute& attribute : element.attributes)
     {
         if (!isParameter(attribute))
@@ -264,14 +266,14 @@ MacroExpander::Scope MacroExpander::innerScope(const Element& element, const Sty
         if (cameToNothing(attribute, value))
             continue;
         setParameter(inner, attribute.name, value);
-        given.set(attribute.name, value);
+        given.insert(attribute.name);
     }
 
     for (const Element* source : defaults)
     {
         for (const Attribute& attribute : source->attributes)
         {
-            if (isParameter(attribute) && !given.find(attribute.name))
+            if (isParameter(attribute) && !given.contains(attribute.name))
                 setParameter(inner, attribute.name, substitute(attribute.value, inner));
         }
     }
@@ -286,15 +288,21 @@ bool MacroExpander::isWanted(const Element& element, const Scope& scope)
     return !isTrue(substitute(element.get("unless"), scope));
 }
 
-void MacroExpander::copyProperties(const Element& from, const Scope& scope, bool isStyle, Element& to)
+// As Element::set, but each name is found in `places` rather than among all the properties so far: many styles of
+// many properties each would otherwise make the node's properties slower to add the more it has.
+void MacroExpander::copyProperties(const Element& from, const Scope& scope, bool isStyle, Element& to, Places& places)
 {
     for (const Attribute& attribute : from.attributes)
     {
         if (isParameter(attribute) || isDirective(attribute.name, isStyle))
             continue;
-        if (std::string value = substitute(attribute.value, scope);
-            !cameToNothing(attribute, value) && spend(kPieceBytes + attribute.name.size()))
-            to.set(attribute.name, std::move(value));
+        std::string value = substitute(attribute.value, scope);
+        if (cameToNothing(attribute, value) || !spend(kPieceBytes + attribute.name.size()))
+            continue;
+        if (const auto [place, isNew] = places.try_emplace(attribute.name, to.attributes.size()); isNew)
+            to.attributes.push_back({attribute.name, std::move(value)});
+        else
+            to.attributes[place->second].value = std::move(value);
     }
 }
 

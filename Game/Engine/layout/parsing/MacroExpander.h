@@ -46,7 +46,9 @@ private:
 
     Scope innerScope(const Element& element, const Styles& defaults, const Scope& outer);
     bool isWanted(const Element& element, const Scope& scope);
-    void copyProperties(const Element& from, const Scope& scope, bool isStyle, Element& to);
+    // Where each property of the element being made stands among its attributes.
+    using Places = std::map<std::string, std::size_t, std::less<>>;
+    void copyProperties(const Element& from, const Scope& scope, bool isStyle, Element& to, Places& places);
     std::string substitute(std::string_view text, const Scope& scope);
 
     // Counts what the expansion makes, roughly in bytes; false, and the layout fails, once that is far more than any
