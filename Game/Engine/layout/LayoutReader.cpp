@@ -5,6 +5,7 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/graphics/SpriteFrameCache.h"
 #include "Engine/graphics/TextureCache.h"
+#include "Engine/io/XmlText.h"
 #include "Engine/layout/AnimatedNode.h"
 #include "Engine/nodes/Node.h"
 
@@ -104,44 +105,75 @@ constexpr long long kMostNodes = 50000;
 
 } // namespace
 
-// The layouts of one read, each loaded once, and how many nodes each makes with the layouts that it holds.
+// The layouts of one read, each loaded once, and how many nodes each makes with the layouts that it holds, and how
+// deep they nest.
 class LayoutReader::Layouts
 {
 public:
+    struct Shape
+    {
+        // Up to kMostNodes + 1 for more.
+        long long nodes = 0;
+        // In levels from the file's root, which is the first.
+        int depth = 0;
+    };
+
     std::shared_ptr<const Layout> load(const std::string& path)
     {
         const auto known = m_layouts.find(path);
         return known != m_layouts.end() ? known->second : (m_layouts[path] = Layout::load(path));
     }
 
-    // Up to kMostNodes + 1 for more. A file that fails, or one that holds itself (which the read refuses), counts none.
-    long long nodesOf(const std::string& path)
+    // With its root at `level`. A file that fails, or one that holds itself (which the read refuses), has no nodes.
+    // What stands deeper than kMostXmlLevels is not looked into, so that a long chain of files cannot exhaust the
+    // stack here.
+    Shape shapeOf(const std::string& path, int level = 1)
     {
-        if (const auto known = m_counts.find(path); known != m_counts.end())
-            return known->second;
-        m_counts[path] = 0;
-        const std::shared_ptr<const Layout> layout = load(path);
-        const long long count = layout ? nodesOf(layout->root) : 0;
-        if (count > kMostNodes && m_pastTheMost.empty())
-            m_pastTheMost = path;
-        return m_counts[path] = count;
+        Shape shape;
+        if (const auto known = m_shapes.find(path); known != m_shapes.end())
+            shape = known->second;
+        else
+        {
+            m_shapes[path] = {};
+            const std::shared_ptr<const Layout> layout = load(path);
+            shape = m_shapes[path] = layout ? shapeOf(layout->root, path, level) : Shape();
+        }
+        if (shape.nodes > kMostNodes && m_pastTheMostNodes.empty())
+            m_pastTheMostNodes = path;
+        if (level - 1 + shape.depth > kMostXmlLevels && m_pastTheMostLevels.empty())
+            m_pastTheMostLevels = path;
+        return shape;
     }
 
     // The innermost file whose nodes are too many.
-    const std::string& pastTheMost() const { return m_pastTheMost; }
+    const std::string& pastTheMostNodes() const { return m_pastTheMostNodes; }
+    // The file that holds the first level too deep.
+    const std::string& pastTheMostLevels() const { return m_pastTheMostLevels; }
 
 private:
-    long long nodesOf(const NodeSpec& spec)
+    Shape shapeOf(const NodeSpec& spec, const std::string& path, int level)
     {
-        long long count = spec.nestedFile.empty() ? 1 : nodesOf(spec.nestedFile);
+        if (level > kMostXmlLevels)
+        {
+            if (m_pastTheMostLevels.empty())
+                m_pastTheMostLevels = path;
+            return {0, 1};
+        }
+        // A nested layout's root takes the place of the node, which adds its own children to it.
+        Shape shape = spec.nestedFile.empty() ? Shape{1, 1} : shapeOf(spec.nestedFile, level);
         for (const NodeSpec& child : spec.children)
-            count = std::min(count + nodesOf(child), kMostNodes + 1);
-        return count;
+        {
+            const Shape below = shapeOf(child, path, level + 1);
+            shape.nodes = std::min(shape.nodes + below.nodes, kMostNodes + 1);
+            shape.depth = std::max(shape.depth, 1 + below.depth);
+        }
+        return shape;
     }
 
     std::map<std::string, std::shared_ptr<const Layout>> m_layouts;
-    std::map<std::string, long long> m_counts;
-    std::string m_pastTheMost;
+    std::map<std::string, Shape> m_shapes;
+    std::string m_pastTheMostNodes;
+    std::string m_pastTheMostLevels;
 };
 
 // Builds the tree of one file. A nested layout gets an instantiation of its own.
@@ -262,10 +294,15 @@ Node* LayoutReader::read(const std::string& path, Object* owner)
     m_owner = owner;
     m_players.clear();
     Layouts layouts;
-    if (layouts.nodesOf(path) > kMostNodes)
+    const Layouts::Shape shape = layouts.shapeOf(path);
+    if (shape.nodes > kMostNodes || shape.depth > kMostXmlLevels)
     {
-        const std::string message = "with the layouts it holds, it makes more than " + std::to_string(kMostNodes) +
-                                    " nodes, past them in " + layouts.pastTheMost();
+        const std::string message =
+            "with the layouts it holds, it " + (shape.nodes > kMostNodes
+                                                    ? "makes more than " + std::to_string(kMostNodes) +
+                                                          " nodes, past them in " + layouts.pastTheMostNodes()
+                                                    : "nests deeper than " + std::to_string(kMostXmlLevels) +
+                                                          " levels, past them in " + layouts.pastTheMostLevels());
         logError("Layout %s: %s", path.c_str(), message.c_str());
         MissingContent::fault(path, message);
         return nullptr;

@@ -221,7 +221,7 @@ TEST_F(LayoutReaderTest, ALayoutNestsAsDeepAsAnyXmlAndDeeperIsToldAsSuch)
 
     m_content.write("deep.xml", "<part>" + nestedNodes(200) + "</part>");
     m_content.write("loop.xml", R"(<part><CCNode><include file="loop.xml"/></CCNode></part>)");
-    const std::vector<std::pair<std::string, std::string>> refused = {
+    std::vector<std::pair<std::string, std::string>> refused = {
         {file(nestedNodes(100, R"(<include file="deep.xml"/>)")), "nested deeper than 256 levels"},
         {file(R"(<style id="deep" type="CCNode">)" + nestedNodes(200) + "</style>" + nestedNodes(100, "<deep/>")),
          "nested deeper than 256 levels"},
@@ -231,6 +231,22 @@ TEST_F(LayoutReaderTest, ALayoutNestsAsDeepAsAnyXmlAndDeeperIsToldAsSuch)
         {file(R"(<style id="a" type="CCNode" extends="b"/><style id="b" extends="a"/><a/>)"),
          "the style a extends itself"},
     };
+    // Layouts that each hold the next three levels down: the root of g(k) stands 3 (k - first) levels below the first.
+    for (int k = 0; k < 99; ++k)
+        m_content.write("g" + std::to_string(k) + ".ccbi",
+                        "<layout>" + nestedNodes(3, "<CCBFile file='g" + std::to_string(k + 1) + ".ccbi'/>") +
+                            "</layout>");
+    m_content.write("g99.ccbi", "<layout><CCNode/></layout>");
+    // From g14, the root of g99 is the 256th level.
+    const Node* chain = LayoutReader().read("g14.ccbi");
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(depthBelow(*chain), 255);
+    // From g13, the second node of g98 is the 257th; from g0, that of g85.
+    refused.emplace_back("g13.ccbi",
+                         "with the layouts it holds, it nests deeper than 256 levels, past them in g98.ccbi");
+    refused.emplace_back("g0.ccbi",
+                         "with the layouts it holds, it nests deeper than 256 levels, past them in g85.ccbi");
+
     for (const auto& [path, message] : refused)
     {
         testing::internal::CaptureStderr();
