@@ -342,10 +342,16 @@ TEST_F(LayoutReaderTest, TimelinesThatMultiplyFarPastAnyRealOnesAreRefusedAndMan
     const std::string frames = file(R"(<CCNode><repeat var="i" from="1" to="1000"><CCNode name="x"/></repeat></CCNode>)"
                                     R"(<repeat var="t" from="1" to="1000"><timeline name="t$t">)"
                                     R"(<track node="x" frames="a_{1..1000}.png"/></timeline></repeat>)");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(LayoutReader().read(frames), nullptr);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr(frames + ": its timelines make more than 1000000 keys"));
+    // A million keys and one in one text, refused before they are made.
+    const std::string keys =
+        file("<CCNode/><timeline name='t'><track scale='" + repeated("1;", 1000000) + "1'/></timeline>");
+    for (const std::string& path : {frames, keys})
+    {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LayoutReader().read(path), nullptr);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr(path + ": its timelines make more than 1000000 keys"));
+    }
 
     const std::string many =
         file(R"(<CCNode><repeat var="i" from="1" to="20"><repeat var="j" from="1" to="1000">)"

@@ -235,12 +235,16 @@ private:
             return m_diagnostics.warn("the property " + attribute.name + " cannot be animated");
 
         const ValueReader reader(attribute.name, attribute.value, m_diagnostics);
-        Track track{*property, /*isOffset*/ attribute.name == "move",
-                    attribute.name == "frames" ? spreadFrames(reader, animation)
-                                               : readKeys(reader, *property, animation, m_shared)};
+        const bool isRun = attribute.name == "frames";
         const std::size_t newLists =
             m_layout.timelines.size() - std::min(animation.tracks.size(), m_layout.timelines.size());
-        if (track.keys.empty() || !m_shared.spend(track.keys.size() + newLists, m_diagnostics))
+        // The keys of a text are counted before they are made, as one text may hold millions; a run holds few.
+        const auto keysOfText = static_cast<std::size_t>(std::ranges::count(attribute.value, ';')) + 1;
+        if (!isRun && !m_shared.spend(keysOfText + newLists, m_diagnostics))
+            return;
+        Track track{*property, /*isOffset*/ attribute.name == "move",
+                    isRun ? spreadFrames(reader, animation) : readKeys(reader, *property, animation, m_shared)};
+        if ((isRun && !m_shared.spend(track.keys.size() + newLists, m_diagnostics)) || track.keys.empty())
             return;
 
         m_end = std::max(m_end, track.keys.back().time);
