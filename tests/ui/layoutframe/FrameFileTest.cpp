@@ -357,3 +357,36 @@ TEST_F(FrameFileTest, TheRegistryKeepsOneFramePerName)
 }
 
 } // namespace
+
+// Styles that each take in the next twice would make a billion controls; a chain of included files nests as deep as
+// it is long.
+TEST_F(FrameFileTest, AFrameOfFarMoreControlsOrLevelsThanAnyIsRefusedAndNamesTheFile)
+{
+    engine::recordLog();
+    for (int style = 0; style < 30; ++style)
+    {
+        const std::string next = "s" + std::to_string(style + 1) + ".xml";
+        addFrame("s" + std::to_string(style) + ".xml",
+                 "<Layout Name='s'><Canvas Name='c' W='1' H='1' Style='" + next + ";" + next + "'/></Layout>");
+    }
+    addFrame("s30.xml", "<Layout Name='s'><Label Name='l' W='1' H='1'/></Layout>");
+    const std::string many = addFrame("many.xml", "<Layout Name='m' W='9' H='9'><Canvas Name='c' W='1' H='1' "
+                                                  "Style='s0.xml'/></Layout>");
+    EXPECT_FALSE(load(many));
+    EXPECT_TRUE(engine::logContains("layout " + many + ": it makes more than 50000 controls, past them in "));
+
+    // c(k) holds a Custom of c(k + 1), and c299 a label: from c45 on, the label is the 256th level, from c44 the 257th.
+    for (int file = 0; file < 299; ++file)
+        addFrame("c" + std::to_string(file) + ".xml", "<Layout Name='c'><Custom Name='n' W='1' H='1' File='c" +
+                                                          std::to_string(file + 1) + ".xml'/></Layout>");
+    addFrame("c299.xml", "<Layout Name='c'><Label Name='l' W='1' H='1'/></Layout>");
+    const std::string deepest = addFrame("deepest.xml", "<Layout Name='d' W='9' H='9'><Custom Name='n' W='1' H='1' "
+                                                        "File='c45.xml'/></Layout>");
+    EXPECT_TRUE(load(deepest));
+    const std::string deeper = addFrame("deeper.xml", "<Layout Name='d' W='9' H='9'><Custom Name='n' W='1' H='1' "
+                                                      "File='c44.xml'/></Layout>");
+    EXPECT_FALSE(load(deeper));
+    EXPECT_TRUE(engine::logContains("layout " + deeper +
+                                    ": it nests deeper than 256 levels with the files it takes in, past them in "));
+    EXPECT_TRUE(engine::logContains("ui/frames/c299.xml"));
+}

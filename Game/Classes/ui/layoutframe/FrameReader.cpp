@@ -309,6 +309,9 @@ D_CheckBox* buildCheckBox(const TiXmlElement& element, int width, int height)
     return box;
 }
 
+// Of one frame with all the files it takes in: far more than any screen holds.
+constexpr int kMostControls = 50000;
+
 } // namespace
 
 struct FrameReader::Loaded
@@ -469,7 +472,31 @@ void FrameReader::readChildren(const TiXmlElement& parent, D_Canvas& canvas)
             canvas.Append(control, text(*child, "Name"));
 }
 
+// A frame of a few files that each take in the next twice, or a long chain of them, would make controls without end.
+bool FrameReader::mayReadAnother()
+{
+    if (!m_fault.empty())
+        return false;
+    const std::string& file = m_reading.back();
+    if (++m_controls > kMostControls)
+        m_fault = "it makes more than " + std::to_string(kMostControls) + " controls, past them in " + file;
+    else if (m_depth >= engine::kMostXmlLevels)
+        m_fault = "it nests deeper than " + std::to_string(engine::kMostXmlLevels) +
+                  " levels with the files it takes in, past them in " + file;
+    return m_fault.empty();
+}
+
 D_Control* FrameReader::readControl(const TiXmlElement& element, float parentWidth, float parentHeight)
+{
+    if (!mayReadAnother())
+        return nullptr;
+    ++m_depth;
+    D_Control* control = readControlAtDepth(element, parentWidth, parentHeight);
+    --m_depth;
+    return control;
+}
+
+D_Control* FrameReader::readControlAtDepth(const TiXmlElement& element, float parentWidth, float parentHeight)
 {
     const double A = parentWidth;
     const double B = parentHeight;

@@ -34,11 +34,17 @@ private:
     void readRootControls(const TiXmlElement& layout, T_Inherit* record);
     // Appends every child element to the canvas, sized relative to it.
     void readChildren(const TiXmlElement& parent, D_Canvas& canvas);
+    // Null once the frame has too many controls, or they nest too deep.
     D_Control* readControl(const TiXmlElement& element, float parentWidth, float parentHeight);
+    D_Control* readControlAtDepth(const TiXmlElement& element, float parentWidth, float parentHeight);
+    bool mayReadAnother();
     D_Control* build(const TiXmlElement& element, const std::string& kind, int width, int height);
 
     D_Frame& m_frame;
     // The files on the way down to the one being read.
     std::vector<std::string> m_reading;
     std::string m_fault;
+    int m_controls = 0;
+    // Of the control being read: 1 for those of the root canvas.
+    int m_depth = 0;
 };
