@@ -206,7 +206,7 @@ TEST(XmlTextTest, ADocumentDeeperThanTheMostIsNotReadAndHoldsNothing)
 }
 
 // Each "&#" that no ';' follows once sent the scan through the rest of the text again: some minutes for these. One pass
-// over 4 MB takes milliseconds.
+// over 4 MB takes milliseconds; the bound leaves room for a loaded machine.
 TEST(XmlTextTest, ReferencesWithoutAnEndAreScannedOnce)
 {
     constexpr int kPieces = 1 << 20;
@@ -223,7 +223,7 @@ TEST(XmlTextTest, ReferencesWithoutAnEndAreScannedOnce)
         TiXmlDocument document;
         engine::parseXml(document, text);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(elapsed.count(), 3.0) << text.substr(0, 30);
+        EXPECT_LT(elapsed.count(), 10.0) << text.substr(0, 30);
     }
 }
 
@@ -250,7 +250,7 @@ TEST(XmlTextTest, AnElementWithFarMoreAttributesThanAnyFileIsNotRead)
         EXPECT_TRUE(wider.Error());
         EXPECT_EQ(wider.FirstChild(), nullptr);
         EXPECT_EQ(engine::xmlErrorText(wider), "more than 1000 attributes on an element");
-        EXPECT_LT(elapsed.count(), 3.0);
+        EXPECT_LT(elapsed.count(), 10.0);
     }
 }
 

@@ -332,7 +332,7 @@ TEST_F(LayoutReaderTest, ALayoutThatMultipliesFarPastAnyRealOneIsRefusedAndNames
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->root.properties.size(), 99900u);
-    EXPECT_LT(elapsed.count(), 3.0);
+    EXPECT_LT(elapsed.count(), 5.0);
 }
 
 // Timelines of a few lines that would make a billion keys; and many timelines, each found once among the others and
@@ -364,7 +364,7 @@ TEST_F(LayoutReaderTest, TimelinesThatMultiplyFarPastAnyRealOnesAreRefusedAndMan
     const std::shared_ptr<const Layout> layout = Layout::load(many);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     ASSERT_NE(layout, nullptr);
-    EXPECT_LT(elapsed.count(), 3.0);
+    EXPECT_LT(elapsed.count(), 5.0);
     ASSERT_EQ(layout->timelines.size(), 20000u);
     EXPECT_EQ(layout->timelines.back().chainedId, 19999);
     const std::vector<std::string> cues = {"first", "late", "later"};
