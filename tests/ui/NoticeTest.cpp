@@ -2,6 +2,7 @@
 #include "Engine/nodes/labels/LabelTTF.h"
 #include "core/TextSources.h"
 #include "core/app/CGlobalControl.h"
+#include "core/app/CServeTip.h"
 #include "support/FakeJava.h"
 #include "support/FakeServer.h"
 #include "support/UITest.h"
@@ -208,3 +209,44 @@ TEST_F(NoticeTest, AWebPageTitlesOnlyABitmapFontTitle)
 }
 
 } // namespace
+
+TEST_F(NoticeTest, ABurstOfServerNoticesStandsUpToABound)
+{
+    FakeServer server;
+    CServeTip::singleton();
+    const auto notice = [&server](const std::string& parameters) {
+        server.deliver(serverFrame(1160, 70 + parameters.size())
+                           .u8(4, 1)
+                           .text(5, 64, "message_9")
+                           .text(69, parameters.size(), parameters));
+    };
+    const auto standing = [] {
+        return std::ranges::count_if(CUIDialogManager::openDialogs(),
+                                     [](const auto& dialog) { return dialog.first.starts_with("message_box_1_"); });
+    };
+
+    // A few stand side by side, each with its own text.
+    for (const char* parameters : {"one", "two", "three"})
+        notice(parameters);
+    settle();
+    EXPECT_EQ(standing(), 3);
+    EXPECT_EQ(member("message_box_1_2", "m_pTextTitle").text(), "Notice");
+
+    // A burst of them stands up to the bound, and a closed box makes room for the next.
+    for (int number = 0; number < 20000; ++number)
+        notice(std::to_string(number));
+    settle();
+    EXPECT_EQ(standing(), 32);
+    tap("message_box_1_0", "m_pBtnEnter");
+    settle();
+    EXPECT_EQ(standing(), 31);
+    notice("after");
+    settle();
+    EXPECT_EQ(standing(), 32);
+
+    // Error tips were bounded already.
+    for (int code = 0; code < 20000; ++code)
+        server.deliver(serverFrame(1028, 8).i32(4, code));
+    EXPECT_EQ(TipUIMgr::singleton()->standingTips().size(), 6u);
+    engine::MissingContent::take(); // The error texts that the sample table does not have.
+}

@@ -1,8 +1,18 @@
 #include "ui/boxes/CMessageBoxMgr.h"
 
+#include "core/Log.h"
 #include "ui/boxes/CMessageBoxWithEditBox.h"
 #include "ui/boxes/CMessageBoxWithOneButton.h"
 #include "ui/boxes/CMessageBoxWithTwoButton.h"
+
+#include <utility>
+
+namespace
+{
+// Far more than a player reads through; a server that sends notices without end would otherwise have every one of them
+// stand at once, each with its own layout.
+constexpr size_t kMostExtraBoxes = 32;
+} // namespace
 
 CMessageBoxMgr::CMessageBoxMgr()
     : m_oneButtonBox(std::make_unique<CMessageBoxWithOneButton>()),
@@ -81,9 +91,20 @@ void CMessageBoxMgr::closeAllBox()
 
 void CMessageBoxMgr::showMultiButton(const oneButtonParam& param)
 {
+    // Past the bound a notice is dropped, and the drop is said once until a box closes.
+    if (m_idleExtraBoxes.empty() && m_extraBoxes.size() >= kMostExtraBoxes)
+    {
+        if (!std::exchange(m_saidExtraBoxesFull, true))
+            LOG_WARNING("%zu notices stand already: the next are not shown until one of them is closed.",
+                        kMostExtraBoxes);
+        return;
+    }
     CMessageBoxWithOneButton* box = getOneMultiButton();
     box->setParam(param);
-    box->setCloseFunCall([this, box] { m_idleExtraBoxes.push_back(box); });
+    box->setCloseFunCall([this, box] {
+        m_idleExtraBoxes.push_back(box);
+        m_saidExtraBoxesFull = false;
+    });
     box->showUI(false);
 }
 

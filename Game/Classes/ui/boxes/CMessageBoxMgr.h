@@ -35,7 +35,8 @@ public:
     // Presses cancel on each shared box that is shown.
     void closeAllBox();
 
-    // A notice in a box of its own, at the level of ordinary screens. Any number can stand at once.
+    // A notice in a box of its own, at the level of ordinary screens. Several can stand at once, up to a bound far
+    // above what a player reads through.
     void showMultiButton(const oneButtonParam& param);
 
 private:
@@ -50,4 +51,5 @@ private:
     bool m_holdsAlert = false;
     std::vector<std::unique_ptr<CMessageBoxWithOneButton>> m_extraBoxes;
     std::deque<CMessageBoxWithOneButton*> m_idleExtraBoxes;
+    bool m_saidExtraBoxesFull = false;
 };
