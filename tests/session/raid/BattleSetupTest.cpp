@@ -93,3 +93,42 @@ TEST_F(BattleSetupTest, TheCityCentresCellIsKeptUntilAnotherCentreIsPlaced)
     begin(2, {buildings({{4, kGoldStore, {50, 50}}})});
     EXPECT_EQ(session->getCityCenterCell(), (CellPos{20, 24}));
 }
+
+TEST_F(BattleSetupTest, SetUpThatComesAgainAndAgainFillsTheBattleOnlyUpToABound)
+{
+    // 10 MB of the whole set-up sent again and again: 62 buildings a frame, five heroes, five spells, four flags, and
+    // the tables of the towers, traps and camps.
+    constexpr size_t kBytes = 10'000'000;
+    std::vector<MessageWriter> setup;
+    size_t bytes = 0;
+    for (int round = 0; bytes < kBytes; ++round)
+    {
+        std::vector<SentBuilding> town;
+        for (int i = 0; i < 62; ++i)
+            town.push_back({round * 62 + i, kGoldStore, {i % 80, i / 80}, 100});
+        MessageWriter towers = serverFrame(2684, 24 + 12 * 40).i32(4, 40);
+        for (int i = 0; i < 40; ++i)
+            towers.i32(24 + 12 * i, round * 40 + i).i32(28 + 12 * i, 10).i32(32 + 12 * i, 500);
+        MessageWriter traps = serverFrame(2680, 64 + 32 * 10).i32(4, 10);
+        for (int i = 0; i < 10; ++i)
+            traps.i32(24 + 4 * i, round * 10 + i);
+        for (const MessageWriter& message : std::initializer_list<MessageWriter>{
+                 buildings(town), heroes(2656, {1, 2, 3, 4, 5}), spells({1, 2, 1, 2, 1}),
+                 serverFrame(2678, 40).i32(4, 4).i32(24, 2).i32(28, 2).i32(32, 2).i32(36, 2), towers, traps})
+        {
+            bytes += message.frame().size();
+            setup.push_back(message);
+        }
+    }
+    begin(2, setup);
+
+    // The grid has 84 x 84 cells, and no city has more buildings than cells.
+    EXPECT_THAT(world().getToyList(CAMP_TYPE::Defender), SizeIs(84 * 84));
+    EXPECT_EQ(world().getDefenderAliveCount(), 84 * 84);
+    // Far more than a battle brings, of each kind.
+    EXPECT_THAT(session->getAttackerInfo(), SizeIs(64));
+    EXPECT_THAT(session->getStragyInfo(), SizeIs(64));
+    EXPECT_NE(session->getConsortiaFlag(63), nullptr);
+    EXPECT_EQ(session->getConsortiaFlag(64), nullptr);
+    step(2);
+}

@@ -199,3 +199,21 @@ TEST_F(ReplaySessionTest, SurvivesHugeValuesWithRealModels)
     useRealModels(true);
     surviveEachByteFlipped(0x7F);
 }
+
+TEST_F(ReplaySessionTest, ATownSentAgainAndAgainStandsUpToOneBuildingACell)
+{
+    useRealModels(true);
+    std::vector<SentBuilding> town;
+    for (int index = 1; index <= 62; ++index)
+        town.push_back({index, index == 1 ? kTownHall : kGoldStore, {index % 40 * 2, index / 40 * 4}, 100});
+    // 10 MB of one frame, as long as a recorded frame may be.
+    const MessageWriter frame = buildings(town);
+    ASSERT_EQ(frame.frame().size(), 1016u);
+    play(compose({{BattleEnds, 3}}, std::vector<MessageWriter>(10'000'000 / 1016, frame)));
+
+    // The grid has 84 x 84 cells.
+    EXPECT_THAT(world().getToyList(CAMP_TYPE::Defender), testing::SizeIs(84 * 84));
+    EXPECT_TRUE(replay->isDoRun());
+    playToEnd();
+    EXPECT_TRUE(isOpen("video_system"));
+}

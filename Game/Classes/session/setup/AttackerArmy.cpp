@@ -15,6 +15,9 @@ namespace
 constexpr int kMaxSpells = 5;
 constexpr int kMaxFlags = 4;
 constexpr int kEntryEffectId = 2087;
+// Far more than a battle brings (five heroes, five spells, four flags), for set-up messages that come again and again,
+// as a damaged replay may hold: each would otherwise add its heroes, spells and flags once more.
+constexpr size_t kMostOfAKind = 64;
 
 CToyManager& world()
 {
@@ -38,6 +41,8 @@ void AttackerArmy::onMsgAttackerHero(const MessageReader& msg)
 {
     for (const MSG_BATTLE_HERO_INFO& info : readBattleHeroes(msg))
     {
+        if (m_heroes.size() >= kMostOfAKind)
+            return;
         auto hero = createBattleHero(info, CAMP_TYPE::Attacker, /*arena*/ false);
         if (!hero)
             continue;
@@ -51,6 +56,8 @@ void AttackerArmy::onMsgStrategySkill(const MessageReader& msg)
     const StrategyConfigMgr* strategies = StrategyConfigMgr::singleton();
     for (const MessageReader& entry : msg.records(/*first*/ 24, /*size*/ 12, std::min(msg.i32(4), kMaxSpells)))
     {
+        if (m_spells.size() >= kMostOfAKind)
+            return;
         CLIENT_STRATEGY_DATA spell{
             .id = entry.i32(0), .level = entry.u8(4), .durability = entry.u8(5), .value = entry.i32(8)};
         spell.config = strategies->getStrategyConfig(spell.id);
@@ -65,6 +72,8 @@ void AttackerArmy::onMsgConsortia(const MessageReader& msg)
 {
     for (const MessageReader& entry : msg.records(/*first*/ 24, /*size*/ 4, std::min(msg.i32(4), kMaxFlags)))
     {
+        if (m_flags.size() >= kMostOfAKind)
+            return;
         auto flag = std::make_unique<CConsortiaFlag>();
         if (flag->init(entry.i32(0)))
             m_flags.push_back(std::move(flag));

@@ -5,12 +5,14 @@
 #include "battle/world/CMapManager.h"
 #include "battle/world/CToyManager.h"
 #include "city/MSG_RESP_BUILDINFO_TEMP.h"
+#include "core/Log.h"
 #include "data/TableLookup.h"
 #include "data/city/BuildingTypeIds.h"
 #include "net/MessageReader.h"
 #include "session/setup/BattleHeroes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -18,6 +20,15 @@ constexpr int kMaxTowerRecords = 40;
 constexpr size_t kMaxHeroesInTower = 3;
 constexpr int kTowerSlotCodeBase = 9;
 constexpr int kMaxTrapTypes = 10;
+// A city has no more buildings than its grid has cells. Set-up messages that come again and again, as a damaged replay
+// may hold, would otherwise add the town once more each time; so would its tables grow.
+constexpr size_t kMostBuildings = kGridSize * kGridSize;
+
+template <class Table>
+bool hasRoomFor(const Table& table, const typename Table::key_type& key)
+{
+    return table.size() < kMostBuildings || table.contains(key);
+}
 
 PitEffectData readTrapEffects(const MessageReader& record)
 {
@@ -33,13 +44,18 @@ void DefenderCity::onMsgEnterHeroBase(const MessageReader& msg)
 {
     const auto bases = msg.records(/*first*/ 32, /*size*/ 4, std::min(msg.i32(4), kMaxBattleHeroes));
     for (size_t i = 0; i < bases.size(); ++i)
-        m_heroByBase.emplace(bases[i].i32(0), msg.u8(24 + i));
+    {
+        if (hasRoomFor(m_heroByBase, bases[i].i32(0)))
+            m_heroByBase.emplace(bases[i].i32(0), msg.u8(24 + i));
+    }
 }
 
 void DefenderCity::onMsgEnterFireTower(const MessageReader& msg)
 {
     for (const MessageReader& entry : msg.records(/*first*/ 24, /*size*/ 12, std::min(msg.i32(4), kMaxTowerRecords)))
     {
+        if (!hasRoomFor(m_towerHeroes, entry.i32(0)))
+            continue;
         std::vector<TowerHero>& heroes = m_towerHeroes[entry.i32(0)];
         if (heroes.size() < kMaxHeroesInTower)
             heroes.push_back({.slot = entry.i32(4) - kTowerSlotCodeBase, .power = entry.i32(8)});
@@ -50,13 +66,25 @@ void DefenderCity::onMsgPitInfo(const MessageReader& msg)
 {
     const auto effects = msg.records(/*first*/ 64, /*size*/ 32, std::min(msg.i32(4), kMaxTrapTypes));
     for (size_t i = 0; i < effects.size(); ++i)
-        m_trapEffects.emplace(msg.i32(24 + 4 * i), readTrapEffects(effects[i]));
+    {
+        if (hasRoomFor(m_trapEffects, msg.i32(24 + 4 * i)))
+            m_trapEffects.emplace(msg.i32(24 + 4 * i), readTrapEffects(effects[i]));
+    }
 }
 
 void DefenderCity::onMsgBuildInfo(const MessageReader& msg)
 {
     for (const MessageReader& record : msg.records(/*first*/ 24, MSG_RESP_BUILDINFO_TEMP::kWireSize, msg.i16(6)))
-        _addBuilding(MSG_RESP_BUILDINFO_TEMP::read(record));
+    {
+        if (m_buildingCount < kMostBuildings)
+        {
+            _addBuilding(MSG_RESP_BUILDINFO_TEMP::read(record));
+        }
+        else if (!std::exchange(m_saidFull, true))
+        {
+            LOG_WARNING("The defender's city has more than %zu buildings: the rest are left out.", kMostBuildings);
+        }
+    }
 }
 
 void DefenderCity::_addBuilding(const MSG_RESP_BUILDINFO_TEMP& info)
@@ -87,6 +115,7 @@ void DefenderCity::_addBuilding(const MSG_RESP_BUILDINFO_TEMP& info)
     if (!building->isNonNormalBuilding() && info.type != building_type::kWall)
         world->setDefenderAliveCount(world->getDefenderAliveCount() + 1);
     world->joinToy(cell.x, cell.y, std::move(building));
+    ++m_buildingCount;
     if (CToy::isCityCenter(info.type))
         m_cityCenter = cell;
 }
@@ -97,6 +126,8 @@ void DefenderCity::clear()
     m_towerHeroes.clear();
     m_trapEffects.clear();
     m_defendCells.clear();
+    m_buildingCount = 0;
+    m_saidFull = false;
 }
 
 void DefenderCity::_stationHero(const CToy& base, const CellPos& cell)

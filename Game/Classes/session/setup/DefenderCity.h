@@ -43,4 +43,6 @@ private:
     std::map<int, PitEffectData> m_trapEffects;          // By building type id.
     std::map<int, CellPos> m_defendCells;                // By hero type id.
     CellPos m_cityCenter{-1, -1};
+    size_t m_buildingCount = 0; // Placed in this battle.
+    bool m_saidFull = false;
 };
