@@ -1,5 +1,6 @@
 #include "OwnCity.h"
 
+#include "Engine/base/Object.h"
 #include "city/CCityHeroAttachManager.h"
 #include "city/CVisitCityManager.h"
 #include "core/app/GameLogic.h"
@@ -68,4 +69,26 @@ TEST_F(Visit, TheReturnCallbackRunsOnceAndOnlyForItsOwnVisit)
     visit().reqClear();
     visit().reqReturn();
     EXPECT_EQ(returns, 1);
+}
+
+TEST_F(Visit, AVisitedCityStandsUpToOneBuildingACell)
+{
+    visit().reqVisit(0x0100000002, 7);
+    sendReply(1, 0);
+    // 10 MB of lists of 62 gold stores, naming every building index in turn.
+    int index = 1;
+    for (size_t bytes = 0; bytes < 10'000'000; bytes += 24 + 62 * 16)
+    {
+        std::vector<Record> town;
+        for (int i = 0; i < 62; ++i, index = index % 65535 + 1)
+            town.push_back({index, GoldStore, 1, {index % 80, index / 80 % 80}});
+        m_server->deliver(list(town, 2658));
+        engine::drainAutoreleasePool(); // As between the frames, one message each.
+    }
+    sendReady(1);
+
+    // The grid has 84 x 84 cells.
+    EXPECT_EQ(visited().getAllBuild().size(), 84u * 84u);
+    visit().reqReturn();
+    EXPECT_THAT(visited().getAllBuild(), IsEmpty());
 }

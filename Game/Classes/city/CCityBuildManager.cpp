@@ -20,6 +20,7 @@
 #include "session/screens/CInterludeUI.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -27,6 +28,9 @@ namespace
 constexpr int kBattleCarIndexBase = -100;
 constexpr int kInterludeAfterReloadMs = 1000;
 constexpr const char* kRewardTextLayout = "resource/building/e_b_varia_num.ccbi";
+// A city has no more buildings than its grid has cells. Lists that name new buildings without end would otherwise
+// build every one of them, each with its model.
+constexpr size_t kMostBuildings = kGridSize * kGridSize;
 
 // The cells that a tap tries, in this order.
 constexpr CellPos kTapOffsets[] = {{0, 0},  {0, 1},  {1, 0}, {-1, 0}, {0, -1}, {0, 2}, {2, 0},
@@ -137,6 +141,13 @@ CCityController* CCityBuildManager::addBuild(const MSG_RESP_BUILDINFO_TEMP& reco
     }
 
     const int index = record.index == 0 ? kNoBuildingIndex : record.index;
+    if (m_buildings.size() >= kMostBuildings && !m_buildings.contains(index))
+    {
+        if (!std::exchange(m_saidFull, true))
+            LOG_ERROR("The city holds %zu buildings already: building %d and the next are left out.",
+                      m_buildings.size(), index);
+        return nullptr;
+    }
     const bool isHome = m_scene == eSceneType::Home;
     const int storage = isHome && record.type == building_type::kHeroCamp ? _numberCamp(index) : record.storage;
     _dropReplaced(index);
@@ -517,6 +528,7 @@ void CCityBuildManager::clear()
     setSelectedBuild(0);
 
     std::exchange(m_buildings, {});
+    m_saidFull = false;
     m_townHallIndex = 0;
     m_indexesByType.clear();
     m_queue.clear();

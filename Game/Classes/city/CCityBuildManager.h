@@ -190,6 +190,7 @@ private:
     HeroInfoSource m_heroInfoSource;
 
     Buildings m_buildings;
+    bool m_saidFull = false; // That the city has no room for another building.
     std::map<int, std::vector<int>> m_indexesByType;
     int m_townHallIndex = 0;
     int m_campCount = 0; // Hero camps and battle cars take their numbers from it.

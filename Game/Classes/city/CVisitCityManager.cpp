@@ -144,7 +144,8 @@ void CVisitCityManager::onMsgBuildInfo(const MessageReader& msg)
 {
     for (const MSG_RESP_BUILDINFO_TEMP& record : MSG_RESP_BUILDINFO_TEMP::readList(msg))
     {
-        m_city->addBuild(record);
+        if (!m_city->addBuild(record))
+            continue;
         if (record.type == building_type::kGoldStore)
             m_gold.add(record);
         else if (record.type == building_type::kElixirStore)
