@@ -1,5 +1,6 @@
 // Map files, their three kinds of ground, and the geometry of their areas.
 
+#include "Engine/base/Log.h"
 #include "Engine/nodes/sprites/RenderBatchNode.h"
 #include "core/CellPos.h"
 #include "core/NumberPattern.h"
@@ -191,3 +192,42 @@ TEST(NumberPattern, FillsOnlyTheNumbersThatItIsGiven)
 }
 
 } // namespace
+
+TEST_F(MapLoading, AGroundFarLargerThanAnyIsNotDrawnAndSaysWhichFile)
+{
+    engine::recordLog();
+    const auto blocks = [](int columns, int rows) {
+        return fillNumberPattern(
+            R"(<Images><Ground MapWidth="1536" MapHeigth="1400" plistName="resource/scene/ground_%d.plist"
+            plistLength="1" FileName="meadow_%d_%d.png" width="%d" height="%d" BlockWidth="256" BlockHeight="192"/></Images>)",
+            {0, 0, 0, columns, rows});
+    };
+    const std::string tiles = R"(<Images><Ground MapWidth="4000" MapHeigth="3000"
+        FileName="resource/scene/move_base.png.pvr.ccz" BlockWidth="33" BlockHeight="50" BlockCount="2"/></Images>
+        <Others><Tree FileName="resource/scene/move_base.png.pvr.ccz" x="10" y="500" ScaleX="1" ScaleY="1"/></Others>)";
+    const struct
+    {
+        MapType type;
+        std::string elements;
+        int pieces;
+        const char* said;
+    } cases[] = {
+        // 256 x 256 blocks are still a ground, one more row is not.
+        {MapType::Blocks, blocks(256, 256), 65536, nullptr},
+        {MapType::Blocks, blocks(256, 257), 0, "has 65792 pieces"},
+        // 100,000 x 100,000 overflowed a 32-bit count.
+        {MapType::Blocks, blocks(100000, 100000), 0, "has 10000000000 pieces"},
+        // Half of 32,767 cells, squared, and the decoration that still comes.
+        {MapType::Tiles, area(32767, 32767) + tiles, 1, "has 268402689 pieces"},
+    };
+    for (const auto& [type, elements, pieces, said] : cases)
+    {
+        const auto map = loadMap(type, elements, /*drawNow*/ false);
+        EXPECT_EQ(map->GetMapCount(), pieces) << elements;
+        if (said)
+        {
+            EXPECT_TRUE(engine::logContains(std::string("The ground of ") + m_content.path() + "map.xml " + said))
+                << said;
+        }
+    }
+}

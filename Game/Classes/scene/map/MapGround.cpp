@@ -3,10 +3,12 @@
 #include "Engine/graphics/SpriteFrameCache.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "Engine/nodes/sprites/SpriteBatchNode.h"
+#include "core/Log.h"
 #include "core/NumberPattern.h"
 #include "data/TableReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -19,6 +21,20 @@ namespace
 constexpr Point kLowerLeft{0, 0};
 constexpr Point kUpperLeft{0, 1};
 constexpr Point kTopMiddle{0.5f, 1};
+
+// Far above any real ground (the home city's has 169 blocks, a diamond of 84 cells 1,764 tiles): a size from a damaged
+// file would otherwise be laid out whole, or overflow the count and never finish loading.
+constexpr std::int64_t kMostPieces = 1 << 16;
+
+// False, said with the file's name, for a ground larger than any should be.
+bool isWithinBound(std::int64_t pieces, const std::string& fileName)
+{
+    if (pieces <= kMostPieces)
+        return true;
+    LOG_ERROR("The ground of %s has %lld pieces, more than %lld: it is not drawn.", fileName.c_str(),
+              static_cast<long long>(pieces), static_cast<long long>(kMostPieces));
+    return false;
+}
 
 GroundSettings readSettings(const TableRow& ground)
 {
@@ -64,7 +80,7 @@ public:
 class BlockGround : public MapGround
 {
 public:
-    BlockGround(const TableRow& ground, engine::Node& layer)
+    BlockGround(const TableRow& ground, const std::string& fileName, engine::Node& layer)
         : MapGround(layer), m_sheetPattern(ground.text("plistName")), m_sheetCount(ground.integer("plistLength")),
           m_framePattern(ground.text("FileName")), m_columns(ground.integer("width")),
           m_scale(ground.single("ScaleX", 1), ground.single("ScaleY", 1)),
@@ -73,7 +89,8 @@ public:
         m_settings = readSettings(ground);
         m_settings.hold.doubleAfter = ground.single("DoubleTouchInterval");
         m_settings.blockScale = {m_scale.x, m_scale.y};
-        m_pieceCount = std::max(m_columns, 0) * std::max(ground.integer("height"), 0);
+        const std::int64_t pieces = std::int64_t{std::max(m_columns, 0)} * std::max(ground.integer("height"), 0);
+        m_pieceCount = isWithinBound(pieces, fileName) ? static_cast<int>(pieces) : 0;
     }
 
     void cull(const engine::Rect& visible) override
@@ -130,13 +147,16 @@ private:
 class TileGround : public MapGround
 {
 public:
-    TileGround(const TableRow& ground, const TableRow& decorations, const AreaInfo& area, engine::Node& layer)
+    TileGround(const TableRow& ground, const TableRow& decorations, const AreaInfo& area, const std::string& fileName,
+               engine::Node& layer)
         : MapGround(layer), m_variantCount(ground.integer("BlockCount")),
           m_variantSize(ground.integer("BlockWidth"), ground.integer("BlockHeight")),
           m_batch(engine::SpriteBatchNode::create(ground.text("FileName")))
     {
         m_settings = readSettings(ground);
-        layOutTiles(area);
+        const std::int64_t widest = area.cellX / 2;
+        if (isWithinBound(widest * widest, fileName))
+            layOutTiles(area);
         for (const TableRow& row : decorations.children())
         {
             m_decorations.push_back({row.text("FileName"), Point(row.integer("x"), row.integer("y")),
@@ -213,8 +233,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<MapGround> MapGround::create(MapType type, const TableRow& file, const AreaInfo& area,
-                                             engine::Node& layer)
+std::unique_ptr<MapGround> MapGround::create(MapType type, const TableRow& file, const std::string& fileName,
+                                             const AreaInfo& area, engine::Node& layer)
 {
     const TableRow images = file.child("Images");
     switch (type)
@@ -222,9 +242,9 @@ std::unique_ptr<MapGround> MapGround::create(MapType type, const TableRow& file,
     case MapType::Images:
         return std::make_unique<ImageGround>(images, layer);
     case MapType::Blocks:
-        return std::make_unique<BlockGround>(images.child(), layer);
+        return std::make_unique<BlockGround>(images.child(), fileName, layer);
     case MapType::Tiles:
-        return std::make_unique<TileGround>(images.child(), file.child("Others"), area, layer);
+        return std::make_unique<TileGround>(images.child(), file.child("Others"), area, fileName, layer);
     }
     return std::make_unique<MapGround>(layer);
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 // The z-orders within a map's ground layer.
 namespace GroundOrder
@@ -39,9 +40,10 @@ struct GroundSettings
 class MapGround
 {
 public:
-    // `file` is the root of the map file; tiles cover `area`. An unknown type gives no ground and no size.
-    static std::unique_ptr<MapGround> create(MapType type, const TableRow& file, const AreaInfo& area,
-                                             engine::Node& layer);
+    // `file` is the root of the map file named `fileName`; tiles cover `area`. An unknown type gives no ground and no
+    // size, and a ground far larger than any real one no pieces.
+    static std::unique_ptr<MapGround> create(MapType type, const TableRow& file, const std::string& fileName,
+                                             const AreaInfo& area, engine::Node& layer);
 
     explicit MapGround(engine::Node& layer) : m_layer(layer) {}
     virtual ~MapGround() = default;

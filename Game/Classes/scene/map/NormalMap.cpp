@@ -86,7 +86,7 @@ void NormalMap::SetMap(const MapInfo* entry, bool drawNow)
             m_info.areas[area.id] = area;
     }
 
-    m_ground = MapGround::create(m_info.type, file.root(), *GetAreaInfo(0), *m_groundLayer);
+    m_ground = MapGround::create(m_info.type, file.root(), m_info.fileName, *GetAreaInfo(0), *m_groundLayer);
     _applyGround();
     if (drawNow)
         LoadMap(GetMapCount());
