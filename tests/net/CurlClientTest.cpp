@@ -25,6 +25,15 @@ protected:
                 return false;
             });
         });
+        m_server.Get("/chunks", [](const auto&, auto& response) {
+            response.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset < 12)
+                    sink.write("part", 4);
+                else
+                    sink.done();
+                return true;
+            });
+        });
         m_server.Get(R"(/wait/(\d+))", [](const auto& request, auto& response) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(request.matches[1])));
             response.set_content("done", "text/plain");
@@ -136,4 +145,25 @@ TEST_F(Transfers, UploadAFileAndHoldTheirTarget)
     EXPECT_EQ(responses[0].data, "4294967295battle.rec|bytes");
     responses.clear();
     EXPECT_EQ(target->referenceCount(), 1);
+}
+
+TEST_F(Transfers, ABodyPastItsBoundEndsTheTransfer)
+{
+    using enum CurlRequest::Type;
+    // Of a known length, and of one that is not told until the end.
+    transfer({.type = Get, .url = address + "/header", .headers = {"X-Test: hello"}, .mostBodyBytes = 5});
+    transfer({.type = Get, .url = address + "/header", .headers = {"X-Test: hello"}, .mostBodyBytes = 4});
+    transfer({.type = Get, .url = address + "/chunks", .mostBodyBytes = 12});
+    transfer({.type = Get, .url = address + "/chunks", .mostBodyBytes = 11});
+    for (int frames = 0; frames < 4; ++frames)
+        frame();
+
+    ASSERT_EQ(responses.size(), 4u);
+    const auto outcome = [](const CurlResponse& response) {
+        return std::make_tuple(response.succeeded, response.tooLarge, response.data);
+    };
+    EXPECT_EQ(outcome(responses[0]), std::make_tuple(true, false, std::string("hello")));
+    EXPECT_EQ(outcome(responses[1]), std::make_tuple(false, true, std::string()));
+    EXPECT_EQ(outcome(responses[2]), std::make_tuple(true, false, std::string("partpartpart")));
+    EXPECT_EQ(outcome(responses[3]), std::make_tuple(false, true, std::string()));
 }

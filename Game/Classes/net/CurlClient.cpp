@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -42,8 +43,11 @@ public:
         const bool isPost = m_job.request.type == CurlRequest::Type::Post;
         const bool isSetUp =
             m_handle && setCommonOptions() && (isPost ? attachForm() : set(CURLOPT_FOLLOWLOCATION, 1L));
+        const CURLcode result = isSetUp ? curl_easy_perform(m_handle.get()) : CURLE_FAILED_INIT;
+        const bool performed = result == CURLE_OK;
+        // A length announced past the bound ends the transfer before its body.
+        m_response.tooLarge = m_response.tooLarge || result == CURLE_FILESIZE_EXCEEDED;
         // The code is read after a failed transfer too: a body cut off after its headers still has one.
-        const bool performed = isSetUp && curl_easy_perform(m_handle.get()) == CURLE_OK;
         long code = 0;
         if (isSetUp && curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &code) == CURLE_OK)
             m_response.responseCode = static_cast<int>(code);
@@ -51,15 +55,25 @@ public:
         m_response.succeeded = performed && m_response.responseCode == kHttpOk;
         if (!m_response.succeeded)
             m_response.errorText = m_errorText;
+        if (m_response.tooLarge)
+            m_response.data.clear();
         return std::move(m_response);
     }
 
 private:
     static constexpr int kHttpOk = 200;
 
-    static size_t collect(const char* bytes, size_t size, size_t count, void* body)
+    // Taking fewer bytes than were given ends the transfer.
+    static size_t collect(const char* bytes, size_t size, size_t count, void* transfer)
     {
-        static_cast<std::string*>(body)->append(bytes, size * count);
+        CurlResponse& response = static_cast<Transfer*>(transfer)->m_response;
+        const size_t most = static_cast<Transfer*>(transfer)->m_job.request.mostBodyBytes;
+        if (size * count > most - std::min(response.data.size(), most))
+        {
+            response.tooLarge = true;
+            return 0;
+        }
+        response.data.append(bytes, size * count);
         return size * count;
     }
 
@@ -77,7 +91,8 @@ private:
                set(CURLOPT_TIMEOUT, static_cast<long>(m_job.timeouts->totalSeconds.load())) &&
                set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_job.timeouts->connectSeconds.load())) &&
                set(CURLOPT_HTTPHEADER, m_headers.get()) && set(CURLOPT_URL, m_job.request.url.c_str()) &&
-               set(CURLOPT_WRITEFUNCTION, collect) && set(CURLOPT_WRITEDATA, &m_response.data);
+               set(CURLOPT_WRITEFUNCTION, collect) && set(CURLOPT_WRITEDATA, this) &&
+               set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_job.request.mostBodyBytes));
     }
 
     bool attachForm()

@@ -4,6 +4,7 @@
 
 #include "Engine/base/Ref.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@ struct CurlResponse;
 
 struct CurlRequest
 {
+    // Far above any replay: a body that would grow past it ends the transfer, which then fails.
+    static constexpr std::size_t kMostBodyBytes = 32 << 20;
+
     enum class Type
     {
         Get = 0,
@@ -24,8 +28,9 @@ struct CurlRequest
     std::string url = {};
     std::string filePath = {};
     std::string formFieldName = {};
-    std::vector<std::string> headers = {};   // Complete lines.
-    std::string tag = {};                    // For the requester to read back.
+    std::vector<std::string> headers = {}; // Complete lines.
+    std::string tag = {};                  // For the requester to read back.
+    std::size_t mostBodyBytes = kMostBodyBytes;
     engine::Ref<engine::Object> target = {}; // Kept alive until the callback has run.
     std::function<void(const CurlResponse&)> callback = {};
 };
@@ -36,6 +41,7 @@ struct CurlResponse
 
     CurlRequest request;
     bool succeeded = false; // The transfer was complete and its code was 200.
+    bool tooLarge = false;  // The body would have grown past the request's bound; what came is dropped.
     std::string data;
     int responseCode = kNoResponseCode;
     std::string errorText;

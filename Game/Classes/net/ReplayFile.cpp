@@ -1,5 +1,6 @@
 #include "net/ReplayFile.h"
 
+#include "core/Log.h"
 #include "net/MessageReader.h"
 
 #include <zlib.h>
@@ -85,11 +86,11 @@ bool pack(std::istream& plain, std::ostream& packed)
     return !plain.bad() && packed.flush();
 }
 
-bool unpack(std::istream& packed, std::ostream& plain)
+bool unpack(std::istream& packed, std::ostream& plain, std::string_view name)
 {
     std::string chunk;
     std::string piece(kMaxChunkSize, '\0');
-    while (!isAtEnd(packed))
+    for (size_t written = 0; !isAtEnd(packed);)
     {
         if (!read(packed, kChunkHeadSize, chunk))
             return false;
@@ -99,8 +100,19 @@ bool unpack(std::istream& packed, std::ostream& plain)
         uLongf size = piece.size();
         if (uncompress(zlibBytes(piece), &size, zlibBytes(chunk), chunk.size()) != Z_OK)
             return false;
+        if ((written += size) > kMostPlainBytes)
+        {
+            LOG_ERROR("The replay %.*s unpacks to more than %zu bytes: it is not kept.", static_cast<int>(name.size()),
+                      name.data(), kMostPlainBytes);
+            return false;
+        }
         plain << std::string_view(piece).substr(0, size);
     }
     return !packed.bad() && plain.flush();
+}
+
+bool unpack(std::istream& packed, std::ostream& plain)
+{
+    return unpack(packed, plain, "without a name");
 }
 } // namespace replay_file

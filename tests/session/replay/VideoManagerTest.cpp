@@ -1,3 +1,4 @@
+#include "Engine/base/Log.h"
 #include "Engine/base/Scheduler.h"
 #include "Engine/io/Encoding.h"
 #include "Engine/io/Files.h"
@@ -194,4 +195,31 @@ TEST_F(VideoManagerTest, TheStartThinsOutBothFolders)
     const CVideoManager nextStart;
     EXPECT_THAT(filesIn("UP"), SizeIs(5));
     EXPECT_THAT(filesIn("DOWN"), AllOf(SizeIs(5 + 1), Contains("folder")));
+}
+
+TEST_F(VideoManagerTest, AReplayFarLargerThanAnyIsNotKeptAndTheLogSaysWhich)
+{
+    engine::recordLog();
+    // 32 MB and one byte: the transfer ends there.
+    ASSERT_TRUE(recorder->requestDownload(7));
+    completeTransfer(std::string((32 << 20) + 1, 'x'));
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("failed"));
+    EXPECT_TRUE(engine::logContains("The replay 7 is larger than 33554432 bytes"));
+
+    // 70 KB that unpack to 64 MB and one more chunk.
+    std::string bomb;
+    for (int chunk = 0; chunk <= (64 << 20) / 102400; ++chunk)
+        bomb += chunkOf(std::string(102400, '\0'));
+    ASSERT_LT(bomb.size(), 100'000u);
+    ASSERT_TRUE(recorder->requestDownload(8));
+    completeTransfer(bomb);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("failed"));
+    EXPECT_TRUE(engine::logContains("The replay 8 unpacks to more than 67108864 bytes"));
+    EXPECT_THAT(filesIn("DOWN"), IsEmpty());
+
+    // A packaged one of 64 MB and one byte is not read.
+    const std::string packaged = data.write("packaged", std::string((64 << 20) + 1, 'x'));
+    EXPECT_FALSE(recorder->readLocalVideo(packaged));
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_TRUE(engine::logContains("The replay " + packaged + " is larger than 67108864 bytes"));
 }

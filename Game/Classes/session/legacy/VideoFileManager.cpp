@@ -323,6 +323,9 @@ void VideoFileManager::_downloadComplete(const CurlResponse& response)
 {
     const std::string& name = response.request.tag;
     TaskCompleted(name);
+    if (response.tooLarge)
+        LOG_WARNING("The downloaded battle record %s is larger than %zu bytes: it is not kept.", name.c_str(),
+                    response.request.mostBodyBytes);
     if (!response.succeeded)
         return;
     if (!engine::Files::write(fullPath(downloadName(name)) + kPackedSuffix, response.data))
@@ -356,7 +359,7 @@ bool VideoFileManager::RequestUnZipFile(const std::string& name) const
         return false;
     }
     std::ofstream plain(plainPath, std::ios::binary | std::ios::trunc);
-    const bool unpacked = plain && replay_file::unpack(packed, plain);
+    const bool unpacked = plain && replay_file::unpack(packed, plain, name);
     packed.close();
     plain.close();
     DelFile(packedPath);

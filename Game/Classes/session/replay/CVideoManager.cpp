@@ -1,6 +1,7 @@
 #include "session/replay/CVideoManager.h"
 
 #include "Engine/io/Files.h"
+#include "core/Log.h"
 #include "core/UrlFormat.h"
 #include "core/app/LocalFiles.h"
 #include "data/settings/UrlConfig.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -62,7 +64,8 @@ void cleanFolder(const std::string& folder, size_t keep, size_t deleteAtMost = S
 }
 
 // The target appears whole or not at all: half a download would be served as the kept copy ever after.
-bool convertFile(const std::string& source, const std::string& target, bool (*convert)(std::istream&, std::ostream&))
+bool convertFile(const std::string& source, const std::string& target,
+                 const std::function<bool(std::istream&, std::ostream&)>& convert)
 {
     const std::string unfinished = target + ".part";
     std::ifstream in(source, std::ios::binary);
@@ -152,6 +155,9 @@ bool CVideoManager::requestDownload(std::int64_t battleId)
 void CVideoManager::_downloadComplete(std::int64_t battleId, const CurlResponse& response)
 {
     m_downloadsInFlight.erase(battleId);
+    if (response.tooLarge)
+        LOG_ERROR("The replay %lld is larger than %zu bytes: it is not kept.", static_cast<long long>(battleId),
+                  response.request.mostBodyBytes);
     const bool isDownloaded = response.succeeded && response.data.size() >= kMinDownloadSize;
     const bool isWritten = isDownloaded && engine::Files::write(keptCopyPath(battleId) + kPackedSuffix, response.data);
     if (isDownloaded && !isWritten)
@@ -167,7 +173,10 @@ bool CVideoManager::requestUnZipFile(std::int64_t battleId)
 {
     const std::string plain = keptCopyPath(battleId);
     const std::string packed = plain + kPackedSuffix;
-    const bool unpacked = engine::Files::exists(plain) || convertFile(packed, plain, replay_file::unpack);
+    const auto unpack = [battleId](std::istream& in, std::ostream& out) {
+        return replay_file::unpack(in, out, std::to_string(battleId));
+    };
+    const bool unpacked = engine::Files::exists(plain) || convertFile(packed, plain, unpack);
     delFile(packed);
     return unpacked;
 }
@@ -184,6 +193,15 @@ std::optional<bool> CVideoManager::requestReadVideo(std::int64_t battleId) const
 
 bool CVideoManager::readLocalVideo(const std::string& path) const
 {
+    // As for a download's plain file: one far larger than any replay is not read whole.
+    std::error_code error;
+    if (const auto size = fs::file_size(engine::Files::fullPath(path), error);
+        !error && size > replay_file::kMostPlainBytes)
+    {
+        LOG_ERROR("The replay %s is larger than %zu bytes: it is not read.", path.c_str(),
+                  replay_file::kMostPlainBytes);
+        return false;
+    }
     const std::string bytes = engine::Files::read(path).value_or("");
     std::istringstream plain(bytes);
     return !bytes.empty() && _deliver(plain, bytes.size());
