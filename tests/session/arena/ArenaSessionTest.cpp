@@ -271,3 +271,19 @@ TEST_F(ArenaSessionTest, TheHudWritesTheSentCountOnceBothSidesAreKnown)
     m_server->deliver(sides("Linnet"));
     EXPECT_EQ(member("arena_battle", "m_pTextSelectNum").text(), "Tap the blue bases: 0/5 heroes");
 }
+
+TEST_F(ArenaSessionTest, HeroListsThatComeAgainAndAgainBringNoMoreThan64OfASide)
+{
+    enter();
+    // A thousand heroes of each side, five a message.
+    const MessageWriter defenders = heroes(2655, {{3, 25250}, {3, 25250}, {3, 25250}, {3, 25250}, {3, 25250}});
+    const MessageWriter attackers = heroes(2656, {{1, 13442}, {1, 13442}, {1, 13442}, {1, 13442}, {1, 13442}});
+    for (int message = 0; message < 200; ++message)
+        m_server->deliver(defenders);
+    for (int message = 0; message < 200; ++message)
+        m_server->deliver(attackers);
+
+    const auto ofCamp = [](CAMP_TYPE camp) { return std::ranges::count(world().getHeros(), camp, &CToy::getCamp); };
+    EXPECT_EQ(ofCamp(CAMP_TYPE::Defender), 64);
+    EXPECT_EQ(ofCamp(CAMP_TYPE::Attacker), 64);
+}

@@ -96,10 +96,10 @@ TEST_F(BattleSetupTest, TheCityCentresCellIsKeptUntilAnotherCentreIsPlaced)
 
 TEST_F(BattleSetupTest, SetUpThatComesAgainAndAgainFillsTheBattleOnlyUpToABound)
 {
-    // 10 MB of the whole set-up sent again and again: 62 buildings a frame, five heroes, five spells, four flags, and
-    // the tables of the towers, traps and camps.
+    // 10 MB of the whole set-up sent again and again: 62 buildings a frame, five heroes of each side, five spells, four
+    // flags, and the tables of the towers and traps.
     constexpr size_t kBytes = 10'000'000;
-    std::vector<MessageWriter> setup;
+    std::vector<MessageWriter> setup = {stations({{1, 65000}}), buildings({{65000, kHeroCamp, {40, 40}}})};
     size_t bytes = 0;
     for (int round = 0; bytes < kBytes; ++round)
     {
@@ -113,7 +113,7 @@ TEST_F(BattleSetupTest, SetUpThatComesAgainAndAgainFillsTheBattleOnlyUpToABound)
         for (int i = 0; i < 10; ++i)
             traps.i32(24 + 4 * i, round * 10 + i);
         for (const MessageWriter& message : std::initializer_list<MessageWriter>{
-                 buildings(town), heroes(2656, {1, 2, 3, 4, 5}), spells({1, 2, 1, 2, 1}),
+                 buildings(town), heroes(2656, {1, 2, 3, 4, 5}), heroes(2655, {1, 1, 1, 1, 1}), spells({1, 2, 1, 2, 1}),
                  serverFrame(2678, 40).i32(4, 4).i32(24, 2).i32(28, 2).i32(32, 2).i32(36, 2), towers, traps})
         {
             bytes += message.frame().size();
@@ -123,9 +123,10 @@ TEST_F(BattleSetupTest, SetUpThatComesAgainAndAgainFillsTheBattleOnlyUpToABound)
     begin(2, setup);
 
     // The grid has 84 x 84 cells, and no city has more buildings than cells.
-    EXPECT_THAT(world().getToyList(CAMP_TYPE::Defender), SizeIs(84 * 84));
+    EXPECT_EQ(std::ranges::count_if(world().getToyList(CAMP_TYPE::Defender), &CToy::isBuilding), 84 * 84);
     EXPECT_EQ(world().getDefenderAliveCount(), 84 * 84);
     // Far more than a battle brings, of each kind.
+    EXPECT_THAT(world().getHeros(), SizeIs(64));
     EXPECT_THAT(session->getAttackerInfo(), SizeIs(64));
     EXPECT_THAT(session->getStragyInfo(), SizeIs(64));
     EXPECT_NE(session->getConsortiaFlag(63), nullptr);

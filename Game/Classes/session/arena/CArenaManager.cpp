@@ -208,6 +208,9 @@ void CArenaManager::onMsgAttackerHero(const char* frame)
 
 bool CArenaManager::_addHero(const MSG_BATTLE_HERO_INFO& info, CAMP_TYPE camp)
 {
+    if (const ToyList* heroes = world().getToysByClass(camp, TOY_CLASS_TYPE::Hero);
+        heroes && heroes->size() >= kMostHeroesOfACamp)
+        return false;
     const bool attacks = camp == CAMP_TYPE::Attacker;
     const ArenaPosition coded = ArenaPosition::fromCode(info.positionCode);
     const ArenaPosition position = attacks ? coded : coded.swapped();

@@ -15,9 +15,8 @@ namespace
 constexpr int kMaxSpells = 5;
 constexpr int kMaxFlags = 4;
 constexpr int kEntryEffectId = 2087;
-// Far more than a battle brings (five heroes, five spells, four flags), for set-up messages that come again and again,
-// as a damaged replay may hold: each would otherwise add its heroes, spells and flags once more.
-constexpr size_t kMostOfAKind = 64;
+// Far more than a battle brings (five spells, four flags), as for the heroes.
+constexpr size_t kMostOfAKind = kMostHeroesOfACamp;
 
 CToyManager& world()
 {
@@ -41,7 +40,7 @@ void AttackerArmy::onMsgAttackerHero(const MessageReader& msg)
 {
     for (const MSG_BATTLE_HERO_INFO& info : readBattleHeroes(msg))
     {
-        if (m_heroes.size() >= kMostOfAKind)
+        if (m_heroes.size() >= kMostHeroesOfACamp)
             return;
         auto hero = createBattleHero(info, CAMP_TYPE::Attacker, /*arena*/ false);
         if (!hero)

@@ -4,12 +4,16 @@
 #include "battle/BattleTypes.h"
 #include "battle/units/MSG_BATTLE_HERO_INFO.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 class MessageReader;
 
 inline constexpr int kMaxBattleHeroes = 5;
+// Far more than a side brings to a battle (five), for hero lists that come again and again, as a damaged replay or a
+// faulty server may send them: each would otherwise add its heroes once more.
+inline constexpr size_t kMostHeroesOfACamp = 64;
 
 MSG_BATTLE_HERO_INFO readBattleHero(const MessageReader& entry);
 // The records of a DefenderHeroes or AttackerHeroes message.

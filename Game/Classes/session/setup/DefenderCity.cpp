@@ -127,6 +127,7 @@ void DefenderCity::clear()
     m_trapEffects.clear();
     m_defendCells.clear();
     m_buildingCount = 0;
+    m_heroCount = 0;
     m_saidFull = false;
 }
 
@@ -157,6 +158,8 @@ void DefenderCity::onMsgDefenderHero(const MessageReader& msg)
 {
     for (const MSG_BATTLE_HERO_INFO& info : readBattleHeroes(msg))
     {
+        if (m_heroCount >= kMostHeroesOfACamp)
+            return;
         const CellPos* post = findRecord(m_defendCells, info.heroId);
         auto hero = post ? createBattleHero(info, CAMP_TYPE::Defender, /*arena*/ false) : nullptr;
         if (!hero)
@@ -167,5 +170,6 @@ void DefenderCity::onMsgDefenderHero(const MessageReader& msg)
         CellPos cell = *post;
         CMapManager::singleton()->getLayPos(cell);
         CToyManager::singleton()->joinToy(cell.x, cell.y, std::move(hero));
+        ++m_heroCount;
     }
 }

@@ -43,6 +43,7 @@ private:
     std::map<int, PitEffectData> m_trapEffects;          // By building type id.
     std::map<int, CellPos> m_defendCells;                // By hero type id.
     CellPos m_cityCenter{-1, -1};
-    size_t m_buildingCount = 0; // Placed in this battle.
+    size_t m_buildingCount = 0; // Placed in this battle, as the next.
+    size_t m_heroCount = 0;
     bool m_saidFull = false;
 };
