@@ -223,3 +223,21 @@ TEST_F(VideoManagerTest, AReplayFarLargerThanAnyIsNotKeptAndTheLogSaysWhich)
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_TRUE(engine::logContains("The replay " + packaged + " is larger than 67108864 bytes"));
 }
+
+TEST_F(VideoManagerTest, ARecordingStopsWhereItCouldNotBeUnpackedAgain)
+{
+    engine::recordLog();
+    recorder->setVideoName(-6);
+    // Records of 1,028 bytes: 65,280 of them fill 64 MB but for 1,024 bytes, and the next would go past.
+    for (int record = 0; record < 70'000; ++record)
+        recorder->saveMsg(MsgId{2661}, std::string(1024, 'x'));
+    recorder->writeVideo();
+    EXPECT_EQ(std::filesystem::file_size(data.path() + "UP/-6"), 65'280u * 1028u);
+    EXPECT_TRUE(engine::logContains("The replay UP/-6 is longer than 67108864 bytes"));
+
+    recorder->reset();
+    recorder->saveMsg(MsgId{2651}, "ab");
+    recorder->saveMsg(MsgId{2661}, "c");
+    recorder->writeVideo();
+    EXPECT_EQ(engine::Files::read(data.path() + "UP/-6"), kTwoRecords);
+}

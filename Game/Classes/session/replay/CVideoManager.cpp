@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 using replay_file::kPackedSuffix;
@@ -94,8 +95,19 @@ void CVideoManager::setVideoName(std::int64_t battleId)
 
 void CVideoManager::saveMsg(MsgId id, std::string_view bytes)
 {
-    if (!bytes.empty() && bytes.size() <= MsgHead::kMaxFrameSize)
-        m_records += replay_file::makeRecord(id, bytes);
+    if (bytes.empty() || bytes.size() > MsgHead::kMaxFrameSize)
+        return;
+    const std::string record = replay_file::makeRecord(id, bytes);
+    // A replay that could not be unpacked again is not recorded further: a server that sends without end would
+    // otherwise have all of it kept in memory.
+    if (m_records.size() + record.size() > replay_file::kMostPlainBytes)
+    {
+        if (!std::exchange(m_saidFull, true))
+            LOG_ERROR("The replay %s is longer than %zu bytes: the rest of the battle is not recorded.",
+                      m_videoName.c_str(), replay_file::kMostPlainBytes);
+        return;
+    }
+    m_records += record;
 }
 
 void CVideoManager::writeVideo() const

@@ -35,7 +35,11 @@ public:
     CVideoManager();
 
     // A recorded battle calls these five in this order. Whatever fails, fails silently.
-    void reset() { m_records.clear(); }
+    void reset()
+    {
+        m_records.clear();
+        m_saidFull = false;
+    }
     void setVideoName(std::int64_t battleId);
     // Ignores what is empty, or longer than a frame can be.
     void saveMsg(MsgId id, std::string_view bytes);
@@ -61,6 +65,7 @@ private:
 
     std::string m_videoName; // Relative to the writable folder.
     std::string m_records;   // As the plain file will hold them.
+    bool m_saidFull = false; // That they reached the most that a replay may hold.
     std::int64_t m_downloadId = 0;
     std::set<std::int64_t> m_downloadsInFlight;
 };
