@@ -4,6 +4,10 @@
 #include "standin/Server.h"
 
 #include <json/json.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <string>
 
 namespace standin
 {
@@ -17,6 +21,7 @@ enum class Answer
 {
     Offer,
     BrokenPicture, // The picture's bytes are no picture.
+    HugePicture,   // A PNG whose head names 60,000 pixels a side, in a few dozen bytes.
     WrongShape,    // The members have other types than the service's.
     Taken,         // The player has taken the offer already.
     Unsafe,        // Its addresses lead elsewhere than the web.
@@ -26,11 +31,28 @@ enum class Answer
 
 const std::map<std::string, Answer> kAnswers = {{"offer", Answer::Offer},
                                                 {"broken-picture", Answer::BrokenPicture},
+                                                {"huge-picture", Answer::HugePicture},
                                                 {"wrong-shape", Answer::WrongShape},
                                                 {"taken", Answer::Taken},
                                                 {"unsafe", Answer::Unsafe},
                                                 {"too-deep", Answer::TooDeep},
                                                 {"huge-error", Answer::HugeError}};
+
+// The signature and the head of a PNG of 60,000 x 60,000 pixels, with no data after it.
+std::string hugePng()
+{
+    constexpr std::uint32_t kSide = 60000;
+    std::string head = "IHDR";
+    for (int copy = 0; copy < 2; ++copy)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            head += static_cast<char>(kSide >> shift & 0xff);
+    head += std::string("\x08\x06\0\0\0", 5);
+    const std::uint32_t check = crc32(0, reinterpret_cast<const Bytef*>(head.data()), head.size());
+    std::string bytes = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0d", 12) + head;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>(check >> shift & 0xff);
+    return bytes;
+}
 
 class Promotion : public Feature
 {
@@ -41,7 +63,7 @@ public:
                             "/offer?game=%d&user=%s&platform=%s&device=%s&model=%s&system=%s");
         server().onWeb("/offer", [this](const WebRequest&) { return WebReply{offer()}; });
         server().onWeb(kPicturePath, [this](const WebRequest&) { return picture(); });
-        server().onOrder("offer", "offer|broken-picture|wrong-shape|taken|unsafe|too-deep|huge-error",
+        server().onOrder("offer", "offer|broken-picture|huge-picture|wrong-shape|taken|unsafe|too-deep|huge-error",
                          [this](const Words& words) {
                              const auto answer = words.size() == 1 ? kAnswers.find(words[0]) : kAnswers.end();
                              if (answer != kAnswers.end())
@@ -95,6 +117,8 @@ private:
     {
         if (m_answer == Answer::BrokenPicture)
             return {"\x89PNG but not really"};
+        if (m_answer == Answer::HugePicture)
+            return {hugePng()};
         const std::optional<std::string> bytes = engine::Files::read(engine::Files::fullPath(kPictureFile));
         return bytes ? WebReply{*bytes} : WebReply{.status = WebReply::kNotFound};
     }

@@ -1,6 +1,7 @@
 #include "screens/activity/LinkExtensionUI.h"
 
 #include "Engine/base/Clock.h"
+#include "Engine/base/Log.h"
 #include "Engine/graphics/Image.h"
 #include "Engine/graphics/SpriteFrame.h"
 #include "Engine/graphics/TextureCache.h"
@@ -251,6 +252,9 @@ void LinkExtensionUI::onGetPicRequestCompleted(const engine::HttpResponse& respo
         return;
     const auto format = static_cast<engine::PictureFormat>(checkPicFormat(m_extensionData.strImg));
     std::optional<engine::Image> image = engine::Image::decode(response.body, format);
+    // The decoder knows no name, so a refused download is named here, as a refused file is by its reader.
+    if (!image)
+        engine::logError("cannot read the picture %s", m_extensionData.strImg.c_str());
     // A picture that does not decode is no offer to show.
     engine::Texture* texture =
         image ? engine::TextureCache::shared().addImage(std::move(*image), m_extensionData.strImg) : nullptr;
