@@ -2,6 +2,7 @@
 #include "core/TextSources.h"
 #include "core/text/SSStringBuilder.h"
 
+#include <chrono>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -100,6 +101,24 @@ TEST(TextFormatting, FillsNumberedPlaceholders)
     EXPECT_EQ(SSString::fromFormat("{1} {2} {3}", 1.5f, 123.4f, size_t{7}).str(), "1.5 1.2e+02 7");
     EXPECT_EQ(SSString("{1}").format("<{2}>", std::string("b")).str(), "<b>");
     EXPECT_EQ(SSString("{2}{1}").format(std::vector<SSString>{"a", "b"}).str(), "ba");
+}
+
+// Each brace of a long text without its close made the placeholder search scan, and copy, the rest of the text again.
+TEST(TextFormatting, FillsALongTextOfOpenBracesInOnePass)
+{
+    constexpr int kBraces = 250'000;
+    std::string braces;
+    for (int i = 0; i < kBraces; ++i)
+        braces += "{9";
+    const std::string pattern = braces + "}{1}";
+
+    const auto start = std::chrono::steady_clock::now();
+    const SSString filled = SSString(pattern).format("x");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    // All the open braces share the one close: a single placeholder 9, which has no argument and goes.
+    EXPECT_EQ(filled.str(), "x");
+    EXPECT_LT(seconds, 2.0) << "for a text of " << pattern.size() << " bytes";
 }
 
 TEST(TextFormatting, AsksTheFirstSourceOfANameEveryTime)

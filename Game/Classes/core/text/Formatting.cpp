@@ -20,6 +20,11 @@ bool isNumbered(std::string_view name)
     return !name.empty() && name[0] >= '0' && name[0] <= '9';
 }
 
+std::string_view leadingDigits(std::string_view name)
+{
+    return name.substr(0, name.find_first_not_of("0123456789"));
+}
+
 SSString registeredText(const SSString& name)
 {
     const auto& sources = TextSourceMap::singleton()->byName;
@@ -62,14 +67,18 @@ SSString SSString::formatAll(std::initializer_list<Format_Argument_T> arguments)
 SSString SSString::format_helper(int number, const Format_Argument_T& argument) const
 {
     const std::string_view text = view();
+    // One pass, whatever the text holds: the braces that open before the same close share it, and only a name's
+    // leading digits are read. Searched and copied again at every brace, a long text of "{9" stalled for minutes.
+    size_t close = text.find('}');
     for (size_t open = text.find('{'); open != npos; open = text.find('{', open + 1))
     {
-        const size_t close = text.find('}', open);
+        if (close < open)
+            close = text.find('}', open);
         if (close == npos)
             break;
         // The number ends at its last digit, so "{2:x}" is placeholder 2.
         const std::string_view name = text.substr(open + 1, close - open - 1);
-        if (isNumbered(name) && SSString(name).toInteger() == number)
+        if (isNumbered(name) && SSString(leadingDigits(name)).toInteger() == number)
             return SSString(text.substr(0, open)).append(argument.toString()).appendBytes(text.substr(close + 1));
     }
     return *this;
