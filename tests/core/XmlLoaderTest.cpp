@@ -1,8 +1,9 @@
+#include "Engine/base/MissingContent.h"
 #include "Engine/io/Files.h"
 #include "core/Tinyxml_loader.h"
 #include "support/ScratchFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <tinyxml.h>
 
 #include <thread>
@@ -67,4 +68,47 @@ TEST_F(XmlLoader, TheThreadLoadsOneDocumentAtATimeAndKeepsEachForItsId)
     // Six was refused while five was loading, so only this call starts it.
     EXPECT_EQ(LoadTiXmlCodumentThread("six.xml", false, 6), nullptr);
     EXPECT_STREQ(waitForThread("six.xml", 6)->RootElement()->Value(), "six");
+}
+
+// A text of small elements becomes some 55 times its length of elements: a server list as long as a download may be
+// took gigabytes. Past 16 MB, far longer than any table of the game, a text is not parsed, downloaded or read from a
+// file.
+TEST_F(XmlLoader, ATextLongerThanSixteenMegabytesGivesAnEmptyDocument)
+{
+    constexpr std::size_t kLongest = 16 * 1024 * 1024;
+    // Rows of a kilobyte, padded to the exact length.
+    const auto table = [](std::size_t length) {
+        const std::string row = "<row text=\"" + std::string(1000, 'x') + "\"/>";
+        std::string text = "<table>";
+        while (text.size() + row.size() + 8 <= length)
+            text += row;
+        text.append(length - 8 - text.size(), ' ');
+        return text + "</table>";
+    };
+    const std::string longest = table(kLongest);
+    const std::string tooLong = table(kLongest + 1);
+    ASSERT_EQ(longest.size(), kLongest);
+    ASSERT_EQ(tooLong.size(), kLongest + 1);
+    const std::string writable = folder.path() + "/writable/";
+    folder.write("content/longest.xml", longest);
+    folder.write("content/too_long.xml", tooLong);
+    folder.write("writable/too_long.xml", tooLong);
+    engine::Files::setContentRoots({folder.path() + "/content"});
+    engine::Files::setWritablePath(writable);
+    engine::MissingContent::take();
+
+    const Document parsed = LoadTiXmlCodumentOnData(longest.c_str());
+    ASSERT_FALSE(parsed->Error());
+    EXPECT_NE(parsed->RootElement()->FirstChildElement("row"), nullptr);
+    EXPECT_FALSE(LoadTiXmlCodument("longest.xml")->Error());
+
+    for (const Document& refused :
+         {LoadTiXmlCodumentOnData(tooLong.c_str(), "The list"), LoadTiXmlCodument((writable + "too_long.xml").c_str()),
+          LoadTiXmlCodument("too_long.xml")})
+    {
+        EXPECT_TRUE(refused->Error());
+        EXPECT_EQ(refused->RootElement(), nullptr);
+    }
+    EXPECT_THAT(engine::MissingContent::take(),
+                testing::ElementsAre(testing::StartsWith("fault too_long.xml: it is longer than")));
 }

@@ -6,6 +6,7 @@
 #include "Engine/io/XmlText.h"
 #include "core/ChaSingleton.h"
 #include "core/Langh.h"
+#include "core/Log.h"
 
 #include <tinyxml.h>
 
@@ -18,10 +19,30 @@ namespace Tinyxml_loader
 {
 namespace
 {
-Document parse(const char* text)
+// Far longer than any table, list or script of the game (the longest, the text table, holds some 100 KB). The parser
+// makes some 55 bytes of elements for each byte of a text of small elements, so a longer one, such as a server list as
+// long as a download may be, took gigabytes.
+constexpr std::size_t kLongestText = 16 * 1024 * 1024;
+
+// Up to the first zero byte, as the parser reads it.
+bool isTooLong(std::string_view text, const char* name)
+{
+    const std::size_t length = text.substr(0, text.find('\0')).size();
+    if (length <= kLongestText)
+        return false;
+    LOG_ERROR("%s is not read: its %zu bytes of XML are more than the %zu that a text may hold.", name, length,
+              kLongestText);
+    return true;
+}
+
+// A text too long to be read gives a document with an error, which holds nothing.
+Document parse(std::string_view text, bool tooLong)
 {
     auto document = std::make_unique<TiXmlDocument>();
-    engine::parseXml(*document, text);
+    if (tooLong)
+        document->Parse("");
+    else
+        engine::parseXml(*document, text);
     return document;
 }
 
@@ -30,10 +51,15 @@ Document parse(const char* text)
 Document parseFile(const std::string& path)
 {
     const std::optional<std::string> text = engine::Files::read(path);
-    Document document = text ? parse(text->c_str()) : nullptr;
-    if (!document || engine::Files::fullPath(path).starts_with(engine::Files::writablePath()))
+    if (!text)
+        return nullptr;
+    const bool tooLong = isTooLong(*text, path.c_str());
+    Document document = parse(*text, tooLong);
+    if (engine::Files::fullPath(path).starts_with(engine::Files::writablePath()))
         return document;
-    if (document->Error())
+    if (tooLong)
+        engine::MissingContent::fault(path, "it is longer than a text may be");
+    else if (document->Error())
         engine::MissingContent::fault(path, engine::xmlErrorText(*document));
     else if (const TiXmlElement* root = document->RootElement();
              !root || (!root->FirstChildElement() && !root->FirstAttribute()))
@@ -98,10 +124,10 @@ Document LoadTiXmlCodument(const char* path, bool notify)
     return document;
 }
 
-Document LoadTiXmlCodumentOnData(const char* text)
+Document LoadTiXmlCodumentOnData(const char* text, const char* name)
 {
     engine::Files::setMissingFileNotice(true);
-    return text ? parse(text) : nullptr;
+    return text ? parse(text, isTooLong(text, name)) : nullptr;
 }
 
 Document LoadTiXmlCodumentOnTmp(const char* path, bool notify)

@@ -14,7 +14,8 @@ using Document = std::unique_ptr<TiXmlDocument>;
 
 // Reads through the search paths. `notify` shows the engine's notice when the file is missing.
 Document LoadTiXmlCodument(const char* path, bool notify = true);
-Document LoadTiXmlCodumentOnData(const char* text);
+// `name` tells the log which text was too long to be read.
+Document LoadTiXmlCodumentOnData(const char* text, const char* name = "A text");
 // Reads the file of that name, whatever its folders, from "tmp/" in the writable folder.
 Document LoadTiXmlCodumentOnTmp(const char* path, bool notify = true);
 // Loads on a thread of its own, one file at a time: call again with the same id until the document comes.

@@ -136,7 +136,7 @@ void GameLogic::_urlComplete(const engine::HttpResponse& response)
 
 bool GameLogic::readConfigXml(const std::string& text, bool fromCache)
 {
-    const Tinyxml_loader::Document document = Tinyxml_loader::LoadTiXmlCodumentOnData(text.c_str());
+    const Tinyxml_loader::Document document = Tinyxml_loader::LoadTiXmlCodumentOnData(text.c_str(), "The server list");
     if (document->Error())
     {
         LoginUI::singleton()->setLoginTips("l_login_info_511");

@@ -82,7 +82,8 @@ void VersionManager::_downloadUpdateZipComplete(const engine::HttpResponse& resp
 void VersionManager::_listPackageFiles()
 {
     const std::string info = engine::Files::readFromZip(_packagePath(), "info.xml").value_or("");
-    const Tinyxml_loader::Document document = Tinyxml_loader::LoadTiXmlCodumentOnData(info.c_str());
+    const Tinyxml_loader::Document document =
+        Tinyxml_loader::LoadTiXmlCodumentOnData(info.c_str(), "The package's list of files");
 
     m_filesToUnpack.clear();
     for (const TableRow& entry : TableRow(document->RootElement()).child().children())

@@ -38,7 +38,8 @@ std::string filePath()
 Tinyxml_loader::Document readFile()
 {
     const std::optional<std::string> text = engine::Files::read(filePath());
-    Tinyxml_loader::Document document = text ? Tinyxml_loader::LoadTiXmlCodumentOnData(text->c_str()) : nullptr;
+    Tinyxml_loader::Document document =
+        text ? Tinyxml_loader::LoadTiXmlCodumentOnData(text->c_str(), filePath().c_str()) : nullptr;
     return document && !document->Error() && document->RootElement() ? std::move(document) : nullptr;
 }
 
