@@ -252,6 +252,24 @@ TEST(JsonReplyTest, ReadsScalarsAsTextAndNullAsEmpty)
         EXPECT_FALSE(JsonReply(other).isNull()) << other;
 }
 
+// A reply of small values becomes some 55 times its length of values: one as long as a download may be took
+// gigabytes. Past 4 MB, far longer than any reply of the services, a reply is not read.
+TEST(JsonReplyTest, AReplyLongerThanFourMegabytesIsNoObject)
+{
+    constexpr std::size_t kLongest = 4 * 1024 * 1024;
+    const auto reply = [](std::size_t length) {
+        const std::string head = R"({"code": 0)";
+        return head + std::string(length - head.size() - 1, ' ') + "}";
+    };
+    const JsonReply longest(reply(kLongest));
+    EXPECT_TRUE(longest.isObject());
+    EXPECT_EQ(longest.integer({"code"}), 0);
+
+    const JsonReply tooLong(reply(kLongest + 1), "The reply");
+    EXPECT_FALSE(tooLong.isObject());
+    EXPECT_EQ(tooLong.integer({"code"}), std::nullopt);
+}
+
 TEST(OpenUrl, CallsThatNeedATextSkipANullOne)
 {
     FakeJava java;

@@ -371,6 +371,20 @@ TEST(PriceList, AnyValidReplyReplacesTheListAndOnlyBrokenTextKeepsIt)
         EXPECT_FALSE(CShopHttpData::parseList(broken, "EUR")) << broken;
 }
 
+// A list longer than any reply of the service keeps the one before, as broken text does.
+TEST(PriceList, AListLongerThanFourMegabytesKeepsTheOldOne)
+{
+    constexpr std::size_t kLongest = 4 * 1024 * 1024;
+    const auto reply = [](std::size_t length) {
+        const std::string head = R"([{"pc_id":"1", "pcc_price_cfg":"EUR:1"})";
+        return head + std::string(length - head.size() - 1, ' ') + "]";
+    };
+    const auto longest = CShopHttpData::parseList(reply(kLongest), "EUR");
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->size(), 1u);
+    EXPECT_FALSE(CShopHttpData::parseList(reply(kLongest + 1), "EUR"));
+}
+
 } // namespace
 
 // A hero camp's first level costs 400 elixir: the card can pay it with 400 and not with 399.

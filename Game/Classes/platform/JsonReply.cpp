@@ -1,21 +1,15 @@
 #include "platform/JsonReply.h"
 
+#include "core/JsonText.h"
+
 #include <json/json.h>
 
-JsonReply::JsonReply(const std::string& text) : m_root(std::make_unique<Json::Value>())
+JsonReply::JsonReply(const std::string& text, const char* name) : m_root(std::make_unique<Json::Value>())
 {
-    try
-    {
-        const bool parsed = Json::Reader().parse(text, *m_root);
-        m_null = parsed && m_root->isNull();
-        if (!parsed || !m_root->isObject())
-            m_root.reset();
-    }
-    catch (const Json::Exception&)
-    {
-        // The reader's answer to nesting that is too deep.
+    const bool parsed = parseJsonReply(text, *m_root, name);
+    m_null = parsed && m_root->isNull();
+    if (!parsed || !m_root->isObject())
         m_root.reset();
-    }
 }
 
 JsonReply::~JsonReply() = default;

@@ -18,8 +18,9 @@ public:
     // The names that lead from the root to a member.
     using Path = std::initializer_list<const char*>;
 
-    // Comments are allowed. Every member of a reply that does not parse gives nothing.
-    explicit JsonReply(const std::string& text);
+    // Comments are allowed. Every member of a reply that does not parse, or is too long to be read, gives nothing;
+    // `name` tells the log which reply was too long.
+    explicit JsonReply(const std::string& text, const char* name = "A reply");
     ~JsonReply();
 
     // False for text that does not parse, or whose root is not an object.

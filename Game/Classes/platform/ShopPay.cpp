@@ -13,7 +13,7 @@ void completeMyCardCheck(const engine::HttpResponse& response, int amount, const
 {
     if (!response.succeeded)
         return;
-    const JsonReply json(response.body);
+    const JsonReply json(response.body, "The card payment's reply");
     const std::optional<std::string> transaction = json.scalarText({"sn"});
     if (json.integer({"code"}) == 0 && transaction)
         packageClass(kPaymentClass).call("payMyCard", {*transaction, amount, text});

@@ -1,6 +1,7 @@
 #include "core/app/PriceList.h"
 
 #include "Engine/io/HttpClient.h"
+#include "core/JsonText.h"
 #include "core/SSString.h"
 #include "data/legacy/StaticDB.h"
 
@@ -42,7 +43,7 @@ std::vector<T_CashShopInfo> readProducts(const std::string& json)
     try
     {
         Json::Value root;
-        if (!Json::Reader().parse(json, root, /*collectComments*/ false))
+        if (!parseJsonReply(json, root, "The price list"))
             return {};
         std::vector<T_CashShopInfo> products;
         for (const Json::Value& entry : root)

@@ -31,7 +31,7 @@ AccountReply AccountReply::read(const engine::HttpResponse& response)
 {
     if (!hasBody(response))
         return {};
-    const JsonReply json(response.body);
+    const JsonReply json(response.body, "The account service's reply");
     return toAccount(json.text({"result", "0", "quvid"}), json.text({"result", "0", "access_key"}),
                      json.text({"result", "0", "hasbind"}));
 }
@@ -40,7 +40,7 @@ AccountReply AccountReply::readExternal(const engine::HttpResponse& response)
 {
     if (!hasBody(response))
         return {};
-    const JsonReply json(response.body);
+    const JsonReply json(response.body, "The account service's reply");
     return toAccount(json.text({"result", "quvid"}), json.text({"result", "access_key"}), /*bindCount*/ "1");
 }
 
@@ -48,7 +48,7 @@ std::optional<bool> readBindReply(const engine::HttpResponse& response)
 {
     if (!hasBody(response))
         return std::nullopt;
-    const JsonReply json(response.body);
+    const JsonReply json(response.body, "The account service's reply");
     const Member answer = json.text({"result", "0", "return"});
     if (json.integer({"errCode"}) != 0 || !answer)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "screens/shop/CShopHttpData.h"
 
+#include "core/JsonText.h"
+
 #include <cstdlib>
 #include <json/json.h>
 
@@ -8,16 +10,8 @@ namespace
 
 std::optional<Json::Value> parseJson(const std::string& text)
 {
-    try
-    {
-        Json::Value root;
-        return Json::Reader().parse(text, root, /*collectComments*/ false) ? std::optional(root) : std::nullopt;
-    }
-    catch (const Json::Exception&)
-    {
-        // The library's answer to a text that is nested too deeply.
-        return std::nullopt;
-    }
+    Json::Value root;
+    return parseJsonReply(text, root, "The shop's price list") ? std::optional(root) : std::nullopt;
 }
 
 // Of "USD:0.99|EUR:0.89".
