@@ -1,6 +1,8 @@
 #include "Engine/base/Log.h"
+#include "Engine/nodes/sprites/SpriteBatchNode.h"
 #include "NodesTest.h"
 #include "scene/nodes/ActionManager.h"
+#include "scene/nodes/kinds/ChimneyNode.h"
 
 namespace
 {
@@ -87,4 +89,28 @@ TEST_F(NodesTest, DamagedEffectScriptsAndRecordsPlayWithoutEndlessWork)
         zero->MoveTo(1, 0, 50);
         advance(0.1f);
     }
+}
+
+// A record that asks for many puffs a pop made a sprite for each, and searched them all again for each puff: some
+// thousands took seconds, and millions all the memory there is. A chimney shows up to 256, rising or faded.
+TEST_F(NodesTest, AChimneyShowsAtMostTwoHundredFiftySixPuffs)
+{
+    engine::recordLog();
+    constexpr std::size_t kMostPuffs = 256;
+    for (const char* count : {"5000", "2000000000"})
+    {
+        const std::string record = R"(<n><all><r Id="0" WhiteSmokeDuration="2" PopInterval="0.1" BeginAlpha="255"
+            EndAlpha="0" BeginScale="1" EndScale="1" SmokeNum=")" +
+                                   std::string(count) + R"("/></all></n>)";
+        auto* chimney = static_cast<ChimneyNode*>(m_scene.add(nodeOf(eNodeType::Chimney, record)));
+        ASSERT_TRUE(chimney);
+        chimney->Play(0);
+        for (int pop = 0; pop < 3; ++pop)
+            chimney->OnFrame(0.2f);
+        // Stopped here, the old making of a sprite a puff would go on to take all the memory there is.
+        ASSERT_EQ(chimney->GetSmokeBatch()->getChildren().size(), kMostPuffs) << count;
+        chimney->removeFromParent();
+        NodeManager::Clear();
+    }
+    EXPECT_TRUE(engine::logContains("chimney smoke 0 asks for more than the 256 puffs"));
 }

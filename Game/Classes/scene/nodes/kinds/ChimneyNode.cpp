@@ -4,14 +4,25 @@
 #include "Engine/nodes/sprites/SpriteBatchNode.h"
 #include "core/Log.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace
 {
 
 constexpr const char* kTimer = "smoke";
+// Far more than any chimney shows (a few a pop, for as long as they take to fade), rising or faded.
+constexpr std::size_t kMostPuffs = 256;
+
+// The records that asked for more, each named once.
+std::set<int>& told()
+{
+    static std::set<int> ids;
+    return ids;
+}
 
 // Low 8 bits of the value, as an unsigned integer; a value beyond any integer is 0.
 std::uint8_t lowByte(float value)
@@ -126,21 +137,31 @@ void ChimneyNode::OnFrame(float seconds)
     if (m_popTimer < m_smoke->popInterval)
         return;
     m_popTimer = 0;
+    // The faded sprites are taken in their order, each once, and new ones made up to the most a chimney shows: a record
+    // that asked for millions of puffs made a sprite for each, and searched them all again for each puff.
+    auto free = counted.begin();
     for (int puff = 0; puff < m_smoke->smokeCount; ++puff)
     {
+        free = std::find_if(free, counted.end(), [](const engine::Ref<engine::Node>& node) {
+            return node->getTag() == kFree && node->getUserData();
+        });
         engine::Sprite* reused = nullptr;
-        for (engine::Node* node : counted)
+        if (free != counted.end())
         {
-            if (node->getTag() == kFree && node->getUserData())
-            {
-                reused = static_cast<engine::Sprite*>(node);
-                break;
-            }
-        }
-        if (reused)
+            reused = static_cast<engine::Sprite*>(free++->get());
             reused->setTag(kInUse);
-        else
+        }
+        else if (m_batch->getChildren().size() < kMostPuffs)
+        {
             reused = CreateSmoke();
+        }
+        else
+        {
+            if (told().insert(state).second)
+                LOG_ERROR("chimney smoke %d asks for more than the %zu puffs that a chimney shows at once", state,
+                          kMostPuffs);
+            break;
+        }
         InitSmoke(reused);
     }
 }
