@@ -1,4 +1,5 @@
 #include "scene/nodes/particles/ParticleTool.h"
+#include "Engine/base/Log.h"
 #include "NodesTest.h"
 #include "scene/nodes/particles/SimpleParticleNode.h"
 
@@ -87,6 +88,22 @@ TEST_F(NodesTest, ParticlesSpreadTheirFramesOverTheirLifeAndFadeBackAndForth)
         opacities.push_back(fading->getOpacity());
     }
     EXPECT_EQ(opacities, (std::vector<int>{155, 55, 155, 255}));
+}
+
+// A comet's count of fragments is a whole int: two thousand million made a sprite for each, at every burst.
+TEST_F(NodesTest, ABurstHasAtMostTheParticlesThatSixteenBitsCount)
+{
+    engine::recordLog();
+    ParticleInfo info = particles();
+    const auto tool = engine::makeRef<ParticleTool>();
+    tool->SetDescription(&info);
+    for (const int count : {32767, 40000, 2'000'000'000})
+    {
+        tool->Play(count);
+        // Stopped here, the old sprite a particle would go on to take all the memory there is.
+        ASSERT_EQ(tool->getChildrenCount(), 32767) << count;
+    }
+    EXPECT_TRUE(engine::logContains("a burst of 40000 particles is cut to 32767"));
 }
 
 TEST_F(NodesTest, ParticleNodesOfTheListPlayTheirRecords)

@@ -2,16 +2,22 @@
 
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/nodes/sprites/Sprite.h"
+#include "core/Log.h"
 #include "scene/nodes/NodeKindRecords.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
 
 constexpr const char* kTimer = "particles";
+constexpr int kMostParticles = INT16_MAX;
+// Named once a run.
+bool s_toldTooMany = false;
 
 // In [0, 1).
 float uniform()
@@ -51,7 +57,11 @@ void ParticleTool::Play(int count)
 {
     removeAllChildrenWithCleanup(true);
     m_particles.clear();
-    m_count = std::max(count, 0);
+    // A comet's count is a whole int, where the other records' are 16 bits: a comet of two thousand million fragments
+    // made a sprite for each, every burst. No burst has more than a 16-bit count can name.
+    if (count > kMostParticles && !std::exchange(s_toldTooMany, true))
+        LOG_ERROR("a burst of %d particles is cut to %d", count, kMostParticles);
+    m_count = std::clamp(count, 0, kMostParticles);
     ParticleInfo* description = m_description;
     if (description && !description->texture)
         description->texture = engine::TextureCache::shared().addImage(description->picture);
