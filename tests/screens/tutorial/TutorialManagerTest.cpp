@@ -4,6 +4,8 @@
 #include "support/FakeServer.h"
 #include "support/UITest.h"
 
+#include <chrono>
+
 using namespace testing;
 
 namespace
@@ -209,3 +211,19 @@ TEST_F(TutorialManagerTest, AFaultyTutorialIsReportedOnceAndNeverStarts)
     EXPECT_THAT(NoteStep::notes, ElementsAre("sound"));
 }
 } // namespace
+
+// Each name that is not registered is logged with the whole text of the conditions: in a long text of commas, each
+// of the empty names made the log read the whole text again, where it keeps only its first kilobyte.
+TEST_F(TutorialManagerTest, ALongListOfUnknownConditionsIsReadInOnePass)
+{
+    const std::string conditions(200'000, ',');
+    loadTutorials(R"(<T id="4" cond=")" + conditions + R"("><Step func="Note" say="a1"/></T>)");
+
+    const auto start = std::chrono::steady_clock::now();
+    tutorials.CheckAndLaunch();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    // No piece is registered, so every one is passed over and the tutorial runs.
+    EXPECT_THAT(NoteStep::notes, ElementsAre("a1"));
+    EXPECT_LT(seconds, 2.0);
+}

@@ -18,6 +18,8 @@
 namespace
 {
 constexpr const char* kScriptPath = "xml/tutorial.xml";
+// As much of a text as a line of the log holds.
+constexpr int kLoggedConditionBytes = 1024;
 
 TiXmlElement* firstStep(TiXmlElement* tutorial)
 {
@@ -146,8 +148,9 @@ bool CTutorialManager::_conditionsHold(TiXmlElement* tutorial, const char* condi
     {
         const size_t comma = std::min(text.find(',', start), text.size());
         ITutorialCondition* condition = TutorialConditionRegistry::find(text.substr(start, comma - start));
+        // The log keeps a line's first kilobyte: read whole for each name, a long text of commas stalled for minutes.
         if (!condition)
-            LOG_SERIOUS("Tutorial: no such condition '%s'", conditions);
+            LOG_SERIOUS("Tutorial: no such condition '%.*s'", kLoggedConditionBytes, conditions);
         else if (!condition->check(tutorial))
             return false;
         start = comma + 1;
