@@ -5,6 +5,9 @@
 #include "support/Paths.h"
 #include "support/TableTest.h"
 
+#include <chrono>
+#include <tinyxml.h>
+
 using namespace testing;
 
 namespace
@@ -114,4 +117,35 @@ TEST_F(TableReaderTest, FilesNestedFarTooDeepAreFaultsOfTheirOwn)
             EXPECT_THAT(faults, Contains("fault " + manager.sources[0].path + ": nested deeper than 256 levels"));
         EXPECT_THAT(m_boxes, Each(Not(HasSubstr("cannot read"))));
     });
+}
+
+// The pieces of a list were all made at once, each a text of the pool, which grows by a fixed step: four million
+// numbers took 22 s and 645 MB that the pool kept, and six million some 50 s. Read one by one, they take under a
+// second, and some ten under the sanitizers.
+TEST_F(TableReaderTest, AListOfMillionsOfNumbersIsReadPieceByPiece)
+{
+    constexpr int kPieces = 6'000'000;
+    std::string numbers;
+    std::string pairs;
+    for (int i = 0; i < kPieces; ++i)
+    {
+        numbers += "2,";
+        pairs += "1,2;";
+    }
+    TiXmlElement element("r");
+    element.SetAttribute("numbers", (numbers + "2").c_str());
+    element.SetAttribute("pairs", pairs.c_str());
+    const TableRow row(&element);
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<float> singles = row.singles("numbers");
+    const std::vector<std::vector<int>> entries = row.entriesOf("pairs", 2);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    EXPECT_EQ(singles.size(), kPieces + 1u);
+    EXPECT_EQ(singles.back(), 2);
+    // The empty piece after the last semicolon holds no pair.
+    EXPECT_EQ(entries.size(), static_cast<std::size_t>(kPieces));
+    EXPECT_EQ(entries.back(), (std::vector<int>{1, 2}));
+    EXPECT_LT(seconds, 25.0);
 }

@@ -72,7 +72,6 @@ public:
 
 private:
     const char* _find(const char* attribute) const;
-    std::vector<SSString> _split(const char* attribute, char separator) const;
 
     const TiXmlElement* m_element;
 };
