@@ -241,3 +241,18 @@ TEST_F(VideoManagerTest, ARecordingStopsWhereItCouldNotBeUnpackedAgain)
     recorder->writeVideo();
     EXPECT_EQ(engine::Files::read(data.path() + "UP/-6"), kTwoRecords);
 }
+
+TEST_F(VideoManagerTest, ARecordingThatWasCutTakesNoLaterRecord)
+{
+    recorder->setVideoName(-7);
+    // 65,280 records of 1,028 bytes leave 1,024 bytes: a full frame no longer fits, but a short one would.
+    for (int record = 0; record < 65'280; ++record)
+        recorder->saveMsg(MsgId{2661}, std::string(1024, 'x'));
+    recorder->saveMsg(MsgId{2661}, std::string(1024, 'y'));
+    recorder->saveMsg(MsgId{2661}, "z");
+    recorder->writeVideo();
+    // The replay ends where it was cut, and holds no hole with later actions behind it.
+    const std::string file = engine::Files::read(data.path() + "UP/-7").value_or("");
+    EXPECT_EQ(file.size(), 65'280u * 1028u);
+    EXPECT_EQ(file.find('z'), std::string::npos);
+}

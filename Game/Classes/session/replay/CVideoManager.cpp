@@ -14,7 +14,6 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <utility>
 
 namespace fs = std::filesystem;
 using replay_file::kPackedSuffix;
@@ -95,16 +94,17 @@ void CVideoManager::setVideoName(std::int64_t battleId)
 
 void CVideoManager::saveMsg(MsgId id, std::string_view bytes)
 {
-    if (bytes.empty() || bytes.size() > MsgHead::kMaxFrameSize)
+    // Once cut, nothing more: a shorter record that still fitted would leave a hole with later actions behind it.
+    if (bytes.empty() || bytes.size() > MsgHead::kMaxFrameSize || m_saidFull)
         return;
     const std::string record = replay_file::makeRecord(id, bytes);
     // A replay that could not be unpacked again is not recorded further: a server that sends without end would
     // otherwise have all of it kept in memory.
     if (m_records.size() + record.size() > replay_file::kMostPlainBytes)
     {
-        if (!std::exchange(m_saidFull, true))
-            LOG_ERROR("The replay %s is longer than %zu bytes: the rest of the battle is not recorded.",
-                      m_videoName.c_str(), replay_file::kMostPlainBytes);
+        m_saidFull = true;
+        LOG_ERROR("The replay %s is longer than %zu bytes: the rest of the battle is not recorded.",
+                  m_videoName.c_str(), replay_file::kMostPlainBytes);
         return;
     }
     m_records += record;

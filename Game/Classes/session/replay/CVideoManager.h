@@ -65,7 +65,7 @@ private:
 
     std::string m_videoName; // Relative to the writable folder.
     std::string m_records;   // As the plain file will hold them.
-    bool m_saidFull = false; // That they reached the most that a replay may hold.
+    bool m_saidFull = false; // That they reached the most that a replay may hold: none is added until the reset.
     std::int64_t m_downloadId = 0;
     std::set<std::int64_t> m_downloadsInFlight;
 };
