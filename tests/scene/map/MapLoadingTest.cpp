@@ -231,3 +231,24 @@ TEST_F(MapLoading, AGroundFarLargerThanAnyIsNotDrawnAndSaysWhichFile)
         }
     }
 }
+
+TEST_F(MapLoading, AGroundOfFarMoreSheetsThanAnyIsNotDrawnAndSaysWhichFile)
+{
+    engine::recordLog();
+    const auto blocks = [](int sheets) {
+        return fillNumberPattern(
+            R"(<Images><Ground MapWidth="1536" MapHeigth="1400" plistName="resource/scene/ground_%d.plist"
+            plistLength="%d" FileName="meadow_%d_%d.png" width="2" height="2" BlockWidth="256" BlockHeight="192"/></Images>)",
+            {0, sheets, 0, 0});
+    };
+    // Each block looks into every sheet: a million of them held a ground of four blocks for 80 seconds.
+    EXPECT_EQ(loadMap(MapType::Blocks, blocks(64), /*drawNow*/ false)->GetMapCount(), 4);
+    EXPECT_FALSE(engine::logContains("sheets, more than"));
+    for (const int sheets : {65, 1'000'000})
+    {
+        EXPECT_EQ(loadMap(MapType::Blocks, blocks(sheets), /*drawNow*/ false)->GetMapCount(), 0) << sheets;
+        EXPECT_TRUE(engine::logContains("The ground of " + m_content.path() + "map.xml has " +
+                                        std::to_string(sheets) + " sheets, more than 64"))
+            << sheets;
+    }
+}

@@ -25,6 +25,9 @@ constexpr Point kTopMiddle{0.5f, 1};
 // Far above any real ground (the home city's has 169 blocks, a diamond of 84 cells 1,764 tiles): a size from a damaged
 // file would otherwise be laid out whole, or overflow the count and never finish loading.
 constexpr std::int64_t kMostPieces = 1 << 16;
+// Far above the one sheet of every real ground: each block looks into every sheet, so that a count from a damaged file
+// would hold the load for hours.
+constexpr int kMostSheets = 64;
 
 // False, said with the file's name, for a ground larger than any should be.
 bool isWithinBound(std::int64_t pieces, const std::string& fileName)
@@ -91,6 +94,13 @@ public:
         m_settings.blockScale = {m_scale.x, m_scale.y};
         const std::int64_t pieces = std::int64_t{std::max(m_columns, 0)} * std::max(ground.integer("height"), 0);
         m_pieceCount = isWithinBound(pieces, fileName) ? static_cast<int>(pieces) : 0;
+        if (m_sheetCount > kMostSheets)
+        {
+            LOG_ERROR("The ground of %s has %d sheets, more than %d: it is not drawn.", fileName.c_str(), m_sheetCount,
+                      kMostSheets);
+            m_sheetCount = 0;
+            m_pieceCount = 0;
+        }
     }
 
     void cull(const engine::Rect& visible) override
