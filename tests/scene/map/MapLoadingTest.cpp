@@ -247,8 +247,8 @@ TEST_F(MapLoading, AGroundOfFarMoreSheetsThanAnyIsNotDrawnAndSaysWhichFile)
     for (const int sheets : {65, 1'000'000})
     {
         EXPECT_EQ(loadMap(MapType::Blocks, blocks(sheets), /*drawNow*/ false)->GetMapCount(), 0) << sheets;
-        EXPECT_TRUE(engine::logContains("The ground of " + m_content.path() + "map.xml has " +
-                                        std::to_string(sheets) + " sheets, more than 64"))
+        EXPECT_TRUE(engine::logContains("The ground of " + m_content.path() + "map.xml has " + std::to_string(sheets) +
+                                        " sheets, more than 64"))
             << sheets;
     }
 }
