@@ -7,6 +7,7 @@
 #include "data/world/PveLevelConfigMgr.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -55,6 +56,21 @@ Area around(int halfSide)
     return {kCentre - halfSide, kCentre - halfSide, 2 * halfSide, 2 * halfSide};
 }
 
+// How far from the middle of the map a building may reach, counted along both axes, as a diamond through the corners
+// of the square around(halfSide): its corner cells lie halfSide - 1/2 cell from the middle on each axis. Unbounded
+// when 0.
+struct Reach
+{
+    int halfSide = 0;
+
+    bool holds(CellPos cell) const
+    {
+        // In half cells, from the middle of the square, which lies between two cells.
+        const auto offset = [](int coordinate) { return std::abs(2 * coordinate - (2 * kCentre - 1)); };
+        return halfSide == 0 || offset(cell.x) + offset(cell.y) <= 2 * (2 * halfSide - 1);
+    }
+};
+
 // std::minstd_rand is the same everywhere; the standard's distributions are not, so none is used.
 class Maker
 {
@@ -67,8 +83,8 @@ public:
     int below(int count) { return count > 0 ? static_cast<int>(m_random() % static_cast<unsigned>(count)) : 0; }
     int level() const { return m_level; }
 
-    // Somewhere free within the area, and outside the one to keep clear; false when there is no room.
-    bool place(int type, Area within, Area clear = {0, 0, 0, 0})
+    // Somewhere free within the area and the reach, and outside the area to keep clear; false when there is no room.
+    bool place(int type, Area within, Area clear = {0, 0, 0, 0}, Reach reach = {})
     {
         const BuildConfig* config = BuildConfigManager::singleton()->getConfig(type);
         if (!config)
@@ -78,7 +94,7 @@ public:
         {
             const CellPos cell{within.x + below(std::max(within.w - config->width, 1)),
                                within.y + below(std::max(within.h - config->height, 1))};
-            if (put(*level, cell, clear))
+            if (put(*level, cell, clear, reach))
                 return true;
         }
         return false;
@@ -153,13 +169,15 @@ private:
         return config ? config->GetConfigByLV(std::clamp(m_level, 1, config->maxLevel)) : nullptr;
     }
 
-    bool put(const BuildConfigLV& level, CellPos cell, Area clear)
+    bool put(const BuildConfigLV& level, CellPos cell, Area clear, Reach reach = {})
     {
         const Rangle area{cell.x, cell.y, level.building->width, level.building->height};
+        const bool reached = reach.holds(cell) && reach.holds({area.x + area.w - 1, area.y + area.h - 1}) &&
+                             reach.holds({area.x, area.y + area.h - 1}) && reach.holds({area.x + area.w - 1, area.y});
         const auto overlap = [](const Rangle& a, const Rangle& b) {
             return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
         };
-        if (area.x < 0 || area.y < 0 || area.x + area.w > kGridSize || area.y + area.h > kGridSize ||
+        if (!reached || area.x < 0 || area.y < 0 || area.x + area.w > kGridSize || area.y + area.h > kGridSize ||
             overlap(area, {clear.x, clear.y, clear.w, clear.h}) ||
             std::ranges::any_of(m_buildings, [&](const Building& other) { return overlap(area, other.area()); }))
             return false;
@@ -226,15 +244,19 @@ Town Town::generated(int64_t playerId)
     if (!isBeginner)
         maker.ring(around(halfSide), 1 + level);
 
+    // Outside its walls a town reaches no further than their corners do, along either axis: in the corners of the
+    // map, the lowest of them beside the attackers' landing strip, a building would lie under the cards of the raid
+    // that opens on the town. A beginner has no walls yet.
     const Area outside = around(halfSide + 12);
     const Area walled = around(halfSide);
-    maker.place(kHeroPub, outside, walled);
+    const Reach reach{isBeginner ? 0 : halfSide};
+    maker.place(kHeroPub, outside, walled, reach);
     for (int i = 0; i < 3 + maker.below(4); ++i)
-        maker.place(kProducers[maker.below(static_cast<int>(std::size(kProducers)))], outside, walled);
+        maker.place(kProducers[maker.below(static_cast<int>(std::size(kProducers)))], outside, walled, reach);
     maker.placeSome(kBush, 2 + maker.below(5), {}, walled);
     maker.placeSome(kBoulder, 1 + maker.below(4), {}, walled);
     if (maker.below(3) == 0)
-        maker.place(kFountain, outside, walled);
+        maker.place(kFountain, outside, walled, reach);
     town.buildings = maker.take(/*stockPercent*/ 30 + 10 * maker.below(5));
     return town;
 }
