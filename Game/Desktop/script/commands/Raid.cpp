@@ -119,8 +119,9 @@ Nodes drawnBuildings()
     return roots;
 }
 
-// Hiding the dialog changes no pixel that hiding the town's buildings changes. A failure names the building in whose
-// box most of the covered pixels lie.
+// Hiding the dialog changes no pixel that hiding the town's buildings changes within the box of one of them: outside
+// them such a change is the ground drawn a shade apart, not a building. A failure names the building in whose box most
+// of the covered pixels lie.
 Finding isTownUncoveredBy(Script& script, const std::string& name)
 {
     engine::Node* dialog = dialogRoot(name);
@@ -154,20 +155,22 @@ Finding isTownUncoveredBy(Script& script, const std::string& name)
         {
             if (bare.at(x, y) == empty.at(x, y) || shown.at(x, y) == bare.at(x, y))
                 continue;
-            ++coveredPixels;
             const engine::Point point((x + 0.5f) * pointsPerPixel, (shown.height() - y - 0.5f) * pointsPerPixel);
+            bool isOfBuilding = false;
             for (const auto& [toy, box] : boxes)
             {
                 if (box.contains(point))
+                {
                     ++coveredByToy[toy];
+                    isOfBuilding = true;
+                }
             }
+            coveredPixels += isOfBuilding ? 1 : 0;
         }
     }
     if (coveredPixels == 0)
         return {true, name + " lies over no building of the town"};
-    std::string seen = name + " lies over " + std::to_string(coveredPixels) + " pixels of the town";
-    if (coveredByToy.empty())
-        return {false, seen};
+    const std::string seen = name + " lies over " + std::to_string(coveredPixels) + " pixels of the town";
     const CToy& toy = *std::ranges::max_element(coveredByToy, {}, &decltype(coveredByToy)::value_type::second)->first;
     return {false, seen + ", most of them of the " + toy.getModelFile() + " on cell " + std::to_string(toy.getPos().x) +
                        ' ' + std::to_string(toy.getPos().y)};
