@@ -100,10 +100,10 @@ public:
         return false;
     }
 
-    void placeSome(int type, int count, Area within, Area clear = {0, 0, 0, 0})
+    void placeSome(int type, int count, Area within, Area clear = {0, 0, 0, 0}, Reach reach = {})
     {
         for (int i = 0; i < count; ++i)
-            place(type, within, clear);
+            place(type, within, clear, reach);
     }
 
     // A ring of walls on the area's edge, with traps in some of its gaps.
@@ -298,7 +298,8 @@ Town Town::wilds(const SubLevelConfig& stage)
         maker.placeSome(kMageTower, 1, camp);
         maker.placeSome(kGoldStore, 2, camp);
         maker.ring(around(13), 3);
-        maker.placeSome(kGoldMine, 4, around(26), around(13));
+        // The mines lie around the stronghold, none in the map's lowest corner under the cards.
+        maker.placeSome(kGoldMine, 4, around(26), around(13), Reach{20});
         maker.placeSome(kBoulder, 50, around(36), around(13));
         break;
     case Land::Road:
