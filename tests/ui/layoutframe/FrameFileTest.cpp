@@ -6,6 +6,7 @@
 #include "ui/controls/D_Canvas.h"
 #include "ui/controls/D_Image.h"
 #include "ui/controls/D_Label.h"
+#include "ui/controls/input/D_EditBox.h"
 #include "ui/controls/lists/D_ListBox.h"
 #include "ui/controls/lists/D_TableView.h"
 #include "ui/layoutframe/D_Frame.h"
@@ -232,6 +233,24 @@ TEST_F(FrameFileTest, EachKindWritesBackTheAttributesItWasReadWith)
              R"(FillerR_W="0.500000" FillerR_H="0.500000")",
          })
         EXPECT_THAT(all, testing::HasSubstr(expected));
+}
+
+TEST_F(FrameFileTest, AnEditBoxsFontSizeStaysWithinTheBoundOfEverySizeAndIsWrittenBackSo)
+{
+    const std::unique_ptr<D_Frame> frame = load(addFrame("huge_font.xml", R"(<Layout Name="huge" W="400" H="300">
+        <EditBox Name="e" W="100" H="30" FSize="2147483647"/>
+        <EditBox Name="f" W="100" H="30" FSize="-2147483648"/></Layout>)"));
+    ASSERT_TRUE(frame);
+    constexpr float kBound = 1 << 20;
+    EXPECT_FLOAT_EQ(frame->Get<D_EditBox>("e")->GetFontSize(), kBound);
+    EXPECT_FLOAT_EQ(frame->Get<D_EditBox>("f")->GetFontSize(), -kBound);
+
+    const std::string path = m_content.path() + "huge_font_written.xml";
+    ASSERT_TRUE(frame->Export(path, false));
+    const std::string text = engine::Files::read(path).value_or("");
+    EXPECT_THAT(text, testing::HasSubstr(R"(FSize="1048576")"));
+    // Only a size above 0 is written.
+    EXPECT_EQ(text.find("FSize=\"-"), std::string::npos);
 }
 
 class RowTaps : public D_EventTarget

@@ -230,7 +230,8 @@ D_EditBox* buildEditBox(const TiXmlElement& element, int width, int height)
         paddingX = whole(std::atoi(padding[0].c_str()) * static_cast<double>(uiScale()));
         paddingY = whole(std::atoi(padding[1].c_str()) * static_cast<double>(uiScale()));
     }
-    auto* box = engine::make<D_EditBox>(width, height, paddingX, paddingY, integer(element, "FSize"));
+    // Bounded like every other size: a font size near the int limit turns into a float that no int holds when written.
+    auto* box = engine::make<D_EditBox>(width, height, paddingX, paddingY, whole(integer(element, "FSize")));
     if (std::optional<engine::Color3> value = colour(text(element, "Color")))
         box->SetColor(*value);
     return box;
