@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -179,6 +180,26 @@ TEST_F(IniTest, LinesAndSections)
     EXPECT_EQ(std::string(m_ini.ReadOneLine(2)), longLine.substr(0, 1023));
     int start = 5;
     EXPECT_EQ(m_ini.ReadDataName(start).size(), 63u);
+}
+
+// A lone line feed ends neither a key nor a section's name, so each of a megabyte of such lines holds a key or a name
+// that runs on to the end: a lookup still costs one pass over the text, not one a line.
+TEST_F(IniTest, AMegabyteOfLinesWithoutAStopIsSearchedInOnePass)
+{
+    constexpr int kLines = 1 << 20;
+    const auto start = std::chrono::steady_clock::now();
+    open("[a]\r\n" + std::string(kLines, '\n') + "k=5\r\n");
+    EXPECT_EQ(m_ini.ReadInt("a", "k"), 5);
+    EXPECT_EQ(m_ini.ReadInt("a", "missing", -1), -1);
+
+    std::string headers;
+    for (int line = 0; line < kLines / 2; ++line)
+        headers += "[\n";
+    open(headers + "[b]\r\nk=7\r\n");
+    EXPECT_EQ(m_ini.ReadInt("b", "k"), 7);
+    EXPECT_EQ(m_ini.FindIndex("c"), -1);
+    // A pass over a megabyte takes milliseconds; one for each line took hours.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 struct WriteCase

@@ -119,9 +119,13 @@ int Ini::FindIndex(const char* section) const
     if (!section)
         return -1;
     const size_t wanted = std::strlen(section);
+    // A name runs to the first stop, across lone line feeds, so that stop also ends every later name that starts before
+    // it: found once, or a text of headers without a stop would be scanned again for each.
+    int end = -1;
     for (const int offset : m_index)
     {
-        const int end = offset + _valueLength(offset);
+        if (end < offset)
+            end = offset + _valueLength(offset);
         if (static_cast<size_t>(end - offset) == wanted &&
             m_text.compare(static_cast<size_t>(offset), wanted, section) == 0)
             return offset;
@@ -136,9 +140,13 @@ int Ini::FindData(int headerOffset, const char* key) const
     const size_t wanted = std::strlen(key);
     if (wanted >= KeySize)
         return -1;
+    // As for the names of sections: the stop that ends one line's key ends that of every later line before it.
+    int stop = -1;
     for (int line = GotoNextLine(headerOffset); line < GetLength() && _at(line) != '['; line = GotoNextLine(line))
     {
-        const int length = _keyLength(line);
+        if (stop < line)
+            stop = line + _keyLength(line);
+        const int length = stop - line;
         if (_at(line + length) == '=' && static_cast<size_t>(length) == wanted &&
             m_text.compare(static_cast<size_t>(line), wanted, key) == 0)
             return line + length + 1;
