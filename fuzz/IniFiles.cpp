@@ -2,8 +2,19 @@
 #include "data/legacy/Ini.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+
+namespace
+{
+// Each call finds its line or its section by a scan of the whole text, so a walk of every line and every section of a
+// megabyte would take hours: the walk takes the first lines and sections only, and the file is still read, edited and
+// saved whole.
+constexpr int kMostLines = 64;
+constexpr std::size_t kMostSections = 16;
+constexpr int kMostLinesASection = 16;
+} // namespace
 
 // The file is opened, every section it names is read line by line and key by key, a value is written into each and
 // the result saved, then read again. Where every line ends in a carriage return and a line feed, the sections found
@@ -15,7 +26,8 @@ void fuzz::iniFile(std::string_view bytes)
 
     Ini ini(path.c_str());
     std::vector<std::string> sections;
-    for (int line = 1; line <= ini.GetLines(); ++line)
+    const int lines = std::min(ini.GetLines(), kMostLines);
+    for (int line = 1; line <= lines && sections.size() < kMostSections; ++line)
     {
         const int start = ini.FindOneLine(line);
         ini.ReadOneLine(line);
@@ -26,10 +38,10 @@ void fuzz::iniFile(std::string_view bytes)
     for (const std::string& section : sections)
     {
         const char* name = section.c_str();
-        const int lines = ini.GetContinueDataNum(name);
+        const int block = std::min(ini.GetContinueDataNum(name), kMostLinesASection);
         ini.GotoLastLine(name);
         ini.ReturnLineNum(name);
-        for (int line = 0; line <= lines + 1; ++line)
+        for (int line = 0; line <= block + 1; ++line)
         {
             ini.ReadInt(name, line);
             const std::string key = ini.ReadCaption(name, line, out, sizeof out);
