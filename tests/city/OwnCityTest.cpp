@@ -303,6 +303,29 @@ TEST_F(OwnCity, TheOutpostsOfAreasWonFallAfterTheNextChangeOfState)
     EXPECT_THAT(TipUIMgr::singleton()->standingTips(), ElementsAre(HasSubstr("level 4")));
 }
 
+TEST_F(OwnCity, AreasLaidAgainTakeThePlaceOfThePlaceholdersLaidBefore)
+{
+    sendList({{1, TownHall, 2, {40, 40}}});
+    // The placeholders, by the area each stands on.
+    const auto placeholdersUpTo = [](int area) {
+        return std::ranges::count_if(city().getAllBuild(), [area](const auto& entry) {
+            return entry.first < 0 && entry.second->getStorage() <= area;
+        });
+    };
+    const auto laid = placeholdersUpTo(1000);
+    ASSERT_GT(placeholdersUpTo(2), 0);
+    // As the role information of each login does.
+    for (int again = 0; again < 3; ++again)
+        GetMainPlayer()->GetCityManager()->syncAreaID(0);
+    EXPECT_EQ(placeholdersUpTo(1000), laid);
+
+    city().updateAreaPlaceholder(2);
+    city().onGameStateChange();
+    run(600ms);
+    run(3s);
+    EXPECT_EQ(placeholdersUpTo(2), 0) << "the areas won keep none of their outposts";
+}
+
 TEST_F(OwnCity, SurvivesShortAndSenselessReplies)
 {
     sendList({{1, TownHall, 1, {40, 40}}});

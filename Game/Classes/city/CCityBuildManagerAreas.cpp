@@ -11,6 +11,8 @@
 #include "ui/TipUIMgr.h"
 #include "ui/text/Localised.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -40,7 +42,13 @@ bool CCityBuildManager::checkAreaUnlocked(int area) const
 
 void CCityBuildManager::syncAreaPlaceholder(int unlocked, bool notice)
 {
-    m_placeholders.clear();
+    // The placeholders laid before go with their lists: kept, they stood on under the new ones, listed nowhere, after
+    // their area was won too, and each role or visited player's information sent again added a whole set.
+    for (const auto& [area, indexes] : std::exchange(m_placeholders, {}))
+    {
+        for (const int index : indexes)
+            removeBuilding(index);
+    }
     m_currentArea = m_nextArea = unlocked + 1;
     for (int area = m_currentArea; const AreaDivideData* data = findArea(area); ++area)
     {
