@@ -149,3 +149,25 @@ TEST_F(TableReaderTest, AListOfMillionsOfNumbersIsReadPieceByPiece)
     EXPECT_EQ(entries.back(), (std::vector<int>{1, 2}));
     EXPECT_LT(seconds, 25.0);
 }
+
+// A keyed text is the piece's key and the text up to its next "=": a piece of millions of "=" made a text of the pool
+// for each of them, all at once.
+TEST_F(TableReaderTest, AKeyedTextOfMillionsOfEqualsSignsIsReadOnce)
+{
+    constexpr int kSigns = 6'000'000;
+    TiXmlElement element("r");
+    std::string rest;
+    for (int i = 0; i < kSigns; ++i)
+        rest += "x=";
+    element.SetAttribute("keyed", ("3=brave=" + rest + ",4=,5,=6,7=calm").c_str());
+    const TableRow row(&element);
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::pair<int, std::string>> texts = row.keyedTexts("keyed");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    // "5" has no "=" and gives nothing; "=6" has the key 0.
+    using Keyed = std::pair<int, std::string>;
+    EXPECT_EQ(texts, (std::vector<Keyed>{{3, "brave"}, {4, ""}, {0, "6"}, {7, "calm"}}));
+    EXPECT_LT(seconds, 5.0);
+}

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace
 {
@@ -147,10 +148,13 @@ std::vector<std::pair<int, std::string>> TableRow::keyedTexts(const char* attrib
 {
     std::vector<std::pair<int, std::string>> texts;
     forEachPiece(_find(attribute), ',', [&texts](const SSString& piece) {
-        std::vector<SSString> sides;
-        piece.splitTo(sides, '=');
-        if (sides.size() >= 2)
-            texts.emplace_back(sides[0].toInteger(), sides[1].str());
+        // Only the key and the text up to the next "=" are made: split whole, a piece of millions of "x=" took 54 s.
+        const std::string_view whole = piece.view();
+        const size_t equals = whole.find('=');
+        if (equals == std::string_view::npos)
+            return;
+        const std::string_view text = whole.substr(equals + 1);
+        texts.emplace_back(SSString(whole.substr(0, equals)).toInteger(), std::string(text.substr(0, text.find('='))));
     });
     return texts;
 }
