@@ -15,6 +15,8 @@
 #include "screens/shop/ShopProtectSubUI.h"
 #include "support/CityTest.h"
 
+#include <chrono>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
@@ -383,6 +385,22 @@ TEST(PriceList, AListLongerThanFourMegabytesKeepsTheOldOne)
     ASSERT_TRUE(longest);
     EXPECT_EQ(longest->size(), 1u);
     EXPECT_FALSE(CShopHttpData::parseList(reply(kLongest + 1), "EUR"));
+}
+
+// The price of a currency is found entry by entry: the entries of a price text as long as a reply may be were all made
+// at once, each a text of the pool, and two million of them took seconds.
+TEST(PriceList, APriceTextOfMillionsOfEntriesIsReadEntryByEntry)
+{
+    constexpr int kEntries = 1'900'000;
+    std::string prices = "EUR:2|";
+    for (int i = 0; i < kEntries; ++i)
+        prices += "a|";
+    const auto start = std::chrono::steady_clock::now();
+    const auto list = CShopHttpData::parseList(R"([{"pc_id":"1", "pcc_price_cfg":")" + prices + "USD:3\"}]", "USD");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->at(1).pcc_price_cfg.str(), "3");
+    EXPECT_LT(seconds, 1.5);
 }
 
 } // namespace

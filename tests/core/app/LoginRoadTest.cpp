@@ -13,6 +13,7 @@
 #include "support/LaunchedGame.h"
 #include "ui/text/Localised.h"
 
+#include <chrono>
 #include <tinyxml.h>
 
 namespace
@@ -233,5 +234,24 @@ TEST(PriceList, IsTakenWholeOrNotAtAll)
     ASSERT_TRUE(pouch);
     EXPECT_THAT(*pouch, testing::FieldsAre(1, "Pouch", 500, 3, 50, 4.99f, ElementsAre(1.99f, 2.99f)));
     EXPECT_FALSE(StaticDB::singleton()->GetCashShopInfo(2));
+}
+
+// An entry of more than one colon has no price, however many it holds: split whole, one of two million took seconds.
+TEST(PriceList, AnEntryOfMillionsOfColonsIsPassedOver)
+{
+    std::string colons;
+    for (int i = 0; i < 1'900'000; ++i)
+        colons += "a:";
+    FakeWebService web;
+    web.reply(R"([{"pc_id": "4", "pcc_price_cfg": "USD:1.99|)" + colons + R"(|EUR:2.99"}])");
+    requestPriceList(web.host() + "/prices");
+    const auto start = std::chrono::steady_clock::now();
+    web.exchange();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    const T_CashShopInfo* product = StaticDB::singleton()->GetCashShopInfo(4);
+    ASSERT_TRUE(product);
+    EXPECT_THAT(product->prices, ElementsAre(1.99f, 2.99f));
+    EXPECT_LT(seconds, 1.5);
 }
 } // namespace

@@ -16,10 +16,12 @@ std::vector<float> readPrices(const SSString& text)
     std::vector<float> prices;
     text.splitTo(
         [&prices](const SSString& entry) {
-            std::vector<SSString> parts;
-            entry.splitTo(parts, ':');
-            if (parts.size() == 2)
-                prices.push_back(std::strtof(parts[1].c_str(), nullptr));
+            // A price is an entry of one colon, found with no text made for each part: split whole, an entry of two
+            // million colons took seconds.
+            const std::string_view text = entry.view();
+            const size_t colon = text.find(':');
+            if (colon != std::string_view::npos && text.find(':', colon + 1) == std::string_view::npos)
+                prices.push_back(std::strtof(entry.c_str() + colon + 1, nullptr));
         },
         '|');
     return prices;

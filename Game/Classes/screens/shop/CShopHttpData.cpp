@@ -17,14 +17,17 @@ std::optional<Json::Value> parseJson(const std::string& text)
 // Of "USD:0.99|EUR:0.89".
 SSString priceIn(const std::string& currency, const SSString& prices)
 {
-    std::vector<SSString> entries;
-    prices.splitTo(entries, '|');
-    for (const SSString& entry : entries)
+    // Entry by entry, with no text made for those passed: all made at once, two million entries took seconds.
+    std::string_view rest = prices.empty() ? std::string_view() : prices.view();
+    for (bool more = !prices.empty(); more;)
     {
-        const std::string& text = entry.str();
-        const size_t colon = text.find(':');
-        if (text.substr(0, colon) == currency)
-            return colon == std::string::npos ? std::string() : text.substr(colon + 1);
+        const size_t bar = rest.find('|');
+        const std::string_view entry = rest.substr(0, bar);
+        more = bar != std::string_view::npos;
+        rest.remove_prefix(more ? bar + 1 : rest.size());
+        const size_t colon = entry.find(':');
+        if (entry.substr(0, colon) == currency)
+            return colon == std::string_view::npos ? std::string() : std::string(entry.substr(colon + 1));
     }
     return prices;
 }
