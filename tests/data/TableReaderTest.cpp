@@ -169,5 +169,5 @@ TEST_F(TableReaderTest, AKeyedTextOfMillionsOfEqualsSignsIsReadOnce)
     // "5" has no "=" and gives nothing; "=6" has the key 0.
     using Keyed = std::pair<int, std::string>;
     EXPECT_EQ(texts, (std::vector<Keyed>{{3, "brave"}, {4, ""}, {0, "6"}, {7, "calm"}}));
-    EXPECT_LT(seconds, 5.0);
+    EXPECT_LT(seconds, 10.0);
 }

@@ -387,8 +387,14 @@ TEST(PriceList, AListLongerThanFourMegabytesKeepsTheOldOne)
     EXPECT_FALSE(CShopHttpData::parseList(reply(kLongest + 1), "EUR"));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSanitizerSlowdown = 4; // Its checks make each text that is made dearer.
+#else
+constexpr double kSanitizerSlowdown = 1;
+#endif
+
 // The price of a currency is found entry by entry: the entries of a price text as long as a reply may be were all made
-// at once, each a text of the pool, and two million of them took seconds.
+// at once, each a text of the pool, and two million of them took 5 s.
 TEST(PriceList, APriceTextOfMillionsOfEntriesIsReadEntryByEntry)
 {
     constexpr int kEntries = 1'900'000;
@@ -400,7 +406,7 @@ TEST(PriceList, APriceTextOfMillionsOfEntriesIsReadEntryByEntry)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->at(1).pcc_price_cfg.str(), "3");
-    EXPECT_LT(seconds, 1.5);
+    EXPECT_LT(seconds, 1.0 * kSanitizerSlowdown);
 }
 
 } // namespace

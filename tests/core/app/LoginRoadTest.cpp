@@ -236,6 +236,12 @@ TEST(PriceList, IsTakenWholeOrNotAtAll)
     EXPECT_FALSE(StaticDB::singleton()->GetCashShopInfo(2));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSanitizerSlowdown = 4; // Its checks make each text that is made dearer.
+#else
+constexpr double kSanitizerSlowdown = 1;
+#endif
+
 // An entry of more than one colon has no price, however many it holds: split whole, one of two million took seconds.
 TEST(PriceList, AnEntryOfMillionsOfColonsIsPassedOver)
 {
@@ -252,6 +258,6 @@ TEST(PriceList, AnEntryOfMillionsOfColonsIsPassedOver)
     const T_CashShopInfo* product = StaticDB::singleton()->GetCashShopInfo(4);
     ASSERT_TRUE(product);
     EXPECT_THAT(product->prices, ElementsAre(1.99f, 2.99f));
-    EXPECT_LT(seconds, 1.5);
+    EXPECT_LT(seconds, 1.0 * kSanitizerSlowdown);
 }
 } // namespace
