@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 #include <utility>
 
 namespace engine
@@ -140,8 +142,9 @@ public:
         }
         if (shape.nodes > kMostNodes && m_pastTheMostNodes.empty())
             m_pastTheMostNodes = path;
+        // A shape found before, where the file stood higher, says only that the level too deep lies somewhere in it.
         if (level - 1 + shape.depth > kMostXmlLevels && m_pastTheMostLevels.empty())
-            m_pastTheMostLevels = path;
+            m_pastTheMostLevels = holderOfTooDeep(path, level).value_or(path);
         return shape;
     }
 
@@ -170,8 +173,40 @@ private:
         return shape;
     }
 
+    // The file that holds the first level past kMostXmlLevels, with this file's root at `level`: what the shapes found
+    // so far put past it is looked into, one file at a time.
+    std::optional<std::string> holderOfTooDeep(const std::string& path, int level)
+    {
+        if (!m_searched.insert(path).second)
+            return std::nullopt;
+        const std::shared_ptr<const Layout> layout = load(path);
+        std::optional<std::string> holder = layout ? holderOfTooDeep(layout->root, path, level) : std::nullopt;
+        m_searched.erase(path);
+        return holder;
+    }
+
+    std::optional<std::string> holderOfTooDeep(const NodeSpec& spec, const std::string& path, int level)
+    {
+        if (level > kMostXmlLevels)
+            return path;
+        if (const auto nested = m_shapes.find(spec.nestedFile);
+            nested != m_shapes.end() && level - 1 + nested->second.depth > kMostXmlLevels)
+        {
+            if (std::optional<std::string> holder = holderOfTooDeep(spec.nestedFile, level))
+                return holder;
+        }
+        for (const NodeSpec& child : spec.children)
+        {
+            if (std::optional<std::string> holder = holderOfTooDeep(child, path, level + 1))
+                return holder;
+        }
+        return std::nullopt;
+    }
+
     std::map<std::string, std::shared_ptr<const Layout>> m_layouts;
     std::map<std::string, Shape> m_shapes;
+    // The files that holderOfTooDeep is looking into.
+    std::set<std::string> m_searched;
     std::string m_pastTheMostNodes;
     std::string m_pastTheMostLevels;
 };

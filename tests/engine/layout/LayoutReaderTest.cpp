@@ -373,3 +373,35 @@ TEST_F(LayoutReaderTest, TimelinesThatMultiplyFarPastAnyRealOnesAreRefusedAndMan
         names.push_back(cue.name);
     EXPECT_EQ(names, cues);
 }
+
+// Where a layout goes past a bound, the message names the file in which it does: a layout that holds another both high
+// up and deep down, in either order, and the children of a style, which is no file.
+TEST_F(LayoutReaderTest, APastBoundIsToldInTheFileWhereItLies)
+{
+    // Under a root node and 250 more, holder.ccbi's root is the 252nd level and that of inner.ccbi, ten deep, the
+    // 253rd: the 257th is inner.ccbi's fifth.
+    m_content.write("inner.ccbi", "<layout>" + nestedNodes(10) + "</layout>");
+    m_content.write("holder.ccbi", "<layout><CCNode><CCBFile file='inner.ccbi'/></CCNode></layout>");
+    const std::string deep = nestedNodes(250, "<CCBFile file='holder.ccbi'/>");
+    // One that holds itself at its root, and 250 levels under it.
+    m_content.write("self.ccbi", "<layout><CCBFile file='self.ccbi'>" + nestedNodes(250) + "</CCBFile></layout>");
+    const std::string shallow = "<CCBFile file='holder.ccbi'/>";
+    const std::string styled = file(R"(<style id="big" type="CCNode"><repeat var="a" from="1" to="1000">)"
+                                    R"(<repeat var="b" from="1" to="1000"><CCNode name="n$a.$b"/></repeat></repeat>)"
+                                    R"(</style><big/>)");
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {file("<CCNode>" + shallow + deep + "</CCNode>"),
+         "with the layouts it holds, it nests deeper than 256 levels, past them in inner.ccbi"},
+        {file("<CCNode>" + deep + shallow + "</CCNode>"),
+         "with the layouts it holds, it nests deeper than 256 levels, past them in inner.ccbi"},
+        {file(nestedNodes(9, "<CCBFile file='self.ccbi'/>")),
+         "with the layouts it holds, it nests deeper than 256 levels, past them in self.ccbi"},
+        {styled, "it expands to more than 64 MB, past it in " + styled + ", in the style big"},
+    };
+    for (const auto& [path, message] : refused)
+    {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LayoutReader().read(path), nullptr) << path;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(path + ": " + message));
+    }
+}

@@ -83,7 +83,7 @@ std::vector<Element> MacroExpander::expandFile(const std::string& path)
     const auto include = [&](const std::string& file) {
         if (const Element* root = Element::load(file, m_diagnostics))
         {
-            m_open.emplace_back(root, file);
+            m_open.push_back({root, file});
             expandAll(root->children, innerScope(*root, {}, Scope()), elements);
             m_open.pop_back();
         }
@@ -109,8 +109,8 @@ std::string MacroExpander::tooDeep() const
 {
     for (auto open = m_open.begin(); open != m_open.end(); ++open)
     {
-        if (std::any_of(open + 1, m_open.end(), [&](const auto& inner) { return inner.first == open->first; }))
-            return "a file or a style includes itself: " + open->second;
+        if (std::any_of(open + 1, m_open.end(), [&](const auto& inner) { return inner.element == open->element; }))
+            return "a file or a style includes itself: " + open->name;
     }
     return "nested deeper than " + std::to_string(kMaxDepth) + " levels, with its includes, repeats and styles";
 }
@@ -122,9 +122,13 @@ bool MacroExpander::spend(std::size_t bytes)
     m_spent += bytes;
     if (m_spent <= kMostExpandedBytes)
         return true;
-    const std::string& file = m_open.empty() ? std::string() : m_open.back().second;
+    // The file being expanded, and the style whose children were being made in it: a style alone names no file.
+    const auto file = std::find_if(m_open.rbegin(), m_open.rend(), [](const Open& open) { return !open.isStyle; });
+    std::string where = file == m_open.rend() ? std::string() : file->name;
+    if (!m_open.empty() && m_open.back().isStyle)
+        where += ", in " + m_open.back().name;
     m_diagnostics.fail("it expands to more than " + std::to_string(kMostExpandedBytes >> 20) + " MB, past it in " +
-                       file);
+                       where);
     return false;
 }
 
@@ -147,7 +151,7 @@ void MacroExpander::expandInclude(const Element& include, const Scope& scope, El
     const std::string file = substitute(include.get("file"), scope);
     if (const Element* root = Element::load(file, m_diagnostics))
     {
-        m_open.emplace_back(root, file);
+        m_open.push_back({root, file});
         expandAll(root->children, innerScope(include, {root}, scope), out);
         m_open.pop_back();
     }
@@ -204,7 +208,7 @@ Element MacroExpander::expandStyled(const Element& element, const Scope& scope)
     inner.slot = &ownChildren;
     for (const Element* style : styles)
     {
-        m_open.emplace_back(style, "the style " + style->get("id"));
+        m_open.push_back({style, "the style " + style->get("id"), /*isStyle*/ true});
         expandAll(style->children, inner, result.children);
         m_open.pop_back();
     }

@@ -60,7 +60,14 @@ private:
     Diagnostics& m_diagnostics;
     std::map<std::string, const Element*, std::less<>> m_styles;
     // The files being included, and the styles whose children are being expanded, from the outermost on.
-    std::vector<std::pair<const Element*, std::string>> m_open;
+    struct Open
+    {
+        const Element* element;
+        // The file's path, or "the style" and its id.
+        std::string name;
+        bool isStyle = false;
+    };
+    std::vector<Open> m_open;
     std::size_t m_spent = 0;
 };
 
