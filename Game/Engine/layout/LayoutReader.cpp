@@ -134,11 +134,20 @@ public:
         Shape shape;
         if (const auto known = m_shapes.find(path); known != m_shapes.end())
             shape = known->second;
+        else if (m_openLayouts >= kMostXmlLevels)
+        {
+            // Layouts whose roots each hold the next stand on one level, and would exhaust the stack here.
+            if (m_pastTheMostLayouts.empty())
+                m_pastTheMostLayouts = path;
+            return shape;
+        }
         else
         {
             m_shapes[path] = {};
             const std::shared_ptr<const Layout> layout = load(path);
+            ++m_openLayouts;
             shape = m_shapes[path] = layout ? shapeOf(layout->root, path, level) : Shape();
+            --m_openLayouts;
         }
         if (shape.nodes > kMostNodes && m_pastTheMostNodes.empty())
             m_pastTheMostNodes = path;
@@ -152,6 +161,8 @@ public:
     const std::string& pastTheMostNodes() const { return m_pastTheMostNodes; }
     // The file that holds the first level too deep.
     const std::string& pastTheMostLevels() const { return m_pastTheMostLevels; }
+    // The first layout inside more than kMostXmlLevels others.
+    const std::string& pastTheMostLayouts() const { return m_pastTheMostLayouts; }
 
 private:
     Shape shapeOf(const NodeSpec& spec, const std::string& path, int level)
@@ -177,7 +188,7 @@ private:
     // so far put past it is looked into, one file at a time.
     std::optional<std::string> holderOfTooDeep(const std::string& path, int level)
     {
-        if (!m_searched.insert(path).second)
+        if (m_searched.size() >= kMostXmlLevels || !m_searched.insert(path).second)
             return std::nullopt;
         const std::shared_ptr<const Layout> layout = load(path);
         std::optional<std::string> holder = layout ? holderOfTooDeep(layout->root, path, level) : std::nullopt;
@@ -209,6 +220,9 @@ private:
     std::set<std::string> m_searched;
     std::string m_pastTheMostNodes;
     std::string m_pastTheMostLevels;
+    std::string m_pastTheMostLayouts;
+    // Those whose shape is being found, one inside another.
+    int m_openLayouts = 0;
 };
 
 // Builds the tree of one file. A nested layout gets an instantiation of its own.
@@ -330,14 +344,18 @@ Node* LayoutReader::read(const std::string& path, Object* owner)
     m_players.clear();
     Layouts layouts;
     const Layouts::Shape shape = layouts.shapeOf(path);
-    if (shape.nodes > kMostNodes || shape.depth > kMostXmlLevels)
+    if (shape.nodes > kMostNodes || shape.depth > kMostXmlLevels || !layouts.pastTheMostLayouts().empty())
     {
-        const std::string message =
-            "with the layouts it holds, it " + (shape.nodes > kMostNodes
-                                                    ? "makes more than " + std::to_string(kMostNodes) +
-                                                          " nodes, past them in " + layouts.pastTheMostNodes()
-                                                    : "nests deeper than " + std::to_string(kMostXmlLevels) +
-                                                          " levels, past them in " + layouts.pastTheMostLevels());
+        const std::string most = std::to_string(kMostXmlLevels);
+        std::string message = "with the layouts it holds, it ";
+        if (shape.nodes > kMostNodes)
+            message +=
+                "makes more than " + std::to_string(kMostNodes) + " nodes, past them in " + layouts.pastTheMostNodes();
+        else if (!layouts.pastTheMostLayouts().empty())
+            message +=
+                "holds more than " + most + " layouts one inside another, past them in " + layouts.pastTheMostLayouts();
+        else
+            message += "nests deeper than " + most + " levels, past them in " + layouts.pastTheMostLevels();
         logError("Layout %s: %s", path.c_str(), message.c_str());
         MissingContent::fault(path, message);
         return nullptr;

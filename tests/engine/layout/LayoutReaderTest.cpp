@@ -375,7 +375,8 @@ TEST_F(LayoutReaderTest, TimelinesThatMultiplyFarPastAnyRealOnesAreRefusedAndMan
 }
 
 // Where a layout goes past a bound, the message names the file in which it does: a layout that holds another both high
-// up and deep down, in either order, and the children of a style, which is no file.
+// up and deep down, in either order, and the children of a style, which is no file. Layouts whose roots each hold the
+// next stand on one level; some 30,000 of them once overflowed the stack.
 TEST_F(LayoutReaderTest, APastBoundIsToldInTheFileWhereItLies)
 {
     // Under a root node and 250 more, holder.ccbi's root is the 252nd level and that of inner.ccbi, ten deep, the
@@ -389,7 +390,7 @@ TEST_F(LayoutReaderTest, APastBoundIsToldInTheFileWhereItLies)
     const std::string styled = file(R"(<style id="big" type="CCNode"><repeat var="a" from="1" to="1000">)"
                                     R"(<repeat var="b" from="1" to="1000"><CCNode name="n$a.$b"/></repeat></repeat>)"
                                     R"(</style><big/>)");
-    const std::vector<std::pair<std::string, std::string>> refused = {
+    std::vector<std::pair<std::string, std::string>> refused = {
         {file("<CCNode>" + shallow + deep + "</CCNode>"),
          "with the layouts it holds, it nests deeper than 256 levels, past them in inner.ccbi"},
         {file("<CCNode>" + deep + shallow + "</CCNode>"),
@@ -398,6 +399,19 @@ TEST_F(LayoutReaderTest, APastBoundIsToldInTheFileWhereItLies)
          "with the layouts it holds, it nests deeper than 256 levels, past them in self.ccbi"},
         {styled, "it expands to more than 64 MB, past it in " + styled + ", in the style big"},
     };
+    // Layouts whose roots each hold the next, all on one level: 256 of them, c44 to c299, are read.
+    for (int k = 0; k < 299; ++k)
+        m_content.write("c" + std::to_string(k) + ".ccbi",
+                        "<layout><CCBFile file='c" + std::to_string(k + 1) + ".ccbi'/></layout>");
+    m_content.write("c299.ccbi", "<layout><CCNode tag='4'/></layout>");
+    const Node* chain = LayoutReader().read("c44.ccbi");
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->getTag(), 4);
+    refused.emplace_back("c43.ccbi", "with the layouts it holds, it holds more than 256 layouts one inside another, "
+                                     "past them in c299.ccbi");
+    refused.emplace_back("c0.ccbi", "with the layouts it holds, it holds more than 256 layouts one inside another, "
+                                    "past them in c256.ccbi");
+
     for (const auto& [path, message] : refused)
     {
         testing::internal::CaptureStderr();
