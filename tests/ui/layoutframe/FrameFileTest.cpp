@@ -13,6 +13,7 @@
 #include "ui/layoutframe/LayoutValues.h"
 #include "ui/widgets/CUILayer.h"
 
+#include <chrono>
 #include <memory>
 
 using testing::ElementsAre;
@@ -408,4 +409,25 @@ TEST_F(FrameFileTest, AFrameOfFarMoreControlsOrLevelsThanAnyIsRefusedAndNamesThe
     EXPECT_TRUE(engine::logContains("layout " + deeper +
                                     ": it nests deeper than 256 levels with the files it takes in, past them in "));
     EXPECT_TRUE(engine::logContains("ui/frames/c299.xml"));
+}
+
+// A frame inherits from a chain of as many files as a frame may nest, 256 with its own: i44 to i299 are read.
+TEST_F(FrameFileTest, AFrameThatInheritsFromAChainOfFarMoreFilesThanAnyIsRefusedAndNamesTheFile)
+{
+    engine::recordLog();
+    for (int file = 0; file < 299; ++file)
+        addFrame("i" + std::to_string(file) + ".xml",
+                 "<Layout Name='i' Inherit='i" + std::to_string(file + 1) + ".xml'/>");
+    addFrame("i299.xml", "<Layout Name='i' W='5' H='7'><Label Name='l' W='1' H='1'/></Layout>");
+    const std::unique_ptr<D_Frame> longest = load("ui/frames/i44.xml");
+    ASSERT_TRUE(longest);
+    EXPECT_GT(longest->GetWidth(), 0);
+    EXPECT_EQ(longest->GetWidth(), load("ui/frames/i299.xml")->GetWidth());
+    for (const auto& [path, past] : {std::pair("i43.xml", "i299.xml"), std::pair("i0.xml", "i256.xml")})
+    {
+        EXPECT_FALSE(load("ui/frames/" + std::string(path))) << path;
+        EXPECT_TRUE(engine::logContains("layout ui/frames/" + std::string(path) +
+                                        ": it inherits from a chain of more than 256 files, past them in " + past))
+            << path;
+    }
 }

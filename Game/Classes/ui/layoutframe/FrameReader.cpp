@@ -395,6 +395,14 @@ std::unique_ptr<FrameReader::Loaded> FrameReader::load(const std::string& path)
 
 void FrameReader::readInherited(const std::string& path)
 {
+    // Inheriting adds no level: a chain of some 30,000 files took the stack, and time that grows with its square.
+    if (m_reading.size() >= engine::kMostXmlLevels)
+    {
+        if (m_fault.empty())
+            m_fault = "it inherits from a chain of more than " + std::to_string(engine::kMostXmlLevels) +
+                      " files, past them in " + path;
+        return;
+    }
     const std::unique_ptr<Loaded> loaded = load(path);
     if (!loaded)
         return;
