@@ -395,7 +395,8 @@ std::unique_ptr<FrameReader::Loaded> FrameReader::load(const std::string& path)
 
 void FrameReader::readInherited(const std::string& path)
 {
-    // Inheriting adds no level: a chain of some 30,000 files took the stack, and time that grows with its square.
+    // Inheriting adds no level: a chain of 20,000 files took four seconds, growing with its square, and 60,000 the
+    // stack.
     if (m_reading.size() >= engine::kMostXmlLevels)
     {
         if (m_fault.empty())
