@@ -2,7 +2,6 @@
 
 #include "scene/SceneManager.h"
 #include "scene/map/NormalMap.h"
-#include "ui/UIHelpers.h"
 
 namespace
 {
@@ -20,12 +19,19 @@ struct Look
 constexpr Look kReach{engine::kWhite, 0};
 constexpr Look kBlindSpot{engine::kRed, 1};
 
+// Only a circle already made is hidden: one never shown is no missing node to name on the log.
+void hideIfMade(const engine::Ref<engine::Sprite>& circle)
+{
+    if (circle)
+        circle->setVisible(false);
+}
+
 void showCircle(engine::Ref<engine::Sprite>& circle, const Look& look, engine::Node& layer, engine::Point centre,
                 float radius)
 {
     if (radius <= kSmallestRadius)
     {
-        safeVisible(circle, false);
+        hideIfMade(circle);
         return;
     }
     if (!circle)
@@ -65,6 +71,6 @@ void CBuildFocusCircle::show(float x, float y, float outerRadius, float innerRad
 
 void CBuildFocusCircle::hide()
 {
-    safeVisible(m_outer, false);
-    safeVisible(m_inner, false);
+    hideIfMade(m_outer);
+    hideIfMade(m_inner);
 }
