@@ -6,6 +6,9 @@
 #include "Engine/nodes/sprites/RenderBatchNode.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
 
+#include <chrono>
+#include <vector>
+
 using namespace engine;
 
 class SpriteTest : public DrawingTest
@@ -88,6 +91,32 @@ TEST_F(SpriteTest, BatchedSpriteFollowsItsModelButIsDrawnAtTheDepthOfItsBatch)
     batch.reset();
     EXPECT_EQ(shadow->getRenderBatch(), nullptr);
     EXPECT_TRUE(pixelIs(render(), 36, 12, kRed));
+}
+
+// A battle's shadows all share one batch; leaving it must not cost a pass over the others. A scan of the batch for
+// each of 200,000 sprites made some 2 x 10^10 steps.
+TEST_F(SpriteTest, ManyBatchedSpritesLeaveTheirBatchQuickly)
+{
+    Ref<RenderBatchNode> batch = place(makeRef<RenderBatchNode>().get());
+    std::vector<Ref<BatchedSprite>> shadows;
+    for (int i = 0; i < 200'000; ++i)
+    {
+        shadows.push_back(makeRef<BatchedSprite>());
+        shadows.back()->setRenderBatch(batch);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    // In the order they joined, and a few moved to another batch and back on the way.
+    for (size_t i = 0; i < shadows.size(); ++i)
+    {
+        if (i % 1000 == 0)
+        {
+            shadows[i]->setRenderBatch(nullptr);
+            shadows[i]->setRenderBatch(batch);
+        }
+        shadows[i].reset();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    render();
 }
 
 TEST_F(SpriteTest, NineSliceKeepsItsCapsUntilTheyNoLongerFit)

@@ -28,10 +28,10 @@ void BatchedSprite::setRenderBatch(RenderBatchNode* batch)
     if (batch == m_batch)
         return;
     if (m_batch)
-        std::erase(m_batch->m_sprites, this);
+        m_batch->m_sprites.erase(m_place);
     m_batch = batch;
     if (m_batch)
-        m_batch->m_sprites.push_back(this);
+        m_place = m_batch->m_sprites.insert(m_batch->m_sprites.end(), this);
 }
 
 void BatchedSprite::draw()

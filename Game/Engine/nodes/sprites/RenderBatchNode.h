@@ -5,7 +5,7 @@
 
 #include "Engine/nodes/sprites/Sprite.h"
 
-#include <vector>
+#include <list>
 
 namespace engine
 {
@@ -24,7 +24,9 @@ public:
 private:
     friend class BatchedSprite;
 
-    std::vector<BatchedSprite*> m_sprites;
+    // In the order the sprites joined, which is the order they draw in; a list, so that a sprite leaves in one step
+    // however many the batch holds.
+    std::list<BatchedSprite*> m_sprites;
 };
 
 class BatchedSprite : public Sprite
@@ -44,6 +46,8 @@ private:
     friend class RenderBatchNode;
 
     RenderBatchNode* m_batch = nullptr;
+    // Where the sprite stands in its batch's list, while it has a batch.
+    std::list<BatchedSprite*>::iterator m_place;
 };
 
 } // namespace engine
