@@ -122,9 +122,9 @@ TEST_F(BattleSetupTest, SetUpThatComesAgainAndAgainFillsTheBattleOnlyUpToABound)
     }
     begin(2, setup);
 
-    // The grid has 84 x 84 cells, and no city has more buildings than cells.
-    EXPECT_EQ(std::ranges::count_if(world().getToyList(CAMP_TYPE::Defender), &CToy::isBuilding), 84 * 84);
-    EXPECT_EQ(world().getDefenderAliveCount(), 84 * 84);
+    // A thousand buildings, far more than any town holds.
+    EXPECT_EQ(std::ranges::count_if(world().getToyList(CAMP_TYPE::Defender), &CToy::isBuilding), 1000);
+    EXPECT_EQ(world().getDefenderAliveCount(), 1000);
     // Far more than a battle brings, of each kind.
     EXPECT_THAT(world().getHeros(), SizeIs(64));
     EXPECT_THAT(session->getAttackerInfo(), SizeIs(64));

@@ -20,9 +20,10 @@ constexpr int kMaxTowerRecords = 40;
 constexpr size_t kMaxHeroesInTower = 3;
 constexpr int kTowerSlotCodeBase = 9;
 constexpr int kMaxTrapTypes = 10;
-// A city has no more buildings than its grid has cells. Set-up messages that come again and again, as a damaged replay
-// may hold, would otherwise add the town once more each time; so would its tables grow.
-constexpr size_t kMostBuildings = kGridSize * kGridSize;
+// Set-up messages that come again and again, as a damaged replay may hold, would otherwise add the town once more each
+// time; so would its tables grow. A full town at the highest town hall holds some 230 buildings, walls and ornaments
+// with it; a thousand is far above any, where one a cell (7,056) made each replay of such a file build 7,056 models.
+constexpr size_t kMostBuildings = 1000;
 
 template <class Table>
 bool hasRoomFor(const Table& table, const typename Table::key_type& key)
