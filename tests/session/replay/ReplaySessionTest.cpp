@@ -200,7 +200,7 @@ TEST_F(ReplaySessionTest, SurvivesHugeValuesWithRealModels)
     surviveEachByteFlipped(0x7F);
 }
 
-TEST_F(ReplaySessionTest, ATownSentAgainAndAgainStandsUpToOneBuildingACell)
+TEST_F(ReplaySessionTest, ATownSentAgainAndAgainStandsUpToAThousandBuildings)
 {
     useRealModels(true);
     std::vector<SentBuilding> town;
@@ -211,8 +211,8 @@ TEST_F(ReplaySessionTest, ATownSentAgainAndAgainStandsUpToOneBuildingACell)
     ASSERT_EQ(frame.frame().size(), 1016u);
     play(compose({{BattleEnds, 3}}, std::vector<MessageWriter>(10'000'000 / 1016, frame)));
 
-    // The grid has 84 x 84 cells.
-    EXPECT_THAT(world().getToyList(CAMP_TYPE::Defender), testing::SizeIs(84 * 84));
+    // Far more than any town holds.
+    EXPECT_THAT(world().getToyList(CAMP_TYPE::Defender), testing::SizeIs(1000));
     EXPECT_TRUE(replay->isDoRun());
     playToEnd();
     EXPECT_TRUE(isOpen("video_system"));
