@@ -15,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -103,9 +104,11 @@ void crashTheHttpWorker()
 // What the Java side does when asked to send the log, after it says that it was asked.
 std::function<void()> javaDoes = [] {};
 
-// In the child: the handler, then the crash; the main thread then waits for the end.
+// In the child: the handler, then the crash; the main thread then waits for the end. A child that hangs is ended by
+// an alarm.
 void crashWith(const std::string& dumpFolder, const std::function<void()>& crash)
 {
+    alarm(20);
     // The handler hands the signal on to what was there before it; a sanitizer's handler would end the process its
     // own way.
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
@@ -130,6 +133,7 @@ TEST(CrashHandler, ACrashOnAnyThreadOfTheGameIsReportedAndEndsTheProcessByItsSig
         int signal;
         std::function<void()> crash;
         std::function<void()> java = [] {};
+        bool javaIsTold = true;
     };
     const Case cases[] = {
         {"an overflow of the main thread's stack", SIGSEGV, overflow},
@@ -140,6 +144,11 @@ TEST(CrashHandler, ACrashOnAnyThreadOfTheGameIsReportedAndEndsTheProcessByItsSig
          [] { static std::future<void> task = engine::startAsync(overflow); }},
         {"the Java call, which crashes as well", SIGFPE, [] { std::raise(SIGFPE); }, [] { std::raise(SIGSEGV); }},
         {"the Java call, which overflows its stack", SIGILL, [] { std::raise(SIGILL); }, overflow},
+        // The report of the main thread's crash waits for the loader's lock to look up a symbol, and the thread that
+        // holds it waits for that report.
+        {"a library's constructor while the main thread's report looks up symbols", SIGILL,
+         [] { engine::startThread([] { dlopen(BRINDLE_CRASHING_LIBRARY, RTLD_NOW); }); }, [] {},
+         /*javaIsTold*/ false},
     };
     for (const Case& crash : cases)
     {
@@ -148,7 +157,7 @@ TEST(CrashHandler, ACrashOnAnyThreadOfTheGameIsReportedAndEndsTheProcessByItsSig
         javaDoes = crash.java;
         const std::string heading = std::string("Crashed with SIG") + sigabbrev_np(crash.signal);
         EXPECT_EXIT(crashWith(folder.path(), crash.crash), testing::KilledBySignal(crash.signal),
-                    heading + "\n(.|\n)*com/Tool.autoSendLog");
+                    heading + (crash.javaIsTold ? "\n(.|\n)*com/Tool.autoSendLog" : "\n"));
 
         const std::filesystem::directory_iterator report(folder.path());
         ASSERT_NE(report, std::filesystem::directory_iterator());

@@ -4,6 +4,7 @@
 #include "Engine/base/Threads.h"
 #include "Engine/io/JavaClass.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 #include <utility>
 
@@ -31,6 +33,9 @@ constexpr int kMostFrames = 64;
 constexpr int kMillisecondsToSendLog = 5000;
 // How long a thread that crashed while another reported waits, once the report is done, for the end that it brings.
 constexpr int kMillisecondsToEnd = 1000;
+// How long such a thread waits for the report's next step. A report may be stuck for good on a lock that the waiting
+// thread holds: looking up a frame's symbol needs the loader's, which a thread crashing in a library's constructor has.
+constexpr int kMillisecondsForAStep = 1000;
 
 std::array<FatalSignal, 5> fatalSignals = {{{SIGSEGV, "Crashed with SIGSEGV\n"},
                                             {SIGBUS, "Crashed with SIGBUS\n"},
@@ -57,14 +62,29 @@ struct JavaMessenger
 } messenger;
 
 // The thread that reports the crash, and its signal. The process is to end by that signal, so a fatal signal on any
-// other thread meanwhile, the Java call's among them, waits for that end instead of bringing its own.
+// other thread meanwhile, the Java call's among them, waits for that end instead of bringing its own; should the report
+// stop moving on, that thread brings the end by the report's signal.
 std::atomic<pid_t> reportingThread = 0;
 std::atomic<int> reportedSignal = 0;
 std::atomic<bool> reported = false;
+// On the monotonic clock, when the report's next step is due.
+std::atomic<long long> reportStepDue = 0;
 
 pid_t currentThread()
 {
     return static_cast<pid_t>(syscall(SYS_gettid));
+}
+
+long long monotonicMilliseconds()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000LL + now.tv_nsec / 1'000'000;
+}
+
+void nextStepWithin(int milliseconds)
+{
+    reportStepDue = monotonicMilliseconds() + milliseconds;
 }
 
 void* tellJava(void*)
@@ -113,7 +133,7 @@ void startMessenger()
     pthread_detach(thread);
 }
 
-// Only write, poll and getpid: none of them can wait longer than the poll's time.
+// Only write, poll, getpid and the clock: none of them can wait longer than the poll's time.
 void askJavaToSendLog(int number)
 {
     const char signal = static_cast<char>(number);
@@ -121,25 +141,36 @@ void askJavaToSendLog(int number)
     if (messenger.process != getpid() || messenger.thread == currentThread() ||
         write(messenger.askWrite, &signal, 1) != 1)
         return;
+    nextStepWithin(kMillisecondsToSendLog + kMillisecondsForAStep);
     pollfd answer = {.fd = messenger.answerRead, .events = POLLIN, .revents = 0};
     poll(&answer, 1, kMillisecondsToSendLog);
 }
 
-void writeReport(int file, std::string_view heading)
+// A frame at a time, each a step.
+void writeBacktrace(int file)
 {
     std::array<void*, kMostFrames> frames;
-    if (write(file, heading.data(), heading.size()) > 0)
-        backtrace_symbols_fd(frames.data(), backtrace(frames.data(), kMostFrames), file);
+    const int count = backtrace(frames.data(), kMostFrames);
+    for (int frame = 0; frame < count; ++frame)
+    {
+        backtrace_symbols_fd(&frames[frame], 1, file);
+        nextStepWithin(kMillisecondsForAStep);
+    }
 }
 
+// Both headings go first: they still name the signal when a backtrace never ends.
 void report(std::string_view heading)
 {
-    writeReport(STDERR_FILENO, heading);
+    nextStepWithin(kMillisecondsForAStep);
+    const bool toLog = write(STDERR_FILENO, heading.data(), heading.size()) > 0;
     const int file = open(reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-    if (file < 0)
-        return;
-    writeReport(file, heading);
-    close(file);
+    const bool toFile = file >= 0 && write(file, heading.data(), heading.size()) > 0;
+    if (toLog)
+        writeBacktrace(STDERR_FILENO);
+    if (toFile)
+        writeBacktrace(file);
+    if (file >= 0)
+        close(file);
 }
 
 void restoreEarlierActions()
@@ -148,21 +179,24 @@ void restoreEarlierActions()
         sigaction(fatal.number, &fatal.earlierAction, nullptr);
 }
 
+// What is written of the report stays, and its signal ends the process now.
+void endByTheReportedSignal()
+{
+    const int first = reportedSignal;
+    restoreEarlierActions();
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, first);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(first);
+}
+
 // A second fatal signal while the report is being made.
 void onSignalDuringReport(pid_t reporter, pid_t self)
 {
+    // The report itself crashed.
     if (reporter == self)
-    {
-        // The report itself crashed: what is written of it stays, and the first signal ends the process now.
-        const int first = reportedSignal;
-        restoreEarlierActions();
-        sigset_t only;
-        sigemptyset(&only);
-        sigaddset(&only, first);
-        pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-        raise(first);
-        return;
-    }
+        return endByTheReportedSignal();
     if (self == messenger.thread)
     {
         // Java will not answer: the reporting thread need not wait for it.
@@ -170,8 +204,11 @@ void onSignalDuringReport(pid_t reporter, pid_t self)
         const ssize_t written = write(messenger.answerWrite, &signal, 1);
         static_cast<void>(written);
     }
-    while (!reported)
+    const long long waitingSince = monotonicMilliseconds();
+    while (!reported && monotonicMilliseconds() < std::max(reportStepDue.load(), waitingSince + kMillisecondsForAStep))
         poll(nullptr, 0, 1);
+    if (!reported)
+        return endByTheReportedSignal();
     // The first signal should have ended the process by now. If its earlier action let it live, this thread goes on
     // with the earlier action of its own signal.
     poll(nullptr, 0, kMillisecondsToEnd);
