@@ -19,6 +19,8 @@ constexpr int kCollectable = 2;
 constexpr int kFinished = 3;
 constexpr size_t kRecordSize = 16;
 constexpr int kRaid = 2;
+constexpr int kVenueRaid = 5;
+constexpr int kTutorialRaid = 10;
 
 using QuestState = Quests::State;
 
@@ -52,16 +54,22 @@ void Quests::install()
 {
     server().atLogin(LoginPhase::Features, [this] { pushList(); });
     server().onRequest(MsgId::ClaimQuestReward, [this](const MessageReader& request) { collect(request.u32(8)); });
-    server().feature<Raids>()->onRaidFinished([this](const RaidReport& raid) {
-        if (raid.battleType != kRaid)
+    // A raid is a battle on a keep: one from the city, one on a venue's holder, and the lesson's, which counts once.
+    const auto countRaid = [this](const RaidReport& raid) {
+        const bool isRaid = raid.battleType == kRaid || raid.battleType == kVenueRaid ||
+                            (raid.battleType == kTutorialRaid && raid.pays);
+        if (!isRaid)
             return;
         advance(quest_type::kRaids);
         if (raid.stars > 0)
             advance(quest_type::kRaidsWon);
-    });
+    };
+    server().feature<Raids>()->onRaidFinished(countRaid);
+    server().feature<Raids>()->onLevelFinished(countRaid);
 }
 
-// The town hall's level counts as it stands, also where the scenario's quests had it lower.
+// The town hall's level counts as it stands, also where the scenario's quests had it lower, and the day's login is
+// done.
 void Quests::loadScenario(Scenario scenario)
 {
     m_quests = scenario == Scenario::Veteran ? kVeteranQuests : kNewPlayerQuests;
@@ -72,6 +80,7 @@ void Quests::loadScenario(Scenario scenario)
             hallLevel = std::max(hallLevel, building.level);
     }
     reach(quest_type::kTownHallLevel, static_cast<unsigned>(hallLevel));
+    reach(quest_type::kLogins, 1);
 }
 
 void Quests::keep(Archive& archive)

@@ -18,6 +18,7 @@ inline constexpr int kHeroesRecruited = 3;
 inline constexpr int kGoldGathered = 4;
 inline constexpr int kVisits = 46;
 inline constexpr int kRaids = 101;
+inline constexpr int kLogins = 103;
 inline constexpr int kArenaBouts = 102;
 inline constexpr int kGoldCollections = 104;
 inline constexpr int kWorldMapVisits = 105;

@@ -282,6 +282,8 @@ void WorldMap::collect()
 {
     const int waiting = waitingIncome();
     server().earn(Balance::Gold, waiting);
+    if (waiting > 0)
+        server().feature<Quests>()->advance(quest_type::kGoldGathered, static_cast<unsigned>(waiting));
     server().earn(Balance::Elixir, waiting);
     pushIncome(MsgId::MapIncomeCollected, waiting);
     for (std::time_t& since : m_incomeSince)

@@ -10,7 +10,11 @@ namespace
 {
 constexpr int kRaid = 2;
 constexpr int kArenaChallenge = 4;
+constexpr int kVenueRaid = 5;
+constexpr int kLessonRaid = 10;
 constexpr int64_t kRivalId = 3007;
+constexpr int64_t kHolderId = 7001;
+constexpr int kHoldersVenue = 104;
 
 // The quest table's quests by what their texts ask.
 constexpr unsigned kHallLevel = 1;
@@ -107,6 +111,19 @@ TEST_F(QuestsTest, EveryDeedThatAQuestNamesMovesIt)
              send(MessageWriter(MsgId::FinishBattle, 32).i32(8, kRaid).i32(24, 60).u8(28, 1));
          },
          {kRaidsWon, kRaidsToday}},
+        {"a raid on a venue's holder",
+         [&] {
+             send(MessageWriter(MsgId::RequestBattle, 32).i32(8, kVenueRaid).i64(16, kHolderId).i32(24, kHoldersVenue));
+             send(MessageWriter(MsgId::BattleActions, 56).i32(24, 1).i32(28, 6));
+             send(MessageWriter(MsgId::FinishBattle, 32).i32(8, kVenueRaid).i32(24, 100).u8(28, 1));
+         },
+         {kRaidsWon, kRaidsToday, kGoldGathered}},
+        {"the world map's income collected",
+         [&] {
+             clock.frame(std::chrono::hours(1));
+             send(MessageWriter(MsgId::CollectMapIncome, 8));
+         },
+         {kGoldGathered}},
         {"an arena bout",
          [&] {
              send(MessageWriter(MsgId::RequestBattle, 32).i32(8, kArenaChallenge).i64(16, kRivalId));
@@ -156,6 +173,26 @@ TEST_F(QuestsTest, EveryDeedThatAQuestNamesMovesIt)
             progress[quest] = moved.progress.at(quest);
         }
     }
+}
+
+// The lesson's raid is a raid won, with its prize gathered; won again, by a client that missed the end of its lesson,
+// it pays nothing and counts no more.
+TEST_F(QuestsTest, TheLessonsRaidCountsOnce)
+{
+    order({"set", "force", "100"});
+    const auto winLessonRaid = [&] {
+        send(MessageWriter(MsgId::RequestBattle, 32).i32(8, kLessonRaid));
+        send(MessageWriter(MsgId::BattleActions, 56).i32(24, 1).i32(28, 6));
+        send(MessageWriter(MsgId::FinishBattle, 32).i32(8, kLessonRaid).i32(24, 100).u8(28, 1));
+    };
+    Moved first = movedBy(winLessonRaid);
+    EXPECT_EQ(first.progress[kRaidsWon], progress[kRaidsWon] + 1);
+    EXPECT_EQ(first.progress[kRaidsToday], progress[kRaidsToday] + 1);
+    EXPECT_EQ(first.progress[kGoldGathered], progress[kGoldGathered] + 500) << "the first stage's prize";
+
+    const Moved again = movedBy(winLessonRaid);
+    for (const unsigned quest : {kRaidsWon, kRaidsToday, kGoldGathered})
+        EXPECT_FALSE(again.progress.contains(quest)) << quest;
 }
 
 // The veteran's raids stand at 12 of 25 for the feat's second level; a task is ready once its count is reached.

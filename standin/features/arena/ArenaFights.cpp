@@ -136,8 +136,8 @@ private:
             won && kind == kVenue ? server().feature<WorldMap>()->prizeOf(m_venueId) : WorldMap::Prize{};
         if (won && kind == kVenue)
         {
-            server().feature<City>()->store(Balance::Gold, prize.gold);
-            server().feature<City>()->store(Balance::Elixir, prize.elixir);
+            server().feature<City>()->gather(Balance::Gold, prize.gold);
+            server().feature<City>()->gather(Balance::Elixir, prize.elixir);
             server().earn(Balance::MapTokens, prize.mapTokens);
             server().feature<WorldMap>()->win(m_venueId);
         }

@@ -149,6 +149,14 @@ int City::store(Balance resource, int amount)
     return stored;
 }
 
+int City::gather(Balance resource, int amount)
+{
+    const int stored = store(resource, amount);
+    if (resource == Balance::Gold && stored > 0)
+        server().feature<Quests>()->advance(quest_type::kGoldGathered, static_cast<unsigned>(stored));
+    return stored;
+}
+
 bool City::unlockNextArea()
 {
     const AreaDivideData* area = AreaDivideConfigMgr::singleton()->getAreaDivideData(account().homeAreaId + 1);
@@ -280,14 +288,11 @@ void City::collect(const MessageReader& request)
     const int stock = producer->stock();
     const int withBonus = stock + stock * trophyBonusPercent() / 100;
     const auto resource = static_cast<Balance>(producer->config().resourceType);
-    const int taken = store(resource, withBonus);
+    const int taken = gather(resource, withBonus);
     producer->setStock(std::max(stock - taken, 0));
     pushStock(producer->index, producer->stored);
     if (resource == Balance::Gold && taken > 0)
-    {
-        server().feature<Quests>()->advance(quest_type::kGoldGathered, static_cast<unsigned>(taken));
         server().feature<Quests>()->advance(quest_type::kGoldCollections);
-    }
 }
 
 // The client has taken the amount off already: the answer gives it back.

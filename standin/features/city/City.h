@@ -22,6 +22,8 @@ public:
     int capacity(Balance resource) const;
     // Earns as much of it as the stores have room for, and returns that.
     int store(Balance resource, int amount);
+    // The same for what the player wins by play (collected, looted, a prize), which the gold feat counts.
+    int gather(Balance resource, int amount);
     // Spends gold or elixir, and gems for what is missing of it. Takes nothing, and returns false, when they lack too.
     bool spendOrBuy(Balance resource, int amount) { return pay(resource, amount, /*extraGems*/ 0, resource); }
     // The same, with what is missing priced as gold, as the client prices it for a research.

@@ -338,8 +338,8 @@ void Raids::finish(const MessageReader& request)
 void Raids::pay(const RaidReport& raid)
 {
     City* city = server().feature<City>();
-    city->store(Balance::Gold, raid.gold);
-    city->store(Balance::Elixir, raid.elixir);
+    city->gather(Balance::Gold, raid.gold);
+    city->gather(Balance::Elixir, raid.elixir);
     server().setBalance(Balance::Honour, std::max(server().balance(Balance::Honour) + raid.honour, 0));
     server().earn(Balance::MapTokens, raid.mapTokens);
     for (const auto& [itemId, count] : dropsOf(raid))
