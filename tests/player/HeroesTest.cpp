@@ -1,6 +1,7 @@
 #include "PlayerDataTest.h"
 #include "player/bag/BagManager.h"
 #include "player/heroes/HeroDataManager.h"
+#include "support/LoggedLines.h"
 #include "ui/TipUIMgr.h"
 
 using testing::ElementsAre;
@@ -207,6 +208,28 @@ TEST_F(HeroesTest, AReloadForgetsHeroesShardsAndListeners)
 
     setItem(102, 10);
     EXPECT_THAT(heroes->getReadinessHeroIDList(), ElementsAre(2));
+    EXPECT_THAT(changes, IsEmpty());
+}
+
+// The test itself stands registered: a second record of it is refused, and named once while the first stands.
+TEST_F(HeroesTest, AnOwnerKeepsItsFirstRecordAndARefusalIsNamedOnceWhileItStands)
+{
+    constexpr const char* refused = "register hero data changed listener failed, this listener already exist";
+    std::vector<std::string> seen;
+    const HeroInfoChanged second{.owner = this, .onHero = [&seen](const ClientHeroInfo*) { seen.push_back("second"); }};
+    const auto registerThrice = [&] {
+        for (int time = 0; time < 3; ++time)
+            heroes->registerHeroDataChangedListener(second);
+    };
+    EXPECT_EQ(linesHolding(logOf(registerThrice), refused), 1);
+    send({});
+    EXPECT_THAT(takeChanges(), ElementsAre("hero 1"));
+    EXPECT_THAT(seen, IsEmpty());
+
+    heroes->unRegisterHeroDataChangedListener(this);
+    EXPECT_EQ(linesHolding(logOf(registerThrice), refused), 1);
+    send({});
+    EXPECT_THAT(seen, ElementsAre("second"));
     EXPECT_THAT(changes, IsEmpty());
 }
 

@@ -4,11 +4,14 @@
 #include "screens/bag/ItemCellUI.h"
 #include "screens/bag/ItemSellUI.h"
 #include "support/FakeServer.h"
+#include "support/LoggedLines.h"
 #include "support/UITest.h"
 #include "ui/TipUIMgr.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace
 {
@@ -137,5 +140,23 @@ TEST_F(BagTest, ATileShowsItsCountAndReportsTapsToItsOwner)
     EXPECT_THAT(tapped, ElementsAre(kTonic));
     EXPECT_EQ(tile->member("m_TextHerolv").text(), "x4");
     EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+// Each opening makes the empty tiles anew, with id 0: a missing id is named once, on a line of its own.
+TEST_F(BagTest, AMissingItemIsNamedOnceAnIdHoweverOftenTheBagOpens)
+{
+    setItem(kTonic, 5);
+    const std::string log = logOf([this] {
+        for (int opening = 0; opening < 3; ++opening)
+        {
+            openBag();
+            BagUI::singleton()->closeUI(true);
+            settle();
+        }
+        ItemCellUI::createItemCell(nullptr, kChest)->setItemID(kChest);
+    });
+    EXPECT_EQ(linesHolding(log, "create item cell failed, item info could not found id: [0]"), 1);
+    EXPECT_EQ(linesHolding(log, "create item cell failed, item info could not found id: [4]"), 1);
+    EXPECT_THAT(log, Not(HasSubstr("\n\n")));
 }
 } // namespace

@@ -85,12 +85,14 @@ void HeroDataManager::_cleanupAllHeroInfo()
     m_heroIdsByBuilding.clear();
     m_onHeroChanged.clear();
     m_onSoldierChanged.clear();
+    m_refusalsNamed.clear();
     m_onOtherInfoChanged = nullptr;
 }
 
 void HeroDataManager::registerHeroDataChangedListener(const HeroInfoChanged& listener)
 {
-    if (m_onHeroChanged.contains(listener.owner))
+    // Named once for each record that stands, not at each refusal: a tutorial condition asks again at every check.
+    if (m_onHeroChanged.contains(listener.owner) && m_refusalsNamed.insert(listener.owner).second)
         LOG_WARNING("register hero data changed listener failed, this listener already exist");
     m_onHeroChanged.add(listener.owner, listener.onHero);
     m_onSoldierChanged.add(listener.owner, listener.onSoldier);
@@ -100,6 +102,7 @@ void HeroDataManager::unRegisterHeroDataChangedListener(const void* owner)
 {
     m_onHeroChanged.remove(owner);
     m_onSoldierChanged.remove(owner);
+    m_refusalsNamed.erase(owner);
 }
 
 void HeroDataManager::setHeroOtherInfoChangedCallBack(const void* owner, std::function<void()> callback)

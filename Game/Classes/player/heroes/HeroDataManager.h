@@ -6,6 +6,8 @@
 #include "player/DataManager.h"
 #include "player/heroes/ClientHeroInfo.h"
 
+#include <set>
+
 // A listener: a callback for changes of a hero, one for changes of its soldiers, or both.
 struct HeroInfoChanged
 {
@@ -102,5 +104,7 @@ private:
 
     CallbackList<const ClientHeroInfo*> m_onHeroChanged{CallbackOrder::ByOwner};
     CallbackList<int, const SoldierInfo*> m_onSoldierChanged{CallbackOrder::ByOwner};
+    // Owners whose second registration has been logged.
+    std::set<const void*> m_refusalsNamed;
     std::function<void()> m_onOtherInfoChanged;
 };

@@ -8,6 +8,8 @@
 #include "ui/layout/Widget.h"
 #include "ui/widgets/CUIButton.h"
 
+#include <set>
+
 std::string ItemCellUI::m_strCountLabel;
 
 ItemCellUI::ItemCellUI()
@@ -52,7 +54,10 @@ void ItemCellUI::setItemID(int itemId)
     const ClientItemInfo* item = BagManager::singleton()->getClientItemInfoByID(itemId);
     if (!item)
     {
-        LOG_INFO("create item cell failed, item info could not found id: [%d]\n", itemId);
+        // Once an id: the bag makes its empty tiles with id 0 at every opening.
+        static auto* const named = new std::set<int>;
+        if (named->insert(itemId).second)
+            LOG_INFO("create item cell failed, item info could not found id: [%d]", itemId);
         return;
     }
     member("m_ImgHerocellIcon").setPicture(item->config->iconFile);
