@@ -120,6 +120,10 @@ TEST_F(PlayerTest, TakesABoughtBuilderAndShieldOnlyFromWholeSuccessfulReplies)
     EXPECT_THAT(takeReports(), ElementsAre("7: 0 0", "14: 0 600"));
     EXPECT_EQ(player.GetBuildingQueueMax(), 4);
     EXPECT_EQ(player.GetProtectEndTime(), 600u);
+
+    // The end time is unsigned on the wire: 2^31 is a shield, not none.
+    player.Server_RespBuildingShoping(serverFrame(1332, 16).u32(12, 2147483648u).data());
+    EXPECT_EQ(player.GetProtectEndTime(), 2147483648u);
 }
 
 TEST_F(PlayerTest, TheForceCoolDownTicksOncePerSecondWhileForceIsMissing)
