@@ -53,6 +53,20 @@ TEST_F(Timers, EachKindHandlesALateFrameInItsOwnWay)
     EXPECT_THAT(paused.lateness, ElementsAre(0));
 }
 
+TEST_F(Timers, ACatchingUpListenerThatPausesItselfIsNotFiredForTheRestOfItsMissedTimes)
+{
+    Listener listener(500);
+    listener.onFire = [&] { SSTimer::pause(&listener); };
+    clock.frame(1600ms);
+    EXPECT_THAT(listener.lateness, ElementsAre(500));
+
+    // Resumed, it catches up from the resume on.
+    listener.onFire = nullptr;
+    SSTimer::resume(&listener);
+    clock.frame(1000ms);
+    EXPECT_THAT(listener.lateness, ElementsAre(500, 500, 0));
+}
+
 TEST_F(Timers, KeepTimeWhenTheClockWraps)
 {
     clock.frame(std::chrono::milliseconds(0xFFFFFFFF - 100));

@@ -129,6 +129,8 @@ void SSTimer::process(ISSTimerListener& listener)
 
 void SSTimer::catchUp(ISSTimerListener& listener)
 {
+    // Also stops once the listener paused itself in its call (isDue asks for an active one): firing a paused
+    // timer for the due times it missed would run what its owner has just stopped.
     while (listener.m_intervalMs > 0 && isDue(listener))
     {
         const uint32_t lateMs = std::min<uint32_t>(m_frameMs - listener.m_dueMs, listener.m_intervalMs);
