@@ -39,6 +39,17 @@ TEST_F(TextEntryTest, ASingleLineFieldTakesItsFontAndCursorFromItsHeight)
     auto* multiline = engine::make<D_TextField>(100, 60, 16);
     EXPECT_TRUE(multiline->IsMultiline());
     EXPECT_FALSE(multiline->GetCursor());
+    EXPECT_FLOAT_EQ(multiline->getFontSize(), 16);
+
+    // Both start empty in "Arial", at the top and, as the label has it, centred.
+    for (const D_TextField* each :
+         {static_cast<const D_TextField*>(&field()), static_cast<const D_TextField*>(multiline)})
+    {
+        EXPECT_EQ(each->getString(), "");
+        EXPECT_EQ(each->getFontName(), "Arial");
+        EXPECT_EQ(each->getHorizontalAlignment(), engine::TextAlignment::Center);
+        EXPECT_EQ(each->getVerticalAlignment(), engine::VerticalTextAlignment::Top);
+    }
 }
 
 TEST_F(TextEntryTest, TypingStopsAtTheMaximumCountedBeforeEachInsertion)

@@ -50,15 +50,14 @@ D_TextField::D_TextField(int width, int height, int fontSize)
     {
         // The width follows the text, so that the part that fits can be measured.
         initWithString("", kFont, static_cast<float>(static_cast<int>(static_cast<float>(height) / kLineShare)),
-                       engine::Size(0, static_cast<float>(height)), engine::TextAlignment::Left,
-                       engine::VerticalTextAlignment::Center);
+                       engine::Size(0, static_cast<float>(height)));
         _initCursorSprite(height);
     }
     else
     {
         initWithString("", kFont, static_cast<float>(fontSize),
-                       engine::Size(static_cast<float>(width), static_cast<float>(height)), engine::TextAlignment::Left,
-                       engine::VerticalTextAlignment::Top);
+                       engine::Size(static_cast<float>(width), static_cast<float>(height)));
+        setVerticalAlignment(engine::VerticalTextAlignment::Top);
     }
     setColor(engine::Color3{0, 0, 0});
     setAnchorPoint(engine::Point(0, 0));
