@@ -24,6 +24,18 @@ TEST_F(FrameManagerTest, EverySwitchEndsTheSoundAndTellsTheListeners)
     EXPECT_THAT(listener.music, testing::ElementsAre(battleMusic, "", battleMusic));
 }
 
+TEST_F(FrameManagerTest, ALanguageChangeIsNoSwitchOfState)
+{
+    struct : IFrameListener
+    {
+        void onGameStateChange() override { ++told; }
+        int told = 0;
+    } listener;
+    FrameManager::singleton()->RegListener(&listener);
+    FrameManager::singleton()->LangChange();
+    EXPECT_EQ(listener.told, 0);
+}
+
 TEST_F(FrameManagerTest, LoadingTakesSevenSteps)
 {
     int step = 0;

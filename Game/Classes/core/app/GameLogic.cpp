@@ -162,6 +162,7 @@ void GameLogic::LangChange(char language)
     g_Lang = language;
     g_FontFixed = static_cast<char>(info->fontFixed);
     StaticDB::singleton()->LoadTextInfo();
+    FrameManager::singleton()->LangChange();
 }
 
 void GameLogic::Update()

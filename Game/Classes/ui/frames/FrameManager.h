@@ -32,4 +32,6 @@ public:
     D_Frame* CreateFrame(const char* /*layoutFile*/) const { return nullptr; }
     void AppendShowFrame(BaseFrame* /*frame*/) const {}
     void CloseFrame(FormBase* /*frame*/) const {}
+    // Called once the texts of a new language are read: no older frame has a layout whose texts it would refresh.
+    void LangChange() const {}
 };
