@@ -1,3 +1,4 @@
+#include "Engine/nodes/sprites/Sprite.h"
 #include "screens/rank/RankCells.h"
 #include "screens/rank/RankUI.h"
 #include "support/CityTest.h"
@@ -283,8 +284,31 @@ TEST_F(RankTest, ArenaRowsTellHowTheRankMoved)
         EXPECT_EQ(shown->member("m_pImgBg_02").isVisible(), n % 2 == 0) << n;
         EXPECT_EQ(shown->member("m_pTextGuildName").isVisible(), n == 0) << n;
     }
-    EXPECT_FALSE(
+    // Its flag shows the layout's own picture.
+    EXPECT_TRUE(
         row<ArenaRankCellUI>("m_pListArena", 0, RankUI::kArenaTab)->member("m_pImgPlayerGuildIcon").isVisible());
+}
+
+TEST_F(RankTest, ARowWhoseFlagTheTableLacksShowsWhatAFreshRowShows)
+{
+    open();
+    RankUI::singleton()->clkTab(RankUI::kArenaTab);
+    const auto picture = [](const ArenaRankCellUI& cell) {
+        const auto* icon = cell.member("m_pImgPlayerGuildIcon").as<engine::Sprite>();
+        return std::pair(icon->getTexture(), icon->getTextureRect());
+    };
+    const auto* fresh = ArenaRankCellUI::createCell(nullptr);
+    ASSERT_TRUE(fresh);
+    // The own row, in a guild whose flag the table has, then in one whose flag it lacks.
+    const auto ownRowWithFlag = [](int flagId) { return serverFrame(2711, 104).u16(16, flagId).i32(16 + 20, 3); };
+    m_server->deliver(ownRowWithFlag(1));
+    auto* own = ownRow<ArenaRankCellUI>(RankUI::kArenaTab);
+    ASSERT_TRUE(own);
+    ASSERT_NE(picture(*own), picture(*fresh));
+
+    m_server->deliver(ownRowWithFlag(99));
+    EXPECT_TRUE(own->member("m_pImgPlayerGuildIcon").isVisible());
+    EXPECT_EQ(picture(*own), picture(*fresh));
 }
 
 TEST_F(RankTest, TheOwnGuildRowShowsOnlyAGuild)

@@ -1,5 +1,6 @@
 #include "screens/rank/RankCells.h"
 
+#include "Engine/nodes/sprites/Sprite.h"
 #include "data/social/CorpsConfig.h"
 #include "player/arena/CArenaDataManager.h"
 #include "player/guild/GuildDataManager.h"
@@ -18,7 +19,7 @@ void RankCellUI::showPlayerName(const std::string& name) const
     member("m_pTextPlayerName").setText(name.empty() ? textOf("i_player_nemo") : SSString(name));
 }
 
-void RankCellUI::showGuild(int guildId, int flagId, const std::string& guildName) const
+void RankCellUI::showGuild(int guildId, int flagId, const std::string& guildName)
 {
     const bool inGuild = guildId > 0;
     member("m_pTextGuildName").setVisible(inGuild);
@@ -29,13 +30,20 @@ void RankCellUI::showGuild(int guildId, int flagId, const std::string& guildName
     showFlag("m_pImgPlayerGuildIcon", flagId);
 }
 
-void RankCellUI::showFlag(std::string_view picture, int flagId) const
+void RankCellUI::showFlag(std::string_view picture, int flagId)
 {
-    const CorpFlagInfo* flag = CorpsConfig::singleton()->getCorpFlagInfoByID(flagId);
-    // Hidden rather than left alone: a reused row would show the flag of the guild before.
-    member(picture).setVisible(flag != nullptr);
-    if (flag)
-        member(picture).setPicture(flag->imageIcon);
+    const Widget icon = member(picture);
+    auto* sprite = icon.as<engine::Sprite>();
+    if (!sprite)
+        return;
+    // Taken before any row changes it.
+    if (!m_layoutFlag)
+        m_layoutFlag = sprite->displayFrame();
+    if (const CorpFlagInfo* flag = CorpsConfig::singleton()->getCorpFlagInfoByID(flagId))
+        icon.setPicture(flag->imageIcon);
+    else
+        // The layout's own picture rather than left alone: a reused row would show the flag of the guild before.
+        sprite->setDisplayFrame(m_layoutFlag);
 }
 
 void ArenaRankCellUI::bindController(UIMembers& members)

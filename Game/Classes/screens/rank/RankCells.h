@@ -3,6 +3,8 @@
 // rank screen keeps one more of each, filled with RankUI::kOwnRow, as the player's own row.
 #pragma once
 
+#include "Engine/base/Ref.h"
+#include "Engine/graphics/SpriteFrame.h"
 #include "ui/layout/WithLayout.h"
 
 #include <string>
@@ -35,11 +37,15 @@ protected:
     // An empty name shows as a stranger's.
     void showPlayerName(const std::string& name) const;
     // The guild's flag and name, or neither for a player without a guild.
-    void showGuild(int guildId, int flagId, const std::string& guildName) const;
-    // A flag that the guild table lacks is hidden, so that a reused row never shows another guild's.
-    void showFlag(std::string_view picture, int flagId) const;
+    void showGuild(int guildId, int flagId, const std::string& guildName);
+    // A flag that the guild table lacks shows the layout's own picture, so that a reused row never shows another
+    // guild's.
+    void showFlag(std::string_view picture, int flagId);
 
     int m_nIndex = 0;
+
+private:
+    engine::Ref<engine::SpriteFrame> m_layoutFlag;
 };
 
 class ArenaRankCellUI : public RankCellUI
