@@ -1,7 +1,9 @@
 // The chat: the world channel, where other players speak now and then and a guild recruits, the account's own lines
 // sent back to it, and the news of the account's guild, which its members keep. Each line is said once, also across
 // runs of the game. The world's recent lines are kept with the account, and the world pull has no cursor: each goes
-// out once in a run of the game, so that a client started again is told the recent ones anew.
+// out once in a run of the game, so that a client started again is told the recent ones anew. So are the account's
+// private talks, both ways: they come again with the first pull of a run, which the chat makes once it is open, so
+// that they arrive as lines read rather than as news.
 #include "Engine/base/Clock.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
@@ -63,6 +65,23 @@ void keep(Archive& archive, WorldLine& line)
     archive("speakerPower", line.speaker.battlePower)("text", line.text);
 }
 
+// A private line to or from the account.
+struct PrivateLine
+{
+    int64_t from = 0;
+    int64_t to = 0;
+    // The speaker's name; in the account's own lines the partner's, as the client's own copy of such a line has it.
+    std::string name;
+    int power = 0; // The speaker's; none in the account's own lines, as in the client's copy.
+    std::string text;
+    bool delivered = false; // As a world line's.
+};
+
+void keep(Archive& archive, PrivateLine& line)
+{
+    archive("from", line.from)("to", line.to)("name", line.name)("power", line.power)("text", line.text);
+}
+
 struct Speech
 {
     int64_t speaker;
@@ -100,9 +119,11 @@ public:
     // A saved account with more lines than the history holds, as another version may have kept, keeps the newest.
     void keep(Archive& archive) override
     {
-        archive("speeches", m_speeches)("pauses", m_pauses)("world", m_world);
+        archive("speeches", m_speeches)("pauses", m_pauses)("world", m_world)("private", m_private);
         if (archive.isReading() && m_world.size() > kHistory)
             m_world.erase(m_world.begin(), m_world.end() - kHistory);
+        if (archive.isReading() && m_private.size() > kHistory)
+            m_private.erase(m_private.begin(), m_private.end() - kHistory);
     }
 
     void update() override
@@ -156,6 +177,13 @@ private:
             m_world.pop_front();
     }
 
+    void remember(PrivateLine line)
+    {
+        m_private.push_back(std::move(line));
+        if (m_private.size() > kHistory)
+            m_private.pop_front();
+    }
+
     // Lines to the world and the guild come back to their sender; a private one goes only to its partner.
     void receive(const MessageReader& request)
     {
@@ -173,6 +201,11 @@ private:
             if (const auto guild = ownGuild())
                 server().push(line(request.i32(28), sender, text, *guild));
             return;
+        case kPrivate:
+        {
+            const int64_t partner = request.i64(16);
+            return remember(PrivateLine{account().userId, partner, personOf(partner).name, 0, text, true});
+        }
         default:
             return;
         }
@@ -192,6 +225,15 @@ private:
     // The newest first; older lines that do not fit are passed over, so that none comes after a newer one.
     void pushPull()
     {
+        for (PrivateLine& line : m_private)
+        {
+            if (std::exchange(line.delivered, true))
+                continue;
+            MessageWriter message(MsgId::Chat, kRecordSize);
+            message.i64(8, line.from).i64(16, line.to).i32(24, -1).i32(28, kPrivate).i32(32, line.power);
+            server().push(message.bytes(36, cut(line.name, kNameSize)).bytes(68, cut(line.text, kTextSize)));
+        }
+
         std::vector<WorldLine*> waiting;
         for (auto line = m_world.rbegin(); line != m_world.rend(); ++line)
         {
@@ -227,7 +269,11 @@ private:
         MessageWriter message = toGuild ? line(kGuild, personOf(*speaker), words[2], *guild)
                                         : line(channel->second, personOf(*speaker), words[2]);
         if (channel->second == kPrivate)
+        {
             message.i64(16, account().userId);
+            const Person from = personOf(*speaker);
+            remember(PrivateLine{from.userId, account().userId, from.name, from.battlePower, words[2], true});
+        }
         server().push(message);
         return true;
     }
@@ -237,6 +283,7 @@ private:
     size_t m_speeches = 0;         // Said so far.
     int m_pauses = 0;              // Since the account first came.
     std::deque<WorldLine> m_world; // The oldest first.
+    std::deque<PrivateLine> m_private;
 };
 
 const Feature::Registration<Chat> registration("chat");
