@@ -2,7 +2,8 @@
 // apart:
 //     void keep(Archive& archive) override { archive("buildings", m_buildings)("lastIndex", m_lastIndex); }
 // A struct takes part through a free function `void keep(Archive&, Building&)` beside it. Reading never throws: a
-// field that is absent keeps its value, and one of the wrong shape leaves it too and marks the whole reading failed.
+// field that is absent keeps its value, and one of the wrong shape, or a number that the field cannot hold, leaves it
+// too and marks the whole reading failed.
 // The text of a whole state is written straight from its fields, as cheaply as they can be listed: the stand-in makes
 // it after every request to see what changed, however large the account has grown.
 #pragma once
@@ -14,11 +15,13 @@
 #include <charconv>
 #include <concepts>
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -77,7 +80,10 @@ public:
         else if (m_target)
             (*m_target)[name] = out(value);
         else if (m_source->isObject() && m_source->isMember(name))
+        {
+            m_field = name;
             *m_isIntact = in((*m_source)[name], value) && *m_isIntact;
+        }
         else if (!m_source->isObject())
             *m_isIntact = false;
         return *this;
@@ -92,23 +98,41 @@ private:
     }
 
     static Json::Value out(bool value) { return value; }
-    static bool in(const Json::Value& json, bool& value) { return json.isBool() && ((value = json.asBool()), true); }
+    bool in(const Json::Value& json, bool& value) { return json.isBool() && ((value = json.asBool()), true); }
 
     template <class T>
     requires std::is_arithmetic_v<T> || std::is_enum_v<T>
     static Json::Value out(T value) { return static_cast<Json::Int64>(value); }
+    // A number that its field cannot hold is damage, as a field of the wrong shape is: cut to fit, a level of 2^32 + 2
+    // would come back as 2 and be saved so.
     template <class T>
     requires std::is_integral_v<T> || std::is_enum_v<T>
-    static bool in(const Json::Value& json, T& value)
+    bool in(const Json::Value& json, T& value)
     {
+        using Held =
+            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         if (!json.isInt64())
             return false;
-        value = static_cast<T>(json.asInt64());
+        const Json::Int64 number = json.asInt64();
+        if (!fits<Held>(number))
+        {
+            reject("the number " + std::to_string(number) + " does not fit its field \"" + m_field + "\"");
+            return false;
+        }
+        value = static_cast<T>(number);
         return true;
+    }
+    template <class Held>
+    static bool fits(Json::Int64 number)
+    {
+        if constexpr (std::is_signed_v<Held>)
+            return number >= std::numeric_limits<Held>::min() && number <= std::numeric_limits<Held>::max();
+        else
+            return number >= 0 && static_cast<uint64_t>(number) <= std::numeric_limits<Held>::max();
     }
 
     static Json::Value out(const std::string& value) { return value; }
-    static bool in(const Json::Value& json, std::string& value)
+    bool in(const Json::Value& json, std::string& value)
     {
         return json.isString() && ((value = json.asString()), true);
     }
@@ -122,10 +146,10 @@ private:
         return json;
     }
     template <Keepable T>
-    static bool in(const Json::Value& json, T& value)
+    bool in(const Json::Value& json, T& value)
     {
         bool isIntact = json.isObject();
-        Archive fields = reading(json, isIntact);
+        Archive fields = reading(json, isIntact, m_reason);
         if (isIntact)
             keep(fields, value);
         return isIntact;
@@ -137,7 +161,7 @@ private:
         return value ? out(*value) : Json::Value();
     }
     template <class T>
-    static bool in(const Json::Value& json, std::optional<T>& value)
+    bool in(const Json::Value& json, std::optional<T>& value)
     {
         if (json.isNull())
             return (value.reset(), true);
@@ -154,7 +178,7 @@ private:
         return json;
     }
     template <class A, class B>
-    static bool in(const Json::Value& json, std::pair<A, B>& value)
+    bool in(const Json::Value& json, std::pair<A, B>& value)
     {
         return json.isArray() && json.size() == 2 && in(json[0], value.first) && in(json[1], value.second);
     }
@@ -169,7 +193,7 @@ private:
         return json;
     }
     template <class Element, class Add>
-    static bool inAll(const Json::Value& json, Add add)
+    bool inAll(const Json::Value& json, Add add)
     {
         if (!json.isArray())
             return false;
@@ -189,7 +213,7 @@ private:
         return outAll(value);
     }
     template <class T>
-    static bool in(const Json::Value& json, std::vector<T>& value)
+    bool in(const Json::Value& json, std::vector<T>& value)
     {
         std::vector<T> read;
         return inAll<T>(json, [&](T element) { read.push_back(std::move(element)); }) &&
@@ -202,7 +226,7 @@ private:
         return outAll(value);
     }
     template <class T>
-    static bool in(const Json::Value& json, std::deque<T>& value)
+    bool in(const Json::Value& json, std::deque<T>& value)
     {
         std::deque<T> read;
         return inAll<T>(json, [&](T element) { read.push_back(std::move(element)); }) &&
@@ -215,7 +239,7 @@ private:
         return outAll(value);
     }
     template <class T>
-    static bool in(const Json::Value& json, std::set<T>& value)
+    bool in(const Json::Value& json, std::set<T>& value)
     {
         std::set<T> read;
         return inAll<T>(json, [&](T element) { read.insert(std::move(element)); }) && ((value = std::move(read)), true);
@@ -227,7 +251,7 @@ private:
         return outAll(value);
     }
     template <class K, class V>
-    static bool in(const Json::Value& json, std::map<K, V>& value)
+    bool in(const Json::Value& json, std::map<K, V>& value)
     {
         std::map<K, V> read;
         return inAll<std::pair<K, V>>(json, [&](std::pair<K, V> entry) { read.insert(std::move(entry)); }) &&
@@ -240,7 +264,7 @@ private:
         return outAll(value);
     }
     template <class T, size_t N>
-    static bool in(const Json::Value& json, std::array<T, N>& value)
+    bool in(const Json::Value& json, std::array<T, N>& value)
     {
         std::vector<T> read;
         if (!in(json, read) || read.size() != N)
@@ -332,6 +356,7 @@ private:
     bool* m_isIntact;
     std::string* m_reason;
     std::string* m_text = nullptr;
+    const char* m_field = ""; // The one being read.
     bool m_isFirstField = true;
 };
 } // namespace standin

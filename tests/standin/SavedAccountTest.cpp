@@ -12,11 +12,14 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <json/reader.h>
 #include <json/writer.h>
+#include <limits>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,6 +153,54 @@ TEST(ArchiveTest, AFieldOfTheWrongShapeFailsTheReading)
     }
     Hoard copy;
     EXPECT_FALSE(read(Json::Value(Json::arrayValue), copy));
+}
+
+// Each number is of the right shape and fits no field of its kind: cut to fit, it would read back as another.
+TEST(ArchiveTest, ANumberThatItsFieldCannotHoldFailsTheReadingByName)
+{
+    struct Case
+    {
+        std::vector<std::string> path; // The last name is the field; a number names an element of a list.
+        Json::Value number;
+    };
+    const std::vector<Case> cases = {
+        {{"level"}, 256},
+        {{"level"}, -1},
+        {{"slots", "1"}, 32768},
+        {{"slots", "2"}, -32769},
+        {{"colour"}, Json::Int64{1} << 32},
+        {{"stones", "0", "weight"}, Json::Int64{4294967298}},
+        {{"stones", "1", "foundAt"}, Json::Value(Json::UInt64{9223372036854775808ull})},
+        {{"prices", "0", "1"}, Json::Int64{std::numeric_limits<int64_t>::max()}},
+    };
+    for (const auto& [path, number] : cases)
+    {
+        Json::Value json = standin::written(kHoard);
+        Json::Value* field = &json;
+        for (const std::string& step : path)
+            field = std::isdigit(static_cast<unsigned char>(step[0])) ? &(*field)[std::stoi(step)] : &(*field)[step];
+        *field = number;
+        Hoard copy;
+        bool isIntact = true;
+        std::string reason;
+        Archive archive = Archive::reading(json, isIntact, &reason);
+        keep(archive, copy);
+        EXPECT_FALSE(isIntact) << path.back() << " " << number;
+        if (number.isInt64())
+        {
+            EXPECT_THAT(reason, testing::HasSubstr(number.asString() + " does not fit")) << path.back();
+        }
+    }
+    // The edges themselves fit.
+    Json::Value json = standin::written(kHoard);
+    json["level"] = 255;
+    json["slots"][0] = -32768;
+    json["stones"][0]["foundAt"] = Json::Int64{std::numeric_limits<int64_t>::max()};
+    Hoard copy;
+    EXPECT_TRUE(read(json, copy));
+    EXPECT_EQ(copy.level, 255);
+    EXPECT_EQ(copy.slots[0], -32768);
+    EXPECT_EQ(copy.stones[0].foundAt, std::numeric_limits<int64_t>::max());
 }
 
 class SavedAccountTest : public testing::Test
@@ -395,5 +446,72 @@ TEST_F(KeptAccountTest, ABuildingThatTheTableLacksSetsTheAccountAsideByName)
     const standin::City& fresh = *standIn->server().feature<standin::City>();
     for (const standin::Building& building : fresh.buildings())
         EXPECT_NE(BuildConfigManager::singleton()->getConfig(building.type, building.level), nullptr);
+}
+
+// A saved number that its field cannot hold is damage: the account is set aside, named, and the scenario starts afresh,
+// where it was cut to fit and saved again so.
+TEST_F(KeptAccountTest, ANumberThatItsFieldCannotHoldSetsTheAccountAsideByName)
+{
+    const auto edited = [](const std::string& text, const std::function<void(Json::Value&)>& edit) {
+        Json::Value json = parsed(text);
+        edit(json);
+        return Json::writeString(Json::StreamWriterBuilder(), json);
+    };
+    const auto storeLevel = [](Json::Value& city) -> Json::Value& {
+        for (Json::Value& building : city["buildings"])
+        {
+            if (building["type"].asInt() == building_type::kGoldStore)
+                return building["level"];
+        }
+        return city["none"];
+    };
+    struct Case
+    {
+        const char* part;
+        std::function<void(Json::Value&)> edit;
+        const char* named;
+    };
+    const std::vector<Case> cases = {
+        {"city", [&](Json::Value& city) { storeLevel(city) = Json::Int64{4294967298}; },
+         "its part \"city\" does not fit this version of the game: the number 4294967298 does not fit its field "
+         "\"level\""},
+        {"Account",
+         [](Json::Value& account) {
+             for (Json::Value& balance : account["balances"])
+                 balance[1] = balance[0].asInt() == static_cast<int>(standin::Balance::Gold)
+                                  ? Json::Value(Json::Int64{std::numeric_limits<int64_t>::max()})
+                                  : balance[1];
+         },
+         "the number 9223372036854775807 does not fit its field \"balances\""},
+    };
+    for (const auto& [part, edit, named] : cases)
+    {
+        SCOPED_TRACE(part);
+        std::filesystem::remove_all(m_data.path());
+        int freshGold = 0;
+        {
+            auto standIn = start();
+            freshGold = standIn->server().balance(standin::Balance::Gold);
+            ASSERT_EQ(standIn->order({"item", "1", "99"}), "");
+        }
+        {
+            auto saved = SavedAccount::open(savePath());
+            ASSERT_TRUE(saved->write({{part, edited(saved->parts().at(part), edit)}}));
+        }
+
+        engine::recordLog();
+        auto standIn = start();
+        EXPECT_TRUE(std::filesystem::exists(savePath() + ".unreadable"));
+        EXPECT_TRUE(engine::logContains(named));
+        EXPECT_EQ(bagCount(*standIn, 1), 24);
+        EXPECT_EQ(standIn->server().balance(standin::Balance::Gold), freshGold);
+        const standin::City& city = *standIn->server().feature<standin::City>();
+        for (const standin::Building& building : city.buildings())
+            EXPECT_NE(BuildConfigManager::singleton()->getConfig(building.type, building.level), nullptr);
+        standIn.reset();
+        // What is saved afresh reads back whole.
+        EXPECT_EQ(bagCount(*start(), 1), 24);
+        EXPECT_FALSE(std::filesystem::exists(savePath() + ".unreadable.2"));
+    }
 }
 } // namespace
