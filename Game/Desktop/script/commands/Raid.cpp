@@ -12,6 +12,7 @@
 #include "session/raid/CBattleManager.h"
 #include "session/screens/CBattleUI.h"
 #include "standin/StandIn.h"
+#include "ui/widgets/CUILayerColor.h"
 
 #include <algorithm>
 
@@ -119,9 +120,21 @@ Nodes drawnBuildings()
     return roots;
 }
 
+// The layers that shade what lies behind a dialog, which sit beneath all else in it.
+Nodes shades(engine::Node& dialog)
+{
+    Nodes found;
+    for (engine::Node* child : dialog.getChildren())
+    {
+        if (child->getZOrder() < 0 && child->isVisible() && dynamic_cast<CUILayerColor*>(child))
+            found.push_back(child);
+    }
+    return found;
+}
+
 // Hiding the dialog changes no pixel that hiding the town's buildings changes within the box of one of them: outside
-// them such a change is the ground drawn a shade apart, not a building. A failure names the building in whose box most
-// of the covered pixels lie.
+// them such a change is the ground drawn a shade apart, not a building. The dialog's shade, which dims the town but
+// leaves it in sight, does not count. A failure names the building in whose box most of the covered pixels lie.
 Finding isTownUncoveredBy(Script& script, const std::string& name)
 {
     engine::Node* dialog = dialogRoot(name);
@@ -129,7 +142,12 @@ Finding isTownUncoveredBy(Script& script, const std::string& name)
         return {false, "no dialog " + name + " is shown"};
 
     const Nodes buildings = drawnBuildings();
+    const Nodes shading = shades(*dialog);
+    for (engine::Node* shade : shading)
+        shade->setVisible(false);
     const engine::Image shown = script.host().drawPicture();
+    for (engine::Node* shade : shading)
+        shade->setVisible(true);
     dialog->setVisible(false);
     const engine::Image bare = script.host().drawPicture();
     for (engine::Node* root : buildings)
