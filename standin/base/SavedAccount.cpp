@@ -99,7 +99,7 @@ void SavedAccount::putAside(const std::string& reason)
     for (const char* suffix : kCompanionSuffixes)
         fs::rename(m_path + suffix, aside + suffix, ignored);
     m_notices.push_back("The saved account in " + m_path + " cannot be read (" + reason + "). It is kept as " + aside +
-                        ", and the account starts afresh");
+                        ", and the account starts afresh.");
     engine::logError("%s", m_notices.back().c_str());
     if (openFile() != Outcome::Open)
         close();

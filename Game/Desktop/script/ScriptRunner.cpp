@@ -51,6 +51,8 @@ int runLife(const Options& options, const ScriptFile::Life& lines, Legacy& legac
 {
     if (options.standIn)
         engine::Clock::useVirtualTime(legacy.wallTime);
+    // The life's log begins before the host, so that what the stand-in says of the saved account at its start is in it.
+    engine::recordLog();
     Host host(options, legacy.ports);
     Script script(host);
     for (const ScriptLine& line : lines)

@@ -32,8 +32,8 @@ struct Copy
     int bought = 0;
 };
 
-// Of the sample tables: the elite venues 101, 102, 103, 201 and 203 yield the shards 101, 104, 105, 102 and 108, whose
-// order puts them as 203, 103, 102, 201, 101. An extortion lasts an hour at 103, and 10 extortions a day are allowed.
+// Of the sample tables: the elite venues 101, 102, 103, 201 and 203 yield the shards 103, 104, 105, 102 and 108, whose
+// order puts them as 203, 103, 102, 101, 201. An extortion lasts an hour at 103, and 10 extortions a day are allowed.
 // The overview's list holds three cells a row, the selection's four heroes.
 class OrbitSharkTest : public UITest
 {
@@ -175,8 +175,8 @@ TEST_F(OrbitSharkTest, TheOverviewListsTheVenuesByTheirShardsThreeToARow)
     } cases[] = {{0, 0, 203, "1/3", true, false},
                  {0, 1, 103, "2/3", true, false},
                  {0, 2, 102, "0/3", false, true},
-                 {1, 0, 201, "-1/2", false, false},
-                 {1, 1, 101, "3/3", true, false}};
+                 {1, 0, 101, "3/3", true, false},
+                 {1, 1, 201, "-1/2", false, false}};
     for (const auto& [row, place, venueId, attempts, canExtort, canBuy] : cases)
     {
         OrbitSharkCell* cell = venueCell(row, place);
@@ -443,8 +443,8 @@ TEST_F(OrbitSharkTest, PagesRoundTheVenuesWithEliteCopies)
     sendCopies(4, kFiveVenues);
     openSelection(203);
     select.onLastButtonClicked();
-    EXPECT_EQ(select.getVenueID(), 101);
-    EXPECT_EQ(text(kSelect, "m_pTextVenueName"), "Toll Bridge");
+    EXPECT_EQ(select.getVenueID(), 201);
+    EXPECT_EQ(text(kSelect, "m_pTextVenueName"), "Salt Road");
     select.onNextButtonClicked();
     select.onNextButtonClicked();
     EXPECT_EQ(select.getVenueID(), 103);
