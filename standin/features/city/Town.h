@@ -22,7 +22,8 @@ struct Town
     // out, so that a new player's one hero can take it.
     static constexpr int64_t kFirstBeginnerId = 210000;
     static constexpr int kBeginnerCount = 8;
-    // The land of a PvE stage, held by the hamlet's or, for a boss, the fortress's heroes.
+    // The land of a PvE stage, held by the hamlet's heroes; the first land's boss by Gorrim's gang, the others by the
+    // fortress's heroes.
     static Town wilds(const SubLevelConfig& stage);
 
     // Its owner, heroes, buildings and the heroes' camps, as a visit has them.

@@ -190,6 +190,10 @@ private:
     std::vector<Building> m_buildings;
 };
 
+constexpr int kSecondLandFirstStage = 201;
+const MSG_BATTLE_HERO_INFO kGorrim{
+    .heroId = 5, .level = 4, .skillLevel = 1, .soldierId = 4, .soldierLevel = 1, .soldierCount = 3};
+
 // What sets a stage's land apart.
 enum class Land
 {
@@ -264,8 +268,13 @@ Town Town::generated(int64_t playerId)
 Town Town::wilds(const SubLevelConfig& stage)
 {
     const Land land = landOf(stage);
-    Maker maker(stage.id, stage.bossCopy ? 3 : 1 + stage.id / 200);
-    Town town = stage.bossCopy ? fortress() : hamlet();
+    // The first land's boss, Gorrim, holds the Old Quarry with his own gang, no stronger than the first land's power
+    // to beat that its venue names; the later lands' bosses hold theirs with the fortress's heroes.
+    const bool isFirstLandBoss = stage.bossCopy && stage.id < kSecondLandFirstStage;
+    Maker maker(stage.id, stage.bossCopy && !isFirstLandBoss ? 3 : 1 + stage.id / 200);
+    Town town = stage.bossCopy && !isFirstLandBoss ? fortress() : hamlet();
+    if (isFirstLandBoss)
+        town.heroes = {kGorrim};
     town.ownerName.clear();
     town.garrisonPower = 0;
 
