@@ -428,7 +428,8 @@ void HeroInfoUI::_fillStars(const ClientHeroInfo& hero)
 {
     const MsgHeroData& record = *hero.getServerHeroData();
     const int quality = record.quality;
-    if (quality >= 1 && quality <= SC_MAX_STAR_COUNT)
+    // Mended: a quality of 0 left the stars as they were, so paging to such a hero showed the last hero's stars.
+    if (quality >= 0 && quality <= SC_MAX_STAR_COUNT)
     {
         for (int star = 1; star <= SC_MAX_STAR_COUNT; ++star)
             member(numbered("m_pImgStar_Light_", star)).setVisible(star <= quality);
