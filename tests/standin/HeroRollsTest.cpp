@@ -51,8 +51,9 @@ TEST_F(HeroRollsTest, RollsAreFreeFirstThenPaidAndTheOfferIsKeptOnlyWhenAsked)
     EXPECT_THAT(ask(MsgId::LearnLeadSkill, 1), ElementsAre(2606, 2602));
     EXPECT_EQ(hero().u16(12), 203);
     EXPECT_EQ(hero().u16(14), 0);
-    // Nothing offered: the hero stays as it is.
-    EXPECT_THAT(ask(MsgId::LearnLeadSkill, 1), ElementsAre(2606, 2602));
+    // Nothing offered: the player is told to roll first, and the hero stays as it is.
+    EXPECT_THAT(ask(MsgId::LearnLeadSkill, 1), ElementsAre(1028));
+    EXPECT_EQ(last(1028).i32(4), 40);
     EXPECT_EQ(hero().u16(12), 203);
 
     EXPECT_THAT(ask(MsgId::ResetTalent, 1), ElementsAre(2606, 2602));

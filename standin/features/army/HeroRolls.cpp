@@ -13,6 +13,9 @@ namespace standin
 {
 namespace
 {
+// The code of the text "error_40".
+constexpr int kNothingToKeep = 40;
+
 enum class Slot
 {
     Lead,
@@ -82,12 +85,16 @@ private:
         heroes().pushAttributes(hero);
     }
 
-    // Keeping nothing is no fault: the hero stays as it is.
+    // With nothing offered there is nothing to keep: the player is told to roll first, and the hero stays as it is.
     void keepOffer(Hero& hero, Slot slot)
     {
         auto [current, offered] = skillsOf(hero, slot);
-        if (offered != 0)
-            current = std::exchange(offered, 0);
+        if (offered == 0)
+        {
+            server().push(MessageWriter(MsgId::ErrorTip, 8).i32(4, kNothingToKeep));
+            return;
+        }
+        current = std::exchange(offered, 0);
         heroes().pushFreeRolls();
         heroes().pushAttributes(hero);
     }
