@@ -10,6 +10,7 @@
 #include <json/reader.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace standin
@@ -387,6 +388,13 @@ void Server::receive(TcpPort& port, std::string frame)
         throw;
     }
     keepChanges();
+    if (m_faults.deathAfter == id)
+    {
+        engine::log("stand-in: the process is killed, as ordered, after request %d", static_cast<int>(id));
+        if (m_lastWords)
+            m_lastWords();
+        raise(SIGKILL);
+    }
 }
 
 bool Server::accepts(const TcpPort& port, MsgId id) const

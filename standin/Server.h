@@ -115,8 +115,12 @@ public:
         std::map<MsgId, int> dropsAfterSending;
         std::map<MsgId, int> refusalCodes;
         std::set<std::string> pathsDown; // The empty path stands for all.
+        // The process is killed, as by kill -9, once such a request has been answered and what it changed saved.
+        std::optional<MsgId> deathAfter;
     };
     Faults& faults() { return m_faults; }
+    // What to do just before an ordered death.
+    void setLastWords(std::function<void()> lastWords) { m_lastWords = std::move(lastWords); }
 
 private:
     struct Order
@@ -160,6 +164,7 @@ private:
     std::map<std::string, WebHandler> m_webHandlers;
     std::map<std::string, Order> m_orders;
     std::vector<MessageWriter>* m_captured = nullptr;
+    std::function<void()> m_lastWords;
 
     TcpPort m_loginPort{"login"};
     TcpPort m_gamePort{"game"};

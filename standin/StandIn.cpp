@@ -72,4 +72,9 @@ std::vector<std::string> StandIn::takeNotices()
 {
     return m_server->takeNotices();
 }
+
+void StandIn::setLastWords(std::function<void()> lastWords)
+{
+    m_server->setLastWords(std::move(lastWords));
+}
 } // namespace standin

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,8 @@ public:
 
     // Each line that the log got about a kept account set aside since the last call, for the host to show the player.
     std::vector<std::string> takeNotices();
+    // Runs just before the process is killed by the order "die".
+    void setLastWords(std::function<void()> lastWords);
 
     Server& server() { return *m_server; }
 

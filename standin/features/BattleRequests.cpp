@@ -24,7 +24,19 @@ void BattleRequests::install()
     server().onRequest(MsgId::FinishBattle, std::bind_front(&BattleRequests::finish, this));
     // A battle ends with the connection: its log and its finish, sent again by a client that has logged in anew, go
     // unanswered.
-    server().atLogin(LoginPhase::Admitted, [this] { m_isUnderWay = m_hasEnded = false; });
+    server().atLogin(LoginPhase::Admitted, [this] {
+        m_isUnderWay = m_hasEnded = false;
+        forgetReports();
+    });
+}
+
+void BattleRequests::onReport(MsgId id, Server::RequestHandler handler)
+{
+    m_reportHandlers[id] = std::move(handler);
+    server().onRequest(id, [this](const MessageReader& report) {
+        if (m_isUnderWay)
+            m_reports.emplace_back(report.bytes());
+    });
 }
 
 int64_t BattleRequests::accept(int battleType, int stageId)
@@ -34,6 +46,7 @@ int64_t BattleRequests::accept(int battleType, int stageId)
     m_isUnderWay = true;
     m_hasEnded = false;
     m_spellsCast.clear();
+    forgetReports();
     server().push(MessageWriter(MsgId::BattleReply, 32).i32(4, battleType).i64(16, m_lastBattleId).i32(24, stageId));
     return m_lastBattleId;
 }
@@ -66,7 +79,14 @@ void BattleRequests::readActions(const MessageReader& log)
 void BattleRequests::finish(const MessageReader& request)
 {
     const auto handler = m_finishHandlers.find(request.i32(8));
-    if (std::exchange(m_hasEnded, false) && handler != m_finishHandlers.end())
-        handler->second(request);
+    const std::vector<std::string> reports = std::exchange(m_reports, {});
+    if (!std::exchange(m_hasEnded, false) || handler == m_finishHandlers.end())
+        return;
+    for (const std::string& frame : reports)
+    {
+        const MessageReader report(frame);
+        m_reportHandlers.at(report.id())(report);
+    }
+    handler->second(request);
 }
 } // namespace standin

@@ -18,6 +18,12 @@ public:
         server().onOrder("refuse", "ID CODE", std::bind_front(&Faults::refuse, this));
         server().onOrder("push", "ID [TYPE@OFFSET=VALUE...], once connected", std::bind_front(&Faults::push, this));
         server().onOrder("http", "down|up [PATH]", std::bind_front(&Faults::switchWeb, this));
+        server().onOrder("die", "after ID", [this](const Words& words) {
+            const std::optional<MsgId> id =
+                words.size() == 2 && words[0] == "after" ? parseMessageId(words[1]) : std::nullopt;
+            server().faults().deathAfter = id;
+            return id.has_value();
+        });
     }
 
 private:

@@ -1,6 +1,12 @@
+#include "data/city/BuildingTypeIds.h"
+#include "standin/features/army/Heroes.h"
+#include "standin/features/city/Town.h"
 #include "support/BareClientTest.h"
 
+#include <csignal>
 #include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace testing;
 
@@ -53,9 +59,13 @@ TEST_F(RaidsTest, AFightCostsForceAndSoldiers)
     EXPECT_EQ(last(1006).i32(8), 1);
 
     logEnd();
-    exchange(MessageWriter(MsgId::ReportAttackers, 36).i32(24, 1).u8(28, /*hero*/ 1).u8(30, /*lost*/ 3));
+    // The fallen go with the finish, before its result.
+    EXPECT_THAT(exchange(MessageWriter(MsgId::ReportAttackers, 36).i32(24, 1).u8(28, /*hero*/ 1).u8(30, /*lost*/ 3)),
+                IsEmpty());
+    const std::vector<int> end = finish(2, 60, true);
+    EXPECT_THAT(end, IsSupersetOf({2603, 2667}));
+    EXPECT_LT(std::ranges::find(end, 2603), std::ranges::find(end, 2667));
     EXPECT_EQ(last(2603).u8(7), troop - 3);
-    EXPECT_THAT(finish(2, 60, true), Contains(2667));
     EXPECT_EQ(last(2667).u8(8), 2);
 
     EXPECT_THAT(request(2, -1), ElementsAre(2651));
@@ -73,6 +83,68 @@ TEST_F(RaidsTest, ALevelPaysItsPrizeOnlyForAWin)
         EXPECT_EQ(last(2667).i32(12), percent == 100 ? 1000 : 0);
         EXPECT_EQ(last(2667).u8(42), percent == 100 ? 1 : 0);
         EXPECT_EQ(last(2667).i16(40), percent == 100 ? 15 : 0); // world-map tokens
+    }
+}
+
+// The client reports a raid's end in five messages, from the fallen to the finish. A process killed after any of the
+// first four is saved keeps none of the end: the soldiers are all there, and nothing was paid; killed after the finish,
+// it keeps all of it.
+TEST_F(RaidsTest, ARaidsEndIsKeptWholeOrNotAtAll)
+{
+    constexpr int kHero = 1;
+    constexpr int kFallen = 3;
+    constexpr int kLooted = 700;
+    start(standin::Scenario::Veteran, /*isKept*/ true);
+    for (size_t sent = 1; sent <= 5; ++sent)
+    {
+        SCOPED_TRACE(sent);
+        restart();
+        standIn->poll();
+        standin::Server& before = standIn->server();
+        const int troop = before.feature<standin::Heroes>()->find(kHero)->troop().count;
+        const int gold = before.balance(standin::Balance::Gold);
+        const int honour = before.balance(standin::Balance::Honour);
+        standIn.reset();
+
+        const pid_t game = fork();
+        if (game == 0)
+        {
+            start(standin::Scenario::Veteran, /*isKept*/ true);
+            logIn();
+            request(2, -1);
+            const standin::Town town = standin::Town::ofPlayer(last(2653).i64(48));
+            const auto store = std::ranges::find_if(town.buildings, [](const standin::Building& building) {
+                return building_type::isOneOf(building_type::kGoldHolders, building.type) &&
+                       building.stock() >= kLooted;
+            });
+            if (store == town.buildings.end())
+                _exit(EXIT_FAILURE);
+            exchange(MessageWriter(MsgId::StartFight, 12).i32(8, 2));
+            logEnd();
+            const MessageWriter end[] = {
+                MessageWriter(MsgId::ReportAttackers, 36).i32(24, 1).u8(28, kHero).u8(30, kFallen),
+                MessageWriter(MsgId::ReportDefenders, 36),
+                MessageWriter(MsgId::ReportDestroyedBuildings, 40),
+                MessageWriter(MsgId::ReportLoot, 44).i32(32, 1).u16(36, store->index).i32(40, kLooted),
+                MessageWriter(MsgId::FinishBattle, 32).i32(8, 2).i32(24, 60).u8(28, /*townHallFell*/ 1),
+            };
+            for (size_t index = 0; index < sent; ++index)
+                exchange(end[index]);
+            // Each request's changes are saved before its answer has gone.
+            raise(SIGKILL);
+            _exit(EXIT_FAILURE);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the fight could not be set up";
+
+        start(standin::Scenario::Veteran, /*isKept*/ true);
+        standIn->poll();
+        standin::Server& after = standIn->server();
+        const bool isWhole = sent == 5;
+        EXPECT_EQ(after.feature<standin::Heroes>()->find(kHero)->troop().count, isWhole ? troop - kFallen : troop);
+        EXPECT_EQ(after.balance(standin::Balance::Gold), isWhole ? gold + kLooted : gold);
+        EXPECT_EQ(after.balance(standin::Balance::Honour), isWhole ? honour + 2 * 10 : honour) << "two stars";
     }
 }
 

@@ -8,12 +8,14 @@
 #include "Engine/base/Log.h"
 #include "standin/base/PortReservation.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace desktop
 {
@@ -28,6 +30,8 @@ struct Legacy
     std::time_t wallTime = engine::Clock::kDefaultVirtualStart;
     // The login port, which the cached server list names, is held for all lives; the others are any free ones.
     standin::Ports ports;
+    // The stand-in was ordered to kill the process: the life ends there, and the script goes on with the next.
+    bool hasDiedAsOrdered = false;
 };
 
 // In memory that child processes share, and that lasts until exit.
@@ -54,6 +58,13 @@ int runLife(const Options& options, const ScriptFile::Life& lines, Legacy& legac
     // The life's log begins before the host, so that what the stand-in says of the saved account at its start is in it.
     engine::recordLog();
     Host host(options, legacy.ports);
+    if (host.standIn())
+    {
+        host.standIn()->setLastWords([&legacy] {
+            legacy.wallTime = engine::Clock::wallSeconds() + kSecondsToRestart;
+            legacy.hasDiedAsOrdered = true;
+        });
+    }
     Script script(host);
     for (const ScriptLine& line : lines)
     {
@@ -84,6 +95,11 @@ int runLifeInChild(const Options& options, const ScriptFile::Life& lines, Legacy
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)
         throw StartError("cannot start the client in a process of its own");
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && std::exchange(legacy.hasDiedAsOrdered, false))
+    {
+        engine::log("The client was killed as ordered; the script goes on after the next restart");
+        return EXIT_SUCCESS;
+    }
     if (WIFSIGNALED(status))
         engine::logError("The client died of signal %d", WTERMSIG(status));
     return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;

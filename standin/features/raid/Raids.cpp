@@ -155,8 +155,8 @@ void Raids::install()
     server().onRequest(MsgId::NextOpponent, std::bind_front(&Raids::requestNextOpponent, this));
     server().onRefusal(MsgId::NextOpponent, std::bind_front(&BattleRequests::refuse, requests));
     server().onRequest(MsgId::StartFight, std::bind_front(&Raids::startFight, this));
-    server().onRequest(MsgId::ReportAttackers, std::bind_front(buryFallenSoldiers, std::ref(server())));
-    server().onRequest(MsgId::ReportLoot, std::bind_front(&Raids::countLoot, this));
+    requests->onReport(MsgId::ReportAttackers, std::bind_front(buryFallenSoldiers, std::ref(server())));
+    requests->onReport(MsgId::ReportLoot, std::bind_front(&Raids::countLoot, this));
 }
 
 void Raids::loadScenario(Scenario scenario)
