@@ -36,12 +36,16 @@ void keep(Archive& archive, Extort::EliteCopy& copy)
     archive("venueId", copy.venueId)("timesLeft", copy.timesLeft)("buyCount", copy.buyCount);
 }
 
+// The elite copies and the rests go out at login too, as well as when the world map asks: the heroes' shard guides
+// name the venues that yield their shards, and may lead straight to their extortion, before the map is first opened.
 void Extort::install()
 {
-    server().onRequest(MsgId::GetEliteCopies, [this](const MessageReader&) {
+    const auto pushAll = [this] {
         pushCopies();
         pushCoolDowns();
-    });
+    };
+    server().atLogin(LoginPhase::Features, pushAll);
+    server().onRequest(MsgId::GetEliteCopies, [pushAll](const MessageReader&) { pushAll(); });
     server().onRequest(MsgId::SendExtortHeroes, [this](const MessageReader& request) { extort(request); });
     server().onRequest(MsgId::BuyExtortTimes, [this](const MessageReader&) { buyTimes(); });
     server().onRequest(MsgId::BuyVenueAttempt, [this](const MessageReader& request) { buyAttempt(request.i32(8)); });
