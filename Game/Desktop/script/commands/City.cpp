@@ -6,6 +6,7 @@
 #include "city/CCityBuildManager.h"
 #include "city/CVisitCityManager.h"
 #include "city/controllers/troops/CCityHeroCampController.h"
+#include "scene/models/CBuildMenuBar.h"
 #include "scene/models/CBuildModel.h"
 
 namespace desktop
@@ -89,6 +90,27 @@ std::string describe(const CCityController& building)
            std::to_string(patrolSize(building));
 }
 
+// No other building's open menu lies over what the building draws.
+bool isClearOfMenus(const CCityController& building)
+{
+    CBuildModel* model = building.getModel();
+    const CBuildMenuBar* own = model ? model->getMenuBar() : nullptr;
+    const auto isDrawn = [](engine::Node& node) { return node.getContentSize().width > 0; };
+    const Nodes drawn = visibleNodes(model ? model->getRootNode() : nullptr, isDrawn);
+    const Nodes menus = visibleNodes(sceneRoot(), [own](engine::Node& node) {
+        const auto* menu = dynamic_cast<CBuildMenuBar*>(&node);
+        return menu && menu != own;
+    });
+    const auto covers = [&drawn](engine::Node* menu) {
+        const engine::Rect buttons = static_cast<CBuildMenuBar*>(menu)->openedBox();
+        return std::ranges::any_of(drawn, [&buttons](engine::Node* node) {
+            const engine::Rect overlap = node->worldBoundingBox().intersection(buttons);
+            return overlap.size.width > 0 && overlap.size.height > 0;
+        });
+    };
+    return !drawn.empty() && std::ranges::none_of(menus, covers);
+}
+
 using BuildingTest = std::function<bool(const CCityController&)>;
 
 BuildingTest takeState(Arguments& arguments)
@@ -105,6 +127,8 @@ BuildingTest takeState(Arguments& arguments)
         return &CCityController::isSelected;
     if (arguments.take("bubble"))
         return [](const auto& building) { return !bubbleContents(building).empty(); };
+    if (arguments.take("clear"))
+        return isClearOfMenus;
     if (arguments.take("fits"))
         return [](const auto& building) { return building.canPlace(building.getCell().x, building.getCell().y); };
     return [](const auto&) { return true; };
