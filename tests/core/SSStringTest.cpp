@@ -1,8 +1,8 @@
 #include "core/SSString.h"
 #include "core/TextSources.h"
 #include "core/text/SSStringBuilder.h"
+#include "support/CostGrowth.h"
 
-#include <chrono>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -103,22 +103,21 @@ TEST(TextFormatting, FillsNumberedPlaceholders)
     EXPECT_EQ(SSString("{2}{1}").format(std::vector<SSString>{"a", "b"}).str(), "ba");
 }
 
-// Each brace of a long text without its close made the placeholder search scan, and copy, the rest of the text again.
+// Each brace of a long text without its close made the placeholder search scan, and copy, the rest of the text again;
+// in one pass twice the braces cost twice as much.
 TEST(TextFormatting, FillsALongTextOfOpenBracesInOnePass)
 {
-    constexpr int kBraces = 250'000;
-    std::string braces;
-    for (int i = 0; i < kBraces; ++i)
-        braces += "{9";
-    const std::string pattern = braces + "}{1}";
-
-    const auto start = std::chrono::steady_clock::now();
-    const SSString filled = SSString(pattern).format("x");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
+    constexpr int kBraces = 125'000;
+    std::string filled;
+    const CostGrowth growth = growthWhenDoubled([&filled](int times) {
+        std::string braces;
+        for (int i = 0; i < times * kBraces; ++i)
+            braces += "{9";
+        return [&filled, pattern = braces + "}{1}"] { filled = SSString(pattern).format("x").str(); };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
     // All the open braces share the one close: a single placeholder 9, which has no argument and goes.
-    EXPECT_EQ(filled.str(), "x");
-    EXPECT_LT(seconds, 2.0) << "for a text of " << pattern.size() << " bytes";
+    EXPECT_EQ(filled, "x");
 }
 
 TEST(TextFormatting, AsksTheFirstSourceOfANameEveryTime)

@@ -1,11 +1,11 @@
 #include "data/TableReader.h"
 #include "Engine/base/MissingContent.h"
+#include "core/text/SSBaseString.h"
 #include "support/AllTables.h"
 #include "support/DeepXml.h"
 #include "support/Paths.h"
 #include "support/TableTest.h"
 
-#include <chrono>
 #include <tinyxml.h>
 
 using namespace testing;
@@ -120,11 +120,11 @@ TEST_F(TableReaderTest, FilesNestedFarTooDeepAreFaultsOfTheirOwn)
 }
 
 // The pieces of a list were all made at once, each a text of the pool, which grows by a fixed step: four million
-// numbers took 22 s and 645 MB that the pool kept, and six million some 50 s. Read one by one, they take under a
-// second, and some ten under the sanitizers.
+// numbers took 22 s and 645 MB that the pool kept, and six million some 50 s. Read one by one, the pool stays as it
+// was.
 TEST_F(TableReaderTest, AListOfMillionsOfNumbersIsReadPieceByPiece)
 {
-    constexpr int kPieces = 6'000'000;
+    constexpr int kPieces = 2'000'000;
     std::string numbers;
     std::string pairs;
     for (int i = 0; i < kPieces; ++i)
@@ -137,24 +137,23 @@ TEST_F(TableReaderTest, AListOfMillionsOfNumbersIsReadPieceByPiece)
     element.SetAttribute("pairs", pairs.c_str());
     const TableRow row(&element);
 
-    const auto start = std::chrono::steady_clock::now();
+    const std::size_t pooled = SSBaseString::pooledBlocks();
     const std::vector<float> singles = row.singles("numbers");
     const std::vector<std::vector<int>> entries = row.entriesOf("pairs", 2);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(SSBaseString::pooledBlocks() - pooled, 10'000u);
 
     EXPECT_EQ(singles.size(), kPieces + 1u);
     EXPECT_EQ(singles.back(), 2);
     // The empty piece after the last semicolon holds no pair.
     EXPECT_EQ(entries.size(), static_cast<std::size_t>(kPieces));
     EXPECT_EQ(entries.back(), (std::vector<int>{1, 2}));
-    EXPECT_LT(seconds, 25.0);
 }
 
 // A keyed text is the piece's key and the text up to its next "=": a piece of millions of "=" made a text of the pool
 // for each of them, all at once.
 TEST_F(TableReaderTest, AKeyedTextOfMillionsOfEqualsSignsIsReadOnce)
 {
-    constexpr int kSigns = 6'000'000;
+    constexpr int kSigns = 2'000'000;
     TiXmlElement element("r");
     std::string rest;
     for (int i = 0; i < kSigns; ++i)
@@ -162,12 +161,11 @@ TEST_F(TableReaderTest, AKeyedTextOfMillionsOfEqualsSignsIsReadOnce)
     element.SetAttribute("keyed", ("3=brave=" + rest + ",4=,5,=6,7=calm").c_str());
     const TableRow row(&element);
 
-    const auto start = std::chrono::steady_clock::now();
+    const std::size_t pooled = SSBaseString::pooledBlocks();
     const std::vector<std::pair<int, std::string>> texts = row.keyedTexts("keyed");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(SSBaseString::pooledBlocks() - pooled, 10'000u);
 
     // "5" has no "=" and gives nothing; "=6" has the key 0.
     using Keyed = std::pair<int, std::string>;
     EXPECT_EQ(texts, (std::vector<Keyed>{{3, "brave"}, {4, ""}, {0, "6"}, {7, "calm"}}));
-    EXPECT_LT(seconds, 10.0);
 }

@@ -2,6 +2,7 @@
 #include "Engine/layout/Layout.h"
 #include "Engine/nodes/Tintable.h"
 #include "core/SSTimer.h"
+#include "core/text/SSBaseString.h"
 #include "data/TableLookup.h"
 #include "data/city/BuildConfigManager.h"
 #include "data/city/TimeBuildConfig.h"
@@ -387,12 +388,6 @@ TEST(PriceList, AListLongerThanFourMegabytesKeepsTheOldOne)
     EXPECT_FALSE(CShopHttpData::parseList(reply(kLongest + 1), "EUR"));
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kSanitizerSlowdown = 4; // Its checks make each text that is made dearer.
-#else
-constexpr double kSanitizerSlowdown = 1;
-#endif
-
 // The price of a currency is found entry by entry: the entries of a price text as long as a reply may be were all made
 // at once, each a text of the pool, and two million of them took 5 s.
 TEST(PriceList, APriceTextOfMillionsOfEntriesIsReadEntryByEntry)
@@ -401,12 +396,12 @@ TEST(PriceList, APriceTextOfMillionsOfEntriesIsReadEntryByEntry)
     std::string prices = "EUR:2|";
     for (int i = 0; i < kEntries; ++i)
         prices += "a|";
-    const auto start = std::chrono::steady_clock::now();
-    const auto list = CShopHttpData::parseList(R"([{"pc_id":"1", "pcc_price_cfg":")" + prices + "USD:3\"}]", "USD");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string reply = R"([{"pc_id":"1", "pcc_price_cfg":")" + prices + "USD:3\"}]";
+    const std::size_t pooled = SSBaseString::pooledBlocks();
+    const auto list = CShopHttpData::parseList(reply, "USD");
+    EXPECT_LT(SSBaseString::pooledBlocks() - pooled, 10'000u);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->at(1).pcc_price_cfg.str(), "3");
-    EXPECT_LT(seconds, 1.0 * kSanitizerSlowdown);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "standin/base/Archive.h"
 #include "standin/features/Bag.h"
 #include "standin/features/city/City.h"
+#include "support/CostGrowth.h"
 #include "support/DeepXml.h"
 #include "support/Paths.h"
 #include "support/ScratchFolder.h"
@@ -322,12 +323,6 @@ TEST_F(KeptAccountTest, APartNestedFarTooDeepIsSetAsideByName)
     });
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSanitizerSlowdown = 6; // Its checks make each byte that is written dearer.
-#else
-constexpr int kSanitizerSlowdown = 1;
-#endif
-
 Json::Value parsed(const std::string& text)
 {
     Json::Value json;
@@ -343,30 +338,33 @@ TEST_F(KeptAccountTest, ALargePartSlowsNoRequestThatLeavesItAlone)
     constexpr int kApplicants = 100'000;
     constexpr int kRequests = 20;
     ASSERT_EQ(start()->order({"item", "1", "99"}), "");
-    Json::ArrayIndex applicantsBefore = 0;
+    Json::Value large = parsed(SavedAccount::open(savePath())->parts().at("guild-members"));
+    const Json::ArrayIndex applicantsBefore = large["applicants"].size();
+    for (int index = 0; index < kApplicants; ++index)
     {
-        auto saved = SavedAccount::open(savePath());
-        Json::Value guild = parsed(saved->parts().at("guild-members"));
-        Json::Value& applicants = guild["applicants"];
-        applicantsBefore = applicants.size();
-        for (int index = 0; index < kApplicants; ++index)
-        {
-            Json::Value applicant;
-            applicant["userId"] = 300'000 + index;
-            applicant["name"] = "Applicant " + std::to_string(index);
-            applicant["battlePower"] = 1000 + index;
-            applicants.append(applicant);
-        }
-        ASSERT_TRUE(saved->write({{"guild-members", Json::writeString(Json::StreamWriterBuilder(), guild)}}));
+        Json::Value applicant;
+        applicant["userId"] = 300'000 + index;
+        applicant["name"] = "Applicant " + std::to_string(index);
+        applicant["battlePower"] = 1000 + index;
+        large["applicants"].append(applicant);
     }
+    ASSERT_TRUE(SavedAccount::open(savePath())
+                    ->write({{"guild-members", Json::writeString(Json::StreamWriterBuilder(), large)}}));
 
-    auto standIn = start();
-    const auto begin = std::chrono::steady_clock::now();
-    for (int count = 1; count <= kRequests; ++count)
-        ASSERT_EQ(standIn->order({"item", "1", std::to_string(count)}), "");
-    // 10 to 20 ms each in an optimised build; 240 when the whole account was turned into JSON after each.
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2) * kSanitizerSlowdown);
-    standIn.reset();
+    // Some 10 ms a request in an optimised build, where turning the whole account into JSON after each took 240: more
+    // than turning the large part alone into JSON once.
+    const double requests = cpuSecondsOf([&] {
+        return [standIn = std::shared_ptr(start())] {
+            for (int count = 1; count <= kRequests; ++count)
+                ASSERT_EQ(standIn->order({"item", "1", std::to_string(count)}), "");
+        };
+    });
+    const double request = requests / kRequests;
+    const double asJson =
+        cpuSecondsOf([&large] { return [&large] { Json::writeString(Json::StreamWriterBuilder(), large); }; });
+    EXPECT_LT(request, asJson / 2) << "a request takes " << request * 1e3 << " ms of CPU, the part as JSON "
+                                   << asJson * 1e3;
+    EXPECT_EQ(bagCount(*start(), 1), kRequests);
 
     // What was answered is kept even when the process is killed right after.
     const pid_t game = fork();
@@ -381,7 +379,7 @@ TEST_F(KeptAccountTest, ALargePartSlowsNoRequestThatLeavesItAlone)
     ASSERT_EQ(waitpid(game, &status, 0), game);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
-    standIn = start();
+    auto standIn = start();
     EXPECT_EQ(bagCount(*standIn, 1), 42);
     const Json::Value guild = parsed(SavedAccount::open(savePath())->parts().at("guild-members"));
     ASSERT_EQ(guild["applicants"].size(), applicantsBefore + kApplicants + 1);

@@ -11,6 +11,7 @@ namespace SdlAllocations
 namespace
 {
 std::atomic<std::size_t> largestAsked = 0;
+std::atomic<std::size_t> totalAsked = 0;
 SDL_malloc_func sdlMalloc = nullptr;
 SDL_calloc_func sdlCalloc = nullptr;
 SDL_realloc_func sdlRealloc = nullptr;
@@ -18,6 +19,7 @@ SDL_free_func sdlFree = nullptr;
 
 bool grants(std::size_t bytes)
 {
+    totalAsked += bytes;
     std::size_t seen = largestAsked;
     while (bytes > seen && !largestAsked.compare_exchange_weak(seen, bytes))
     {
@@ -57,8 +59,14 @@ std::size_t largest()
     return largestAsked;
 }
 
+std::size_t total()
+{
+    return totalAsked;
+}
+
 void reset()
 {
     largestAsked = 0;
+    totalAsked = 0;
 }
 } // namespace SdlAllocations

@@ -13,5 +13,7 @@ constexpr std::size_t kCeiling = 64 * 1024 * 1024;
 void watch();
 // The largest single allocation asked for since the last reset, granted or not.
 std::size_t largest();
+// All that was asked for since the last reset, granted or not: a decoder's output, however it was split.
+std::size_t total();
 void reset();
 } // namespace SdlAllocations

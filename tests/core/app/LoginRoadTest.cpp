@@ -5,6 +5,7 @@
 #include "core/app/PriceList.h"
 #include "core/app/ServerList.h"
 #include "core/app/VersionManager.h"
+#include "core/text/SSBaseString.h"
 #include "data/legacy/StaticDB.h"
 #include "screens/login/LoginUI.h"
 #include "standin/base/TcpPort.h"
@@ -236,12 +237,6 @@ TEST(PriceList, IsTakenWholeOrNotAtAll)
     EXPECT_FALSE(StaticDB::singleton()->GetCashShopInfo(2));
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kSanitizerSlowdown = 4; // Its checks make each text that is made dearer.
-#else
-constexpr double kSanitizerSlowdown = 1;
-#endif
-
 // An entry of more than one colon has no price, however many it holds: split whole, one of two million took seconds.
 TEST(PriceList, AnEntryOfMillionsOfColonsIsPassedOver)
 {
@@ -251,13 +246,12 @@ TEST(PriceList, AnEntryOfMillionsOfColonsIsPassedOver)
     FakeWebService web;
     web.reply(R"([{"pc_id": "4", "pcc_price_cfg": "USD:1.99|)" + colons + R"(|EUR:2.99"}])");
     requestPriceList(web.host() + "/prices");
-    const auto start = std::chrono::steady_clock::now();
+    const std::size_t pooled = SSBaseString::pooledBlocks();
     web.exchange();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(SSBaseString::pooledBlocks() - pooled, 10'000u);
 
     const T_CashShopInfo* product = StaticDB::singleton()->GetCashShopInfo(4);
     ASSERT_TRUE(product);
     EXPECT_THAT(product->prices, ElementsAre(1.99f, 2.99f));
-    EXPECT_LT(seconds, 1.0 * kSanitizerSlowdown);
 }
 } // namespace

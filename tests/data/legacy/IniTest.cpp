@@ -1,9 +1,9 @@
 #include "data/legacy/Ini.h"
+#include "support/CostGrowth.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -183,23 +183,33 @@ TEST_F(IniTest, LinesAndSections)
 }
 
 // A lone line feed ends neither a key nor a section's name, so each of a megabyte of such lines holds a key or a name
-// that runs on to the end: a lookup still costs one pass over the text, not one a line.
+// that runs on to the end: a lookup still costs one pass over the text, not one a line, and twice the lines cost twice
+// as much.
 TEST_F(IniTest, AMegabyteOfLinesWithoutAStopIsSearchedInOnePass)
 {
-    constexpr int kLines = 1 << 20;
-    const auto start = std::chrono::steady_clock::now();
-    open("[a]\r\n" + std::string(kLines, '\n') + "k=5\r\n");
-    EXPECT_EQ(m_ini.ReadInt("a", "k"), 5);
-    EXPECT_EQ(m_ini.ReadInt("a", "missing", -1), -1);
+    constexpr int kLines = 1 << 19;
+    const CostGrowth keys = growthWhenDoubled([this](int times) {
+        const std::string path = m_folder.write("keys.ini", "[a]\r\n" + std::string(times * kLines, '\n') + "k=5\r\n");
+        return [this, path] {
+            ASSERT_TRUE(m_ini.Open(path.c_str()));
+            EXPECT_EQ(m_ini.ReadInt("a", "k"), 5);
+            EXPECT_EQ(m_ini.ReadInt("a", "missing", -1), -1);
+        };
+    });
+    EXPECT_LT(keys.factor(), 3) << keys;
 
-    std::string headers;
-    for (int line = 0; line < kLines / 2; ++line)
-        headers += "[\n";
-    open(headers + "[b]\r\nk=7\r\n");
-    EXPECT_EQ(m_ini.ReadInt("b", "k"), 7);
-    EXPECT_EQ(m_ini.FindIndex("c"), -1);
-    // A pass over a megabyte takes milliseconds; one for each line took hours.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    const CostGrowth names = growthWhenDoubled([this](int times) {
+        std::string headers;
+        for (int line = 0; line < times * kLines / 2; ++line)
+            headers += "[\n";
+        const std::string path = m_folder.write("names.ini", headers + "[b]\r\nk=7\r\n");
+        return [this, path] {
+            ASSERT_TRUE(m_ini.Open(path.c_str()));
+            EXPECT_EQ(m_ini.ReadInt("b", "k"), 7);
+            EXPECT_EQ(m_ini.FindIndex("c"), -1);
+        };
+    });
+    EXPECT_LT(names.factor(), 3) << names;
 }
 
 struct WriteCase

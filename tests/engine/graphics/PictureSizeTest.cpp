@@ -2,6 +2,7 @@
 #include "Engine/graphics/PngReader.h"
 #include "Engine/graphics/SpriteFrameCache.h"
 #include "Engine/graphics/TextureCache.h"
+#include "support/CostGrowth.h"
 #include "support/PeakMemory.h"
 #include "support/ScratchFolder.h"
 #include "support/SdlAllocations.h"
@@ -11,7 +12,6 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -180,12 +180,20 @@ TEST(PictureSize, APictureLargerThanATextureIsRefusedBeforeItsPixelsAreAllocated
 TEST(PictureSize, TheEnginesOwnReaderRefusesAWidePngWithoutAllocatingIt)
 {
     const std::string wide = png(kHuge, 5000, std::string(1200 * 1000, '\0'));
-    const auto start = std::chrono::steady_clock::now();
     const PeakMemory memory;
     EXPECT_FALSE(engine::readPlainPng(wide));
     EXPECT_FALSE(Image::decode(wide));
     EXPECT_LT(memory.growth(), kMost);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    // Refused from its header: twice the pixels and their data cost no more.
+    const std::string twice = png(kHuge, 10000, std::string(2400 * 1000, '\0'));
+    const CostGrowth growth = growthWhenDoubled([&](int times) {
+        return [&picture = times == 1 ? wide : twice] {
+            EXPECT_FALSE(engine::readPlainPng(picture));
+            EXPECT_FALSE(Image::decode(picture));
+        };
+    });
+    EXPECT_LT(growth.factor(), 1.5) << growth;
 }
 
 // However many sprites ask for it, on its own or through its sheet, a picture that gives nothing is read, and named in

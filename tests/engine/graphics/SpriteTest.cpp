@@ -5,8 +5,9 @@
 #include "Engine/nodes/layers/LayerColor.h"
 #include "Engine/nodes/sprites/RenderBatchNode.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
+#include "support/CostGrowth.h"
 
-#include <chrono>
+#include <memory>
 #include <vector>
 
 using namespace engine;
@@ -94,28 +95,31 @@ TEST_F(SpriteTest, BatchedSpriteFollowsItsModelButIsDrawnAtTheDepthOfItsBatch)
 }
 
 // A battle's shadows all share one batch; leaving it must not cost a pass over the others. A scan of the batch for
-// each of 200,000 sprites made some 2 x 10^10 steps.
+// each of 200,000 sprites made some 2 x 10^10 steps, four times as many as for half of them.
 TEST_F(SpriteTest, ManyBatchedSpritesLeaveTheirBatchQuickly)
 {
     Ref<RenderBatchNode> batch = place(makeRef<RenderBatchNode>().get());
-    std::vector<Ref<BatchedSprite>> shadows;
-    for (int i = 0; i < 200'000; ++i)
-    {
-        shadows.push_back(makeRef<BatchedSprite>());
-        shadows.back()->setRenderBatch(batch);
-    }
-    const auto start = std::chrono::steady_clock::now();
-    // In the order they joined, and a few moved to another batch and back on the way.
-    for (size_t i = 0; i < shadows.size(); ++i)
-    {
-        if (i % 1000 == 0)
+    const CostGrowth growth = growthWhenDoubled([&batch](int times) {
+        auto shadows = std::make_shared<std::vector<Ref<BatchedSprite>>>();
+        for (int i = 0; i < 100'000 * times; ++i)
         {
-            shadows[i]->setRenderBatch(nullptr);
-            shadows[i]->setRenderBatch(batch);
+            shadows->push_back(makeRef<BatchedSprite>());
+            shadows->back()->setRenderBatch(batch);
         }
-        shadows[i].reset();
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        // In the order they joined, and a few moved to another batch and back on the way.
+        return [&batch, shadows] {
+            for (size_t i = 0; i < shadows->size(); ++i)
+            {
+                if (i % 1000 == 0)
+                {
+                    (*shadows)[i]->setRenderBatch(nullptr);
+                    (*shadows)[i]->setRenderBatch(batch);
+                }
+                (*shadows)[i].reset();
+            }
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
     render();
 }
 

@@ -7,7 +7,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -113,16 +112,15 @@ TEST(AudioEngine, RefusesAnEffectThatPlaysForHoursAndNamesItOnce)
     {
         SdlAllocations::reset();
         testing::internal::CaptureStderr();
-        const auto start = std::chrono::steady_clock::now();
         for (int play = 0; play < 3; ++play)
         {
             EXPECT_EQ(audio.playEffect(path), AudioEngine::kNoEffect) << path;
             audio.end();
         }
-        const auto spent = std::chrono::steady_clock::now() - start;
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_LE(SdlAllocations::largest(), SdlAllocations::kCeiling) << path;
-        EXPECT_LT(spent, std::chrono::seconds(2)) << path;
+        // The work of decoding: hours of sound come to hundreds of megabytes, however they are split.
+        EXPECT_LE(SdlAllocations::total(), SdlAllocations::kCeiling) << path;
         std::size_t named = 0;
         for (std::size_t at = log.find(path); at != std::string::npos; at = log.find(path, at + 1))
             ++named;

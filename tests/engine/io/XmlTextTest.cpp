@@ -1,9 +1,10 @@
 #include "Engine/io/XmlText.h"
+#include "support/CostGrowth.h"
 
 #include <gmock/gmock.h>
 #include <tinyxml.h>
 
-#include <chrono>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -205,25 +206,27 @@ TEST(XmlTextTest, ADocumentDeeperThanTheMostIsNotReadAndHoldsNothing)
     EXPECT_THAT(engine::xmlErrorText(cut), testing::EndsWith(" in line 2"));
 }
 
-// Each "&#" that no ';' follows once sent the scan through the rest of the text again: some minutes for these. One pass
-// over 4 MB takes milliseconds; the bound leaves room for a loaded machine.
+// Each "&#" that no ';' follows once sent the scan through the rest of the text again: some minutes for these. In one
+// pass, twice the references cost twice as much.
 TEST(XmlTextTest, ReferencesWithoutAnEndAreScannedOnce)
 {
     constexpr int kPieces = 1 << 20;
-    const std::vector<std::pair<std::string, int>> hostile = {
-        {"<l><LoginServer><s><a>" + repeated("&#", 2 * kPieces), 4},
-        {"<a x='" + repeated("&#x1", kPieces) + "'><b/>" + repeated("&#", kPieces), 2},
+    const std::vector<std::pair<std::function<std::string(int)>, int>> hostile = {
+        {[](int pieces) { return "<l><LoginServer><s><a>" + repeated("&#", 2 * pieces); }, 4},
+        {[](int pieces) { return "<a x='" + repeated("&#x1", pieces) + "'><b/>" + repeated("&#", pieces); }, 2},
         // A ';' far behind the references does not make them cost more.
-        {"<a>" + repeated("&#1&#", kPieces) + ";<b/></a>", 2},
+        {[](int pieces) { return "<a>" + repeated("&#1&#", pieces) + ";<b/></a>"; }, 2},
     };
     for (const auto& [text, depth] : hostile)
     {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(engine::xmlDepth(text), depth);
-        TiXmlDocument document;
-        engine::parseXml(document, text);
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(elapsed.count(), 10.0) << text.substr(0, 30);
+        const CostGrowth growth = growthWhenDoubled([&text, depth](int times) {
+            return [text = text(times * kPieces), depth] {
+                EXPECT_EQ(engine::xmlDepth(text), depth);
+                TiXmlDocument document;
+                engine::parseXml(document, text);
+            };
+        });
+        EXPECT_LT(growth.factor(), 3) << text(1).substr(0, 30) << ": " << growth;
     }
 }
 
@@ -243,15 +246,20 @@ TEST(XmlTextTest, AnElementWithFarMoreAttributesThanAnyFileIsNotRead)
 
     for (const int attributes : {engine::kMostXmlAttributes + 1, 100000})
     {
-        const auto start = std::chrono::steady_clock::now();
         TiXmlDocument wider;
         engine::parseXml(wider, element(attributes));
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         EXPECT_TRUE(wider.Error());
         EXPECT_EQ(wider.FirstChild(), nullptr);
         EXPECT_EQ(engine::xmlErrorText(wider), "more than 1000 attributes on an element");
-        EXPECT_LT(elapsed.count(), 10.0);
     }
+    // Refused as it is read: compared each with those before it, twice the attributes cost four times as much.
+    const CostGrowth growth = growthWhenDoubled([&element](int times) {
+        return [text = element(100000 * times)] {
+            TiXmlDocument wider;
+            engine::parseXml(wider, text);
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }
 
 // Such a document once overflowed the stack; the child shows whether it still does.

@@ -5,9 +5,8 @@
 #include "Engine/layout/TimelinePlayer.h"
 #include "Engine/nodes/Tintable.h"
 #include "Engine/nodes/sprites/Sprite.h"
+#include "support/CostGrowth.h"
 #include "support/DeepXml.h"
-
-#include <chrono>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -316,23 +315,26 @@ TEST_F(LayoutReaderTest, ALayoutThatMultipliesFarPastAnyRealOneIsRefusedAndNames
     EXPECT_EQ(styled->getTag(), 5);
 
     // A hundred styles of 999 properties each (with its id, as many as an element may have), on one node: each
-    // property is added once, not looked for among all the others.
-    std::string wide;
-    std::string names;
-    for (int style = 0; style < 100; ++style)
-    {
-        wide += "<style id='w" + std::to_string(style) + "'";
-        for (int property = 0; property < 999; ++property)
-            wide += " int.p" + std::to_string(property) + "_" + std::to_string(style) + "='1'";
-        wide += "/>";
-        names += " w" + std::to_string(style);
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const std::shared_ptr<const Layout> layout = Layout::load(file(wide + "<CCNode style='" + names + "'/>"));
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    // property is added once, not looked for among all the others, so that twice the styles cost twice as much.
+    const auto wide = [this](int styles) {
+        std::string text;
+        std::string names;
+        for (int style = 0; style < styles; ++style)
+        {
+            text += "<style id='w" + std::to_string(style) + "'";
+            for (int property = 0; property < 999; ++property)
+                text += " int.p" + std::to_string(property) + "_" + std::to_string(style) + "='1'";
+            text += "/>";
+            names += " w" + std::to_string(style);
+        }
+        return file(text + "<CCNode style='" + names + "'/>");
+    };
+    std::shared_ptr<const Layout> layout;
+    const CostGrowth growth = growthWhenDoubled(
+        [&](int times) { return [&layout, path = wide(50 * times)] { layout = Layout::load(path); }; });
+    EXPECT_LT(growth.factor(), 3) << growth;
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->root.properties.size(), 99900u);
-    EXPECT_LT(elapsed.count(), 5.0);
 }
 
 // Timelines of a few lines that would make a billion keys; and many timelines, each found once among the others and
@@ -353,18 +355,26 @@ TEST_F(LayoutReaderTest, TimelinesThatMultiplyFarPastAnyRealOnesAreRefusedAndMan
                     HasSubstr(path + ": its timelines make more than 1000000 keys"));
     }
 
-    const std::string many =
-        file(R"(<CCNode><repeat var="i" from="1" to="20"><repeat var="j" from="1" to="1000">)"
-             R"(<CCNode name="n$i.$j"/></repeat></repeat></CCNode>)"
-             R"(<repeat var="i" from="1" to="20"><repeat var="j" from="1" to="1000">)"
-             R"(<timeline name="t$i.$j" next="t$i.$j"><track node="n20.1000" rotation="$j"/>)"
-             R"(<call at="0.5" name="late"/><call at="0" name="first"/><call at="0.5" name="later"/>)"
-             R"(</timeline></repeat></repeat>)");
-    const auto start = std::chrono::steady_clock::now();
-    const std::shared_ptr<const Layout> layout = Layout::load(many);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    // Groups of a thousand nodes and as many timelines, each timeline's track on the last node.
+    const auto many = [this](int groups) {
+        const std::string last = std::to_string(groups);
+        return file(R"(<CCNode><repeat var="i" from="1" to=")" + last +
+                    R"("><repeat var="j" from="1" to="1000">)"
+                    R"(<CCNode name="n$i.$j"/></repeat></repeat></CCNode>)"
+                    R"(<repeat var="i" from="1" to=")" +
+                    last +
+                    R"("><repeat var="j" from="1" to="1000">)"
+                    R"(<timeline name="t$i.$j" next="t$i.$j"><track node="n)" +
+                    last +
+                    R"(.1000" rotation="$j"/>)"
+                    R"(<call at="0.5" name="late"/><call at="0" name="first"/><call at="0.5" name="later"/>)"
+                    R"(</timeline></repeat></repeat>)");
+    };
+    std::shared_ptr<const Layout> layout;
+    const CostGrowth growth = growthWhenDoubled(
+        [&](int times) { return [&layout, path = many(10 * times)] { layout = Layout::load(path); }; });
+    EXPECT_LT(growth.factor(), 3) << growth;
     ASSERT_NE(layout, nullptr);
-    EXPECT_LT(elapsed.count(), 5.0);
     ASSERT_EQ(layout->timelines.size(), 20000u);
     EXPECT_EQ(layout->timelines.back().chainedId, 19999);
     const std::vector<std::string> cues = {"first", "late", "later"};

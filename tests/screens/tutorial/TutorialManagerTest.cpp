@@ -1,6 +1,7 @@
 #include "Engine/base/MissingContent.h"
 #include "screens/tutorial/CTutorialManager.h"
 #include "screens/tutorial/TutorialTestSupport.h"
+#include "support/CostGrowth.h"
 #include "support/FakeServer.h"
 #include "support/UITest.h"
 
@@ -213,17 +214,20 @@ TEST_F(TutorialManagerTest, AFaultyTutorialIsReportedOnceAndNeverStarts)
 } // namespace
 
 // Each name that is not registered is logged with the whole text of the conditions: in a long text of commas, each
-// of the empty names made the log read the whole text again, where it keeps only its first kilobyte.
+// of the empty names made the log read the whole text again, where it keeps only its first kilobyte. In one pass,
+// twice the names cost twice as much.
 TEST_F(TutorialManagerTest, ALongListOfUnknownConditionsIsReadInOnePass)
 {
-    const std::string conditions(200'000, ',');
-    loadTutorials(R"(<T id="4" cond=")" + conditions + R"("><Step func="Note" say="a1"/></T>)");
-
-    const auto start = std::chrono::steady_clock::now();
-    tutorials.CheckAndLaunch();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A tutorial once done does not start again, so each run has one of its own.
+    int id = 0;
+    const CostGrowth growth = growthWhenDoubled([this, &id](int times) {
+        const std::string conditions(times * 100'000, ',');
+        loadTutorials(R"(<T id=")" + std::to_string(++id) + R"(" cond=")" + conditions +
+                      R"("><Step func="Note" say="a1"/></T>)");
+        return [this] { tutorials.CheckAndLaunch(); };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 
     // No piece is registered, so every one is passed over and the tutorial runs.
     EXPECT_THAT(NoteStep::notes, ElementsAre("a1"));
-    EXPECT_LT(seconds, 2.0);
 }

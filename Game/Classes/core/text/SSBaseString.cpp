@@ -21,6 +21,8 @@ public:
 
     void giveBack(SSBaseString* block) { m_free.push_back(block); }
 
+    std::size_t blocks() const { return static_cast<std::size_t>(m_chunks.size()) * kChunkBlocks; }
+
 private:
     static constexpr int kChunkBlocks = 2048;
 
@@ -40,6 +42,11 @@ private:
 SSBaseString* SSBaseString::acquire()
 {
     return CBSHeap::singleton()->take();
+}
+
+std::size_t SSBaseString::pooledBlocks()
+{
+    return CBSHeap::singleton()->blocks();
 }
 
 unsigned SSBaseString::GetUTF8CharSize(char leadByte)

@@ -2,6 +2,7 @@
 // zero, in place when the text is short.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -10,6 +11,9 @@ class SSBaseString
 public:
     // An empty block with one owner.
     static SSBaseString* acquire();
+    // How many blocks the pool has made, every one of them kept: a test can tell that the pieces of a long text were
+    // never all held at once.
+    static std::size_t pooledBlocks();
 
     // The size of the character that begins with this byte; 0 for a byte that cannot begin one, which ends a text.
     static unsigned GetUTF8CharSize(char leadByte);
