@@ -43,9 +43,41 @@ constexpr int kMaxSocketPauses = 20'000;
 // The name of the saved part that holds the account's own fields; features have names with no capitals.
 constexpr const char* kAccountPart = "Account";
 
+// What one part's text may build, far above any account: the largest that play makes, a guild that 100,000 players
+// have asked to join, holds some 400,000 values. Each takes some 100 bytes once read.
+constexpr size_t kMaxValuesInPart = 2'000'000;
+
+// An upper bound of the values that the text holds, counted before any is built: each but the first in a list or an
+// object follows a comma.
+size_t countValues(std::string_view text)
+{
+    size_t count = 1;
+    bool isInText = false;
+    for (size_t at = 0; at < text.size(); ++at)
+    {
+        const char character = text[at];
+        if (isInText)
+        {
+            at += character == '\\';
+            isInText = character != '"';
+        }
+        else
+        {
+            isInText = character == '"';
+            count += character == ',' || character == '[' || character == '{';
+        }
+    }
+    return count;
+}
+
 template <class Part>
 bool restore(Part& part, const std::string& text, std::string& reason)
 {
+    if (const size_t values = countValues(text); values > kMaxValuesInPart)
+    {
+        reason = "it holds some " + std::to_string(values) + " values, far more than any account has";
+        return false;
+    }
     Json::Value state;
     Json::CharReaderBuilder builder;
     std::string ignored;

@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 constexpr const char* kUnreadableSuffix = ".unreadable";
 // SQLite's own files beside the database, which belong to it alone.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
+// What all the parts together may hold, far above any account: the largest that play makes, a guild that 100,000
+// players have asked to join, holds some 6 MB. The parts' sizes are asked before any is read.
+constexpr sqlite3_int64 kMaxAccountBytes = sqlite3_int64{64} << 20;
 
 // What a statement's error says of the file.
 bool meansUnreadable(int code)
@@ -137,6 +140,11 @@ SavedAccount::Outcome SavedAccount::openFile()
         return meansUnreadable(code) ? Outcome::Unreadable : Outcome::Unavailable;
     }
 
+    if (!isWithinBounds())
+    {
+        close();
+        return Outcome::Unreadable;
+    }
     sqlite3_stmt* statement = nullptr;
     int step = sqlite3_prepare_v2(m_database, "SELECT name, state FROM part", -1, &statement, nullptr);
     while (step == SQLITE_OK || step == SQLITE_ROW)
@@ -155,6 +163,37 @@ SavedAccount::Outcome SavedAccount::openFile()
     m_parts.clear();
     close();
     return meansUnreadable(code) ? Outcome::Unreadable : Outcome::Unavailable;
+}
+
+// A part's size comes from its record's header, without its text being read.
+bool SavedAccount::isWithinBounds()
+{
+    sqlite3_stmt* statement = nullptr;
+    int step = sqlite3_prepare_v2(m_database, "SELECT rowid, name FROM part", -1, &statement, nullptr);
+    sqlite3_int64 total = 0;
+    while ((step == SQLITE_OK || step == SQLITE_ROW) && total <= kMaxAccountBytes)
+    {
+        step = sqlite3_step(statement);
+        sqlite3_blob* state = nullptr;
+        if (step != SQLITE_ROW || sqlite3_blob_open(m_database, "main", "part", "state",
+                                                    sqlite3_column_int64(statement, 0), 0, &state) != SQLITE_OK)
+        {
+            sqlite3_blob_close(state);
+            continue;
+        }
+        const int bytes = sqlite3_blob_bytes(state);
+        sqlite3_blob_close(state);
+        total += bytes;
+        if (total > kMaxAccountBytes)
+        {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+            m_error = "its part \"" + std::string(name ? name : "") + "\" holds " + std::to_string(bytes) +
+                      " bytes, which takes the account past " + std::to_string(kMaxAccountBytes >> 20) +
+                      " MB, far more than any account holds";
+        }
+    }
+    sqlite3_finalize(statement);
+    return total <= kMaxAccountBytes;
 }
 
 void SavedAccount::close()

@@ -47,6 +47,8 @@ private:
 
     // Leaves nothing open unless the file is open and read; the reason is in m_error.
     Outcome openFile();
+    // Whether the parts together stay within the bound; otherwise the reason is in m_error.
+    bool isWithinBounds();
     std::string freeAsideName() const;
     void close();
     bool execute(const char* statement);

@@ -61,17 +61,21 @@ public:
     void keep(Archive& archive) override { archive("finished", m_finished); }
 
 private:
+    // As many as a frame holds in each; the client adds each frame's to those it has.
     void pushFinished()
     {
-        size_t offset = 16;
-        MessageWriter message(MsgId::FinishedTutorials, offset + 4 * m_finished.size());
-        message.i32(4, static_cast<int>(m_finished.size()));
-        for (const int id : m_finished)
+        constexpr size_t kFirst = 16;
+        constexpr size_t kPerFrame = (MsgHead::kMaxFrameSize - kFirst) / 4;
+        auto next = m_finished.begin();
+        do
         {
-            message.i32(offset, id);
-            offset += 4;
-        }
-        server().push(message);
+            const size_t count = std::min<size_t>(kPerFrame, std::distance(next, m_finished.end()));
+            MessageWriter message(MsgId::FinishedTutorials, kFirst + 4 * count);
+            message.i32(4, static_cast<int>(count));
+            for (size_t index = 0; index < count; ++index)
+                message.i32(kFirst + 4 * index, *next++);
+            server().push(message);
+        } while (next != m_finished.end());
     }
 
     std::set<int> m_finished;

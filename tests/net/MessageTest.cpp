@@ -41,3 +41,21 @@ TEST(MessageWriter, ZeroFillsCutsTextsAndStaysInside)
     EXPECT_EQ(toHex(message.frame()), "1800e803 00000000 feff0000 61626300 02006869 00000000");
     EXPECT_EQ(MessageReader(message.data()).prefixedText(16), "hi");
 }
+
+// A frame far too short for its records, as a list of 130,000 ids cut to the longest frame, is named once, not once for
+// each field that is left out.
+TEST(MessageWriter, NamesAFrameTooShortForItsFieldsOnce)
+{
+    testing::internal::CaptureStderr();
+    MessageWriter message(MsgId::FinishedTutorials, 24);
+    for (size_t index = 0; index < 1000; ++index)
+        message.i32(16 + 4 * index, static_cast<int32_t>(index));
+    message.i32(4, 1000);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(toHex(message.frame()), "18005704 e8030000 00000000 00000000 00000000 01000000");
+    size_t lines = 0;
+    for (size_t at = logged.find("has no room"); at != std::string::npos; at = logged.find("has no room", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << logged;
+    EXPECT_NE(logged.find("Message 1111 has no room for 4 bytes at 24"), std::string::npos) << logged;
+}

@@ -8,6 +8,7 @@
 #include "support/CostGrowth.h"
 #include "support/DeepXml.h"
 #include "support/Paths.h"
+#include "support/PeakMemory.h"
 #include "support/ScratchFolder.h"
 #include "support/TestClock.h"
 
@@ -510,6 +511,51 @@ TEST_F(KeptAccountTest, ANumberThatItsFieldCannotHoldSetsTheAccountAsideByName)
         // What is saved afresh reads back whole.
         EXPECT_EQ(bagCount(*start(), 1), 24);
         EXPECT_FALSE(std::filesystem::exists(savePath() + ".unreadable.2"));
+    }
+}
+
+// A kept account far larger than any that play makes is set aside by name, and the scenario starts afresh: one whose
+// parts together pass the bound is not read at all, and a part that would build millions of values is not built.
+TEST_F(KeptAccountTest, AnAccountFarLargerThanAnyIsSetAsideUnread)
+{
+    constexpr size_t kMegabyte = 1 << 20;
+    struct Case
+    {
+        const char* part;
+        std::function<std::string()> text;
+        const char* named;
+    };
+    const std::vector<Case> cases = {
+        {"chat",
+         [] {
+             return R"({"world":[{"speakerId":200011,"speakerName":"Idony","speakerPower":9000,"text":")" +
+                    std::string(100 * kMegabyte, 'a') + R"("}]})";
+         },
+         "its part \"chat\" holds 104857"},
+        {"bag",
+         [] {
+             std::string counts = R"({"counts":[)";
+             for (int index = 0; index < 3'000'000; ++index)
+                 counts += "0,";
+             return counts + "0]}";
+         },
+         "its part \"bag\" does not fit this version of the game: it holds some 300000"},
+    };
+    for (const auto& [part, text, named] : cases)
+    {
+        SCOPED_TRACE(part);
+        std::filesystem::remove_all(m_data.path());
+        ASSERT_EQ(start()->order({"item", "1", "99"}), "");
+        ASSERT_TRUE(SavedAccount::open(savePath())->write({{part, text()}}));
+
+        engine::recordLog();
+        const PeakMemory peak;
+        auto standIn = start();
+        // Read whole, the line of 100 MB took 420 MB, and the values 280 MB.
+        EXPECT_LT(peak.growth(), 48 * kMegabyte);
+        EXPECT_TRUE(std::filesystem::exists(savePath() + ".unreadable"));
+        EXPECT_TRUE(engine::logContains(named));
+        EXPECT_EQ(bagCount(*standIn, 1), 24);
     }
 }
 } // namespace

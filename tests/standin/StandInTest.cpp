@@ -117,6 +117,42 @@ TEST_F(StandInTest, LeadsAVeteranIntoTheGame)
     EXPECT_EQ(last(1121).i32(28), 0);
 }
 
+// A veteran of hundreds of lessons is told of them all, in as many frames as they fill: in one frame longer than any,
+// the client dropped them and never left the login.
+TEST_F(StandInTest, TellsOfEveryFinishedTutorialInFramesThatHoldThem)
+{
+    constexpr int kLessons = 600;
+    constexpr int kFirstLesson = 100'000;
+    start();
+    logIn();
+    std::set<int> expected;
+    for (const MessageReader& id : last(1111).records(16, 4, last(1111).i32(4)))
+        expected.insert(id.i32(0));
+    for (int id = kFirstLesson; id < kFirstLesson + kLessons; ++id)
+    {
+        exchange(MessageWriter(MsgId::FinishTutorial, 12).i32(8, id));
+        expected.insert(id);
+    }
+
+    logIn();
+    std::set<int> told;
+    size_t tellings = 0;
+    for (const std::string& frame : frames())
+    {
+        const MessageReader message(frame);
+        if (message.id() != MsgId::FinishedTutorials)
+            continue;
+        ++tellings;
+        EXPECT_LE(message.size(), MsgHead::kMaxFrameSize);
+        const std::vector<MessageReader> ids = message.records(16, 4, message.i32(4));
+        EXPECT_EQ(ids.size(), static_cast<size_t>(message.i32(4)));
+        for (const MessageReader& id : ids)
+            told.insert(id.i32(0));
+    }
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(tellings, (expected.size() + 251) / 252) << "252 ids fill a frame";
+}
+
 TEST_F(StandInTest, ANewPlayerIsNamelessUntilAsking)
 {
     start(standin::Scenario::New);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace
 {
@@ -45,7 +46,7 @@ MessageWriter& MessageWriter::bytes(size_t offset, std::string_view bytes)
 {
     if (offset <= m_frame.size() && bytes.size() <= m_frame.size() - offset)
         m_frame.replace(offset, bytes.size(), bytes);
-    else
+    else if (!std::exchange(m_hasSaidFull, true))
         engine::logError("Message %d has no room for %zu bytes at %zu", static_cast<int>(m_id), bytes.size(), offset);
     return *this;
 }

@@ -1,5 +1,5 @@
 // Builds one frame of a fixed length, field by field; what is not written is zero, and a field that does not fit is
-// logged and left out. The stand-in servers and the tests build server frames with it too.
+// left out, the first of them logged. The stand-in servers and the tests build server frames with it too.
 //     MessageWriter(MsgId::CollectResource, 12).i32(8, buildingIndex).send();
 #pragma once
 
@@ -42,4 +42,5 @@ private:
 
     MsgId m_id;
     std::string m_frame;
+    bool m_hasSaidFull = false; // A message that is too short is named once, at its first field that does not fit.
 };
