@@ -240,6 +240,8 @@ void HeroDataManager::onHeroClipCountChanged(int itemId)
         hero->onRsetShardCount();
         if (hero->isCanBeCalling() && m_preparing.heroes.contains(hero->getID()))
             _moveHero(*hero, m_ready);
+        else // Mended: the heroes still collecting shards kept their order by the shards they had before.
+            _sortHeroIDs();
         return;
     }
     for (const auto& [id, hero] : m_owned.heroes)
