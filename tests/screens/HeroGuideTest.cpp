@@ -18,9 +18,9 @@ namespace
 constexpr const char* kGuide = "hero_guide";
 constexpr const char* kBuyBox = "message_box_1";
 // Of the sample tables: the badges of hero 1's swordsmen (soldier 1) are item 201, at 3 gems each; elite copies of
-// stages 103 and 203 are their first two sources, and three kinds of shop follow. Brannoc's shards are item 101.
+// stages 103 and 203 are their first two sources, and three kinds of shop follow. Tamsin's shards are item 104.
 constexpr int kBadge = 201;
-constexpr int kShard = 101;
+constexpr int kShard = 104;
 
 class HeroGuideTest : public UITest
 {
@@ -113,7 +113,7 @@ TEST_F(HeroGuideTest, EliteCopiesCountTheirAttemptsAndOtherSourcesOnlyName)
 
 TEST_F(HeroGuideTest, ASourceLeadsThereAndClosesTheGuide)
 {
-    // Brannoc's shards: an elite stage, recruiting, and the world-map token shop.
+    // Tamsin's shards: an elite stage, recruiting, and the world-map token shop.
     open(Hero, kShard, 4, 10);
     EXPECT_EQ(source(1)->member("m_pTextCharpterId").text(), "Tavern");
     tap(source(1)->member("m_pBtnPveCell"));
