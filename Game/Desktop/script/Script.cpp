@@ -143,7 +143,8 @@ engine::Point Script::locate(Arguments& arguments)
         arguments = target;
         const Spot spot = findTarget(*this, arguments);
         foundAt = last.point ? foundAt : now();
-        const bool settled = spot.point == last.point || now() - foundAt >= kSettlingMs;
+        const auto still = [](const Spot& one) { return one.rest ? one.rest : one.point; };
+        const bool settled = still(spot) == still(last) || now() - foundAt >= kSettlingMs;
         last = spot;
         return Finding{spot.point && settled, spot.obstacle};
     });

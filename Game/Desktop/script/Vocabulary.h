@@ -30,6 +30,8 @@ struct Spot
 {
     std::optional<engine::Point> point;
     std::string obstacle = {};
+    // Where a target that moves on its own, as the arrow's bobbing tip does, rests: it stands still when this does.
+    std::optional<engine::Point> rest = {};
 };
 
 template <typename Result>

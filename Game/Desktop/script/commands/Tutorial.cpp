@@ -31,6 +31,17 @@ std::optional<engine::Point> arrowTip()
     return parent->convertToWorldSpace(arrow->getPosition());
 }
 
+// Where the point of the arrow's picture stands now, as it bobs: the middle of its foot, which is where a player taps.
+std::optional<engine::Point> drawnTip()
+{
+    const Nodes pictures = visibleNodes(
+        TutorialArrow::node(), [](engine::Node& node) { return node.getMemberName() == "m_pImgTutorialArrow"; });
+    if (pictures.empty())
+        return arrowTip();
+    const engine::Node& picture = *pictures.front();
+    return picture.convertToWorldSpace({picture.getContentSize().width / 2, 0});
+}
+
 Spot findArrow(Script&, Arguments&)
 {
     const std::optional<engine::Point> tip = arrowTip();
@@ -44,7 +55,7 @@ Spot findArrow(Script&, Arguments&)
     const auto* control = dynamic_cast<const engine::Control*>(TutorialArrow::node()->getParent());
     if (control && !control->isEnabled())
         return {std::nullopt, "the arrow points at a control that is switched off"};
-    return {tip};
+    return {.point = drawnTip(), .rest = tip};
 }
 
 Finding isArrowShown(Script&, Arguments&)
