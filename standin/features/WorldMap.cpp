@@ -302,6 +302,8 @@ void WorldMap::reset(int venueId, bool withGems)
     MessageWriter message(MsgId::VenueOccupied, 8 + kHoldingSize);
     writeHolding(message, 8, holding->second);
     server().push(message);
+    // The dialog closes as the reset goes out; the player is told that it went through.
+    server().tell("bo_venue_reset_done", {holding->second.owner});
 }
 
 void WorldMap::pushIncome(MsgId id, int waiting)
