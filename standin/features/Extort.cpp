@@ -38,13 +38,14 @@ void keep(Archive& archive, Extort::EliteCopy& copy)
 
 // The elite copies and the rests go out at login too, as well as when the world map asks: the heroes' shard guides
 // name the venues that yield their shards, and may lead straight to their extortion, before the map is first opened.
+// They go with the city, while the client loads, and so leave the pace of what comes once it has loaded as it was.
 void Extort::install()
 {
     const auto pushAll = [this] {
         pushCopies();
         pushCoolDowns();
     };
-    server().atLogin(LoginPhase::Features, pushAll);
+    server().atLogin(LoginPhase::City, pushAll);
     server().onRequest(MsgId::GetEliteCopies, [pushAll](const MessageReader&) { pushAll(); });
     server().onRequest(MsgId::SendExtortHeroes, [this](const MessageReader& request) { extort(request); });
     server().onRequest(MsgId::BuyExtortTimes, [this](const MessageReader&) { buyTimes(); });
