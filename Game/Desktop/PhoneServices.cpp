@@ -31,7 +31,7 @@ constexpr float kMessageSeconds = 6;
 std::string storedDeviceId()
 {
     const std::string path = engine::Files::writablePath() + "device.id";
-    std::string id = engine::Files::read(path).value_or("");
+    std::string id = engine::Files::read(path, engine::Files::Kind::Text).value_or("");
     if (id.empty())
     {
         std::random_device random;

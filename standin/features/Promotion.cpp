@@ -119,7 +119,8 @@ private:
             return {"\x89PNG but not really"};
         if (m_answer == Answer::HugePicture)
             return {hugePng()};
-        const std::optional<std::string> bytes = engine::Files::read(engine::Files::fullPath(kPictureFile));
+        const std::optional<std::string> bytes =
+            engine::Files::read(engine::Files::fullPath(kPictureFile), engine::Files::Kind::Picture);
         return bytes ? WebReply{*bytes} : WebReply{.status = WebReply::kNotFound};
     }
 

@@ -1,11 +1,13 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/io/Files.h"
 #include "core/Tinyxml_loader.h"
+#include "support/PeakMemory.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 #include <tinyxml.h>
 
+#include <filesystem>
 #include <thread>
 
 using namespace Tinyxml_loader;
@@ -111,4 +113,35 @@ TEST_F(XmlLoader, ATextLongerThanSixteenMegabytesGivesAnEmptyDocument)
     }
     EXPECT_THAT(engine::MissingContent::take(),
                 testing::ElementsAre(testing::StartsWith("fault too_long.xml: it is longer than")));
+}
+
+// A table, then a gigabyte of zeros: the zeros hid from a length counted up to the first of them, and all of it was
+// read. The file's size is held, in the content and in the writable folder, and each is named once.
+TEST_F(XmlLoader, AFileOfAGigabyteBehindItsTableIsRefusedUnreadAndNamedOnce)
+{
+    constexpr std::uintmax_t kGigabyte = std::uintmax_t{1} << 30;
+    const std::string table = folder.write("text.xml", "<table><row id='1' text='Brindle'/></table>");
+    const std::string account = folder.write("user.tmp", "<List UserID='5'/>");
+    for (const std::string& path : {table, account})
+        std::filesystem::resize_file(path, kGigabyte);
+    engine::MissingContent::take();
+
+    testing::internal::CaptureStderr();
+    const PeakMemory memory;
+    for (int round = 0; round < 2; ++round)
+    {
+        for (const Document& refused : {LoadTiXmlCodument("text.xml"), LoadTiXmlCodument(account.c_str())})
+        {
+            ASSERT_NE(refused, nullptr);
+            EXPECT_TRUE(refused->Error());
+            EXPECT_EQ(refused->RootElement(), nullptr);
+        }
+    }
+    EXPECT_LT(memory.growth(), std::size_t{16} << 20);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("text.xml is not read: its 1073741824 bytes are more than the 16 MB"));
+    EXPECT_EQ(log.find("text.xml"), log.rfind("text.xml")) << log;
+    EXPECT_EQ(log.find("user.tmp"), log.rfind("user.tmp")) << log;
+    EXPECT_THAT(engine::MissingContent::take(),
+                testing::ElementsAre(testing::StartsWith("fault text.xml: it is longer than the 16 MB")));
 }

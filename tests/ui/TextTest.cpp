@@ -1,5 +1,6 @@
 #include "Engine/graphics/Image.h"
 #include "Engine/input/Ime.h"
+#include "support/ScratchContent.h"
 #include "support/UITest.h"
 #include "ui/text/CCFreeTypeFont.h"
 #include "ui/text/CUILabelBMFont.h"
@@ -136,6 +137,18 @@ TEST_F(TextTest, FontNamesBecomePaths)
     EXPECT_EQ(FontFiles::systemPath("Roboto.TTF"), "/system/fonts/Roboto.TTF");
     EXPECT_EQ(FontFiles::systemPath(nullptr), "/system/fonts/DroidSansFallback.ttf");
     EXPECT_EQ(FontFiles::packagedPath("my/Fonts/a"), "my/Fonts/a.ttf");
+}
+
+// A table may name any number of fonts that the game does not have.
+TEST_F(TextTest, FontNamesThatFallBackShareOneCopyOfTheFallback)
+{
+    const ScratchContent content;
+    content.write("fonts/Arial.ttf", "the packaged fallback");
+    const std::string* fallback = FontFiles::find("Arial");
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(*fallback, "the packaged fallback");
+    for (const char* name : {"Unheard", "Unheard Bold", "Other"})
+        EXPECT_EQ(FontFiles::find(name), fallback) << name;
 }
 
 TEST_F(TextTest, TheRasteriserWrapsAlignsAndOutlines)

@@ -19,30 +19,29 @@ namespace Tinyxml_loader
 {
 namespace
 {
-// Far longer than any table, list or script of the game (the longest, the text table, holds some 100 KB). The parser
-// makes some 55 bytes of elements for each byte of a text of small elements, so a longer one, such as a server list as
-// long as a download may be, took gigabytes.
-constexpr std::size_t kLongestText = 16 * 1024 * 1024;
-
-// Up to the first zero byte, as the parser reads it.
+// Up to the first zero byte, as the parser reads it. A text in memory may be as long as a file of text: a server list
+// as long as a download may be took gigabytes.
 bool isTooLong(std::string_view text, const char* name)
 {
     const std::size_t length = text.substr(0, text.find('\0')).size();
-    if (length <= kLongestText)
+    const std::size_t longest = engine::Files::largest(engine::Files::Kind::Text);
+    if (length <= longest)
         return false;
     LOG_ERROR("%s is not read: its %zu bytes of XML are more than the %zu that a text may hold.", name, length,
-              kLongestText);
+              longest);
     return true;
 }
 
-// A text too long to be read gives a document with an error, which holds nothing.
-Document parse(std::string_view text, bool tooLong)
+// A text too long to be read gives a document with an error, which holds nothing, as one too large to be parsed does.
+Document parse(std::string_view text, bool tooLong, const char* name)
 {
     auto document = std::make_unique<TiXmlDocument>();
     if (tooLong)
         document->Parse("");
     else
         engine::parseXml(*document, text);
+    if (engine::xmlRefused(*document))
+        LOG_ERROR("%s is not read: %s.", name, engine::xmlErrorText(*document).c_str());
     return document;
 }
 
@@ -50,16 +49,14 @@ Document parse(std::string_view text, bool tooLong)
 // the client's own files in the writable folder come and go, and may be cut short.
 Document parseFile(const std::string& path)
 {
-    const std::optional<std::string> text = engine::Files::read(path);
+    // A file too long to be read, which the reading named, gives a document with an error, as a text too long does.
+    const std::optional<std::string> text = engine::Files::read(path, engine::Files::Kind::Text);
     if (!text)
-        return nullptr;
-    const bool tooLong = isTooLong(*text, path.c_str());
-    Document document = parse(*text, tooLong);
+        return engine::Files::refused(path) ? parse("", /*tooLong*/ true, path.c_str()) : nullptr;
+    Document document = parse(*text, /*tooLong*/ false, path.c_str());
     if (engine::Files::fullPath(path).starts_with(engine::Files::writablePath()))
         return document;
-    if (tooLong)
-        engine::MissingContent::fault(path, "it is longer than a text may be");
-    else if (document->Error())
+    if (document->Error())
         engine::MissingContent::fault(path, engine::xmlErrorText(*document));
     else if (const TiXmlElement* root = document->RootElement();
              !root || (!root->FirstChildElement() && !root->FirstAttribute()))
@@ -127,7 +124,7 @@ Document LoadTiXmlCodument(const char* path, bool notify)
 Document LoadTiXmlCodumentOnData(const char* text, const char* name)
 {
     engine::Files::setMissingFileNotice(true);
-    return text ? parse(text, isTooLong(text, name)) : nullptr;
+    return text ? parse(text, isTooLong(text, name), name) : nullptr;
 }
 
 Document LoadTiXmlCodumentOnTmp(const char* path, bool notify)

@@ -14,7 +14,7 @@ constexpr int kAlphaTextureUnit = 1;
 void build(engine::ShaderProgram& program, const char* fragmentShaderPath)
 {
     program.setSources(engine::ShaderProgram::kPositionTextureColorVertexShader,
-                       engine::Files::read(fragmentShaderPath).value_or(""));
+                       engine::Files::read(fragmentShaderPath, engine::Files::Kind::Text).value_or(""));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ constexpr int kSettlingMs = 1500;
 std::string readProbes()
 {
     const std::string path = "resource/probes.txt";
-    return engine::Files::exists(path) ? engine::Files::read(path).value_or("") : "";
+    return engine::Files::exists(path) ? engine::Files::read(path, engine::Files::Kind::Text).value_or("") : "";
 }
 
 engine::Point toPixel(const engine::Point& point)

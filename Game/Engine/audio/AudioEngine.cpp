@@ -157,10 +157,10 @@ private:
     {
         releaseMusic();
         m_musicPath = path;
-        m_musicBytes = Files::read(path).value_or("");
+        m_musicBytes = Files::read(path, Files::Kind::Sound).value_or("");
         if (!m_musicBytes.empty())
             m_music.reset(Mix_LoadMUS_RW(streamOver(m_musicBytes), kCloseStream));
-        if (!m_music)
+        if (!m_music && !Files::refused(path))
             reportUnplayable(path);
     }
 
@@ -173,9 +173,9 @@ private:
         if (!isNew)
             return entry->second.get();
 
-        if (const std::string bytes = Files::read(path).value_or(""); !bytes.empty())
+        if (const std::string bytes = Files::read(path, Files::Kind::Sound).value_or(""); !bytes.empty())
             entry->second.reset(loadEffect(path, bytes));
-        else
+        else if (!Files::refused(path))
             reportUnplayable(path);
         return entry->second.get();
     }

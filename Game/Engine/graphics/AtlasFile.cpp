@@ -12,14 +12,17 @@ namespace engine
 
 bool AtlasFile::read(const std::string& path, std::string_view rootName)
 {
-    if (const std::optional<std::string> text = Files::read(path))
+    if (const std::optional<std::string> text = Files::read(path, Files::Kind::Text))
         parseXml(m_document, *text);
 
     const TiXmlElement* root = m_document.Error() ? nullptr : m_document.RootElement();
     const char* texture = root && root->Value() == rootName ? root->Attribute("texture") : nullptr;
+    if (!texture && Files::refused(path))
+        return false;
     if (!texture)
     {
-        logError("cannot read the %s %s", std::string(rootName).c_str(), path.c_str());
+        const std::string reason = m_document.Error() ? ": " + xmlErrorText(m_document) : "";
+        logError("cannot read the %s %s%s", std::string(rootName).c_str(), path.c_str(), reason.c_str());
         MissingContent::fault(path, "not a readable " + std::string(rootName));
         return false;
     }

@@ -365,7 +365,12 @@ std::optional<Image> Image::fromFile(const std::string& path)
     const std::string fullPath = Files::fullPath(path);
     if (isKnownUnreadable(fullPath))
         return std::nullopt;
-    const std::optional<std::string> bytes = Files::read(path);
+    const std::optional<std::string> bytes = Files::read(path, Files::Kind::Picture);
+    if (!bytes && Files::refused(path))
+    {
+        unreadableFiles().remember(fullPath);
+        return std::nullopt;
+    }
     std::optional<Image> image = bytes ? decode(*bytes) : std::nullopt;
     if (!image && (bytes || Files::missingFileNotice()))
         logError("cannot read the picture %s", path.c_str());

@@ -37,7 +37,7 @@ std::optional<Image> takeFetched(const std::string& fullPath)
 // For any thread.
 std::optional<Image> readFullPath(const std::string& fullPath)
 {
-    const std::optional<std::string> bytes = Files::read(fullPath);
+    const std::optional<std::string> bytes = Files::read(fullPath, Files::Kind::Picture);
     return bytes ? readPlainPng(*bytes) : std::nullopt;
 }
 } // namespace
@@ -81,9 +81,10 @@ std::uintmax_t TextureCache::_fetchableSize(const std::string& path, std::string
     if (!fullPath.starts_with('/') || m_textures.find(fullPath) || fetches().contains(fullPath) ||
         Image::isKnownUnreadable(fullPath))
         return 0;
+    // One too large to be read is left to addImage, which names it.
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(fullPath, error);
-    return error ? 0 : size;
+    return error || size > Files::largest(Files::Kind::Picture) ? 0 : size;
 }
 
 void TextureCache::prefetch(const std::string& path)

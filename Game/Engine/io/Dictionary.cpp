@@ -44,9 +44,9 @@ void readEntries(const TiXmlElement& container, Dictionary& dictionary)
 
 std::optional<Dictionary> Dictionary::fromFile(const std::string& path)
 {
-    const std::optional<std::string> xml = Files::read(path);
+    const std::optional<std::string> xml = Files::read(path, Files::Kind::Text);
     std::optional<Dictionary> dictionary = xml ? parse(*xml) : std::nullopt;
-    if (!dictionary)
+    if (!dictionary && (xml || !Files::refused(path)))
     {
         logError("Cannot read the property list %s", path.c_str());
         MissingContent::fault(path, "not a property list");

@@ -11,16 +11,88 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine
 {
 namespace
 {
 constexpr std::size_t kChunkSize = 16 * 1024;
-constexpr std::size_t kLargestZipMember = 256 * 1024 * 1024;
+constexpr std::size_t kMegabyte = 1024 * 1024;
+
+// A file is read whole, so that a sparse file of a gigabyte in a content folder, or in the writable folder, would take
+// a gigabyte: each kind has a bound far above the largest file of that kind in the game.
+struct KindBound
+{
+    std::size_t bytes;
+    const char* name;
+};
+
+KindBound boundOf(Files::Kind kind)
+{
+    switch (kind)
+    {
+    case Files::Kind::Text:
+        // The longest text, the text table, holds some 100 KB.
+        return {16 * kMegabyte, "a text"};
+    case Files::Kind::Picture:
+        // The largest picture, a ground of 2738 x 2330, takes 1.3 MB; the pixels of a sheet of 4096 x 4096 stored raw
+        // take 64 MB.
+        return {128 * kMegabyte, "a picture"};
+    case Files::Kind::Sound:
+        // The longest music takes 1.7 MB; an effect of the ten minutes allowed, stored raw, takes 106 MB.
+        return {128 * kMegabyte, "a sound"};
+    case Files::Kind::Font:
+        // The font takes 0.8 MB; one that covers every script takes some 20 MB.
+        return {64 * kMegabyte, "a font"};
+    case Files::Kind::Data:
+        break;
+    }
+    // Maps, masks and replays, of a few kilobytes; a replay unpacks to 64 MB at the most.
+    return {64 * kMegabyte, "a file of data"};
+}
+
+// The files refused for their size at their last read, by full path, each logged when it was refused first.
+struct Refusals
+{
+    std::mutex mutex;
+    std::unordered_set<std::string> paths;
+};
+
+Refusals& refusals()
+{
+    static auto* instance = new Refusals;
+    return *instance;
+}
+
+// True when the file was not refused before.
+bool rememberRefusal(const std::string& fullPath)
+{
+    const std::scoped_lock lock(refusals().mutex);
+    return refusals().paths.insert(fullPath).second;
+}
+
+void forgetRefusal(const std::string& fullPath)
+{
+    const std::scoped_lock lock(refusals().mutex);
+    refusals().paths.erase(fullPath);
+}
+
+void refuse(const std::string& name, const std::string& fullPath, std::uintmax_t size, Files::Kind kind)
+{
+    if (!rememberRefusal(fullPath))
+        return;
+    const KindBound bound = boundOf(kind);
+    logError("%s is not read: its %ju bytes are more than the %zu MB that %s may hold", name.c_str(), size,
+             bound.bytes / kMegabyte, bound.name);
+    if (!name.starts_with('/'))
+        MissingContent::fault(name, "it is longer than the " + std::to_string(bound.bytes / kMegabyte) + " MB that " +
+                                        bound.name + " may hold");
+}
 
 struct Settings
 {
@@ -83,16 +155,33 @@ std::optional<std::string> locate(const std::string& path)
     return std::nullopt;
 }
 
-std::optional<std::string> readWhole(const std::string& path)
+// The size is asked of the open file, so that it is the size of what is read; a file that grows meanwhile is read up
+// to one byte past the bound at the most. `tooLarge` is what was found of a larger one.
+std::optional<std::string> readWhole(const std::string& path, std::size_t most, std::uintmax_t& tooLarge)
 {
     const File file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    struct stat status = {};
+    if (!file || fstat(fileno(file.get()), &status) != 0)
         return std::nullopt;
+    if (const auto size = static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0)); size > most)
+    {
+        tooLarge = size;
+        return std::nullopt;
+    }
 
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, kChunkSize> chunk;
-    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get()))
+    while (const std::size_t count =
+               std::fread(chunk.data(), 1, std::min(chunk.size(), most + 1 - bytes.size()), file.get()))
+    {
         bytes.append(chunk.data(), count);
+        if (bytes.size() > most)
+        {
+            tooLarge = bytes.size();
+            return std::nullopt;
+        }
+    }
     if (std::ferror(file.get()))
         return std::nullopt;
     return bytes;
@@ -166,13 +255,33 @@ bool Files::exists(const std::string& path)
     return locate(path).has_value();
 }
 
-std::optional<std::string> Files::read(const std::string& path)
+std::size_t Files::largest(Kind kind)
+{
+    return boundOf(kind).bytes;
+}
+
+std::optional<std::string> Files::read(const std::string& path, Kind kind)
 {
     const std::optional<std::string> location = locate(path);
-    std::optional<std::string> bytes = location ? readWhole(*location) : std::nullopt;
+    std::uintmax_t tooLarge = 0;
+    std::optional<std::string> bytes = location ? readWhole(*location, largest(kind), tooLarge) : std::nullopt;
+    if (tooLarge > 0)
+    {
+        refuse(path, *location, tooLarge, kind);
+        return std::nullopt;
+    }
+    if (location)
+        forgetRefusal(*location);
     if (!bytes && !isAbsolute(path) && missingFileNotice())
         MissingContent::file(path);
     return bytes;
+}
+
+bool Files::refused(const std::string& path)
+{
+    const std::optional<std::string> location = locate(path);
+    const std::scoped_lock lock(refusals().mutex);
+    return location && refusals().paths.contains(*location);
 }
 
 void Files::setMissingFileNotice(bool enabled)
@@ -185,23 +294,43 @@ bool Files::missingFileNotice()
     return settings().missingFileNotice;
 }
 
-std::optional<std::string> Files::readFromZip(const std::string& zipPath, const std::string& member)
+std::optional<std::string> Files::readFromZip(const std::string& zipPath, const std::string& member, Kind kind)
 {
     constexpr int kCaseSensitive = 1;
-    const std::unique_ptr<void, decltype(&unzClose)> zip(unzOpen64(fullPath(zipPath).c_str()), &unzClose);
+    const std::string zipFullPath = fullPath(zipPath);
+    const std::unique_ptr<void, decltype(&unzClose)> zip(unzOpen64(zipFullPath.c_str()), &unzClose);
+    unz_file_info64 info = {};
     if (!zip || unzLocateFile(zip.get(), member.c_str(), kCaseSensitive) != UNZ_OK ||
-        unzOpenCurrentFile(zip.get()) != UNZ_OK)
+        unzGetCurrentFileInfo64(zip.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return std::nullopt;
+    const std::size_t most = largest(kind);
+    const std::string name = zipPath + ": " + member;
+    const std::string key = zipFullPath + ":" + member;
+    if (info.uncompressed_size > most)
+    {
+        refuse(name, key, info.uncompressed_size, kind);
+        return std::nullopt;
+    }
+    if (unzOpenCurrentFile(zip.get()) != UNZ_OK)
         return std::nullopt;
 
+    // The size in the zip's directory is the packer's word only: what the member unpacks to is counted too.
     std::string bytes;
     std::array<char, kChunkSize> chunk;
     int count = 0;
-    while (bytes.size() <= kLargestZipMember && (count = unzReadCurrentFile(zip.get(), chunk.data(), kChunkSize)) > 0)
+    while (bytes.size() <= most && (count = unzReadCurrentFile(zip.get(), chunk.data(), kChunkSize)) > 0)
         bytes.append(chunk.data(), count);
+    if (bytes.size() > most)
+    {
+        unzCloseCurrentFile(zip.get());
+        refuse(name, key, bytes.size(), kind);
+        return std::nullopt;
+    }
 
     // Closing the member is what checks its CRC.
     if (unzCloseCurrentFile(zip.get()) != UNZ_OK || count != 0)
         return std::nullopt;
+    forgetRefusal(key);
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 // but for reads and writes by absolute path.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,19 @@ public:
         Everyone,
         OwnerOnly
     };
+
+    // What a file is read for, which bounds how large it may be: far larger than any of the game's own, and small
+    // enough that the file, read whole and decoded, leaves the process far from exhausting memory.
+    enum class Kind
+    {
+        Text,
+        Picture,
+        Sound,
+        Font,
+        Data
+    };
+    // In bytes.
+    static std::size_t largest(Kind kind);
 
     // Set by the host: the folders that hold "resource/", in the order they are searched.
     static void setContentRoots(const std::vector<std::string>& folders);
@@ -36,12 +50,19 @@ public:
     static bool exists(const std::string& path);
 
     // The whole file. While the missing-file notice is on, a relative path that cannot be read is logged and recorded
-    // as missing content; absolute paths name the client's own files, which come and go.
-    static std::optional<std::string> read(const std::string& path);
+    // as missing content; absolute paths name the client's own files, which come and go. A file larger than its kind
+    // allows is refused by its size before it is read: the first refusal of each file is logged, and recorded as a
+    // fault of the content for a relative path.
+    static std::optional<std::string> read(const std::string& path, Kind kind = Kind::Data);
+    // Whether the last read of the file was refused for its size, so that a caller need not name it again.
+    static bool refused(const std::string& path);
     static void setMissingFileNotice(bool enabled);
     static bool missingFileNotice();
 
-    static std::optional<std::string> readFromZip(const std::string& zipPath, const std::string& member);
+    // A member larger than its kind allows is refused as a file is, by the size that the zip gives it and again by the
+    // bytes that it unpacks to.
+    static std::optional<std::string> readFromZip(const std::string& zipPath, const std::string& member,
+                                                  Kind kind = Kind::Data);
 
     // Replaces the file in one step, by renaming a complete copy over it, so that a kill cannot leave it truncated.
     static bool write(const std::string& path, std::string_view bytes, Access access = Access::Everyone);

@@ -1,11 +1,12 @@
 #include "Engine/io/XmlText.h"
 
-#include "Engine/base/Log.h"
-
 #include <algorithm>
 #include <cctype>
+#include <limits>
+#include <optional>
 #include <string>
 #include <tinyxml.h>
+#include <vector>
 
 namespace
 {
@@ -19,27 +20,44 @@ class DepthScan
 public:
     explicit DepthScan(std::string_view text) : m_text(text) {}
 
-    int deepest(int enough) const
+    // Stops once deeper than `enough`, or past `mostPieces`.
+    int deepest(int enough, size_t mostPieces = std::string_view::npos) const
     {
         int depth = 0;
         int deepest = 0;
         size_t place = 0;
-        while (place < m_text.size() && deepest <= enough)
+        while (place < m_text.size() && deepest <= enough && m_pieces <= mostPieces)
         {
             if (at(place) != '<')
-                place = skipCharacters(place, '<');
+            {
+                // White space alone makes no text.
+                const size_t text = skipSpace(place);
+                m_pieces += text < m_text.size() && at(text) != '<' ? 1 : 0;
+                place = skipCharacters(text, '<');
+            }
             else if (startsWith(place, "<?xml", /*anyCase*/ true))
+            {
+                ++m_pieces;
                 place = skipDeclaration(place + 5);
+            }
             else if (startsWith(place, "<!--"))
+            {
+                ++m_pieces;
                 place = after(place + 4, "-->");
+            }
             else if (startsWith(place, "<![CDATA["))
+            {
+                ++m_pieces;
                 place = after(place + 9, "]]>");
+            }
             else if (isNameStart(at(place + 1)))
             {
                 bool opens = false;
                 int attributes = 0;
                 place = skipStartTag(place + 1, opens, attributes);
                 m_widest = std::max(m_widest, attributes);
+                m_pairs += static_cast<size_t>(attributes) * std::max(attributes - 1, 0) / 2;
+                m_pieces += 1 + attributes;
                 deepest = std::max(deepest, depth + 1);
                 depth += opens ? 1 : 0;
             }
@@ -49,6 +67,8 @@ public:
                 // Outside every element an end tag is one of the latter.
                 if (at(place + 1) == '/' && depth > 0)
                     --depth;
+                else
+                    ++m_pieces;
                 place = after(place, ">");
             }
         }
@@ -220,10 +240,16 @@ private:
 public:
     // The most attributes that one element of the text read so far has.
     int widest() const { return m_widest; }
+    // The elements, attributes, texts and other nodes that the parser makes of the text read so far.
+    size_t pieces() const { return m_pieces; }
+    // The pairs of attributes of one element, of all elements of the text read so far: the parser compares each.
+    size_t pairs() const { return m_pairs; }
 
 private:
     std::string_view m_text;
     mutable int m_widest = 0;
+    mutable size_t m_pieces = 0;
+    mutable size_t m_pairs = 0;
     struct Reference
     {
         // Where the last search for a ';' began (none yet: past every place), and what it found.
@@ -236,23 +262,64 @@ private:
 };
 } // namespace
 
+namespace
+{
+// What a refused document holds as its user data, so that it is told from what the parser reports.
+const std::string& refusal(int which)
+{
+    static const auto* const reasons = new std::vector<std::string>{
+        "nested deeper than " + std::to_string(engine::kMostXmlLevels) + " levels",
+        "more than " + std::to_string(engine::kMostXmlAttributes) + " attributes on an element",
+        "more than " + std::to_string(engine::kMostXmlAttributePairs) + " pairs of attributes that share an element",
+        "more than " + std::to_string(engine::kMostXmlPieces) + " elements, attributes and texts"};
+    return (*reasons)[which];
+}
+
+enum Refusal
+{
+    kTooDeep,
+    kTooWide,
+    kTooManyPairs,
+    kTooLarge,
+    kRefusals
+};
+
+const std::string* refusalOf(const TiXmlDocument& document)
+{
+    for (int which = 0; which < kRefusals; ++which)
+    {
+        if (document.Error() && document.GetUserData() == &refusal(which))
+            return &refusal(which);
+    }
+    return nullptr;
+}
+} // namespace
+
 void engine::parseXml(TiXmlDocument& document, std::string_view text)
 {
     text = text.substr(0, text.find('\0'));
+    document.SetUserData(nullptr);
     const DepthScan scan(text);
-    const bool tooDeep = scan.deepest(kMostXmlLevels) > kMostXmlLevels;
+    std::optional<Refusal> refused;
+    if (scan.deepest(kMostXmlLevels, kMostXmlPieces) > kMostXmlLevels)
+        refused = kTooDeep;
     // The parser compares each attribute with all the others of its element before it, so that a megabyte of one
-    // element's attributes would hold it for a minute.
-    if (tooDeep || scan.widest() > kMostXmlAttributes)
+    // element's attributes would hold it for a minute, and a thousand such elements for seconds.
+    else if (scan.widest() > kMostXmlAttributes)
+        refused = kTooWide;
+    else if (scan.pairs() > kMostXmlAttributePairs)
+        refused = kTooManyPairs;
+    // Each piece takes some 250 bytes of the parser's: 16 MB of empty elements took a gigabyte.
+    else if (scan.pieces() > kMostXmlPieces)
+        refused = kTooLarge;
+    if (refused)
     {
-        if (tooDeep)
-            logError("XML nested deeper than %d levels is not read", kMostXmlLevels);
-        else
-            logError("XML with more than %d attributes on an element is not read", kMostXmlAttributes);
         document.Clear();
         document.ClearError();
-        document.SetError(tooDeep ? TiXmlBase::TIXML_ERROR : TiXmlBase::TIXML_ERROR_READING_ATTRIBUTES, nullptr,
-                          nullptr, TIXML_ENCODING_UTF8);
+        // Errors that the parser itself gives with their place.
+        document.SetError(*refused == kTooDeep ? TiXmlBase::TIXML_ERROR : TiXmlBase::TIXML_ERROR_READING_ATTRIBUTES,
+                          nullptr, nullptr, TIXML_ENCODING_UTF8);
+        document.SetUserData(const_cast<std::string*>(&refusal(*refused)));
         return;
     }
     std::string padded;
@@ -261,13 +328,15 @@ void engine::parseXml(TiXmlDocument& document, std::string_view text)
     document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
 }
 
+bool engine::xmlRefused(const TiXmlDocument& document)
+{
+    return refusalOf(document) != nullptr;
+}
+
 std::string engine::xmlErrorText(const TiXmlDocument& document)
 {
-    // The parser itself never gives these errors without a place.
-    if (document.ErrorId() == TiXmlBase::TIXML_ERROR && document.ErrorRow() <= 0)
-        return "nested deeper than " + std::to_string(kMostXmlLevels) + " levels";
-    if (document.ErrorId() == TiXmlBase::TIXML_ERROR_READING_ATTRIBUTES && document.ErrorRow() <= 0)
-        return "more than " + std::to_string(kMostXmlAttributes) + " attributes on an element";
+    if (const std::string* reason = refusalOf(document))
+        return *reason;
     const int line = document.ErrorRow();
     return document.ErrorDesc() + (line > 0 ? " in line " + std::to_string(line) : "");
 }
@@ -275,4 +344,11 @@ std::string engine::xmlErrorText(const TiXmlDocument& document)
 int engine::xmlDepth(std::string_view text, int enough)
 {
     return DepthScan(text.substr(0, text.find('\0'))).deepest(enough);
+}
+
+std::size_t engine::xmlPieces(std::string_view text)
+{
+    const DepthScan scan(text.substr(0, text.find('\0')));
+    scan.deepest(std::numeric_limits<int>::max());
+    return scan.pieces();
 }

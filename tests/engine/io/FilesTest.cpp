@@ -3,9 +3,11 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/io/Dictionary.h"
 #include "Engine/io/Encoding.h"
+#include "support/PeakMemory.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
+#include <minizip/zip.h>
 
 #include <filesystem>
 
@@ -13,7 +15,28 @@ namespace
 {
 using engine::Files;
 using testing::ElementsAre;
+using testing::StartsWith;
 namespace fs = std::filesystem;
+
+constexpr std::uintmax_t kGigabyte = std::uintmax_t{1} << 30;
+// Far less than any of the files below, read, would take.
+constexpr std::size_t kLittleMemory = 16 << 20;
+
+// A few bytes, then a hole that takes no room until it is read.
+std::string sparseFile(const ScratchFolder& folder, const std::string& name, std::uintmax_t size)
+{
+    const std::string path = folder.write(name, "<text/>");
+    fs::resize_file(path, size);
+    return path;
+}
+
+std::size_t countOf(const std::string& text, const std::string& piece)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
 
 TEST(Files, EarlierSearchPathsAndRootsShadowLaterOnes)
 {
@@ -44,6 +67,80 @@ TEST(Files, OnlyNoticedReadsOfContentCountAsMissing)
     Files::read("ui/optional.png");
 
     EXPECT_THAT(engine::MissingContent::take(), ElementsAre("file ui/lost.png"));
+}
+
+TEST(Files, AFileLargerThanItsKindAllowsIsRefusedByItsSizeAndNamedOnce)
+{
+    const ScratchFolder folder;
+    Files::setContentRoots({folder.path()});
+    Files::setSearchPaths({});
+    const std::vector<std::pair<Files::Kind, std::string>> content = {{Files::Kind::Text, "xml/text.xml"},
+                                                                      {Files::Kind::Picture, "building/buildings.png"},
+                                                                      {Files::Kind::Sound, "sound/music_city.wav"},
+                                                                      {Files::Kind::Font, "fonts/default.ttf"},
+                                                                      {Files::Kind::Data, "xml/arena_map.bin"}};
+    for (const auto& [kind, name] : content)
+        sparseFile(folder, name, kGigabyte + kGigabyte / 4);
+    const std::string account = sparseFile(folder, "data/user.tmp", kGigabyte);
+    engine::MissingContent::take();
+
+    testing::internal::CaptureStderr();
+    const PeakMemory memory;
+    for (int round = 0; round < 2; ++round)
+    {
+        for (const auto& [kind, name] : content)
+        {
+            EXPECT_EQ(Files::read(name, kind), std::nullopt) << name;
+            EXPECT_TRUE(Files::refused(name)) << name;
+        }
+        EXPECT_EQ(Files::read(account, Files::Kind::Text), std::nullopt);
+    }
+    EXPECT_LT(memory.growth(), kLittleMemory);
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const auto& [kind, name] : content)
+        EXPECT_EQ(countOf(log, name + " is not read: its 1342177280 bytes are more than"), 1) << log;
+    EXPECT_EQ(countOf(log, account + " is not read"), 1) << log;
+    EXPECT_THAT(engine::MissingContent::take(),
+                ElementsAre(StartsWith("fault xml/text.xml: it is longer than the 16 MB that a text may hold"),
+                            StartsWith("fault building/buildings.png: it is longer than the 128 MB"),
+                            StartsWith("fault sound/music_city.wav: it is longer than the 128 MB"),
+                            StartsWith("fault fonts/default.ttf: it is longer than the 64 MB"),
+                            StartsWith("fault xml/arena_map.bin: it is longer than the 64 MB")));
+
+    // The bound holds the file's size, whatever its bytes are; one within it is read again.
+    const std::size_t longest = Files::largest(Files::Kind::Text);
+    fs::resize_file(folder.path() + "xml/text.xml", longest + 1);
+    EXPECT_EQ(Files::read("xml/text.xml", Files::Kind::Text), std::nullopt);
+    fs::resize_file(folder.path() + "xml/text.xml", longest);
+    EXPECT_EQ(Files::read("xml/text.xml", Files::Kind::Text).value_or("").size(), longest);
+    EXPECT_FALSE(Files::refused("xml/text.xml"));
+}
+
+// What a member unpacks to is asked of the zip before any of it is unpacked.
+TEST(Files, AZipMemberLargerThanItsKindAllowsIsRefusedUnpacked)
+{
+    const ScratchFolder folder;
+    const std::string path = folder.path() + "update.zip";
+    const std::size_t longest = Files::largest(Files::Kind::Text);
+    const std::vector<std::pair<const char*, std::string>> members = {{"small.xml", "<list/>"},
+                                                                      {"text.xml", std::string(longest + 1, ' ')}};
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& [name, bytes] : members)
+    {
+        ASSERT_EQ(zipOpenNewFileInZip64(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED,
+                                        /*zip64*/ 0),
+                  ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size())), ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+    }
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+
+    const PeakMemory memory;
+    EXPECT_EQ(Files::readFromZip(path, "text.xml", Files::Kind::Text), std::nullopt);
+    EXPECT_LT(memory.growth(), std::size_t{4} << 20);
+    EXPECT_EQ(Files::readFromZip(path, "small.xml", Files::Kind::Text), "<list/>");
+    EXPECT_EQ(Files::readFromZip(path, "text.xml", Files::Kind::Data)->size(), longest + 1);
 }
 
 TEST(Files, WritingReplacesTheWholeFileAndLeavesNoDraft)

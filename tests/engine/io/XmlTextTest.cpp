@@ -1,5 +1,6 @@
 #include "Engine/io/XmlText.h"
 #include "support/CostGrowth.h"
+#include "support/PeakMemory.h"
 
 #include <gmock/gmock.h>
 #include <tinyxml.h>
@@ -45,12 +46,48 @@ int depthOfTree(const TiXmlNode& document)
     return deepest;
 }
 
+// The nodes below the document, and the attributes of its elements.
+std::size_t piecesOfTree(const TiXmlNode& document)
+{
+    std::size_t pieces = 0;
+    std::vector<const TiXmlNode*> open = {&document};
+    while (!open.empty())
+    {
+        const TiXmlNode* node = open.back();
+        open.pop_back();
+        for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling())
+        {
+            ++pieces;
+            if (const TiXmlElement* element = child->ToElement())
+            {
+                for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
+                     attribute = attribute->Next())
+                    ++pieces;
+            }
+            open.push_back(child);
+        }
+    }
+    return pieces;
+}
+
+void parseAsIs(TiXmlDocument& document, const std::string& text)
+{
+    const std::string padded = text + std::string(4, '\0');
+    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+}
+
 int parsedDepth(const std::string& text)
 {
     TiXmlDocument document;
-    const std::string padded = text + std::string(4, '\0');
-    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    parseAsIs(document, text);
     return depthOfTree(document);
+}
+
+std::size_t parsedPieces(const std::string& text)
+{
+    TiXmlDocument document;
+    parseAsIs(document, text);
+    return piecesOfTree(document);
 }
 } // namespace
 
@@ -105,9 +142,37 @@ TEST(XmlTextTest, TheDepthCountsElementsOnly)
     EXPECT_EQ(engine::xmlDepth("<a>\0<b/></a>"s), 1);
 }
 
+TEST(XmlTextTest, ThePiecesAreWhatTheParserMakes)
+{
+    struct Case
+    {
+        std::string text;
+        std::size_t pieces;
+        // Fewer where the parser drops what it made.
+        std::size_t kept;
+    };
+    const std::vector<Case> cases = {
+        {"", 0, 0},
+        {"<a/>", 1, 1},
+        {"<a x='1' y=\"2\"/>", 3, 3},
+        {"<a>\n  <b/>\n  text &amp; more\n  <c></c>\n</a>", 4, 4},
+        {"<?xml version='1.0'?><!-- note --><a><![CDATA[<b/>]]><?pi x?></a>", 5, 5},
+        {"<!DOCTYPE a>\n<a>x<!---->y</a><b/>", 6, 6},
+        // An end tag outside every element is a node of its own.
+        {"</a><a/>", 2, 2},
+        // A text that is white space once read.
+        {"<a>&#32;</a>", 2, 1},
+    };
+    for (const auto& [text, pieces, kept] : cases)
+    {
+        EXPECT_EQ(engine::xmlPieces(text), pieces) << testing::PrintToString(text);
+        EXPECT_EQ(parsedPieces(text), kept) << "the parser, " << testing::PrintToString(text);
+    }
+}
+
 // Random texts of the pieces that the parser reads in its own way: the scan never finds them shallower than the parser
-// nests them, and finds well-formed ones exactly as deep.
-TEST(XmlTextTest, TheDepthIsNeverLessThanTheParserNests)
+// nests them, nor of fewer pieces than it makes, and finds well-formed ones exactly as deep and as large.
+TEST(XmlTextTest, TheScanNeverFindsLessThanTheParserMakes)
 {
     const std::vector<std::string> pieces = {"<a>",
                                              "</a>",
@@ -157,6 +222,7 @@ TEST(XmlTextTest, TheDepthIsNeverLessThanTheParserNests)
         for (int count = 1 + random() % 40; count > 0; --count)
             text += pieces[random() % pieces.size()];
         ASSERT_GE(engine::xmlDepth(text, 1000), parsedDepth(text)) << testing::PrintToString(text);
+        ASSERT_GE(engine::xmlPieces(text), parsedPieces(text)) << testing::PrintToString(text);
     }
 
     const std::vector<std::string> inside = {"t",    "<!-- <a> -->",        "<![CDATA[<a><b>]]>", "<?pi <a> ?>",
@@ -184,6 +250,7 @@ TEST(XmlTextTest, TheDepthIsNeverLessThanTheParserNests)
             text += "</" + open.back() + ">";
         text = "<?xml version='1.0'?><r>" + text + "</r>";
         ASSERT_EQ(engine::xmlDepth(text), parsedDepth(text)) << text;
+        ASSERT_EQ(engine::xmlPieces(text), parsedPieces(text)) << text;
     }
 }
 
@@ -260,6 +327,70 @@ TEST(XmlTextTest, AnElementWithFarMoreAttributesThanAnyFileIsNotRead)
         };
     });
     EXPECT_LT(growth.factor(), 3) << growth;
+}
+
+std::string elementWith(int attributes)
+{
+    std::string text = "<a";
+    for (int i = 0; i < attributes; ++i)
+        text += " v" + std::to_string(i) + "=''";
+    return text + "/>";
+}
+
+// Each piece takes some 250 bytes of the parser's: 16 MB of empty elements made a gigabyte of them.
+TEST(XmlTextTest, ADocumentOfMorePiecesThanTheMostIsRefusedBeforeItIsBuilt)
+{
+    // Elements of 30 attributes each, as wide as the widest rows of the game, up to the pieces asked for.
+    const auto rows = [](std::size_t pieces) {
+        constexpr int kAttributes = 30;
+        const std::string row = elementWith(kAttributes);
+        std::string text = "<r>";
+        std::size_t left = pieces - 1;
+        for (; left > kAttributes + 1; left -= kAttributes + 1)
+            text += row;
+        return text + elementWith(static_cast<int>(left) - 1) + "</r>";
+    };
+    const std::string most = rows(engine::kMostXmlPieces);
+    const std::string more = rows(engine::kMostXmlPieces + 1);
+    const std::string emptyElements = "<r>" + repeated("<a/>", 4 << 20) + "</r>";
+    ASSERT_EQ(engine::xmlPieces(most), engine::kMostXmlPieces);
+
+    for (const std::string* refused : {&more, &emptyElements})
+    {
+        const PeakMemory memory;
+        TiXmlDocument parsed;
+        engine::parseXml(parsed, *refused);
+        EXPECT_LT(memory.growth(), std::size_t{16} << 20);
+        EXPECT_TRUE(engine::xmlRefused(parsed));
+        EXPECT_EQ(parsed.FirstChild(), nullptr);
+        EXPECT_EQ(engine::xmlErrorText(parsed), "more than 1048576 elements, attributes and texts");
+    }
+    TiXmlDocument parsed;
+    engine::parseXml(parsed, most);
+    ASSERT_FALSE(parsed.Error());
+    EXPECT_EQ(piecesOfTree(parsed), engine::kMostXmlPieces);
+}
+
+// The parser compares each attribute with those of its element before it: a thousand elements of the most attributes
+// held it for four seconds.
+TEST(XmlTextTest, WideElementsAreRefusedByThePairsOfAttributesThatTheParserWouldCompare)
+{
+    // 134 elements of the most attributes make 66,933,000 pairs; 593 more attributes make 175,528 and 594 make 176,121,
+    // on either side of the 2^26 allowed.
+    const std::string widest = repeated(elementWith(engine::kMostXmlAttributes), 134);
+    TiXmlDocument most;
+    engine::parseXml(most, "<r>" + widest + elementWith(593) + "</r>");
+    EXPECT_FALSE(most.Error());
+
+    for (const std::string& text : {"<r>" + widest + elementWith(594) + "</r>",
+                                    "<r>" + repeated(elementWith(engine::kMostXmlAttributes), 1000) + "</r>"})
+    {
+        TiXmlDocument more;
+        engine::parseXml(more, text);
+        EXPECT_TRUE(engine::xmlRefused(more));
+        EXPECT_EQ(more.FirstChild(), nullptr);
+        EXPECT_EQ(engine::xmlErrorText(more), "more than 67108864 pairs of attributes that share an element");
+    }
 }
 
 // Such a document once overflowed the stack; the child shows whether it still does.

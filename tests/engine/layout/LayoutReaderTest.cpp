@@ -7,6 +7,10 @@
 #include "Engine/nodes/sprites/Sprite.h"
 #include "support/CostGrowth.h"
 #include "support/DeepXml.h"
+#include "support/PeakMemory.h"
+
+#include <filesystem>
+#include <sstream>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -252,6 +256,36 @@ TEST_F(LayoutReaderTest, ALayoutNestsAsDeepAsAnyXmlAndDeeperIsToldAsSuch)
         EXPECT_EQ(LayoutReader().read(path), nullptr) << path;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(path + ": " + message));
     }
+}
+
+// 15 MB of empty elements made 1.3 GB of them before the expansion refused them; a file of a gigabyte was read whole.
+// Either is refused before anything is built, and named once however often it is asked for.
+TEST_F(LayoutReaderTest, ALayoutOfFarTooManyPiecesOrBytesIsRefusedUnbuiltAndNamedOnce)
+{
+    std::string elements = "<layout><CCNode>";
+    for (int element = 0; element < (15 << 20) / 4; ++element)
+        elements += "<a/>";
+    m_content.write("login.ccbi", elements + "</CCNode></layout>");
+    const std::string huge = m_content.write("huge.ccbi", "<layout><CCNode/></layout>");
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
+
+    const PeakMemory memory;
+    for (const auto& [path, named] : {std::pair{"login.ccbi", "Layout login.ccbi: malformed XML in login.ccbi: more "
+                                                              "than 1048576 elements, attributes and texts"},
+                                      std::pair{"huge.ccbi", "huge.ccbi is not read: its 1073741824 bytes"}})
+    {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LayoutReader().read(path), nullptr) << path;
+        EXPECT_EQ(LayoutReader().read(path), nullptr) << path;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, HasSubstr(named));
+        std::istringstream lines(log);
+        int naming = 0;
+        for (std::string line; std::getline(lines, line);)
+            naming += line.find(path) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(naming, 1) << log;
+    }
+    EXPECT_LT(memory.growth(), std::size_t{64} << 20);
 }
 
 // A few hundred bytes that would make gigabytes of elements, or nodes, or text; and what real layouts do.

@@ -172,7 +172,8 @@ bool GameLogic::readConfigXml(const std::string& text, bool fromCache)
 
 bool GameLogic::readLocalConfigXml()
 {
-    return readConfigXml(engine::Files::read(serverListCachePath()).value_or(""), /*fromCache*/ true);
+    return readConfigXml(engine::Files::read(serverListCachePath(), engine::Files::Kind::Text).value_or(""),
+                         /*fromCache*/ true);
 }
 
 void GameLogic::saveLocalConfigXml()

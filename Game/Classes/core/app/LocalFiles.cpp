@@ -42,7 +42,8 @@ bool writeList(const char* name, std::initializer_list<std::pair<const char*, st
     document.InsertEndChild(TiXmlDeclaration("1.0", "UTF-8", "yes"));
     document.InsertEndChild(list);
     const std::string text = printXml(document);
-    return engine::Files::write(pathOf(name), text, access) || engine::Files::read(pathOf(name)) == text;
+    return engine::Files::write(pathOf(name), text, access) ||
+           engine::Files::read(pathOf(name), engine::Files::Kind::Text) == text;
 }
 
 // Without attributes when the file is missing or damaged: half an account id would be someone else's.

@@ -81,7 +81,8 @@ void VersionManager::_downloadUpdateZipComplete(const engine::HttpResponse& resp
 
 void VersionManager::_listPackageFiles()
 {
-    const std::string info = engine::Files::readFromZip(_packagePath(), "info.xml").value_or("");
+    const std::string info =
+        engine::Files::readFromZip(_packagePath(), "info.xml", engine::Files::Kind::Text).value_or("");
     const Tinyxml_loader::Document document =
         Tinyxml_loader::LoadTiXmlCodumentOnData(info.c_str(), "The package's list of files");
 
@@ -111,7 +112,8 @@ bool VersionManager::UpdateFile()
 // A listed file that the package lacks is skipped; only a failed write is an error.
 bool VersionManager::_unpack(const std::string& name) const
 {
-    const std::optional<std::string> bytes = engine::Files::readFromZip(_packagePath(), name);
+    const std::optional<std::string> bytes =
+        engine::Files::readFromZip(_packagePath(), name, engine::Files::Kind::Text);
     const std::filesystem::path target = engine::Files::writablePath() + "tmp/" + name;
     return !bytes || (engine::Files::createFolder(target.parent_path()) && engine::Files::write(target, *bytes));
 }

@@ -1,10 +1,16 @@
 #include "data/legacy/Ini.h"
 
+#include "Engine/io/Files.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -48,14 +54,13 @@ bool Ini::Open(const char* path)
         return false;
     m_fileName.assign(path, strnlen(path, FileNameSize - 1));
     // Unread, the text stays empty: no zero byte is left in it to come before what is added later and be saved.
-    const File file(std::fopen(path, "rb"));
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+    // By the path as given, not through the search paths; a file longer than a text may be is not read.
+    std::error_code ignored;
+    std::optional<std::string> text =
+        engine::Files::read(std::filesystem::absolute(path, ignored).string(), engine::Files::Kind::Text);
+    if (!text || text->empty())
         return false;
-    const long size = std::ftell(file.get());
-    if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
-        return false;
-    m_text.resize(static_cast<size_t>(size));
-    m_text.resize(std::fread(m_text.data(), 1, m_text.size(), file.get()));
+    m_text = std::move(*text);
     InitIndex();
     return !m_text.empty();
 }

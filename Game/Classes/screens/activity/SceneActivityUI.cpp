@@ -37,7 +37,7 @@ std::string filePath()
 // Null when the file is missing, or is no XML with a root.
 Tinyxml_loader::Document readFile()
 {
-    const std::optional<std::string> text = engine::Files::read(filePath());
+    const std::optional<std::string> text = engine::Files::read(filePath(), engine::Files::Kind::Text);
     Tinyxml_loader::Document document =
         text ? Tinyxml_loader::LoadTiXmlCodumentOnData(text->c_str(), filePath().c_str()) : nullptr;
     return document && !document->Error() && document->RootElement() ? std::move(document) : nullptr;

@@ -382,7 +382,7 @@ void OrbitMapUI::_createWater()
     if (!program)
         program = shaders->addProgram(kWaterProgram, [](engine::ShaderProgram* water) {
             water->setSources(engine::ShaderProgram::kPositionTextureColorVertexShader,
-                              engine::Files::read(kWaterShader).value_or(""));
+                              engine::Files::read(kWaterShader, engine::Files::Kind::Text).value_or(""));
             water->setSampler("u_normalTexture", 1);
         });
     sprite->setShaderProgram(program);

@@ -38,16 +38,22 @@ std::string FontFiles::systemPath(const char* name)
 
 const std::string* FontFiles::find(const char* name)
 {
-    static auto& cache = *new std::map<std::string, std::string>;
+    // Each file is kept once, however many names come to it: names that each fell back to a copy of their own made
+    // as many copies as a table names fonts.
+    static auto& byName = *new std::map<std::string, const std::string*>;
+    static auto& byPath = *new std::map<std::string, std::string>;
     const std::string key = name ? name : "";
-    if (const auto known = cache.find(key); known != cache.end())
-        return &known->second;
+    if (const auto known = byName.find(key); known != byName.end())
+        return known->second;
 
     for (const std::string& path :
          {packagedPath(key), systemPath(name), packagedPath(kPackagedFallback), systemPath(nullptr)})
     {
-        if (auto bytes = engine::Files::exists(path) ? engine::Files::read(path) : std::nullopt)
-            return &(cache[key] = std::move(*bytes));
+        if (const auto kept = byPath.find(path); kept != byPath.end())
+            return byName[key] = &kept->second;
+        if (auto bytes =
+                engine::Files::exists(path) ? engine::Files::read(path, engine::Files::Kind::Font) : std::nullopt)
+            return byName[key] = &(byPath[path] = std::move(*bytes));
     }
     return nullptr;
 }

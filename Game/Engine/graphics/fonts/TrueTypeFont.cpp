@@ -51,9 +51,10 @@ FontFile& openFile(const std::string& path)
     FontFile& file = entry->second;
     if (isNew)
     {
-        file.bytes = Files::read(path).value_or("");
+        file.bytes = Files::read(path, Files::Kind::Font).value_or("");
         const auto* data = reinterpret_cast<const FT_Byte*>(file.bytes.data());
-        if (FT_New_Memory_Face(library(), data, static_cast<FT_Long>(file.bytes.size()), 0, &file.face) != FT_Err_Ok)
+        if (FT_New_Memory_Face(library(), data, static_cast<FT_Long>(file.bytes.size()), 0, &file.face) != FT_Err_Ok &&
+            !Files::refused(path))
         {
             logError("cannot read the font %s", path.c_str());
             MissingContent::fault(path, "not a readable font");

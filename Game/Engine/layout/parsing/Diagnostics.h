@@ -2,9 +2,6 @@
 // the end; only the first failure is logged, as the rest tend to follow from it.
 #pragma once
 
-#include "Engine/base/Log.h"
-#include "Engine/base/MissingContent.h"
-
 #include <string>
 #include <utility>
 
@@ -17,18 +14,16 @@ public:
     explicit Diagnostics(std::string path) : m_path(std::move(path)) {}
 
     // Each complaint is also a fault of the content, but for a file that is not there, which is recorded as missing.
-    void warn(const std::string& message, bool isMissing = false) const
-    {
-        logError("Layout %s: %s", m_path.c_str(), message.c_str());
-        if (!isMissing)
-            MissingContent::fault(m_path, message);
-    }
+    // A layout that fails is parsed again each time it is asked for: each complaint is logged once a run.
+    void warn(const std::string& message, bool isMissing = false) const;
 
     void fail(const std::string& message, bool isMissing = false)
     {
         if (!std::exchange(m_failed, true))
             warn(message, isMissing);
     }
+    // For a failure that was named already where it happened.
+    void failNamed() { m_failed = true; }
     bool hasFailed() const { return m_failed; }
 
 private:

@@ -45,10 +45,13 @@ const Element* Element::load(const std::string& path, Diagnostics& diagnostics)
     if (const auto entry = cache.find(key); entry != cache.end())
         return &entry->second;
 
-    const std::optional<std::string> text = Files::read(path);
+    const std::optional<std::string> text = Files::read(path, Files::Kind::Text);
     if (!text)
     {
-        diagnostics.fail("cannot read " + path, /*isMissing*/ true);
+        if (Files::refused(path))
+            diagnostics.failNamed();
+        else
+            diagnostics.fail("cannot read " + path, /*isMissing*/ true);
         return nullptr;
     }
 
