@@ -13,6 +13,7 @@
 #include "screens/tutorial/TutorialArrow.h"
 #include "ui/dialog/CUIDialogManager.h"
 #include "ui/lists/CUIScrollView.h"
+#include "ui/widgets/CUILayer.h"
 
 #include <optional>
 #include <sstream>
@@ -184,10 +185,38 @@ Finding isArrowWhole(Script&, Arguments&)
     return {true, "the arrow shows whole"};
 }
 
+// Whether the arrow stands beside what it points at: it reaches out of the smallest card, layer or control under its
+// point, where one wholly within a card reads as a part of the card's picture.
+Finding isArrowBeside(Script&, Arguments&)
+{
+    const std::optional<engine::Point> point = drawnTip();
+    const std::optional<engine::Rect> box = arrowBox();
+    if (!point || !box)
+        return {false, "the tutorial shows no arrow"};
+    const engine::Node* arrow = TutorialArrow::node();
+    const Nodes holders = visibleNodes(sceneRoot(), [&](engine::Node& node) {
+        const bool holds = dynamic_cast<CUILayer*>(&node) || dynamic_cast<engine::Control*>(&node);
+        return holds && !isWithin(node, *arrow) && node.getContentSize().width > 0 &&
+               node.worldBoundingBox().contains(*point);
+    });
+    const auto area = [](const engine::Node* node) {
+        const engine::Size size = node->worldBoundingBox().size;
+        return size.width * size.height;
+    };
+    const auto smallest = std::ranges::min_element(holders, {}, area);
+    if (smallest == holders.end())
+        return {true, "nothing lies under its point"};
+    const engine::Rect held = (*smallest)->worldBoundingBox();
+    return {held.intersection(*box) != *box, held.intersection(*box) != *box
+                                                 ? "it reaches out of what it points at"
+                                                 : "it lies wholly within what it points at"};
+}
+
 const ScriptTarget kArrow("arrow", findArrow);
 const ScriptCondition kArrowClear("arrow clear", isArrowClear);
 const ScriptCondition kArrowWhole("arrow whole", isArrowWhole);
 const ScriptCondition kArrowFramed("arrow framed", isArrowFramed);
+const ScriptCondition kArrowBeside("arrow beside", isArrowBeside);
 const ScriptCondition kArrowShown("arrow", isArrowShown);
 } // namespace
 } // namespace desktop
