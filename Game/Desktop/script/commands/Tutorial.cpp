@@ -212,11 +212,31 @@ Finding isArrowBeside(Script&, Arguments&)
                                                  : "it lies wholly within what it points at"};
 }
 
+// Whether the arrow's point stands on the control or layer that it hangs on, where a tap does what the lesson asks. An
+// arrow on a list's cells, a building or the ground hangs on a holder without a size of its own, and holds.
+Finding isArrowOnTarget(Script&, Arguments&)
+{
+    const std::optional<engine::Point> point = drawnTip();
+    if (!point)
+        return {false, "the tutorial shows no arrow"};
+    const engine::Node* target = TutorialArrow::node()->getParent();
+    const bool sized = (dynamic_cast<const CUILayer*>(target) || dynamic_cast<const engine::Control*>(target)) &&
+                       target->getContentSize().width > 0;
+    if (!sized)
+        return {true, "it hangs on no control"};
+    const engine::Rect box = target->worldBoundingBox();
+    std::ostringstream seen;
+    seen << "its point stands at " << point->x << ' ' << point->y << (box.contains(*point) ? ", on " : ", off ")
+         << "its control at " << box.minX() << ' ' << box.minY() << ", " << box.size.width << " by " << box.size.height;
+    return {box.contains(*point), seen.str()};
+}
+
 const ScriptTarget kArrow("arrow", findArrow);
 const ScriptCondition kArrowClear("arrow clear", isArrowClear);
 const ScriptCondition kArrowWhole("arrow whole", isArrowWhole);
 const ScriptCondition kArrowFramed("arrow framed", isArrowFramed);
 const ScriptCondition kArrowBeside("arrow beside", isArrowBeside);
+const ScriptCondition kArrowOnTarget("arrow on target", isArrowOnTarget);
 const ScriptCondition kArrowShown("arrow", isArrowShown);
 } // namespace
 } // namespace desktop
