@@ -31,6 +31,8 @@ public:
     Size getContentSize() const { return Size(m_width, m_height); }
     Rect getBounds() const { return {Point(), getContentSize()}; }
     bool hasImage() const { return m_width > 0 && m_height > 0; }
+    // The file that the picture was read from; empty for one made in memory.
+    const std::string& getSourceFile() const { return m_sourceFile; }
     // Every image is premultiplied on upload, so that filtering leaves no dark fringes.
     bool hasPremultipliedAlpha() const { return hasImage(); }
 

@@ -4,9 +4,11 @@
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
 #include "Engine/graphics/Image.h"
+#include "Engine/graphics/Texture.h"
 #include "Engine/graphics/fonts/BitmapFont.h"
 #include "Engine/nodes/Control.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "core/app/GameLogic.h"
 #include "data/text/TextConfigManager.h"
 #include "scene/models/CBuildMenuBar.h"
@@ -81,6 +83,24 @@ Finding hasText(Script&, Arguments& arguments)
         seen += " \"" + text + '"';
     }
     return {false, seen.empty() ? query.absence() : "it shows" + seen};
+}
+
+// A sprite among the members draws the picture of that file, as a screen chose it.
+Finding drawsPicture(Script&, Arguments& arguments)
+{
+    const MemberQuery query(arguments);
+    const std::string wanted = arguments.word("a picture's file name");
+    std::string seen;
+    for (engine::Node* member : query.find())
+    {
+        const auto* sprite = dynamic_cast<engine::Sprite*>(member);
+        const engine::Texture* texture = sprite ? sprite->getTexture() : nullptr;
+        const std::string file = texture ? texture->getSourceFile() : std::string();
+        if (!file.empty() && std::filesystem::path(file).filename() == wanted)
+            return {true, "it draws " + file};
+        seen += file.empty() ? " no file" : " " + file;
+    }
+    return {false, seen.empty() ? query.absence() : "it draws" + seen};
 }
 
 Finding showsLabel(Script&, Arguments& arguments)
@@ -324,6 +344,7 @@ const ScriptCondition kEnabled("enabled", isEnabled);
 const ScriptCondition kText("text", hasText);
 const ScriptCondition kLabel("label", showsLabel);
 const ScriptCondition kPicture("picture", isSamePicture);
+const ScriptCondition kDrawn("drawn", drawsPicture);
 const ScriptCondition kTipsClear("tips clear", areTipsClear);
 const ScriptCondition kTipsPlated("tips plated", areTipsPlated);
 const ScriptCondition kSeen("seen", isSeen);
