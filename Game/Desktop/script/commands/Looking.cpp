@@ -85,22 +85,30 @@ Finding hasText(Script&, Arguments& arguments)
     return {false, seen.empty() ? query.absence() : "it shows" + seen};
 }
 
-// A sprite among the members draws the picture of that file, as a screen chose it.
+// A visible sprite among the members, or in them, draws the picture of that file, as a screen chose it.
 Finding drawsPicture(Script&, Arguments& arguments)
 {
     const MemberQuery query(arguments);
     const std::string wanted = arguments.word("a picture's file name");
-    std::string seen;
-    for (engine::Node* member : query.find())
-    {
-        const auto* sprite = dynamic_cast<engine::Sprite*>(member);
+    const Nodes members = query.find();
+    if (members.empty())
+        return {false, query.absence()};
+    const auto fileOf = [](engine::Node& node) {
+        const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
         const engine::Texture* texture = sprite ? sprite->getTexture() : nullptr;
-        const std::string file = texture ? texture->getSourceFile() : std::string();
-        if (!file.empty() && std::filesystem::path(file).filename() == wanted)
-            return {true, "it draws " + file};
-        seen += file.empty() ? " no file" : " " + file;
+        return texture ? std::filesystem::path(texture->getSourceFile()).filename().string() : std::string();
+    };
+    std::string seen;
+    for (engine::Node* member : members)
+    {
+        for (engine::Node* sprite : visibleNodes(member, [&](engine::Node& node) { return !fileOf(node).empty(); }))
+        {
+            if (fileOf(*sprite) == wanted)
+                return {true, "it draws " + wanted};
+            seen += " " + fileOf(*sprite);
+        }
     }
-    return {false, seen.empty() ? query.absence() : "it draws" + seen};
+    return {false, seen.empty() ? "it draws no picture of a file" : "it draws" + seen};
 }
 
 Finding showsLabel(Script&, Arguments& arguments)
