@@ -22,8 +22,9 @@ constexpr int kMostXmlAttributes = 1000;
 // game have some 11,000 at the most, and 16 MB of real rows of 30 attributes some 11 million.
 constexpr std::size_t kMostXmlAttributePairs = std::size_t{1} << 26;
 // Elements, attributes, texts and other nodes of one document, counted before it is built: the largest file of the
-// game, the text table, has some 5,000, and a text of 16 MB of real rows some 800,000.
-constexpr std::size_t kMostXmlPieces = std::size_t{1} << 20;
+// game, the text table, has some 5,000, a hundredth of these. A layout of the most takes some half a second and 250 MB
+// to be parsed and read.
+constexpr std::size_t kMostXmlPieces = std::size_t{1} << 19;
 
 // Up to the first zero byte, as UTF-8. The document reports an error when that is no XML, nests deeper than
 // kMostXmlLevels, has an element with more than kMostXmlAttributes, more than kMostXmlAttributePairs in all, or would

@@ -363,7 +363,7 @@ TEST(XmlTextTest, ADocumentOfMorePiecesThanTheMostIsRefusedBeforeItIsBuilt)
         EXPECT_LT(memory.growth(), std::size_t{16} << 20);
         EXPECT_TRUE(engine::xmlRefused(parsed));
         EXPECT_EQ(parsed.FirstChild(), nullptr);
-        EXPECT_EQ(engine::xmlErrorText(parsed), "more than 1048576 elements, attributes and texts");
+        EXPECT_EQ(engine::xmlErrorText(parsed), "more than 524288 elements, attributes and texts");
     }
     TiXmlDocument parsed;
     engine::parseXml(parsed, most);

@@ -271,7 +271,7 @@ TEST_F(LayoutReaderTest, ALayoutOfFarTooManyPiecesOrBytesIsRefusedUnbuiltAndName
 
     const PeakMemory memory;
     for (const auto& [path, named] : {std::pair{"login.ccbi", "Layout login.ccbi: malformed XML in login.ccbi: more "
-                                                              "than 1048576 elements, attributes and texts"},
+                                                              "than 524288 elements, attributes and texts"},
                                       std::pair{"huge.ccbi", "huge.ccbi is not read: its 1073741824 bytes"}})
     {
         testing::internal::CaptureStderr();
