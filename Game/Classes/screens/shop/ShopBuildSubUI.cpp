@@ -103,7 +103,8 @@ void ShopBuildSubUI::show(const ShopConfig& page, bool immediately)
 void ShopBuildSubUI::initControls()
 {
     ShopSubUI::initControls();
-    CEventCenter::Register(CArenaDataManager::kLastRankEvent, this, [this](const int& /*rank*/) { initData(); });
+    // Not initData: its reload would take the cards out from under a finger that is on one, and lose the tap.
+    CEventCenter::Register(CArenaDataManager::kLastRankEvent, this, [this](const int& /*rank*/) { refreshInPlace(); });
 }
 
 void ShopBuildSubUI::onClose()

@@ -75,8 +75,13 @@ void ShopCurrencySubUI::refreshData()
 {
     if (!m_page || !m_list)
         return;
+    const std::vector<const Item*> listed = m_items;
     _listItems();
-    m_list->reloadDataInPlace();
+    // The same cards are filled again where they stand: a reload would take them out from under a finger on one.
+    if (m_items == listed)
+        refreshInPlace();
+    else
+        m_list->reloadDataInPlace();
     showBalances();
 }
 

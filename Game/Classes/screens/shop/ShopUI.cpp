@@ -128,6 +128,17 @@ void ShopUI::initData()
     showTapJoyButton();
 }
 
+void ShopUI::refreshInPlace()
+{
+    if (m_list)
+    {
+        for (const engine::Ref<CUITableViewCell>& cell : m_list->visibleCells())
+            _fillLine(*cell, cell->getIdx());
+    }
+    showBalances();
+    showTapJoyButton();
+}
+
 void ShopUI::showBalances()
 {
     const Player& player = *GetMainPlayer();
@@ -191,15 +202,20 @@ CUITableViewCell* ShopUI::tableCellAtIndex(CUITableView* table, unsigned line)
     CUITableViewCell* cell = table->dequeueCell();
     if (!cell)
         cell = _makeLine(table);
+    _fillLine(*cell, line);
+    return cell;
+}
+
+void ShopUI::_fillLine(CUITableViewCell& cell, unsigned line)
+{
     for (int place = 0; place < cardsPerLine(); ++place)
     {
-        auto& card = static_cast<ShopCell&>(*cell->getChildByTag(place));
+        auto& card = static_cast<ShopCell&>(*cell.getChildByTag(place));
         const int index = static_cast<int>(line) * cardsPerLine() + place;
         card.setVisible(index < cardCount());
         if (card.isVisible())
             fillCard(card, index);
     }
-    return cell;
 }
 
 // Each card is tagged with its place, in reading order.

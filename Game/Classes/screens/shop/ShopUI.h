@@ -74,6 +74,8 @@ protected:
     void initData() override;
     virtual void showTapJoyButton();
     void showBalances();
+    // What initData does, but the cards in view are filled again where they stand, so that a finger on one keeps it.
+    void refreshInPlace();
 
     // The list holds its cards in lines: rows here, columns on the pages.
     virtual int cardCount() const;
@@ -90,6 +92,7 @@ protected:
 
 private:
     CUITableViewCell* _makeLine(CUITableView* table);
+    void _fillLine(CUITableViewCell& cell, unsigned line);
     engine::Node* _shownCard(int line, int place) const;
 
     std::optional<engine::Size> m_lineSize; // Measured once, so all pages of one class need cards of one size.
