@@ -1,4 +1,5 @@
 #include "Engine/base/MissingContent.h"
+#include "Engine/base/WeakRef.h"
 #include "Engine/nodes/labels/LabelTTF.h"
 #include "core/TextSources.h"
 #include "core/app/CGlobalControl.h"
@@ -248,5 +249,29 @@ TEST_F(NoticeTest, ABurstOfServerNoticesStandsUpToABound)
     for (int code = 0; code < 20000; ++code)
         server.deliver(serverFrame(1028, 8).i32(4, code));
     EXPECT_EQ(TipUIMgr::singleton()->standingTips().size(), 6u);
+    engine::MissingContent::take(); // The error texts that the sample table does not have.
+}
+
+// Frames handled together, as a burst in one go, keep nothing of a tip that was pushed out: ten megabytes of error
+// tips kept every one of their labels, letter by letter, until the frame ended, past a gigabyte.
+TEST_F(NoticeTest, ABurstOfErrorTipsKeepsOnlyTheTipsThatStand)
+{
+    FakeServer server;
+    CServeTip::singleton();
+    TipUIMgr::singleton()->showSystemTip(plainText("first"));
+    const auto& roots = D_UI::Instance()->getRootLayer()->getChildren();
+    const auto tipsLayer = std::ranges::find_if(roots, [](const auto& node) { return node->getZOrder() == 10000; });
+    ASSERT_NE(tipsLayer, roots.end());
+
+    std::vector<engine::WeakRef<engine::Node>> labels;
+    for (int code = 0; code < 40; ++code)
+    {
+        server.deliver(serverFrame(1028, 8).i32(4, 900000 + code));
+        labels.emplace_back((*tipsLayer)->getChildren().back().get());
+    }
+    const auto alive = std::ranges::count_if(labels, [](const auto& label) { return label.get() != nullptr; });
+    EXPECT_EQ(alive, 6);
+    EXPECT_TRUE(labels.back().get());
+    EXPECT_THAT(TipUIMgr::singleton()->standingTips(), testing::SizeIs(6));
     engine::MissingContent::take(); // The error texts that the sample table does not have.
 }

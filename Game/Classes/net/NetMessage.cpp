@@ -1,5 +1,6 @@
 #include "net/NetMessage.h"
 
+#include "Engine/base/Object.h"
 #include "core/Langh.h"
 #include "core/Log.h"
 #include "core/app/Stage.h"
@@ -150,6 +151,9 @@ void NetMessage::DealSendMessage()
 
 void NetMessage::dispatch(const char* frame)
 {
+    // What a frame's handlers made and nobody kept goes when they return, however many frames are handled before the
+    // game's frame ends: a burst of 10 MB of error tips kept every tip already pushed out, letter by letter.
+    const engine::AutoreleaseScope frameScope;
     if (const auto handlers = m_listeners.find(MessageReader(frame).id()); handlers != m_listeners.end())
         handlers->second.call(frame);
 }

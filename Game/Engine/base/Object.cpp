@@ -51,4 +51,20 @@ void drainAutoreleasePool()
     }
 }
 
+AutoreleaseScope::AutoreleaseScope() : m_mark(autoreleasePool().size()) {}
+
+AutoreleaseScope::~AutoreleaseScope()
+{
+    // Destructors may autorelease further objects, which go too. After a drain within the scope there may be fewer
+    // than the mark.
+    std::vector<Object*>& pool = autoreleasePool();
+    while (pool.size() > m_mark)
+    {
+        const std::vector<Object*> made(pool.begin() + static_cast<std::ptrdiff_t>(m_mark), pool.end());
+        pool.resize(m_mark);
+        for (Object* object : made)
+            object->release();
+    }
+}
+
 } // namespace engine

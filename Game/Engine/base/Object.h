@@ -2,6 +2,7 @@
 // which belongs to whoever wrote `new`; make() and create() hand that one to the autorelease pool.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -33,6 +34,21 @@ private:
 
 // Releases everything that was autoreleased. The director does so after each frame.
 void drainAutoreleasePool();
+
+// Releases, when it ends, what was autoreleased while it stood; what was autoreleased before stays for the frame's
+// end. For work that handles many independent pieces in one frame (the server's frames, a replay's records), so that
+// what one piece made and nobody kept goes with that piece rather than piling up until the frame ends.
+class AutoreleaseScope
+{
+public:
+    AutoreleaseScope();
+    ~AutoreleaseScope();
+    AutoreleaseScope(const AutoreleaseScope&) = delete;
+    AutoreleaseScope& operator=(const AutoreleaseScope&) = delete;
+
+private:
+    std::size_t m_mark;
+};
 
 // A new object that lives until the end of the frame unless somebody retains it.
 template <class T, class... Args>

@@ -1,5 +1,11 @@
+#include "Engine/base/Log.h"
+#include "Engine/base/WeakRef.h"
 #include "ReplayTest.h"
 #include "core/app/Stage.h"
+#include "scene/models/CModel.h"
+#include "session/replay/CVideoManager.h"
+
+#include <algorithm>
 
 using enum BATTLE_ACTION;
 
@@ -54,6 +60,16 @@ protected:
             damaged[at] = static_cast<char>(damaged[at] ^ bits);
             ASSERT_NO_FATAL_FAILURE(survive(damaged)) << "byte " << at << " ^ " << bits;
         }
+    }
+
+    // Battle `number` of a file of many: a town of as many buildings, and its defender named after it.
+    static std::vector<MessageWriter> numberedTown(int number)
+    {
+        std::vector<SentBuilding> town;
+        for (int index = 1; index <= number; ++index)
+            town.push_back({index, index == 1 ? kTownHall : kGoldStore, {index % 40 * 2, index / 40 * 4}, 100});
+        const std::string name = "Battle " + std::to_string(number);
+        return {serverFrame(2653, 48).text(4, 44, name), buildings(town)};
     }
 
     static std::string timeShown() { return member("replay_raid", "m_pTextCdTime").text(); }
@@ -216,4 +232,84 @@ TEST_F(ReplaySessionTest, ATownSentAgainAndAgainStandsUpToAThousandBuildings)
     EXPECT_TRUE(replay->isDoRun());
     playToEnd();
     EXPECT_TRUE(isOpen("video_system"));
+}
+
+namespace
+{
+// Notes the defender's building models as each battle of a file is ready, after the session has built them.
+class TownWatcher : public IVideoListener
+{
+public:
+    TownWatcher() { CVideoManager::singleton()->RegListener(this); }
+    ~TownWatcher() { CVideoManager::singleton()->UnRegListener(this); }
+
+    void onUpdateMsg(MsgId id, std::string_view) override
+    {
+        if (id != MsgId::BattleDataReady)
+            return;
+        std::vector<engine::WeakRef<engine::Node>>& town = towns.emplace_back();
+        for (CToy* building : CToyManager::singleton()->getToyList(CAMP_TYPE::Defender))
+        {
+            if (auto* model = dynamic_cast<CModel*>(building->getModel()))
+                town.emplace_back(model->getRootNode());
+        }
+    }
+    void onFinish(bool) override {}
+
+    static size_t standing(const std::vector<engine::WeakRef<engine::Node>>& town)
+    {
+        return std::ranges::count_if(town, [](const auto& node) { return node.get() != nullptr; });
+    }
+
+    std::vector<std::vector<engine::WeakRef<engine::Node>>> towns;
+};
+
+} // namespace
+
+// A replay holds one battle. One that holds many builds each in turn, all in the frame that reads it: each town goes
+// when the next battle begins, rather than all of them at the end of that frame.
+TEST_F(ReplaySessionTest, AFileOfSeveralBattlesKeepsOnlyTheTownThatPlays)
+{
+    useRealModels(true);
+    std::string records;
+    for (int number = 1; number <= 3; ++number)
+        records += compose({{BattleEnds, 3}}, numberedTown(number + 1));
+    const TownWatcher watcher;
+    play(records);
+
+    ASSERT_THAT(watcher.towns, testing::SizeIs(3));
+    EXPECT_THAT(watcher.towns[2], testing::SizeIs(4));
+    EXPECT_EQ(TownWatcher::standing(watcher.towns[0]), 0u);
+    EXPECT_EQ(TownWatcher::standing(watcher.towns[1]), 0u);
+    EXPECT_EQ(TownWatcher::standing(watcher.towns[2]), 4u);
+    EXPECT_STREQ(replay->getPlayerName(), "Battle 4");
+    EXPECT_TRUE(replay->isDoRun());
+}
+
+// Each battle of a file costs a town of up to a thousand buildings, all in one frame: past eight, far more than any
+// replay holds, the rest of the file is left out and named, and the last battle read plays.
+TEST_F(ReplaySessionTest, AFileOfManyBattlesPlaysTheEighthAndLeavesOutTheRest)
+{
+    constexpr int kMostBattles = 8;
+    engine::recordLog();
+    std::string records;
+    for (int number = 1; number <= kMostBattles + 3; ++number)
+        records += compose({{BattleEnds, number}}, numberedTown(number));
+    play(records);
+
+    EXPECT_STREQ(replay->getPlayerName(), "Battle 8");
+    EXPECT_THAT(world().getToyList(CAMP_TYPE::Defender), testing::SizeIs(kMostBattles));
+    EXPECT_TRUE(replay->isDoRun());
+    playToEnd();
+    EXPECT_EQ(world().getBattleFrame(), kMostBattles + 1);
+    EXPECT_TRUE(engine::logContains("holds more than 8 battles"));
+
+    // Another such file is named again; a file of one battle plays as before.
+    replay->backHome();
+    play(records);
+    EXPECT_STREQ(replay->getPlayerName(), "Battle 8");
+    replay->backHome();
+    play(compose({{BattleEnds, 2}}, numberedTown(kMostBattles + 2)));
+    EXPECT_STREQ(replay->getPlayerName(), "Battle 10");
+    EXPECT_THAT(world().getToyList(CAMP_TYPE::Defender), testing::SizeIs(kMostBattles + 2));
 }

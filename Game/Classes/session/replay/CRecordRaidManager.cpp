@@ -1,6 +1,7 @@
 #include "session/replay/CRecordRaidManager.h"
 
 #include "battle/world/CToyManager.h"
+#include "core/Log.h"
 #include "core/app/GameLogic.h"
 #include "core/app/Stage.h"
 #include "core/app/VersionManager.h"
@@ -20,6 +21,9 @@ namespace
 {
 constexpr int kFastestSpeed = 4;
 constexpr int kMsPerSecond = 1000;
+// A replay holds one battle, and each battle of a file builds its town (up to a thousand buildings) in the frame that
+// reads the file: a damaged 10 MB one held some 4,000 battles and took half a minute. Eight full towns take 0.5 s.
+constexpr int kMostBattlesInAFile = 8;
 
 CToyManager& world()
 {
@@ -83,7 +87,7 @@ void CRecordRaidManager::replay()
 
 void CRecordRaidManager::onUpdateMsg(MsgId id, std::string_view bytes)
 {
-    if (isTooLateForReplay())
+    if (isTooLateForReplay() || m_isRestLeftOut)
         return;
     // The record's length bounds every read, whatever length the frame in it claims.
     const MessageReader record(bytes);
@@ -106,6 +110,14 @@ void CRecordRaidManager::onMsgBattleResp(const MessageReader& msg)
     const BattleReply reply(msg);
     if (!isRaidAndPveType(reply.type))
         return;
+    if (++m_battlesInFile > kMostBattlesInAFile)
+    {
+        LOG_WARNING("The replay of battle %lld holds more than %d battles: the rest of it is left out.",
+                    static_cast<long long>(m_battleId), kMostBattlesInAFile);
+        m_isRestLeftOut = true;
+        m_expectsRecords = false;
+        return;
+    }
     m_type = reply.type;
     m_battleId = reply.battleId;
     SceneManager::GetInstance()->InitBattleScene(kRaidMapId); // Also for a PvE battle.
@@ -163,6 +175,8 @@ void CRecordRaidManager::onActionEndBattle(const MSG_ACTION_INFO& info)
 
 void CRecordRaidManager::onFinish(bool ok)
 {
+    m_battlesInFile = 0;
+    m_isRestLeftOut = false;
     if (isTooLateForReplay())
         return;
     // Another version may fight by other rules. A file that held no battle reply of a raid has built nothing to

@@ -75,6 +75,8 @@ private:
 
     eRECORD_TYPE m_state = eRECORD_TYPE::Idle;
     bool m_expectsRecords = false; // From an accepted battle reply to the end of the file.
+    int m_battlesInFile = 0;       // Accepted battle replies of the file being read.
+    bool m_isRestLeftOut = false;  // The file holds too many: the records after the last accepted battle are ignored.
     bool m_isTutorial = false;
     std::string m_localFile; // Empty for a download.
 

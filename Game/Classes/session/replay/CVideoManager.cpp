@@ -1,5 +1,6 @@
 #include "session/replay/CVideoManager.h"
 
+#include "Engine/base/Object.h"
 #include "Engine/io/Files.h"
 #include "core/Log.h"
 #include "core/UrlFormat.h"
@@ -221,7 +222,10 @@ bool CVideoManager::readLocalVideo(const std::string& path) const
 
 bool CVideoManager::_deliver(std::istream& plain, size_t maxRecordLength) const
 {
+    // As the live battle's messages come a frame each, what a record's handlers made and nobody kept goes with the
+    // record: a file that holds many set-ups, all read in one frame, kept every earlier set-up's models till its end.
     const auto dispathMsg = [this](MsgId id, std::string_view bytes) {
+        const engine::AutoreleaseScope recordScope;
         notifyListeners(&IVideoListener::onUpdateMsg, id, bytes);
     };
     const bool ok = replay_file::readRecords(plain, maxRecordLength, dispathMsg);
