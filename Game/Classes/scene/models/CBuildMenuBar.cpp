@@ -70,6 +70,14 @@ LabelBMFontPair* CBuildMenuBar::getTextLabel(unsigned index)
 engine::Rect CBuildMenuBar::openedBox() const
 {
     engine::Rect box;
+    for (const engine::Rect& own : openedButtons())
+        box = box.size == engine::Size() ? own : box.united(own);
+    return box;
+}
+
+std::vector<engine::Rect> CBuildMenuBar::openedButtons() const
+{
+    std::vector<engine::Rect> boxes;
     for (const CBuildMenuItem* item : m_items)
     {
         const engine::Node* place = item ? item->getParent() : nullptr;
@@ -81,10 +89,9 @@ engine::Rect CBuildMenuBar::openedBox() const
         const engine::Point centre = holder->convertToWorldSpace(place->getPosition());
         const float scale = holder->convertToWorldSpace(place->getPosition() + engine::Point(1, 0)).distanceTo(centre);
         const engine::Size size = button->getContentSize() * (scale * button->getScale());
-        const engine::Rect own(centre - engine::Point(size.width, size.height) / 2, size);
-        box = box.size == engine::Size() ? own : box.united(own);
+        boxes.emplace_back(centre - engine::Point(size.width, size.height) / 2, size);
     }
-    return box;
+    return boxes;
 }
 
 void CBuildMenuBar::close()

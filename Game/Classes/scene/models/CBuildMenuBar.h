@@ -22,6 +22,8 @@ public:
     void close();
     // In world space, the box that its buttons take once they have opened.
     engine::Rect openedBox() const;
+    // The same for each button on its own.
+    std::vector<engine::Rect> openedButtons() const;
 
     // These count from 0, and give null past the end.
     CBuildMenuItem* getMenuItem(unsigned index) const;

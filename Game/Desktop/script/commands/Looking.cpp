@@ -316,6 +316,30 @@ void shot(Script& script, Arguments& arguments)
         throw ScriptFailure("the screen shows text keys: " + keys);
 }
 
+// With "by N", no button of an open menu comes within N points of such a label or of the box it is drawn on, such
+// as a building's bubble.
+Finding isClearOfMenusBy(const Nodes& labels, const Nodes& menus, float margin)
+{
+    for (engine::Node* node : menus)
+    {
+        for (const engine::Rect& button : static_cast<CBuildMenuBar*>(node)->openedButtons())
+        {
+            const engine::Rect near(button.origin.x - margin, button.origin.y - margin, button.size.width + 2 * margin,
+                                    button.size.height + 2 * margin);
+            for (engine::Node* label : labels)
+            {
+                for (const engine::Node* part : {label, backingOf(label)})
+                {
+                    const engine::Rect overlap = part->worldBoundingBox().intersection(near);
+                    if (overlap.size.width > 0 && overlap.size.height > 0)
+                        return {false, "a building's menu comes near \"" + visibleText(label) + '"'};
+                }
+            }
+        }
+    }
+    return {true, std::to_string(menus.size()) + " menus stand clear of it"};
+}
+
 // No button of a building's open menu lies over a visible label that shows the text, such as the building's name.
 Finding isClearOfMenus(Script&, Arguments& arguments)
 {
@@ -325,6 +349,8 @@ Finding isClearOfMenus(Script&, Arguments& arguments)
         return {false, "no label shows \"" + text + '"'};
     const Nodes menus =
         visibleNodes(sceneRoot(), [](engine::Node& node) { return dynamic_cast<CBuildMenuBar*>(&node) != nullptr; });
+    if (arguments.take("by"))
+        return isClearOfMenusBy(labels, menus, static_cast<float>(arguments.count("a margin in points")));
     for (engine::Node* node : menus)
     {
         const engine::Rect buttons = static_cast<CBuildMenuBar*>(node)->openedBox();
