@@ -92,25 +92,40 @@ TEST_F(NodesTest, DamagedEffectScriptsAndRecordsPlayWithoutEndlessWork)
 }
 
 // A record that asks for many puffs a pop made a sprite for each, and searched them all again for each puff: some
-// thousands took seconds, and millions all the memory there is. A chimney shows up to 256, rising or faded.
-TEST_F(NodesTest, AChimneyShowsAtMostTwoHundredFiftySixPuffs)
+// thousands took seconds, and millions all the memory there is. A chimney shows up to twice what its record keeps
+// standing (a pop's puffs for each pop within one fade, and the pop's own), and never more than 8,192.
+TEST_F(NodesTest, AChimneyShowsAtMostTwiceThePuffsItsRecordKeepsStanding)
 {
     engine::recordLog();
-    constexpr std::size_t kMostPuffs = 256;
-    for (const char* count : {"5000", "2000000000"})
+    struct Case
     {
-        const std::string record = R"(<n><all><r Id="0" WhiteSmokeDuration="2" PopInterval="0.1" BeginAlpha="255"
-            EndAlpha="0" BeginScale="1" EndScale="1" SmokeNum=")" +
-                                   std::string(count) + R"("/></all></n>)";
+        const char* count;
+        const char* seconds;
+        const char* endAlpha;
+        std::size_t most;
+    };
+    const Case cases[] = {
+        {"5000", "2", "0", 8192},       // twice 5000 × (20 + 1), past the most of any chimney
+        {"2000000000", "2", "0", 8192}, // at the first pop
+        {"3", "0.001", "101", 12},      // 3 × (1 + 1) × 2; its alpha wraps below the end, so none ever fades
+    };
+    for (int id = 0; id < 3; ++id)
+    {
+        const Case& smoke = cases[id];
+        const std::string record =
+            "<n><all><r Id=\"" + std::to_string(id) + "\" SmokeNum=\"" + smoke.count + "\" WhiteSmokeDuration=\"" +
+            smoke.seconds + "\" EndAlpha=\"" + smoke.endAlpha +
+            "\" PopInterval=\"0.1\" BeginAlpha=\"100\" BeginScale=\"1\" EndScale=\"1\"/></all></n>";
         auto* chimney = static_cast<ChimneyNode*>(m_scene.add(nodeOf(eNodeType::Chimney, record)));
         ASSERT_TRUE(chimney);
-        chimney->Play(0);
-        for (int pop = 0; pop < 3; ++pop)
+        chimney->Play(id);
+        for (int pop = 0; pop < 6; ++pop)
             chimney->OnFrame(0.2f);
-        // Stopped here, the old making of a sprite a puff would go on to take all the memory there is.
-        ASSERT_EQ(chimney->GetSmokeBatch()->getChildren().size(), kMostPuffs) << count;
+        ASSERT_EQ(chimney->GetSmokeBatch()->getChildren().size(), smoke.most) << smoke.count;
+        const std::string said = "chimney smoke " + std::to_string(id) + " asks for more than the " +
+                                 std::to_string(smoke.most) + " puffs that it shows at once";
+        EXPECT_TRUE(engine::logContains(said)) << said;
         chimney->removeFromParent();
         NodeManager::Clear();
     }
-    EXPECT_TRUE(engine::logContains("chimney smoke 0 asks for more than the 256 puffs"));
 }

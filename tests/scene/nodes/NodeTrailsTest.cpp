@@ -1,9 +1,11 @@
+#include "Engine/base/Log.h"
 #include "Engine/nodes/sprites/SpriteBatchNode.h"
 #include "NodesTest.h"
 #include "scene/nodes/kinds/ChimneyNode.h"
 #include "scene/nodes/kinds/CometNode.h"
 #include "scene/nodes/particles/ParticleTool.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace
@@ -124,4 +126,31 @@ TEST_F(NodesTest, ChimneySmokeRisesFadesAndIsUsedAgain)
     EXPECT_EQ(smokeOf(*chimney).size(), 3u);
     EXPECT_EQ(first->getTag(), 1);
     EXPECT_EQ(second->getTag(), 1);
+}
+
+// Ten puffs every 50 ms fading over 2 s keep some 300 standing at 60 frames a second: each pop has all ten.
+TEST_F(NodesTest, ChimneySmokeOfOrdinarySettingsPuffsWholeAtEveryPop)
+{
+    engine::recordLog();
+    auto* chimney = static_cast<ChimneyNode*>(m_scene.add(nodeOf(eNodeType::Chimney, R"(<n><all><r Id="0"
+        SmokeNum="10" PopInterval="0.05" WhiteSmokeDuration="2" WhiteSmokeMoveLen="60" BeginAlpha="255" EndAlpha="0"
+        BeginScale="1" EndScale="2" SmokeFileName="smoke.png"/></all></n>)")));
+    ASSERT_TRUE(chimney);
+    chimney->Play(0);
+    int pops = 0;
+    for (int frame = 0; frame < 5 * 60; ++frame)
+    {
+        chimney->OnFrame(1.0f / 60);
+        // Those of an earlier pop have faded a little already.
+        const auto fresh = std::ranges::count_if(smokeOf(*chimney), [](const engine::Sprite* puff) {
+            return puff->getTag() == 1 && puff->getOpacity() == 255;
+        });
+        if (fresh == 0)
+            continue;
+        ++pops;
+        ASSERT_EQ(fresh, 10) << "at frame " << frame;
+    }
+    EXPECT_GE(pops, 5 * 60 / 4);
+    EXPECT_GT(smokeOf(*chimney).size(), 256u);
+    EXPECT_FALSE(engine::logContains("chimney smoke 0 asks"));
 }

@@ -14,8 +14,14 @@ namespace
 {
 
 constexpr const char* kTimer = "smoke";
-// Far more than any chimney shows (a few a pop, for as long as they take to fade), rising or faded.
-constexpr std::size_t kMostPuffs = 256;
+// A chimney's puffs, rising or faded, are held to twice what its record keeps standing: a pop's puffs for each pop
+// within one fade, and the pop's own. Ten puffs every 50 ms fading over 2 s keep some 400 standing.
+constexpr double kRoomOverTheRecord = 2;
+// Pops come once a frame at the most, however short the record's interval.
+constexpr float kShortestPop = 1.0f / 120;
+// And to this, whatever the record, so that one that asks for millions makes no sprite for each: the first pop of as
+// many makes them in some 0.3 s, and they take 9 MB.
+constexpr std::size_t kMostPuffsOfAnyChimney = 8192;
 
 // The records that asked for more, each named once.
 std::set<int>& told()
@@ -60,6 +66,10 @@ void ChimneyNode::Play(int id)
     m_popTimer = 0;
     m_driftRange = m_smoke->rightX - m_smoke->leftX;
     m_picture = m_smoke->picture;
+    const float interval = m_smoke->popInterval > kShortestPop ? m_smoke->popInterval : kShortestPop;
+    const double standing = std::max(m_smoke->smokeCount, 0) * (std::ceil(m_smoke->duration / interval) + 1.0);
+    m_mostPuffs =
+        static_cast<std::size_t>(std::min(kRoomOverTheRecord * standing, static_cast<double>(kMostPuffsOfAnyChimney)));
 
     engine::SpriteBatchNode* batch = engine::SpriteBatchNode::create(m_picture);
     m_batch = batch ? batch : engine::SpriteBatchNode::create();
@@ -137,8 +147,8 @@ void ChimneyNode::OnFrame(float seconds)
     if (m_popTimer < m_smoke->popInterval)
         return;
     m_popTimer = 0;
-    // The faded sprites are taken in their order, each once, and new ones made up to the most a chimney shows: a record
-    // that asked for millions of puffs made a sprite for each, and searched them all again for each puff.
+    // The faded sprites are taken in their order, each once, and new ones made up to the most this chimney shows: a
+    // record that asked for millions of puffs made a sprite for each, and searched them all again for each puff.
     auto free = counted.begin();
     for (int puff = 0; puff < m_smoke->smokeCount; ++puff)
     {
@@ -151,15 +161,16 @@ void ChimneyNode::OnFrame(float seconds)
             reused = static_cast<engine::Sprite*>(free++->get());
             reused->setTag(kInUse);
         }
-        else if (m_batch->getChildren().size() < kMostPuffs)
+        else if (static_cast<std::size_t>(m_batch->getChildrenCount()) <
+                 m_mostPuffs) // getChildren() sorts: at each puff
         {
             reused = CreateSmoke();
         }
         else
         {
             if (told().insert(state).second)
-                LOG_ERROR("chimney smoke %d asks for more than the %zu puffs that a chimney shows at once", state,
-                          kMostPuffs);
+                LOG_ERROR("chimney smoke %d asks for more than the %zu puffs that it shows at once", state,
+                          m_mostPuffs);
             break;
         }
         InitSmoke(reused);

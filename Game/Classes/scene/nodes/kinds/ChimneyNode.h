@@ -56,5 +56,6 @@ private:
     engine::SpriteBatchNode* m_batch = nullptr; // a child
     std::string m_picture;
     float m_driftRange = 0;
+    std::size_t m_mostPuffs = 0; // In the batch, rising or faded; from the record.
     std::vector<std::unique_ptr<Drift>> m_drifts;
 };
