@@ -137,6 +137,7 @@ std::vector<std::string> Server::takeNotices()
 
 void Server::poll()
 {
+    pace(std::nullopt);
     updateFeatures();
     pollSockets();
     answerWebRequests();
@@ -147,7 +148,7 @@ void Server::settle()
 {
     updateFeatures();
     settleSockets();
-    while (engine::PendingTransfer::any())
+    while (engine::PendingTransfer::any() && !m_isInterrupted())
     {
         std::this_thread::sleep_for(kSettlePause);
         answerWebRequests();
@@ -371,16 +372,25 @@ void Server::pollSockets()
 
 void Server::settleSockets()
 {
+    pace(net::CSocket::traffic());
     pollSockets();
-    for (int pauses = 0; pauses < kMaxSocketPauses; ++pauses)
+    for (int pauses = 0; pauses < kMaxSocketPauses && !m_isInterrupted(); ++pauses)
     {
         const std::optional<net::SocketTraffic> client = net::CSocket::traffic();
         if (!client || (m_loginPort.isSettledWith(*client) && m_gamePort.isSettledWith(*client)))
             return;
         std::this_thread::sleep_for(kSettlePause);
+        pace(client);
         pollSockets();
     }
-    engine::logError("The stand-in gave up waiting for bytes in flight");
+    if (!m_isInterrupted())
+        engine::logError("The stand-in gave up waiting for bytes in flight");
+}
+
+void Server::pace(const std::optional<net::SocketTraffic>& client)
+{
+    m_loginPort.paceFor(client);
+    m_gamePort.paceFor(client);
 }
 
 void Server::answerWebRequests()

@@ -101,6 +101,7 @@ public:
         return nullptr;
     }
 
+    bool isHoldingBack() const { return m_loginPort.isHoldingBack() || m_gamePort.isHoldingBack(); }
     TcpPort& loginPort() { return m_loginPort; }
     TcpPort& gamePort() { return m_gamePort; }
     Journal& journal() { return m_journal; }
@@ -121,6 +122,8 @@ public:
     Faults& faults() { return m_faults; }
     // What to do just before an ordered death.
     void setLastWords(std::function<void()> lastWords) { m_lastWords = std::move(lastWords); }
+    // Ends settle()'s waits.
+    void setInterruption(std::function<bool()> isInterrupted) { m_isInterrupted = std::move(isInterrupted); }
 
 private:
     struct Order
@@ -141,6 +144,7 @@ private:
     void updateFeatures();
     void pollSockets();
     void settleSockets();
+    void pace(const std::optional<net::SocketTraffic>& client);
     void answerWebRequests();
     void receive(TcpPort& port, std::string frame);
     void send(TcpPort& port, const MessageWriter& message);
@@ -165,6 +169,7 @@ private:
     std::map<std::string, Order> m_orders;
     std::vector<MessageWriter>* m_captured = nullptr;
     std::function<void()> m_lastWords;
+    std::function<bool()> m_isInterrupted = [] { return false; };
 
     TcpPort m_loginPort{"login"};
     TcpPort m_gamePort{"game"};

@@ -77,4 +77,9 @@ void StandIn::setLastWords(std::function<void()> lastWords)
 {
     m_server->setLastWords(std::move(lastWords));
 }
+
+void StandIn::setInterruption(std::function<bool()> isInterrupted)
+{
+    m_server->setInterruption(std::move(isInterrupted));
+}
 } // namespace standin

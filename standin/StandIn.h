@@ -72,6 +72,8 @@ public:
     std::vector<std::string> takeNotices();
     // Runs just before the process is killed by the order "die".
     void setLastWords(std::function<void()> lastWords);
+    // settle() gives up waiting as soon as this holds, as when the process has been asked to end.
+    void setInterruption(std::function<bool()> isInterrupted);
 
     Server& server() { return *m_server; }
 

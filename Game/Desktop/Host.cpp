@@ -101,6 +101,7 @@ void Host::startStandIn(standin::Ports ports)
                                         {.dataFolder = m_options.dataFolder, .startOver = m_options.fresh});
     if (!m_standIn)
         throw StartError("the stand-in servers cannot start");
+    m_standIn->setInterruption(terminationAsked);
 
     std::vector<std::string> roots = contentRoots(m_options);
     roots.insert(roots.begin(), m_settingsFolder.path());

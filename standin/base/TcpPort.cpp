@@ -4,6 +4,7 @@
 #include "net/MessageReader.h"
 #include "net/MsgHead.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -15,6 +16,9 @@ namespace standin
 namespace
 {
 constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
+// Twice what the client reads at most in one step, so that each step finds its buffer's fill waiting, and far below
+// the client's system buffer of 64 KB, whose window then never shuts.
+constexpr uint64_t kPacedBytes = 2 * net::CSocket::kBufferSize;
 
 void switchOn(const net::Descriptor& socket, int level, int option)
 {
@@ -81,6 +85,13 @@ bool TcpPort::isSettledWith(const net::SocketTraffic& client) const
     return hasAllItCanRead && client.bytesSent == m_connection.bytesRead;
 }
 
+void TcpPort::paceFor(const std::optional<net::SocketTraffic>& client)
+{
+    const bool isOurs = client && isConnected() && client->peerPort == m_number &&
+                        net::peerPortOf(m_connection.socket) == client->localPort;
+    m_sendLimit = isOurs ? std::make_optional(client->bytesRead + kPacedBytes) : std::nullopt;
+}
+
 void TcpPort::serve(const FrameHandler& onFrame)
 {
     if (!isConnected())
@@ -142,9 +153,13 @@ std::optional<std::string> TcpPort::cutFrame()
 void TcpPort::flush()
 {
     std::string& outgoing = m_connection.outgoing;
-    if (outgoing.empty())
+    const uint64_t handedOver = m_connection.bytesSent - outgoing.size();
+    const size_t allowed = m_sendLimit ? static_cast<size_t>(std::min<uint64_t>(
+                                             outgoing.size(), *m_sendLimit - std::min(*m_sendLimit, handedOver)))
+                                       : outgoing.size();
+    if (allowed == 0)
         return;
-    const ssize_t sent = ::send(m_connection.socket.get(), outgoing.data(), outgoing.size(), MSG_NOSIGNAL);
+    const ssize_t sent = ::send(m_connection.socket.get(), outgoing.data(), allowed, MSG_NOSIGNAL);
     if (sent > 0)
         outgoing.erase(0, sent);
 }

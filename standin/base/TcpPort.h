@@ -6,6 +6,7 @@
 #include "standin/base/Loopback.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace standin
@@ -36,6 +37,13 @@ public:
 
     // Whether nothing is on its way between this port and that socket of the client.
     bool isSettledWith(const net::SocketTraffic& client) const;
+    // While the clock waits for the client, the port keeps no more bytes on their way to it than its next reads take,
+    // and holds back the rest. Given more, the client's system buffer fills, and its window stays shut until the
+    // client has read nearly all of it, a frame's message at a time: bytes that would come only then are waited for
+    // in vain, seconds a frame. Without a client to follow, everything goes out at once.
+    void paceFor(const std::optional<net::SocketTraffic>& client);
+    // Whether it holds bytes back that have not gone to the system yet.
+    bool isHoldingBack() const { return !m_connection.outgoing.empty(); }
 
 private:
     struct Connection
@@ -60,5 +68,6 @@ private:
     net::Descriptor m_listener;
     uint16_t m_number = 0;
     Connection m_connection;
+    std::optional<uint64_t> m_sendLimit; // Of all bytes handed to the system, while paced.
 };
 } // namespace standin

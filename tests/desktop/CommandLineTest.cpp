@@ -9,10 +9,13 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -132,56 +135,122 @@ TEST_F(CommandLine, BlocksRepeatTheirLinesWithEachValue)
     EXPECT_THAT(m_output, HasSubstr("test.journey:3 (name one): expect not file one.txt"));
 }
 
-// Without a window nothing read the signal, and a kill or Ctrl-C left the game running.
-TEST(CommandLineSignals, AKillOrAnInterruptEndsAHeadlessGameAsAClosedWindowDoes)
+// The game as a process of its own, with its log in a pipe.
+class RunningGame
 {
-    using namespace std::chrono_literals;
-    for (const int signal : {SIGTERM, SIGINT})
+public:
+    explicit RunningGame(const std::vector<std::string>& options)
     {
-        const ScratchFolder folder;
         int log[2];
-        ASSERT_EQ(pipe(log), 0);
-        const pid_t game = fork();
-        if (game == 0)
+        EXPECT_EQ(pipe(log), 0);
+        m_pid = fork();
+        if (m_pid == 0)
         {
             dup2(log[1], STDOUT_FILENO);
             dup2(log[1], STDERR_FILENO);
             // A shell may have started the test with the interrupt ignored, which the game would keep.
             std::signal(SIGINT, SIG_DFL);
             const std::string binary = buildFolder() + "brindle-keeps";
-            execl(binary.c_str(), binary.c_str(), "--headless", "--verbose", "--data", folder.path().c_str(), nullptr);
+            std::vector<const char*> arguments = {binary.c_str(), "--headless", "--verbose"};
+            for (const std::string& option : options)
+                arguments.push_back(option.c_str());
+            arguments.push_back(nullptr);
+            execv(binary.c_str(), const_cast<char* const*>(arguments.data()));
             _exit(EXIT_FAILURE);
         }
         close(log[1]);
-        // The stand-in's first request comes from a running frame loop.
-        std::string firstLine;
-        for (char letter = 0; read(log[0], &letter, 1) == 1 && letter != '\n';)
-            firstLine += letter;
-        EXPECT_THAT(firstLine, HasSubstr("stand-in received")) << signal;
-        kill(game, signal);
+        m_log = log[0];
+    }
+    ~RunningGame()
+    {
+        if (m_pid > 0 && m_status < 0)
+        {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        close(m_log);
+    }
 
-        // The log is drained meanwhile, so that a full pipe does not hold the game up.
-        fcntl(log[0], F_SETFL, O_NONBLOCK);
-        int status = 0;
-        pid_t ended = 0;
+    // The first line of the log that contains the text, or the end of the log.
+    std::string awaitLine(const std::string& text)
+    {
+        std::string line;
+        for (char letter = 0; read(m_log, &letter, 1) == 1;)
+        {
+            if (letter != '\n')
+                line += letter;
+            else if (line.find(text) != std::string::npos)
+                return line;
+            else
+                line.clear();
+        }
+        return line;
+    }
+
+    void signal(int number) { kill(m_pid, number); }
+
+    // Its status once it has ended, or nothing if it still runs long after. The log is drained meanwhile, so that a
+    // full pipe does not hold the game up, and kept.
+    std::optional<int> awaitEnd()
+    {
+        using namespace std::chrono_literals;
+        fcntl(m_log, F_SETFL, O_NONBLOCK);
         char drain[4096];
         // Generous for a loaded machine: the loop ends as soon as the game does.
-        for (const auto deadline = std::chrono::steady_clock::now() + 30s;
-             (ended = waitpid(game, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline;)
+        for (const auto deadline = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < deadline;)
         {
-            while (read(log[0], drain, sizeof drain) > 0)
-            {
-            }
+            for (ssize_t count = 0; (count = read(m_log, drain, sizeof drain)) > 0;)
+                m_output.append(drain, count);
+            if (int status = 0; waitpid(m_pid, &status, WNOHANG) == m_pid)
+                return m_status = status;
             std::this_thread::sleep_for(10ms);
         }
-        if (ended != game)
+        return std::nullopt;
+    }
+    const std::string& output() const { return m_output; }
+
+private:
+    pid_t m_pid = -1;
+    int m_log = -1;
+    int m_status = -1;
+    std::string m_output;
+};
+
+// Without a window nothing read the signal, and a kill or Ctrl-C left the game running.
+TEST(CommandLineSignals, AKillOrAnInterruptEndsAHeadlessGameAsAClosedWindowDoes)
+{
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        const ScratchFolder folder;
+        RunningGame game({"--data", folder.path()});
+        // The stand-in's first request comes from a running frame loop.
+        EXPECT_THAT(game.awaitLine(""), HasSubstr("stand-in received")) << signal;
+        game.signal(signal);
+        const std::optional<int> status = game.awaitEnd();
+        ASSERT_TRUE(status) << "still running after signal " << signal;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS) << signal;
+    }
+}
+
+// A script's wait ends at a kill or an interrupt, in its last life and in one before a restart, which runs in a
+// process of its own: a wait of ten hours of game time ran on for half an hour.
+TEST(CommandLineSignals, AKillOrAnInterruptEndsAScriptInTheMidstOfAWait)
+{
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        for (const char* script : {"wait state 3\nwait 36000000\n", "wait state 3\nwait 36000000\nrestart\nwait 10\n"})
         {
-            kill(game, SIGKILL);
-            waitpid(game, &status, 0);
+            SCOPED_TRACE(script);
+            const ScratchFolder folder;
+            folder.write("long.journey", script);
+            RunningGame game({"--script", folder.path() + "long.journey"});
+            EXPECT_THAT(game.awaitLine("long.journey:2: wait 36000000"), HasSubstr("wait 36000000"));
+            game.signal(signal);
+            const std::optional<int> status = game.awaitEnd();
+            ASSERT_TRUE(status) << "still running after signal " << signal;
+            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_FAILURE) << signal;
+            EXPECT_THAT(game.output(), HasSubstr("the run was asked to end by a signal"));
         }
-        close(log[0]);
-        EXPECT_EQ(ended, game) << "still running after signal " << signal;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << signal;
     }
 }
 } // namespace

@@ -1,15 +1,19 @@
+#include "Engine/base/Log.h"
 #include "Engine/io/HttpClient.h"
 #include "core/Tinyxml_loader.h"
 #include "core/UrlFormat.h"
 #include "data/settings/ServiceConfig.h"
 #include "platform/account/CMD5.h"
 #include "standin/Server.h"
+#include "standin/base/SavedAccount.h"
 #include "support/BareClientTest.h"
 
 #include <gmock/gmock.h>
 #include <tinyxml.h>
 
 #include <fstream>
+#include <json/reader.h>
+#include <json/writer.h>
 #include <sstream>
 
 using testing::Contains;
@@ -60,6 +64,13 @@ std::vector<std::string> listeningAddressesOf(uint16_t port)
             addresses.push_back(local.substr(0, colon));
     }
     return addresses;
+}
+Json::Value parsed(const std::string& text)
+{
+    Json::Value json;
+    std::istringstream stream(text);
+    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), stream, &json, nullptr));
+    return json;
 }
 } // namespace
 
@@ -151,6 +162,101 @@ TEST_F(StandInTest, TellsOfEveryFinishedTutorialInFramesThatHoldThem)
     }
     EXPECT_EQ(told, expected);
     EXPECT_EQ(tellings, (expected.size() + 251) / 252) << "252 ids fill a frame";
+}
+
+// Far more than the client's buffers hold comes to a client that reads one frame's message a frame, as the game does,
+// with no stall: held back for the client's window, bytes stood waited for in vain, some seconds a frame.
+TEST_F(StandInTest, ABurstFarPastTheClientsBuffersArrivesAFrameAtATime)
+{
+    constexpr int kFrames = 400; // 400 KB, six times the client's system buffer.
+    start();
+    logIn();
+    for (int index = 0; index < kFrames; ++index)
+        order({"push", "9999", "i32@4=" + std::to_string(index), "u8@1019=1"});
+    engine::recordLog();
+    std::vector<int> arrived;
+    for (int frame = 0; frame < 2 * kFrames && arrived.size() < kFrames; ++frame)
+    {
+        standIn->settle();
+        if (engine::logContains("gave up waiting"))
+            break;
+        if (pickOne() == 9999)
+            arrived.push_back(last(9999).i32(4));
+    }
+    EXPECT_FALSE(engine::logContains("gave up waiting"));
+    ASSERT_EQ(arrived.size(), static_cast<size_t>(kFrames));
+    for (int index = 0; index < kFrames; ++index)
+        EXPECT_EQ(arrived[index], index);
+}
+
+// A box of thousands of reports and a list of thousands of friends go out with their newest, as a server pages them:
+// the client takes one frame's message a frame.
+TEST_F(StandInTest, LongListsGoOutWithTheirNewest)
+{
+    constexpr int kMany = 5000;
+    start(standin::Scenario::Veteran, /*isKept*/ true);
+    logIn();
+    standIn.reset();
+    {
+        auto saved = standin::SavedAccount::open(savePath());
+        Json::Value mail = parsed(saved->parts().at("mail"));
+        Json::Value& battles = mail["battles"];
+        const Json::Value report = battles[0];
+        for (int index = 0; index < kMany; ++index)
+        {
+            Json::Value& filed = battles.append(report);
+            filed["id"] = 10'000 + index;
+            filed["isRead"] = false;
+        }
+        mail["lastId"] = 10'000 + kMany;
+        Json::Value friends;
+        for (int index = 0; index < kMany; ++index)
+            friends["friends"].append(300'000 + index);
+        ASSERT_TRUE(saved->write({{"mail", Json::writeString(Json::StreamWriterBuilder(), mail)},
+                                  {"friends", Json::writeString(Json::StreamWriterBuilder(), friends)}}));
+    }
+    restart();
+    std::vector<int64_t> friends;
+    int friendLists = 0;
+    const auto readFriends = [&] {
+        for (const std::string& frame : frames())
+        {
+            const MessageReader list(frame);
+            if (list.id() != MsgId::FriendList)
+                continue;
+            if (list.u8(5) == 1)
+                friends.clear();
+            ++friendLists;
+            for (const MessageReader& entry : list.records(16, 80, list.u8(4)))
+                friends.push_back(entry.i64(64));
+        }
+    };
+    logIn();
+    readFriends();
+    exchange(MessageWriter(MsgId::LoadFinished));
+    readFriends();
+    ASSERT_EQ(friends.size(), 120u);
+    EXPECT_EQ(friends.front(), 300'000 + kMany - 120);
+    EXPECT_EQ(friends.back(), 300'000 + kMany - 1);
+    EXPECT_EQ(friendLists, 10) << "twelve to a frame";
+
+    exchange(MessageWriter(MsgId::GetBattleMails, 176));
+    std::vector<int64_t> reports;
+    bool isComplete = false;
+    for (const std::string& frame : frames())
+    {
+        const MessageReader list(frame);
+        if (list.id() != MsgId::BattleMails)
+            continue;
+        EXPECT_FALSE(isComplete) << "after the last part";
+        isComplete = list.u8(4) != 0;
+        for (const MessageReader& report : list.records(16, 136, list.i32(8)))
+            reports.push_back(report.i64(0));
+    }
+    EXPECT_TRUE(isComplete);
+    ASSERT_EQ(reports.size(), 100u);
+    EXPECT_EQ(reports.front(), 10'000 + kMany - 100);
+    EXPECT_EQ(reports.back(), 10'000 + kMany - 1);
 }
 
 TEST_F(StandInTest, ANewPlayerIsNamelessUntilAsking)

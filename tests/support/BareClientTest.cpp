@@ -35,18 +35,28 @@ std::vector<int> BareClientTest::exchange(const MessageWriter& request)
     return receive();
 }
 
+// The stand-in keeps only some frames' worth on their way at a time, so it settles again while it holds some back.
 std::vector<int> BareClientTest::receive()
 {
-    standIn->settle();
     m_frames.clear();
     std::vector<int> ids;
-    while (const auto message = m_client.PickMsg())
+    do
     {
-        const MessageReader frame(message->data());
-        ids.push_back(static_cast<int>(frame.id()));
-        m_lastFrames[ids.back()] = m_frames.emplace_back(frame.bytes());
-    }
+        standIn->settle();
+        while (const std::optional<int> id = pickOne())
+            ids.push_back(*id);
+    } while (standIn->server().isHoldingBack());
     return ids;
+}
+
+std::optional<int> BareClientTest::pickOne()
+{
+    const auto message = m_client.PickMsg();
+    if (!message)
+        return std::nullopt;
+    const MessageReader frame(message->data());
+    m_lastFrames[static_cast<int>(frame.id())] = m_frames.emplace_back(frame.bytes());
+    return static_cast<int>(frame.id());
 }
 
 std::vector<int> BareClientTest::askLoginServer(const char* accessKey)

@@ -24,6 +24,8 @@ protected:
     // These give the ids of the frames that come back; frames() and last() read them.
     std::vector<int> exchange(const MessageWriter& request);
     std::vector<int> receive();
+    // One receive step, as the game takes in a frame: the id of the frame that it gave, if any.
+    std::optional<int> pickOne();
     std::vector<int> askLoginServer(const char* accessKey = kAccessKey);
     std::vector<int> askGameServer(const std::string& ticket);
     std::vector<int> logIn();
@@ -31,6 +33,8 @@ protected:
     // Those of the latest exchange, in order.
     const std::vector<std::string>& frames() const { return m_frames; }
     MessageReader last(int id) { return MessageReader(m_lastFrames[id]); }
+
+    std::string savePath() const { return standin::StandIn::savePath(m_data.path(), m_scenario); }
 
     TestClock clock;
     std::unique_ptr<standin::StandIn> standIn;

@@ -1,6 +1,7 @@
 #include "Desktop/script/Script.h"
 
 #include "Desktop/Host.h"
+#include "Desktop/Termination.h"
 #include "Desktop/script/Screen.h"
 #include "Engine/base/Clock.h"
 #include "Engine/base/Director.h"
@@ -107,10 +108,15 @@ standin::StandIn& Script::standIn() const
     return *m_host.standIn();
 }
 
+// Every wait runs frames, so each one ends when the process is asked to.
 void Script::runFrames(int count)
 {
     for (int frame = 0; frame < count; ++frame)
+    {
+        if (terminationAsked())
+            throw ScriptFailure("the run was asked to end by a signal");
         host().runFrame();
+    }
 }
 
 void Script::runFor(int milliseconds)

@@ -1,6 +1,7 @@
 #include "Desktop/script/ScriptRunner.h"
 
 #include "Desktop/Host.h"
+#include "Desktop/Termination.h"
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
 #include "Desktop/script/ScriptFile.h"
@@ -8,12 +9,15 @@
 #include "Engine/base/Log.h"
 #include "standin/base/PortReservation.h"
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -23,6 +27,7 @@ namespace
 {
 constexpr const char* kFailureShot = "failure.png";
 constexpr std::time_t kSecondsToRestart = 5;
+constexpr std::chrono::milliseconds kChildPollPause{5};
 
 // What one life of the client leaves to the next, beside its data folder.
 struct Legacy
@@ -92,9 +97,21 @@ int runLifeInChild(const Options& options, const ScriptFile::Life& lines, Legacy
     if (child == 0)
         std::exit(runLife(options, lines, legacy));
 
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child)
+    if (child < 0)
         throw StartError("cannot start the client in a process of its own");
+    // A signal that asks this process to end asks the life that runs for it.
+    int status = 0;
+    bool isChildAsked = false;
+    for (pid_t ended = 0; ended != child;)
+    {
+        ended = waitpid(child, &status, WNOHANG);
+        if (ended < 0 && errno != EINTR)
+            throw StartError("lost the client's process");
+        if (terminationAsked() && !std::exchange(isChildAsked, true))
+            kill(child, SIGTERM);
+        if (ended != child)
+            std::this_thread::sleep_for(kChildPollPause);
+    }
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && std::exchange(legacy.hasDiedAsOrdered, false))
     {
         engine::log("The client was killed as ordered; the script goes on after the next restart");
@@ -128,6 +145,8 @@ int runScript(const std::string& path, const std::vector<std::string>& commandLi
     {
         if (const int status = runLifeInChild(options, *life, legacy); status != EXIT_SUCCESS)
             return status;
+        if (terminationAsked())
+            return EXIT_FAILURE;
     }
     return runLife(options, file.lives.back(), legacy);
 }

@@ -20,6 +20,9 @@ constexpr std::time_t kMinute = 60;
 constexpr std::time_t kHour = 60 * kMinute;
 constexpr size_t kBattleReportsPerFrame = 7;
 constexpr size_t kArenaReportsShown = 15; // As many as one frame holds.
+// A box asked for whole is answered with its newest, as a server pages a long one: the client takes one frame's message
+// a frame, so that a box of 100,000 reports would keep coming for six minutes.
+constexpr size_t kLettersListed = 100;
 constexpr int64_t kPastRaidId = 1;
 constexpr int64_t kMarenId = 200001;
 // Apart from the ids of the account's own battles.
@@ -50,6 +53,13 @@ template <class Letter>
 int countUnread(const std::vector<Letter>& box)
 {
     return static_cast<int>(std::ranges::count(box, false, &Letter::isRead));
+}
+
+// The box is in the order of arrival.
+template <class Letter>
+std::span<const Letter> newest(const std::vector<Letter>& box)
+{
+    return std::span<const Letter>(box).last(std::min(box.size(), kLettersListed));
 }
 
 const Feature::Registration<Mail> registration("mail");
@@ -175,8 +185,12 @@ void Mail::pushCounts()
 void Mail::pushBattleReports(const MessageReader& request)
 {
     const std::set<int64_t> ids = listedIds(request);
-    std::vector<BattleReport> wanted = m_battles;
-    std::erase_if(wanted, [&](const BattleReport& report) { return !ids.empty() && !ids.contains(report.id); });
+    std::vector<BattleReport> wanted;
+    for (const BattleReport& report : ids.empty() ? newest(m_battles) : std::span<const BattleReport>(m_battles))
+    {
+        if (ids.empty() || ids.contains(report.id))
+            wanted.push_back(report);
+    }
 
     std::span<const BattleReport> rest = wanted;
     do
@@ -208,7 +222,7 @@ void Mail::pushRewards(const MessageReader& request)
 // One frame for each letter, and an empty one that closes the answer. Id 0 stands for all.
 void Mail::pushRewardLetters(int64_t id)
 {
-    for (const RewardLetter& letter : m_rewards)
+    for (const RewardLetter& letter : id == 0 ? newest(m_rewards) : std::span<const RewardLetter>(m_rewards))
     {
         if (id == 0 || id == letter.id)
             server().push(listOf(MsgId::RewardMail, 8, std::span(&letter, 1)));

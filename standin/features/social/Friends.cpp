@@ -12,6 +12,9 @@ namespace
 constexpr size_t kNameSize = 32;
 constexpr size_t kListRecordSize = 80;
 constexpr size_t kListRecordsPerFrame = 12; // Within the 1024 bytes of a frame.
+// The list goes out with the newest friends, as a server pages a long one: the client takes one frame's message a
+// frame, so that 100,000 friends would keep coming for three and a half minutes.
+constexpr size_t kFriendsListed = 120;
 constexpr size_t kStatusRecordSize = 16;
 constexpr size_t kMaxStatusRecords = (1024 - 16) / kStatusRecordSize;
 constexpr int kAdd = 0;
@@ -58,12 +61,13 @@ private:
     // The first frame says that the list starts anew.
     void pushList()
     {
-        size_t first = 0;
+        const size_t start = m_friends.size() - std::min(m_friends.size(), kFriendsListed);
+        size_t first = start;
         do
         {
             const size_t count = std::min(kListRecordsPerFrame, m_friends.size() - first);
             MessageWriter list(MsgId::FriendList, 16 + kListRecordSize * count);
-            list.u8(4, static_cast<uint8_t>(count)).u8(5, first == 0 ? 1 : 0);
+            list.u8(4, static_cast<uint8_t>(count)).u8(5, first == start ? 1 : 0);
             for (size_t index = 0; index < count; ++index)
             {
                 const Person person = personOf(m_friends[first + index]);
