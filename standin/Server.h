@@ -68,6 +68,8 @@ public:
     // Points an attribute of the client's url.xml at this web server. Call it in install().
     void publishUrl(const char* attribute, const std::string& pathAndQuery);
     std::string webAddress() const;
+    // A web request that reaches the stand-in without HTTP, as a web view of the desktop loads a page.
+    WebReply answerPage(const WebRequest& request) { return answer(request); }
     ClientSettings& settings() { return m_settings; }
 
     // Sends a frame from the game server; nothing happens while no client is there.

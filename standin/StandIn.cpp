@@ -48,6 +48,27 @@ void StandIn::settle()
     m_server->settle();
 }
 
+std::optional<std::string> StandIn::webPage(const std::string& address)
+{
+    const std::string base = m_server->webAddress();
+    if (!address.starts_with(base + "/"))
+        return std::nullopt;
+    const std::string pathAndQuery = address.substr(base.size());
+    const size_t query = pathAndQuery.find('?');
+    WebRequest request;
+    request.path = pathAndQuery.substr(0, query);
+    for (size_t at = query; at != std::string::npos && at + 1 < pathAndQuery.size();)
+    {
+        const size_t end = pathAndQuery.find('&', at + 1);
+        const std::string pair = pathAndQuery.substr(at + 1, end == std::string::npos ? end : end - at - 1);
+        const size_t equals = pair.find('=');
+        request.parameters[pair.substr(0, equals)] = equals == std::string::npos ? "" : pair.substr(equals + 1);
+        at = end;
+    }
+    const WebReply reply = m_server->answerPage(request);
+    return reply.status == WebReply::kOk ? std::make_optional(reply.body) : std::nullopt;
+}
+
 std::string StandIn::order(const Words& words)
 {
     return m_server->order(words);

@@ -70,6 +70,9 @@ public:
 
     // Each line that the log got about a kept account set aside since the last call, for the host to show the player.
     std::vector<std::string> takeNotices();
+    // The body of the stand-in's web page at that address, as a phone's web view would load it; none for an address
+    // that the stand-in does not serve, or a page that it refuses.
+    std::optional<std::string> webPage(const std::string& address);
     // Runs just before the process is killed by the order "die".
     void setLastWords(std::function<void()> lastWords);
     // settle() gives up waiting as soon as this holds, as when the process has been asked to end.

@@ -74,6 +74,7 @@ Host::Host(const Options& options, standin::Ports ports) : m_options(options), m
     m_services = std::make_unique<PhoneServices>(isScripted());
     if (m_standIn)
     {
+        m_services->setWebPages([this](const std::string& address) { return m_standIn->webPage(address); });
         m_services->setStore({
             .describe = [](const std::string& product) -> std::optional<PhoneServices::Offer> {
                 const std::optional<standin::StoreOffer> offer = standin::storeOffer(product);

@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 
 namespace desktop
@@ -67,6 +68,36 @@ int numberArgument(const std::vector<engine::JavaArgument>& arguments, std::size
 std::string withoutQuery(const std::string& url)
 {
     return url.substr(0, url.find('?'));
+}
+
+// What a page's headings and paragraphs say, a line each, without their markup.
+std::string textOfPage(const std::string& page)
+{
+    std::string text;
+    bool inTag = false;
+    std::string tag;
+    for (const char character : page)
+    {
+        if (character == '<')
+        {
+            inTag = true;
+            tag.clear();
+        }
+        else if (character == '>' && inTag)
+        {
+            inTag = false;
+            const bool endsBlock = tag == "/h1" || tag == "/h2" || tag == "/p" || tag == "br" || tag == "/li";
+            if (endsBlock && !text.empty() && !text.ends_with("\n\n"))
+                text += tag == "/h1" || tag == "/p" ? "\n\n" : "\n";
+        }
+        else if (inTag)
+            tag += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+        else
+            text += character;
+    }
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
 }
 } // namespace
 
@@ -126,7 +157,7 @@ void PhoneServices::act(const engine::JavaCall& call)
     else if (method == "setWebView")
         placeWebView(call.arguments);
     else if (method == "updateURL")
-        m_webView.setText("A phone shows this page here:\n" + withoutQuery(textArgument(call.arguments, 0)));
+        showWebPage(textArgument(call.arguments, 0));
     else if (method == "removeWebView")
         m_webView.hide();
     else if (method == "pay")
@@ -141,6 +172,12 @@ void PhoneServices::act(const engine::JavaCall& call)
         answerGoogleToken(textArgument(call.arguments, 0));
     else if (method == "facebookLogin")
         AuthManager::singleton()->FbFail_CallBack();
+}
+
+void PhoneServices::showWebPage(const std::string& address)
+{
+    const std::optional<std::string> page = m_webPages ? m_webPages(address) : std::nullopt;
+    m_webView.setText(page ? textOfPage(*page) : "A phone shows this page here:\n" + withoutQuery(address));
 }
 
 void PhoneServices::answerGoogleToken(const std::string& account) const

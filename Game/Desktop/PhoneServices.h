@@ -37,6 +37,9 @@ public:
     };
     // Each payment first asks the player, with the product, its price, and Buy or Cancel.
     void setStore(Store store) { m_store = std::move(store); }
+    // Where the web view loads its pages from: the page at an address, or none when it cannot be loaded here.
+    using WebPages = std::function<std::optional<std::string>(const std::string& address)>;
+    void setWebPages(WebPages pages) { m_webPages = std::move(pages); }
 
     // Like a phone, the services never answer inside the call. The frame loop calls this before each frame.
     void deliverAnswers();
@@ -52,6 +55,7 @@ private:
     engine::JavaResult answer(const engine::JavaCall& call) const;
     void act(const engine::JavaCall& call);
     void answerGoogleToken(const std::string& account) const;
+    void showWebPage(const std::string& address);
     void pay(const std::vector<engine::JavaArgument>& productAndAccount);
     void settlePayment(const std::string& product, const std::string& account, const Offer& offer, bool buy);
     void showMessage(const std::string& text);
@@ -64,6 +68,7 @@ private:
     std::vector<engine::JavaCall> m_recordedCalls;
     std::vector<std::function<void()>> m_answers;
     Store m_store;
+    WebPages m_webPages;
     Panel m_webView;
     Panel m_messageBox;
     StoreSheet m_storeSheet;
