@@ -15,11 +15,9 @@ namespace standin
 {
 namespace
 {
-// Each venue held yields this much gold and elixir for each whole hour since it was taken or last collected, up to
-// a limit.
-constexpr int kIncomePerVenue = 400;
 constexpr std::time_t kHourSeconds = 3600;
-constexpr std::time_t kMostIncomeHours = 8;
+constexpr int kGoldIncome = 2; // the resource types of the income table
+constexpr int kElixirIncome = 3;
 constexpr int kHoldingSize = 64;
 constexpr int kMailSize = 56;
 constexpr int kNameSize = 32;
@@ -34,7 +32,14 @@ constexpr int kHeroExpReward = 21;
 
 std::time_t hoursOfIncome(std::time_t since)
 {
-    return std::clamp((engine::Clock::wallSeconds() - since) / kHourSeconds, std::time_t{0}, kMostIncomeHours);
+    return std::max((engine::Clock::wallSeconds() - since) / kHourSeconds, std::time_t{0});
+}
+
+// The income table's row for that many venues held, as the world map reads it; none for none held.
+VenueIncome incomeRow(int resourceType, int held)
+{
+    const VenueIncome* row = held > 0 ? OrbitConfigMgr::singleton()->getVenueIncome(resourceType, held) : nullptr;
+    return row ? *row : VenueIncome{};
 }
 
 void writeHolding(MessageWriter& message, int at, const WorldMap::Holding& holding)
@@ -268,29 +273,40 @@ void WorldMap::unlock(int areaId)
     pushStages();
 }
 
-int WorldMap::waitingIncome() const
+// The income table gives the hourly income and the store's capacity by the number of venues held. The nth venue taken
+// adds what its row has over the row before, for each whole hour since it was taken, so that venues held alike yield
+// the row's income; the store fills up to the capacity of the row for all that are held.
+WorldMap::Income WorldMap::waitingIncome() const
 {
-    std::time_t hours = 0;
-    for (const std::time_t since : m_incomeSince)
-        hours += hoursOfIncome(since);
-    return static_cast<int>(kIncomePerVenue * hours);
+    const int held = heldVenues();
+    const auto waiting = [&](int resourceType) {
+        long long amount = 0;
+        for (int venue = 0; venue < held; ++venue)
+        {
+            const int added = incomeRow(resourceType, venue + 1).income - incomeRow(resourceType, venue).income;
+            amount += std::max(added, 0) * static_cast<long long>(hoursOfIncome(m_incomeSince[venue]));
+        }
+        const int capacity = std::max(incomeRow(resourceType, held).capacity, 0);
+        return static_cast<int>(std::min(amount, static_cast<long long>(capacity)));
+    };
+    Income income{waiting(kGoldIncome), waiting(kElixirIncome)};
+    income.full = income.gold >= incomeRow(kGoldIncome, held).capacity ||
+                  income.elixir >= incomeRow(kElixirIncome, held).capacity;
+    return income;
 }
 
 // What was waiting is told with the collection; each venue's income starts again from nothing, keeping the part of an
-// hour that has passed unless it waited for longest.
+// hour that has passed unless the store was full.
 void WorldMap::collect()
 {
-    const int waiting = waitingIncome();
-    server().earn(Balance::Gold, waiting);
-    if (waiting > 0)
-        server().feature<Quests>()->advance(quest_type::kGoldGathered, static_cast<unsigned>(waiting));
-    server().earn(Balance::Elixir, waiting);
+    const Income waiting = waitingIncome();
+    server().earn(Balance::Gold, waiting.gold);
+    if (waiting.gold > 0)
+        server().feature<Quests>()->advance(quest_type::kGoldGathered, static_cast<unsigned>(waiting.gold));
+    server().earn(Balance::Elixir, waiting.elixir);
     pushIncome(MsgId::MapIncomeCollected, waiting);
     for (std::time_t& since : m_incomeSince)
-    {
-        const std::time_t hours = hoursOfIncome(since);
-        since = hours == kMostIncomeHours ? engine::Clock::wallSeconds() : since + hours * kHourSeconds;
-    }
+        since = waiting.full ? engine::Clock::wallSeconds() : since + hoursOfIncome(since) * kHourSeconds;
 }
 
 void WorldMap::reset(int venueId, bool withGems)
@@ -306,11 +322,11 @@ void WorldMap::reset(int venueId, bool withGems)
     server().tell("bo_venue_reset_done", {holding->second.owner});
 }
 
-void WorldMap::pushIncome(MsgId id, int waiting)
+void WorldMap::pushIncome(MsgId id, const Income& waiting)
 {
     MessageWriter income(id, 28);
-    income.i32(4, static_cast<int>(Balance::Gold)).i32(8, waiting);
-    income.i32(12, static_cast<int>(Balance::Elixir)).i32(16, waiting);
+    income.i32(4, static_cast<int>(Balance::Gold)).i32(8, waiting.gold);
+    income.i32(12, static_cast<int>(Balance::Elixir)).i32(16, waiting.elixir);
     server().push(income);
 }
 

@@ -61,11 +61,18 @@ private:
     void pushStages();
     void pushMails();
     void unlock(int areaId);
+    struct Income
+    {
+        int gold = 0;
+        int elixir = 0;
+        bool full = false; // the store holds all it can
+    };
+
     int heldVenues() const;
-    int waitingIncome() const;
+    Income waitingIncome() const;
     void collect();
     void reset(int venueId, bool withGems);
-    void pushIncome(MsgId id, int waiting);
+    void pushIncome(MsgId id, const Income& waiting);
 
     // Of each venue held, the wall second from which its income counts: when it was taken, or last collected.
     std::vector<std::time_t> m_incomeSince;

@@ -28,22 +28,23 @@ protected:
 };
 } // namespace
 
-// The veteran's two venues yield 400 gold for each whole hour, and an hour has passed.
+// The veteran's two venues yield 600 gold for each whole hour, as the income table has it for two, up to its capacity
+// of 6000, and an hour has passed.
 TEST_F(ExtortTest, TheIncomeIsCollectedOnceAndThenGrowsAgain)
 {
-    EXPECT_EQ(waiting(), 800);
+    EXPECT_EQ(waiting(), 600);
     const int gold = standIn->server().balance(standin::Balance::Gold);
-    EXPECT_EQ(collected(), 800);
-    EXPECT_EQ(standIn->server().balance(standin::Balance::Gold), gold + 800);
+    EXPECT_EQ(collected(), 600);
+    EXPECT_EQ(standIn->server().balance(standin::Balance::Gold), gold + 600);
     EXPECT_EQ(waiting(), 0);
     EXPECT_EQ(collected(), 0);
 
     clock.frame(std::chrono::minutes(50));
     EXPECT_EQ(waiting(), 0);
     clock.frame(std::chrono::minutes(10));
-    EXPECT_EQ(waiting(), 800);
+    EXPECT_EQ(waiting(), 600);
     clock.frame(std::chrono::hours(24));
-    EXPECT_EQ(waiting(), 8 * 800) << "it waits for eight hours at most";
+    EXPECT_EQ(waiting(), 6000) << "the store is full";
 }
 
 TEST_F(ExtortTest, BuyingAnAttemptGivesOne)

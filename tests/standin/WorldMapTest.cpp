@@ -36,11 +36,13 @@ protected:
         std::string opponent;
     };
 
-    // The gold that the venues held have yielded and is waiting to be collected.
+    // The gold that the venues held have yielded and is waiting to be collected; the elixir must be as much.
     int waitingGold()
     {
         exchange(MessageWriter(MsgId::GetMapIncome, 8));
-        return last(static_cast<int>(MsgId::MapIncome)).i32(8);
+        const MessageReader income = last(static_cast<int>(MsgId::MapIncome));
+        EXPECT_EQ(income.i32(16), income.i32(8)) << "elixir";
+        return income.i32(8);
     }
 
     MailSeen newestMail()
@@ -110,22 +112,55 @@ TEST_F(WorldMapTest, AWinOverAHolderPaysWhatTheDialogPromised)
     EXPECT_EQ(last(2667).i32(28), 600);
 }
 
-// A venue yields from when it was taken: the veteran's two have waited an hour, 400 gold each, and a stage won now has
-// brought nothing yet. An hour on, the two have waited two hours and the stage one; collected, each starts again, and
-// after a day each has waited its eight hours at most.
+// A venue yields from when it was taken, as the income table has it: 300 gold an hour for one venue held, 600 for
+// two, 900 for three. The veteran's two have waited an hour, and a stage won now has brought nothing yet. An hour on,
+// the two have waited two hours and the stage one; collected, each starts again.
 TEST_F(WorldMapTest, AVenueWonYieldsFromWhenItWasTaken)
 {
-    ASSERT_EQ(waitingGold(), 800);
+    ASSERT_EQ(waitingGold(), 600);
     fight(3, 0, 101, 100);
     ASSERT_EQ(last(2784).i32(4), 3);
-    EXPECT_EQ(waitingGold(), 800);
+    EXPECT_EQ(waitingGold(), 600);
     clock.frame(std::chrono::hours(1));
-    EXPECT_EQ(waitingGold(), 2 * 800 + 400);
+    EXPECT_EQ(waitingGold(), 2 * 600 + 300);
 
     exchange(MessageWriter(MsgId::CollectMapIncome, 8));
     EXPECT_EQ(waitingGold(), 0);
-    clock.frame(std::chrono::hours(24));
-    EXPECT_EQ(waitingGold(), 3 * 8 * 400);
+    clock.frame(std::chrono::minutes(59));
+    EXPECT_EQ(waitingGold(), 0);
+    clock.frame(std::chrono::minutes(1));
+    EXPECT_EQ(waitingGold(), 900);
+}
+
+// The store fills to the income table's capacity for the venues held, 6000 for two, and no further; collected full,
+// it starts again from nothing. Past the table's last row, four venues, more venues yield and hold as four do.
+TEST_F(WorldMapTest, TheStoreFillsToTheCapacityOfTheIncomeTable)
+{
+    struct Case
+    {
+        int hoursLater;
+        int gold;
+    };
+    // The veteran's two venues were taken an hour before the start.
+    const Case cases[] = {{0, 600}, {7, 8 * 600}, {8, 9 * 600}, {9, 6000}, {30, 6000}};
+    int hoursPassed = 0;
+    for (const Case& step : cases)
+    {
+        SCOPED_TRACE(step.hoursLater);
+        clock.frame(std::chrono::hours(step.hoursLater - std::exchange(hoursPassed, step.hoursLater)));
+        EXPECT_EQ(waitingGold(), step.gold);
+    }
+
+    exchange(MessageWriter(MsgId::CollectMapIncome, 8));
+    EXPECT_EQ(last(static_cast<int>(MsgId::MapIncomeCollected)).i32(8), 6000);
+    EXPECT_EQ(last(static_cast<int>(MsgId::MapIncomeCollected)).i32(16), 6000) << "elixir";
+    for (const int stage : {101, 102, 103})
+        fight(3, 0, stage, 100);
+    ASSERT_EQ(last(2784).i32(4), 5);
+    clock.frame(std::chrono::hours(1));
+    EXPECT_EQ(waitingGold(), 1200) << "four venues' income";
+    clock.frame(std::chrono::hours(20));
+    EXPECT_EQ(waitingGold(), 12000) << "four venues' capacity";
 }
 
 // An account kept when all venues shared one start of income gives each venue that start, and is read whole.
