@@ -30,6 +30,15 @@ bool AtlasFile::read(const std::string& path, std::string_view rootName)
     return true;
 }
 
+int AtlasFile::countChildren(const TiXmlElement& element, const char* name, int enough)
+{
+    int count = 0;
+    for (auto* child = element.FirstChildElement(name); child && count <= enough;
+         child = child->NextSiblingElement(name))
+        ++count;
+    return count;
+}
+
 float AtlasFile::number(const TiXmlElement& element, const char* attribute, float fallback)
 {
     float value = 0;

@@ -20,6 +20,8 @@ public:
     // The file gives it relative to itself.
     const std::string& texturePath() const { return m_texturePath; }
 
+    // The children of that name, counted up to one past `enough`.
+    static int countChildren(const TiXmlElement& element, const char* name, int enough);
     static float number(const TiXmlElement& element, const char* attribute, float fallback = 0);
     // From the attributes x, y, w and h.
     static Rect rect(const TiXmlElement& element);

@@ -14,6 +14,10 @@ namespace engine
 namespace
 {
 
+// Far above any sheet of the game (the largest has 338): each frame is kept for as long as the sheet is, and a damaged
+// file's million would take a gigabyte.
+constexpr int kMostFrames = 1 << 16;
+
 FrameGeometry readGeometry(const TiXmlElement& frame)
 {
     FrameGeometry geometry;
@@ -109,10 +113,22 @@ SpriteFrameCache::Sheet* SpriteFrameCache::readSheet(const std::string& path)
     const std::string fullPath = Files::fullPath(path);
     if (const auto known = m_sheets.find(fullPath); known != m_sheets.end())
         return &known->second;
+    if (m_unreadable.contains(fullPath))
+        return nullptr;
 
     AtlasFile file;
     if (!file.read(path, "sheet"))
+    {
+        m_unreadable.insert(fullPath);
         return nullptr;
+    }
+    if (AtlasFile::countChildren(file.root(), "frame", kMostFrames) > kMostFrames)
+    {
+        m_unreadable.insert(fullPath);
+        logError("The sheet %s is not read: it has more than %d frames", path.c_str(), kMostFrames);
+        MissingContent::fault(path, "more than " + std::to_string(kMostFrames) + " frames");
+        return nullptr;
+    }
 
     Sheet& sheet = m_sheets[fullPath];
     sheet.texturePath = file.texturePath();

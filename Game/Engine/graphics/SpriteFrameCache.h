@@ -5,6 +5,7 @@
 #include "Engine/graphics/SpriteFrame.h"
 #include "Engine/graphics/SweptCache.h"
 
+#include <set>
 #include <vector>
 
 namespace engine
@@ -15,7 +16,8 @@ class SpriteFrameCache
 public:
     static SpriteFrameCache& shared();
 
-    // Returns the sheet's texture, or null when the sheet or its picture cannot be read. Cheap for a loaded sheet.
+    // Returns the sheet's texture, or null when the sheet or its picture cannot be read. Cheap for a loaded sheet. A
+    // sheet that cannot be read, or has more frames than any should, is named once and not read again.
     Texture* addSpriteFramesWithFile(const std::string& path);
     // Has the picture of a sheet still to be loaded read ahead; see TextureCache::prefetch.
     void prefetchSheet(const std::string& path);
@@ -48,6 +50,9 @@ private:
 
     SweptCache<SpriteFrame> m_frames;
     std::map<std::string, Sheet> m_sheets;
+    // Those that could not be read, or were refused for their number of frames, which are neither read nor named
+    // again: a ground asks for its sheets at every block.
+    std::set<std::string> m_unreadable;
 };
 
 } // namespace engine

@@ -181,3 +181,58 @@ TEST_F(CacheTest, SweptFramesComeBackWithTheirSheet)
     frames.removeSpriteFramesFromFile("sheet.plist");
     EXPECT_EQ(frames.size(), 0);
 }
+
+namespace
+{
+// How many times the text names the path.
+int timesNamed(const std::string& text, const std::string& path)
+{
+    int count = 0;
+    for (auto at = text.find(path); at != std::string::npos; at = text.find(path, at + 1))
+        ++count;
+    return count;
+}
+
+// A file of the root over that many children, each of the pattern with its index.
+std::string manyElements(const std::string& root, const std::string& pattern, int count)
+{
+    std::string text = root;
+    for (int index = 0; index < count; ++index)
+    {
+        std::string child = pattern;
+        child.replace(child.find('#'), 1, std::to_string(index));
+        text += child;
+    }
+    return text + "</" + root.substr(1, root.find(' ') - 1) + ">";
+}
+
+} // namespace
+
+// A sheet or a font of more frames or glyphs than any (one more than there are UTF-16 units), or of more elements than
+// any document may build, is refused, named once however often it is asked for, and not read again; a font of a few
+// glyphs still reads.
+TEST_F(CacheTest, SheetsAndFontsOfFarMoreFramesOrGlyphsThanAnyAreRefusedAndNamedOnce)
+{
+    constexpr int kPastAny = (1 << 16) + 1;
+    const std::string sheet = R"(<sheet texture="quarters.png">)";
+    const std::string font = R"(<font texture="quarters.png" lineHeight="12">)";
+    write("many.plist", manyElements(sheet, R"(<frame name="f#"/>)", kPastAny));
+    write("huge.plist", manyElements(sheet, R"(<frame name="f#" x="0" y="0" w="8" h="8"/>)", 4 * kPastAny));
+    write("many.fnt", manyElements(font, R"(<glyph code="#"/>)", kPastAny));
+    write("huge.fnt", manyElements(font, R"(<glyph code="#" x="0" y="0" w="8" h="8" advance="9"/>)", 4 * kPastAny));
+    write("few.fnt", manyElements(font, R"(<glyph code="9#" x="0" y="0" w="8" h="8" advance="9"/>)", 2));
+
+    testing::internal::CaptureStderr();
+    for (int asked = 0; asked < 3; ++asked)
+    {
+        for (const char* path : {"many.plist", "huge.plist"})
+            EXPECT_EQ(SpriteFrameCache::shared().addSpriteFramesWithFile(path), nullptr) << path;
+        for (const char* path : {"many.fnt", "huge.fnt"})
+            EXPECT_EQ(LabelBMFont::create("ab", path), nullptr) << path;
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(SpriteFrameCache::shared().size(), 0);
+    for (const char* path : {"many.plist", "huge.plist", "many.fnt", "huge.fnt"})
+        EXPECT_EQ(timesNamed(log, path), 1) << path << "\n" << log;
+    EXPECT_NE(LabelBMFont::create("ab", "few.fnt"), nullptr);
+}

@@ -117,6 +117,53 @@ TEST_F(LabelTest, APlatedFontDrawsAPlateBehindEachLineAndCountsItsEndsInTheSize)
     EXPECT_EQ(label->getChildrenCount(), 0);
 }
 
+// A label makes a sprite for each letter, so that a damaged table's text of megabytes took gigabytes: it shows the
+// first 16,384 UTF-16 units of any longer text, without half of a pair, wrapped or not, and names each such text once.
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int time = 0; time < times; ++time)
+        text += piece;
+    return text;
+}
+
+TEST_F(LabelTest, ABitmapLabelShowsTheFirstSixteenThousandLettersOfAnyLongerText)
+{
+    constexpr std::size_t kShown = 16 * 1024;
+    struct Case
+    {
+        std::string text;
+        float width;
+        std::size_t displayed;
+    };
+    std::string smiles = "a";
+    for (std::size_t pair = 0; pair < kShown; ++pair)
+        smiles += "\xF0\x9F\x98\x80";
+    const Case cases[] = {
+        {std::string(kShown, 'a'), 0, kShown},
+        {std::string(100'000, 'a'), 0, kShown},
+        {std::string(200'000, 'a'), 0, kShown},
+        {repeated("bbbb ", 40'000), 50, kShown},
+        {smiles, 0, kShown - 1},
+    };
+    testing::internal::CaptureStderr();
+    for (const Case& test : cases)
+    {
+        for (int label = 0; label < 2; ++label)
+        {
+            LabelBMFont* shown = LabelBMFont::create(test.text, "font.fnt", test.width);
+            EXPECT_EQ(shown->getDisplayedText().size(), test.displayed) << test.text.size();
+            EXPECT_LE(shown->getChildrenCount(), static_cast<int>(kShown));
+            EXPECT_EQ(shown->getString(), test.text);
+        }
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    std::size_t named = 0;
+    for (auto at = log.find("letters of"); at != std::string::npos; at = log.find("letters of", at + 1))
+        ++named;
+    EXPECT_EQ(named, std::size(cases) - 1) << log;
+}
+
 TEST_F(LabelTest, TrueTypeLabelFallsBackToTheDefaultFontAndWrapsInItsBox)
 {
     LabelTTF* label = LabelTTF::create("Brindle Keeps", "No Such Font", 20);

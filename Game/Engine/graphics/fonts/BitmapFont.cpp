@@ -1,24 +1,53 @@
 #include "Engine/graphics/fonts/BitmapFont.h"
 
+#include "Engine/base/Log.h"
+#include "Engine/base/MissingContent.h"
 #include "Engine/graphics/AtlasFile.h"
 #include "Engine/io/Files.h"
 
 #include <limits>
 #include <map>
+#include <set>
 
 namespace engine
 {
 
+namespace
+{
+// One for each UTF-16 unit, which no font comes near (the game's have 200): a damaged file's millions would take
+// gigabytes.
+constexpr int kMostGlyphs = 1 << 16;
+} // namespace
+
 const BitmapFont* BitmapFont::load(const std::string& path)
 {
     static auto& fonts = *new std::map<std::string, BitmapFont>;
+    // Those that could not be read, or were refused for their size, which are neither read nor named again: every
+    // label of the font asks for it.
+    static auto& unreadable = *new std::set<std::string>;
 
     const std::string fullPath = Files::fullPath(path);
     if (const auto known = fonts.find(fullPath); known != fonts.end())
         return &known->second;
+    if (unreadable.contains(fullPath))
+        return nullptr;
 
+    AtlasFile file;
+    if (!file.read(path, "font"))
+    {
+        unreadable.insert(fullPath);
+        return nullptr;
+    }
+    if (AtlasFile::countChildren(file.root(), "glyph", kMostGlyphs) > kMostGlyphs)
+    {
+        unreadable.insert(fullPath);
+        logError("The font %s is not read: it has more than %d glyphs", path.c_str(), kMostGlyphs);
+        MissingContent::fault(path, "more than " + std::to_string(kMostGlyphs) + " glyphs");
+        return nullptr;
+    }
     BitmapFont font;
-    return font.read(path) ? &fonts.emplace(fullPath, std::move(font)).first->second : nullptr;
+    font.read(file);
+    return &fonts.emplace(fullPath, std::move(font)).first->second;
 }
 
 const BitmapFont::Glyph* BitmapFont::glyph(char16_t character) const
@@ -27,12 +56,8 @@ const BitmapFont::Glyph* BitmapFont::glyph(char16_t character) const
     return found == m_glyphs.end() ? nullptr : &found->second;
 }
 
-bool BitmapFont::read(const std::string& path)
+void BitmapFont::read(const AtlasFile& file)
 {
-    AtlasFile file;
-    if (!file.read(path, "font"))
-        return false;
-
     m_texturePath = file.texturePath();
     m_lineHeight = AtlasFile::number(file.root(), "lineHeight");
     for (auto* glyph = file.root().FirstChildElement("glyph"); glyph; glyph = glyph->NextSiblingElement("glyph"))
@@ -52,7 +77,6 @@ bool BitmapFont::read(const std::string& path)
         if (rect.size.width > 2 * cap && rect.size.height > 0 && cap >= 0)
             m_plate = Plate{rect, cap};
     }
-    return true;
 }
 
 } // namespace engine

@@ -12,6 +12,8 @@
 namespace engine
 {
 
+class AtlasFile;
+
 class BitmapFont
 {
 public:
@@ -31,7 +33,8 @@ public:
         float cap = 0;
     };
 
-    // Null when the file cannot be read.
+    // Null, logged, when the file cannot be read or has more glyphs than there are UTF-16 units; such a font is named
+    // once and not read again.
     static const BitmapFont* load(const std::string& path);
 
     const std::string& texturePath() const { return m_texturePath; }
@@ -42,7 +45,7 @@ public:
     const Plate* plate() const { return m_plate ? &*m_plate : nullptr; }
 
 private:
-    bool read(const std::string& path);
+    void read(const AtlasFile& file);
 
     std::string m_texturePath;
     float m_lineHeight = 0;

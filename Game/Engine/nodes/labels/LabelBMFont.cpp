@@ -1,12 +1,38 @@
 #include "Engine/nodes/labels/LabelBMFont.h"
 
+#include "Engine/base/Log.h"
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/graphics/fonts/BitmapFont.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 
 namespace engine
 {
+
+namespace
+{
+// A label makes a sprite for each letter, so that a damaged table's text of megabytes would take gigabytes; the
+// longest text of the game has 163 letters, and a server's message holds at most 1,024 bytes.
+constexpr std::size_t kMostLetters = 16 * 1024;
+
+// Cuts a text past kMostLetters, and names each such text the first time.
+void cutToMostLetters(std::u16string& text, const std::string& original)
+{
+    if (text.size() <= kMostLetters)
+        return;
+    static auto& named = *new std::unordered_set<std::size_t>;
+    if (named.insert(std::hash<std::string>{}(original)).second)
+    {
+        logError("A label shows only the first %zu of the %zu letters of \"%.40s...\"", kMostLetters, text.size(),
+                 original.c_str());
+    }
+    // Half of a pair of surrogates would show as a missing glyph.
+    const bool splitsAPair = text[kMostLetters - 1] >= 0xD800 && text[kMostLetters - 1] < 0xDC00;
+    text.resize(kMostLetters - (splitsAPair ? 1 : 0));
+}
+} // namespace
 
 LabelBMFont::LabelBMFont()
 {
@@ -105,6 +131,7 @@ void LabelBMFont::rewrapIfScaleChanged(float oldScaleX)
 void LabelBMFont::updateLabel()
 {
     std::u16string text = toUtf16(m_text);
+    cutToMostLetters(text, m_text);
     if (m_font && m_width > 0)
     {
         const auto advanceOf = [this](char16_t character) {
@@ -125,6 +152,7 @@ Sprite* LabelBMFont::getLetter(int index) const
 
 void LabelBMFont::layOutLetters(std::u16string text)
 {
+    cutToMostLetters(text, m_text);
     m_displayedText = std::move(text);
     if (!m_font)
         return;

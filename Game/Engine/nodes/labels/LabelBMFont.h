@@ -1,6 +1,7 @@
 // Text in a bitmap font, anchored at its centre: one letter sprite for each UTF-16 unit that the font has, tagged with
-// the unit's index. Colour and opacity cascade to the letters. A font with a plate has it drawn behind each line, from
-// the line's first pen position to its last, with the plate's ends outside; the label's size takes the ends in.
+// the unit's index, for the first 16,384 units; the rest of a longer text is not shown. Colour and opacity cascade to
+// the letters. A font with a plate has it drawn behind each line, from the line's first pen position to its last, with
+// the plate's ends outside; the label's size takes the ends in.
 #pragma once
 
 #include "Engine/graphics/fonts/TextLayout.h"
