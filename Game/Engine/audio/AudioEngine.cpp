@@ -27,12 +27,16 @@ constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
 constexpr int kCloseStream = 1;
 constexpr int kBytesPerSample = 2;
-// An effect is decoded whole at its first play, and a few bytes of a module or a WAV can play for hours; no effect
-// comes near this.
-constexpr int kLongestEffectSeconds = 10 * 60;
-// What the longest effect decodes to, with room for its conversion to the device's format.
-constexpr std::size_t kLargestEffectBytes =
-    std::size_t{2} * kLongestEffectSeconds * kSampleRate * kStereo * kBytesPerSample;
+// An effect is decoded whole at its first play, on the thread that asks for it, and a few bytes of a module or a WAV
+// can play for hours. The game's longest effect plays 1.7 s; a minute of a WAV decodes in some 60 ms.
+constexpr int kLongestEffectSeconds = 60;
+constexpr std::size_t kBytesPerSecond = std::size_t{kSampleRate} * kStereo * kBytesPerSample;
+// What the decoder may take at once for the longest effect: the conversion to the device's format works in a buffer
+// of the source's bytes times all its steps, which for a source of one or two channels comes to at most 8.7 times
+// what it keeps (at 96 kHz; 8 bits, mono at 8 kHz 4.4 times, just under the device's rate 8 times).
+constexpr std::size_t kLargestEffectBytes = std::size_t{9} * kLongestEffectSeconds * kBytesPerSecond;
+// All the decoded effects kept at once: the game's take some 2 MB.
+constexpr std::size_t kMostKeptEffectBytes = std::size_t{64} << 20;
 
 struct SoundDeleter
 {
@@ -50,12 +54,20 @@ void reportUnplayable(const std::string& path)
     logError("Cannot play the sound %s", path.c_str());
 }
 
-// In seconds, as the decoder reads it from the file; below 0 when it cannot tell.
-double lengthOf(const std::string& bytes)
+struct Length
+{
+    // As the decoder reads it from the file; below 0 when it cannot tell.
+    double seconds = -1;
+    bool isMidi = false;
+};
+
+Length lengthOf(const std::string& bytes)
 {
     const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music(Mix_LoadMUS_RW(streamOver(bytes), kCloseStream),
                                                                      Mix_FreeMusic);
-    return music ? Mix_MusicDuration(music.get()) : -1;
+    if (!music)
+        return {};
+    return {Mix_MusicDuration(music.get()), Mix_GetMusicType(music.get()) == MUS_MID};
 }
 
 // The effects refused for their length, which are neither read nor reported again; the others are forgotten at each
@@ -69,7 +81,17 @@ std::unordered_set<std::string>& overlongEffects()
 // Null, with the reason logged, for one that plays longer than an effect may or decodes to more.
 Mix_Chunk* loadEffect(const std::string& path, const std::string& bytes)
 {
-    if (const double seconds = lengthOf(bytes); seconds > kLongestEffectSeconds)
+    const auto [seconds, isMidi] = lengthOf(bytes);
+    // A MIDI file's decoder cannot tell its length, and synthesises one that never ends for as long as it is let,
+    // seconds for a minute of many voices: as an effect, which is decoded whole at a tap, it would hold the frame.
+    if (isMidi && seconds < 0)
+    {
+        overlongEffects().insert(path);
+        logError("Cannot play the sound %s: the length of a MIDI effect cannot be told before it is decoded",
+                 path.c_str());
+        return nullptr;
+    }
+    if (seconds > kLongestEffectSeconds)
     {
         overlongEffects().insert(path);
         logError("Cannot play the sound %s: it plays %.0f s, longer than the %d s that an effect may", path.c_str(),
@@ -133,6 +155,7 @@ public:
         Mix_HaltChannel(kAllChannels);
         releaseMusic();
         m_effects.clear();
+        m_tooMany.clear();
         m_handles.fill(kNoEffect);
     }
 
@@ -169,6 +192,12 @@ private:
     {
         if (overlongEffects().contains(path))
             return nullptr;
+        if (const auto refused = m_tooMany.find(path); refused != m_tooMany.end())
+        {
+            if (playingBytes() + refused->second > kMostKeptEffectBytes)
+                return nullptr;
+            m_tooMany.erase(refused);
+        }
         const auto [entry, isNew] = m_effects.try_emplace(path);
         if (!isNew)
             return entry->second.get();
@@ -177,7 +206,59 @@ private:
             entry->second.reset(loadEffect(path, bytes));
         else if (!Files::refused(path))
             reportUnplayable(path);
+        if (entry->second && !makeRoom(path, entry->second->alen))
+        {
+            m_tooMany.insert_or_assign(path, entry->second->alen);
+            m_effects.erase(path);
+            return nullptr;
+        }
         return entry->second.get();
+    }
+
+    // Whether an effect that decoded to that many bytes may be kept with the others, once those that are not playing
+    // are let go when they must. One that may not is named once.
+    bool makeRoom(const std::string& path, std::size_t bytes)
+    {
+        if (keptBytes() <= kMostKeptEffectBytes)
+            return true;
+        std::erase_if(m_effects, [&](const auto& effect) {
+            return effect.first != path && effect.second && !isPlaying(effect.second.get());
+        });
+        if (keptBytes() <= kMostKeptEffectBytes)
+            return true;
+        if (m_namedAsTooMany.insert(path).second)
+        {
+            logError("Cannot play the sound %s: its %zu MB with the %zu MB of the effects playing pass the %zu MB that "
+                     "the effects may keep",
+                     path.c_str(), bytes >> 20, (keptBytes() - bytes) >> 20, kMostKeptEffectBytes >> 20);
+        }
+        return false;
+    }
+
+    std::size_t keptBytes() const
+    {
+        std::size_t bytes = 0;
+        for (const auto& [path, chunk] : m_effects)
+            bytes += chunk ? chunk->alen : 0;
+        return bytes;
+    }
+
+    std::size_t playingBytes() const
+    {
+        std::size_t bytes = 0;
+        for (const auto& [path, chunk] : m_effects)
+            bytes += chunk && isPlaying(chunk.get()) ? chunk->alen : 0;
+        return bytes;
+    }
+
+    static bool isPlaying(Mix_Chunk* chunk)
+    {
+        for (int channel = 0; channel < kChannelCount; ++channel)
+        {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk)
+                return true;
+        }
+        return false;
     }
 
     std::string m_musicPath;
@@ -187,6 +268,10 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, SoundDeleter>> m_effects;
     // The effect that last played on each channel.
     std::array<unsigned, kChannelCount> m_handles{};
+    // The effects that did not fit beside those playing, with their bytes, which are decoded again only once they
+    // would fit; each is named once.
+    std::unordered_map<std::string, std::size_t> m_tooMany;
+    std::unordered_set<std::string> m_namedAsTooMany;
 };
 
 AudioEngine::AudioEngine() = default;

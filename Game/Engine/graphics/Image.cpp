@@ -362,6 +362,11 @@ std::optional<Image> Image::decode(std::string_view bytes, PictureFormat format)
 
 std::optional<Image> Image::fromFile(const std::string& path)
 {
+    return fromFile(path, {});
+}
+
+std::optional<Image> Image::fromFile(const std::string& path, const std::function<bool(std::size_t)>& admits)
+{
     const std::string fullPath = Files::fullPath(path);
     if (isKnownUnreadable(fullPath))
         return std::nullopt;
@@ -371,6 +376,8 @@ std::optional<Image> Image::fromFile(const std::string& path)
         unreadableFiles().remember(fullPath);
         return std::nullopt;
     }
+    if (bytes && admits && !admits(declaredTextureBytes(*bytes)))
+        return std::nullopt;
     std::optional<Image> image = bytes ? decode(*bytes) : std::nullopt;
     if (!image && (bytes || Files::missingFileNotice()))
         logError("cannot read the picture %s", path.c_str());
@@ -379,6 +386,15 @@ std::optional<Image> Image::fromFile(const std::string& path)
     if (!image && bytes)
         unreadableFiles().remember(fullPath);
     return image;
+}
+
+std::size_t Image::declaredTextureBytes(std::string_view bytes)
+{
+    const std::optional<Extent> extent = declaredExtent(bytes);
+    // A side past a texture's is refused when it is decoded; the product cannot overflow below it.
+    if (!extent || !fitsATexture(extent->width, extent->height))
+        return 0;
+    return sizeof(Color4) * extent->width * extent->height;
 }
 
 bool Image::isKnownUnreadable(const std::string& fullPath)

@@ -3,6 +3,8 @@
 
 #include "Engine/base/Color.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +46,12 @@ public:
     // Logs the path when it gives nothing. A file that gives nothing is not read again while it stays the same, so
     // that a picture that thousands of sprites ask for is refused, and named, once.
     static std::optional<Image> fromFile(const std::string& path);
+    // The same, but asks `admits` before decoding with what the pixels take as a texture, by the picture's head (0
+    // when its format's head does not tell). A picture that it does not admit gives nothing, and neither is logged nor
+    // counts as unreadable.
+    static std::optional<Image> fromFile(const std::string& path, const std::function<bool(std::size_t)>& admits);
+    // What the pixels that the picture's head names take as a texture, in bytes; 0 when the head does not tell.
+    static std::size_t declaredTextureBytes(std::string_view bytes);
     // Whether fromFile has found the file, as it stands, unreadable.
     static bool isKnownUnreadable(const std::string& fullPath);
     bool savePng(const std::string& path) const;

@@ -4,11 +4,20 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
+
 namespace engine
 {
 
 namespace
 {
+
+// Textures are made on the main thread and weighed by the threads that read pictures ahead.
+std::atomic<std::size_t>& bytesAlive()
+{
+    static std::atomic<std::size_t> bytes{0};
+    return bytes;
+}
 
 unsigned nextName()
 {
@@ -33,12 +42,19 @@ Texture::Texture(Image image, std::string sourceFile)
     : m_name(nextName()), m_width(image.width()), m_height(image.height()), m_image(std::move(image)),
       m_sourceFile(std::move(sourceFile))
 {
+    bytesAlive() += bytesOf(m_width, m_height);
 }
 
 Texture::~Texture()
 {
+    bytesAlive() -= bytesOf(m_width, m_height);
     if (const GLuint name = m_glName.get())
         glDeleteTextures(1, &name);
+}
+
+std::size_t Texture::bytesInUse()
+{
+    return bytesAlive();
 }
 
 void Texture::setAliasTexParameters()

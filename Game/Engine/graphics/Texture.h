@@ -8,6 +8,7 @@
 #include "Engine/graphics/GLName.h"
 #include "Engine/graphics/Image.h"
 
+#include <cstddef>
 #include <string>
 
 namespace engine
@@ -23,6 +24,10 @@ public:
     // A texture that knows its source file lets go of the pixels once they are uploaded.
     explicit Texture(Image image, std::string sourceFile = {});
     ~Texture() override;
+
+    // The pixels of every texture that exists, in bytes, held in memory or by GL.
+    static std::size_t bytesInUse();
+    static std::size_t bytesOf(int width, int height) { return std::size_t{4} * width * height; }
 
     // Unique, positive and constant, with or without GL.
     unsigned getName() const { return m_name; }

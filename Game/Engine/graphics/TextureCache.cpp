@@ -1,5 +1,6 @@
 #include "Engine/graphics/TextureCache.h"
 
+#include "Engine/base/Log.h"
 #include "Engine/base/Threads.h"
 #include "Engine/graphics/PngReader.h"
 #include "Engine/io/Files.h"
@@ -9,6 +10,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace engine
 {
@@ -18,7 +20,42 @@ namespace
 // A few kilobytes decode in a tenth of a millisecond.
 constexpr std::uintmax_t kSmallestFetched = 16 * 1024;
 
-using Fetch = std::future<std::optional<Image>>;
+// A picture read ahead, with the bytes that it took from the whole.
+struct Fetched
+{
+    std::optional<Image> image;
+    std::size_t reserved = 0;
+};
+using Fetch = std::future<Fetched>;
+
+// The bytes that pictures on their way take from the whole, beside the textures that exist. Threads that read ahead
+// take from it too.
+struct Ledger
+{
+    std::mutex mutex;
+    std::size_t reserved = 0;
+
+    bool reserve(std::size_t bytes)
+    {
+        const std::lock_guard lock(mutex);
+        if (Texture::bytesInUse() + reserved + bytes > TextureCache::kMostBytes)
+            return false;
+        reserved += bytes;
+        return true;
+    }
+
+    void release(std::size_t bytes)
+    {
+        const std::lock_guard lock(mutex);
+        reserved -= std::min(bytes, reserved);
+    }
+};
+
+Ledger& ledger()
+{
+    static auto* const whole = new Ledger;
+    return *whole;
+}
 
 // The pictures on their way, by full path.
 std::map<std::string, Fetch>& fetches()
@@ -28,17 +65,26 @@ std::map<std::string, Fetch>& fetches()
 }
 
 // Waits for the picture when it is on its way.
-std::optional<Image> takeFetched(const std::string& fullPath)
+Fetched takeFetched(const std::string& fullPath)
 {
     auto fetch = fetches().extract(fullPath);
-    return fetch ? fetch.mapped().get() : std::nullopt;
+    return fetch ? fetch.mapped().get() : Fetched{};
 }
 
-// For any thread.
-std::optional<Image> readFullPath(const std::string& fullPath)
+// For any thread. A picture that does not fit in the whole now is left to addImage, which names it.
+Fetched readFullPath(const std::string& fullPath)
 {
     const std::optional<std::string> bytes = Files::read(fullPath, Files::Kind::Picture);
-    return bytes ? readPlainPng(*bytes) : std::nullopt;
+    const std::size_t declared = bytes ? Image::declaredTextureBytes(*bytes) : 0;
+    if (declared == 0 || !ledger().reserve(declared))
+        return {};
+    Fetched fetched{readPlainPng(*bytes), declared};
+    if (!fetched.image)
+    {
+        ledger().release(declared);
+        fetched.reserved = 0;
+    }
+    return fetched;
 }
 } // namespace
 
@@ -58,10 +104,60 @@ Texture* TextureCache::addImage(const std::string& path)
     if (Texture* cached = m_textures.find(fullPath))
         return cached;
 
-    std::optional<Image> image = takeFetched(fullPath);
-    if (!image)
-        image = Image::fromFile(path);
-    return image ? m_textures.add(fullPath, makeRef<Texture>(std::move(*image), fullPath)) : nullptr;
+    // One that did not fit is read again only once it would, without the textures that nobody holds.
+    if (const auto tooLarge = m_tooLarge.find(fullPath); tooLarge != m_tooLarge.end())
+    {
+        if (Texture::bytesInUse() + tooLarge->second > kMostBytes)
+            m_textures.sweepAll();
+        if (Texture::bytesInUse() + tooLarge->second > kMostBytes)
+            return nullptr;
+    }
+
+    Fetched fetched = takeFetched(fullPath);
+    if (!fetched.image)
+    {
+        fetched.image = Image::fromFile(path, [&](std::size_t declared) {
+            if (declared == 0)
+                return true;
+            if (!_reserve(declared, fullPath))
+                return false;
+            fetched.reserved = declared;
+            return true;
+        });
+    }
+    if (!fetched.image)
+    {
+        ledger().release(fetched.reserved);
+        return nullptr;
+    }
+    // A format whose head does not tell its size is weighed once it is decoded.
+    const std::size_t bytes = Texture::bytesOf(fetched.image->width(), fetched.image->height());
+    if (fetched.reserved != bytes)
+    {
+        ledger().release(fetched.reserved);
+        if (!_reserve(bytes, fullPath))
+            return nullptr;
+    }
+    Texture* texture = m_textures.add(fullPath, makeRef<Texture>(std::move(*fetched.image), fullPath));
+    ledger().release(bytes);
+    m_tooLarge.erase(fullPath);
+    return texture;
+}
+
+bool TextureCache::_reserve(std::size_t bytes, const std::string& fullPath)
+{
+    if (ledger().reserve(bytes))
+        return true;
+    m_textures.sweepAll();
+    if (ledger().reserve(bytes))
+        return true;
+    if (m_tooLarge.emplace(fullPath, bytes).second)
+    {
+        logError("The picture %s is not read: its %zu MB with the %zu MB of the pictures in use pass the %zu MB that "
+                 "they may take together",
+                 fullPath.c_str(), bytes >> 20, Texture::bytesInUse() >> 20, kMostBytes >> 20);
+    }
+    return false;
 }
 
 Texture* TextureCache::addImage(Image image, const std::string& key)
@@ -107,7 +203,7 @@ void TextureCache::prefetch(const std::vector<std::string>& paths)
     }
     if (fullPaths.empty())
         return;
-    using Pictures = std::vector<std::optional<Image>>;
+    using Pictures = std::vector<Fetched>;
     const auto readAll = [fullPaths] {
         auto read = std::make_shared<Pictures>();
         for (const std::string& fullPath : fullPaths)

@@ -1,10 +1,14 @@
 // The textures in use, by the full path of their picture. Retain what it hands out: the sweep drops the rest.
+// The pixels of all textures together, with the pictures on their way, stay within kMostBytes: a picture that would
+// pass it, when the textures that nobody holds are dropped, is not decoded, and is named once.
 #pragma once
 
 #include "Engine/graphics/SweptCache.h"
 #include "Engine/graphics/Texture.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,11 @@ namespace engine
 class TextureCache
 {
 public:
+    // Far above what the game holds at once (the sample content's city, world map and battles at most 64 MB), and low
+    // enough that the pictures of a damaged map or layout, all kept, leave the process far from exhausting memory: a
+    // ground of sheets of 8192 x 8192 takes 256 MB for each.
+    static constexpr std::size_t kMostBytes = std::size_t{384} << 20;
+
     static TextureCache& shared();
 
     // Null when the picture cannot be read. The size is known at once; the upload waits for the first draw.
@@ -40,7 +49,13 @@ private:
     // found or known to be unreadable.
     std::uintmax_t _fetchableSize(const std::string& path, std::string& fullPath) const;
 
+    // Whether a picture whose pixels take that many bytes may be decoded now; it takes them from the whole. Drops
+    // the textures that nobody holds when it must, and names a picture that does not fit once.
+    bool _reserve(std::size_t bytes, const std::string& fullPath);
+
     SweptCache<Texture> m_textures;
+    // The pictures that did not fit, with their bytes, so that they are tried again only once they would.
+    std::map<std::string, std::size_t> m_tooLarge;
 };
 
 } // namespace engine

@@ -5,8 +5,12 @@
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/particles/ParticleSystemQuad.h"
 #include "support/DeepXml.h"
+#include "support/PeakMemory.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <cstdint>
 
 using namespace engine;
 
@@ -206,6 +210,41 @@ std::string manyElements(const std::string& root, const std::string& pattern, in
     return text + "</" + root.substr(1, root.find(' ') - 1) + ">";
 }
 
+// A PNG of that size, all transparent, of a few kilobytes: its rows are packed as the file is made.
+std::string blankPng(std::uint32_t side)
+{
+    const auto be32 = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        return be32(data.size()) + body +
+               be32(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    };
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const std::string row(1 + 4 * side, '\0');
+    std::string packed;
+    char out[1 << 16];
+    for (std::uint32_t y = 0; y < side; ++y)
+    {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        stream.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == side ? Z_FINISH : Z_NO_FLUSH;
+        do
+        {
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = sizeof out;
+            deflate(&stream, flush);
+            packed.append(out, sizeof out - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", be32(side) + be32(side) + std::string("\x08\x06\0\0\0", 5)) + chunk("IDAT", packed) +
+           chunk("IEND", "");
+}
 } // namespace
 
 // A sheet or a font of more frames or glyphs than any (one more than there are UTF-16 units), or of more elements than
@@ -235,4 +274,46 @@ TEST_F(CacheTest, SheetsAndFontsOfFarMoreFramesOrGlyphsThanAnyAreRefusedAndNamed
     for (const char* path : {"many.plist", "huge.plist", "many.fnt", "huge.fnt"})
         EXPECT_EQ(timesNamed(log, path), 1) << path << "\n" << log;
     EXPECT_NE(LabelBMFont::create("ab", "few.fnt"), nullptr);
+}
+
+// All the pictures held at once stay within the whole, those read ahead included: a picture that would pass it is not
+// decoded and is named once, and is read once the others have gone. A ground of sheets that each fit a texture would
+// otherwise take gigabytes.
+TEST_F(CacheTest, ThePicturesKeptTogetherStayWithinTheirWhole)
+{
+    constexpr std::uint32_t kSide = 2048;
+    constexpr std::size_t kPictureBytes = std::size_t{4} * kSide * kSide;
+    constexpr std::size_t kWhole = TextureCache::kMostBytes;
+    constexpr int kPictures = static_cast<int>(kWhole / kPictureBytes) + 8;
+    const std::string png = blankPng(kSide);
+    std::vector<std::string> paths;
+    for (int index = 0; index < kPictures; ++index)
+    {
+        paths.push_back("ground_" + std::to_string(index) + ".png");
+        write(paths.back(), png);
+    }
+    const int fitting = static_cast<int>((kWhole - Texture::bytesInUse()) / kPictureBytes);
+
+    const PeakMemory peak;
+    TextureCache::shared().prefetch(paths);
+    std::vector<Ref<Texture>> held;
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round)
+    {
+        for (const std::string& path : paths)
+        {
+            if (Texture* texture = TextureCache::shared().addImage(path))
+                held.emplace_back(texture);
+        }
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(held.size(), 2u * fitting);
+    EXPECT_LE(peak.growth(), kWhole + kPictureBytes);
+    EXPECT_EQ(timesNamed(log, paths[fitting - 1]), 0) << log;
+    for (int index = fitting; index < kPictures; ++index)
+        EXPECT_EQ(timesNamed(log, paths[index]), 1) << paths[index];
+
+    held.clear();
+    EXPECT_NE(TextureCache::shared().addImage(paths.back()), nullptr);
 }

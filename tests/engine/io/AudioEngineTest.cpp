@@ -142,3 +142,131 @@ TEST(AudioEngine, IsSilentWithoutADevice)
     audio.close();
 }
 } // namespace
+
+namespace
+{
+// A WAV of that many seconds of silence, at that rate, bits and channels.
+std::string silentWav(double seconds, std::uint32_t rate, int bits, int channels)
+{
+    const std::uint32_t frameBytes = bits / 8 * channels;
+    const auto bytes = static_cast<std::uint32_t>(seconds * rate) * frameBytes;
+    return "RIFF" + littleEndian(36 + bytes, 4) + "WAVEfmt " + littleEndian(16, 4) + littleEndian(1, 2) +
+           littleEndian(channels, 2) + littleEndian(rate, 4) + littleEndian(rate * frameBytes, 4) +
+           littleEndian(frameBytes, 2) + littleEndian(bits, 2) + "data" + littleEndian(bytes, 4) +
+           std::string(bytes, bits == 8 ? '\x80' : '\0');
+}
+
+std::string bigEndian(std::uint32_t value, int count)
+{
+    std::string bytes;
+    for (int i = count - 1; i >= 0; --i)
+        bytes += static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+// One note held for two minutes: 96 ticks a beat at the default half second a beat.
+std::string heldNoteMidi()
+{
+    constexpr std::uint32_t kTicks = 2 * 60 * 2 * 96;
+    std::string delta;
+    for (std::uint32_t rest = kTicks; rest > 0; rest >>= 7)
+        delta.insert(delta.begin(), static_cast<char>((rest & 0x7f) | (delta.empty() ? 0 : 0x80)));
+    const std::string track =
+        std::string("\x00\x90\x3c\x64", 4) + delta + "\x80\x3c\x40" + std::string("\x00\xff\x2f\x00", 4);
+    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(96, 2) + "MTrk" +
+           bigEndian(track.size(), 4) + track;
+}
+
+int timesNamed(const std::string& log, const std::string& path)
+{
+    int named = 0;
+    for (std::size_t at = log.find(path); at != std::string::npos; at = log.find(path, at + 1))
+        ++named;
+    return named;
+}
+} // namespace
+
+// An effect may play a minute, from a source of any rate, bits and channels: its conversion to the device's format
+// works in a buffer of the source times every step, more than the effect keeps.
+TEST(AudioEngine, AnEffectPlaysUpToAMinuteFromAnySourceAndNoLonger)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
+    const ScratchFolder folder;
+    AudioEngine& audio = AudioEngine::shared();
+    struct Case
+    {
+        double seconds;
+        std::uint32_t rate;
+        int bits;
+        int channels;
+        bool plays;
+    };
+    const Case cases[] = {
+        {59, 8000, 8, 1, true},   {61, 8000, 8, 1, false},   {59, 44099, 8, 1, true},
+        {59, 44100, 16, 2, true}, {61, 44100, 16, 2, false}, {59, 96000, 16, 2, true},
+    };
+    for (const Case& test : cases)
+    {
+        const std::string name = std::to_string(static_cast<int>(test.seconds)) + "s_" + std::to_string(test.rate) +
+                                 "_" + std::to_string(test.bits) + "_" + std::to_string(test.channels) + ".wav";
+        const std::string path = folder.write(name, silentWav(test.seconds, test.rate, test.bits, test.channels));
+        EXPECT_EQ(audio.playEffect(path) != AudioEngine::kNoEffect, test.plays) << name;
+        audio.end();
+    }
+    audio.close();
+}
+
+// A MIDI file's decoder cannot tell its length, and synthesises one that never ends without end: as an effect it is
+// refused before anything is synthesised, and named once.
+TEST(AudioEngine, AMidiEffectIsRefusedBeforeItIsSynthesised)
+{
+    SdlAllocations::watch();
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
+    const ScratchFolder folder;
+    AudioEngine& audio = AudioEngine::shared();
+    const std::string path = folder.write("held.mid", heldNoteMidi());
+    ASSERT_NE(audio.playEffect(sampleSound()), AudioEngine::kNoEffect);
+    const std::string midi = heldNoteMidi();
+    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(midi.data(), static_cast<int>(midi.size())), 1);
+    if (!music)
+        GTEST_SKIP() << "no MIDI synthesiser";
+    Mix_FreeMusic(music);
+
+    SdlAllocations::reset();
+    testing::internal::CaptureStderr();
+    for (int play = 0; play < 3; ++play)
+    {
+        EXPECT_EQ(audio.playEffect(path), AudioEngine::kNoEffect);
+        audio.end();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_LT(SdlAllocations::largest(), std::size_t{1} << 20);
+    EXPECT_EQ(timesNamed(log, path), 1) << log;
+    audio.close();
+}
+
+// The effects kept decoded stay within their whole: one that would pass it beside those playing is refused and named
+// once, and plays once they have stopped, which lets them go.
+TEST(AudioEngine, TheEffectsKeptTogetherStayWithinTheirWhole)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
+    const ScratchFolder folder;
+    AudioEngine& audio = AudioEngine::shared();
+    // Each decodes to 10.4 MB at the device's 44.1 kHz, 16 bits, stereo; six fit in the 64 MB.
+    constexpr int kFitting = 6;
+    std::vector<std::string> paths;
+    for (int effect = 0; effect <= kFitting; ++effect)
+        paths.push_back(folder.write("long" + std::to_string(effect) + ".wav", silentWav(59, 8000, 8, 1)));
+
+    for (int effect = 0; effect < kFitting; ++effect)
+        EXPECT_NE(audio.playEffect(paths[effect], /*loop*/ true), AudioEngine::kNoEffect) << effect;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(audio.playEffect(paths.back()), AudioEngine::kNoEffect);
+    EXPECT_EQ(audio.playEffect(paths.back()), AudioEngine::kNoEffect);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(timesNamed(log, paths.back()), 1) << log;
+
+    audio.stopAllEffects();
+    EXPECT_NE(audio.playEffect(paths.back()), AudioEngine::kNoEffect);
+    audio.close();
+}
