@@ -9,7 +9,7 @@ namespace
 // Enough CPU time that the clock's steps and the odd interruption stay small beside it.
 constexpr double kMeasurable = 0.03;
 constexpr int kMostRepeats = 1 << 12;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 
 double processSeconds()
 {
