@@ -126,6 +126,8 @@ public:
     void setLastWords(std::function<void()> lastWords) { m_lastWords = std::move(lastWords); }
     // Ends settle()'s waits.
     void setInterruption(std::function<bool()> isInterrupted) { m_isInterrupted = std::move(isInterrupted); }
+    // The features' scenario, then the kept account over it; once, before the first request or order.
+    void loadScenarioOnce();
 
 private:
     struct Order
@@ -136,7 +138,6 @@ private:
 
     void keepRequestsLocal();
     void installFeatures();
-    void loadScenarioOnce();
     // Why the saved account does not fit, or nothing when it was read whole.
     std::optional<std::string> restoreSaved();
     // Each part of the state, as JSON text: the account's fields, then each feature's, by name. Only with a file.

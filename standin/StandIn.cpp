@@ -48,6 +48,11 @@ void StandIn::settle()
     m_server->settle();
 }
 
+void StandIn::loadAccount()
+{
+    m_server->loadScenarioOnce();
+}
+
 std::optional<std::string> StandIn::webPage(const std::string& address)
 {
     const std::string base = m_server->webAddress();

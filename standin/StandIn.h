@@ -57,6 +57,9 @@ public:
     // until no socket bytes and no HTTP transfers are in flight, so that the virtual clock may move.
     void poll();
     void settle();
+    // Loads the scenario and the kept account now, where the first poll() would. A host calls it before its first
+    // frame, as a server of its own has its accounts loaded before a client comes.
+    void loadAccount();
 
     // Carries out an order such as {"drop", "at", "503"}. Returns what is wrong with it, or an empty text.
     std::string order(const Words& words);

@@ -127,6 +127,10 @@ void Host::launch()
     engine::Renderer::shared().setOutputEnabled(!m_options.headless);
     m_launched = true;
     GameRenderer::onSurfaceCreated(m_options.width, m_options.height, /*hasContext*/ m_window != nullptr);
+    // Before the first frame, which an account of 100,000 letters held for more than a second, and once the client has
+    // read its version, which the replays that the stand-in records carry.
+    if (m_standIn)
+        m_standIn->loadAccount();
     runFrame();
 }
 

@@ -3,6 +3,7 @@
 #include "Desktop/Host.h"
 #include "Engine/base/Log.h"
 #include "standin/StandIn.h"
+#include "standin/base/SavedAccount.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -47,5 +48,28 @@ TEST(Host, SaysInAWindowThatADamagedSavedAccountWasSetAside)
         EXPECT_THAT(shown[0], HasSubstr("account starts afresh"));
         EXPECT_TRUE(engine::logContains(shown[0])) << "the same words as on standard error";
     }
+}
+
+// The kept account is read before the game's first frame, which a large account held for over a second: a part that
+// does not fit is told of by the time that frame is drawn.
+TEST(Host, ReadsTheKeptAccountBeforeItsFirstFrame)
+{
+    const ScratchFolder data;
+    const std::string path = standin::StandIn::savePath(data.path(), standin::Scenario::Veteran);
+    ASSERT_TRUE(standin::SavedAccount::open(path)->write({{"city", "[1, 2"}}));
+    desktop::Options options;
+    options.dataFolder = data.path();
+    options.headless = true;
+
+    desktop::Host host(options);
+    std::vector<std::string> toldAtFirstFrame;
+    bool isFirst = true;
+    host.observeFrames([&](std::chrono::nanoseconds) {
+        if (std::exchange(isFirst, false))
+            toldAtFirstFrame = host.standIn()->takeNotices();
+    });
+    host.launch();
+
+    EXPECT_THAT(toldAtFirstFrame, ElementsAre(HasSubstr("its part \"city\" does not fit")));
 }
 } // namespace
