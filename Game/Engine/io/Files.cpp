@@ -44,7 +44,7 @@ KindBound boundOf(Files::Kind kind)
         // take 64 MB.
         return {128 * kMegabyte, "a picture"};
     case Files::Kind::Sound:
-        // The longest music takes 1.7 MB; an effect of the ten minutes allowed, stored raw, takes 106 MB.
+        // The longest music takes 1.7 MB; ten minutes of music stored raw take 106 MB.
         return {128 * kMegabyte, "a sound"};
     case Files::Kind::Font:
         // The font takes 0.8 MB; one that covers every script takes some 20 MB.
