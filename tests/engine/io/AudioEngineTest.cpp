@@ -226,11 +226,6 @@ TEST(AudioEngine, AMidiEffectIsRefusedBeforeItIsSynthesised)
     AudioEngine& audio = AudioEngine::shared();
     const std::string path = folder.write("held.mid", heldNoteMidi());
     ASSERT_NE(audio.playEffect(sampleSound()), AudioEngine::kNoEffect);
-    const std::string midi = heldNoteMidi();
-    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(midi.data(), static_cast<int>(midi.size())), 1);
-    if (!music)
-        GTEST_SKIP() << "no MIDI synthesiser";
-    Mix_FreeMusic(music);
 
     SdlAllocations::reset();
     testing::internal::CaptureStderr();
