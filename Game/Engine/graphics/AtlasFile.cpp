@@ -10,7 +10,20 @@
 namespace engine
 {
 
-bool AtlasFile::read(const std::string& path, std::string_view rootName)
+namespace
+{
+// The children of that name, counted up to one past `enough`.
+int countChildren(const TiXmlElement& element, const char* name, int enough)
+{
+    int count = 0;
+    for (auto* child = element.FirstChildElement(name); child && count <= enough;
+         child = child->NextSiblingElement(name))
+        ++count;
+    return count;
+}
+} // namespace
+
+bool AtlasFile::read(const std::string& path, std::string_view rootName, const char* partName)
 {
     if (const std::optional<std::string> text = Files::read(path, Files::Kind::Text))
         parseXml(m_document, *text);
@@ -26,17 +39,15 @@ bool AtlasFile::read(const std::string& path, std::string_view rootName)
         MissingContent::fault(path, "not a readable " + std::string(rootName));
         return false;
     }
+    if (countChildren(*root, partName, kMostParts) > kMostParts)
+    {
+        logError("The %s %s is not read: it has more than %d %ss", std::string(rootName).c_str(), path.c_str(),
+                 kMostParts, partName);
+        MissingContent::fault(path, "more than " + std::to_string(kMostParts) + " " + partName + "s");
+        return false;
+    }
     m_texturePath = (std::filesystem::path(path).parent_path() / texture).lexically_normal();
     return true;
-}
-
-int AtlasFile::countChildren(const TiXmlElement& element, const char* name, int enough)
-{
-    int count = 0;
-    for (auto* child = element.FirstChildElement(name); child && count <= enough;
-         child = child->NextSiblingElement(name))
-        ++count;
-    return count;
 }
 
 float AtlasFile::number(const TiXmlElement& element, const char* attribute, float fallback)

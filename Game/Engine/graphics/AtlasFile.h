@@ -13,15 +13,19 @@ namespace engine
 class AtlasFile
 {
 public:
-    // False, and logged, when the file is missing, malformed or has another root.
-    bool read(const std::string& path, std::string_view rootName);
+    // Far above any file of the game (the largest sheet has 338 frames, the fonts 200 glyphs; a font's glyphs are one
+    // for each UTF-16 unit at most): each part is kept for as long as the file is, and a damaged file's million would
+    // take a gigabyte.
+    static constexpr int kMostParts = 1 << 16;
+
+    // False, and logged, when the file is missing, malformed, has another root or more than kMostParts children named
+    // `partName` (whose plural the log adds an "s" to).
+    bool read(const std::string& path, std::string_view rootName, const char* partName);
 
     const TiXmlElement& root() const { return *m_document.RootElement(); }
     // The file gives it relative to itself.
     const std::string& texturePath() const { return m_texturePath; }
 
-    // The children of that name, counted up to one past `enough`.
-    static int countChildren(const TiXmlElement& element, const char* name, int enough);
     static float number(const TiXmlElement& element, const char* attribute, float fallback = 0);
     // From the attributes x, y, w and h.
     static Rect rect(const TiXmlElement& element);

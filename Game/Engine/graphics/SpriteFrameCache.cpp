@@ -14,10 +14,6 @@ namespace engine
 namespace
 {
 
-// Far above any sheet of the game (the largest has 338): each frame is kept for as long as the sheet is, and a damaged
-// file's million would take a gigabyte.
-constexpr int kMostFrames = 1 << 16;
-
 FrameGeometry readGeometry(const TiXmlElement& frame)
 {
     FrameGeometry geometry;
@@ -117,16 +113,9 @@ SpriteFrameCache::Sheet* SpriteFrameCache::readSheet(const std::string& path)
         return nullptr;
 
     AtlasFile file;
-    if (!file.read(path, "sheet"))
+    if (!file.read(path, "sheet", "frame"))
     {
         m_unreadable.insert(fullPath);
-        return nullptr;
-    }
-    if (AtlasFile::countChildren(file.root(), "frame", kMostFrames) > kMostFrames)
-    {
-        m_unreadable.insert(fullPath);
-        logError("The sheet %s is not read: it has more than %d frames", path.c_str(), kMostFrames);
-        MissingContent::fault(path, "more than " + std::to_string(kMostFrames) + " frames");
         return nullptr;
     }
 

@@ -1,7 +1,5 @@
 #include "Engine/graphics/fonts/BitmapFont.h"
 
-#include "Engine/base/Log.h"
-#include "Engine/base/MissingContent.h"
 #include "Engine/graphics/AtlasFile.h"
 #include "Engine/io/Files.h"
 
@@ -11,13 +9,6 @@
 
 namespace engine
 {
-
-namespace
-{
-// One for each UTF-16 unit, which no font comes near (the game's have 200): a damaged file's millions would take
-// gigabytes.
-constexpr int kMostGlyphs = 1 << 16;
-} // namespace
 
 const BitmapFont* BitmapFont::load(const std::string& path)
 {
@@ -33,16 +24,9 @@ const BitmapFont* BitmapFont::load(const std::string& path)
         return nullptr;
 
     AtlasFile file;
-    if (!file.read(path, "font"))
+    if (!file.read(path, "font", "glyph"))
     {
         unreadable.insert(fullPath);
-        return nullptr;
-    }
-    if (AtlasFile::countChildren(file.root(), "glyph", kMostGlyphs) > kMostGlyphs)
-    {
-        unreadable.insert(fullPath);
-        logError("The font %s is not read: it has more than %d glyphs", path.c_str(), kMostGlyphs);
-        MissingContent::fault(path, "more than " + std::to_string(kMostGlyphs) + " glyphs");
         return nullptr;
     }
     BitmapFont font;
