@@ -10,6 +10,8 @@ namespace
 constexpr double kMeasurable = 0.03;
 constexpr int kMostRepeats = 1 << 12;
 constexpr int kRuns = 5;
+constexpr double kHighFactor = 2.5;
+constexpr int kMoreRoundsWhenHigh = 2;
 
 double processSeconds()
 {
@@ -63,7 +65,15 @@ std::ostream& operator<<(std::ostream& out, const CostGrowth& growth)
 
 CostGrowth growthWhenDoubled(const std::function<std::function<void()>(int times)>& prepare)
 {
-    const std::vector<double> least = leastCosts(prepare, {1, 2});
+    std::vector<double> least = leastCosts(prepare, {1, 2});
+    // Other work only ever adds to a cost, so a factor well above a single pass's is measured again, keeping the least
+    // at each size: a loaded machine then and again takes it past 3, while work that passes over all of its input for
+    // each piece stays at 4 however often it is measured.
+    for (int again = 0; again < kMoreRoundsWhenHigh && least[1] > kHighFactor * least[0]; ++again)
+    {
+        const std::vector<double> more = leastCosts(prepare, {1, 2});
+        least = {std::min(least[0], more[0]), std::min(least[1], more[1])};
+    }
     return {.once = least[0], .twice = least[1]};
 }
 
