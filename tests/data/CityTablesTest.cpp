@@ -2,11 +2,20 @@
 #include "data/city/BuildConfigManager.h"
 #include "data/city/PitConfigMgr.h"
 #include "data/city/TimeBuildConfig.h"
+#include "support/CostGrowth.h"
 #include "support/TableTest.h"
 
 using namespace testing;
 
 using CityTablesTest = TableTest;
+
+namespace
+{
+AreaDivideConfigMgr::Blocks blocksOf(std::optional<AreaDivideConfigMgr::BlockView> view)
+{
+    return view ? AreaDivideConfigMgr::Blocks(view->begin(), view->end()) : AreaDivideConfigMgr::Blocks{};
+}
+} // namespace
 
 TEST_F(CityTablesTest, BuildingsLoadWithTheirLevels)
 {
@@ -66,11 +75,32 @@ TEST_F(CityTablesTest, AreaBlocksAreSplitAfterEachArea)
 
     EXPECT_THAT(m_boxes, SizeIs(1));
     EXPECT_EQ(areas.getMaxAreaId(), 5);
-    EXPECT_THAT(*areas.getBlockForBattle(1), ElementsAre(AreaBlockInfo{1}, AreaBlockInfo{2}));
-    EXPECT_THAT(*areas.getBlockForCity(1), ElementsAre(AreaBlockInfo{5}));
-    EXPECT_THAT(*areas.getBlockForCity(2), IsEmpty());
-    EXPECT_EQ(areas.getBlockForCity(3), nullptr);
+    EXPECT_THAT(blocksOf(areas.getBlockForBattle(1)), ElementsAre(AreaBlockInfo{1}, AreaBlockInfo{2}));
+    EXPECT_THAT(blocksOf(areas.getBlockForCity(1)), ElementsAre(AreaBlockInfo{5}));
+    EXPECT_THAT(blocksOf(areas.getBlockForCity(2)), IsEmpty());
+    EXPECT_EQ(areas.getBlockForCity(3), std::nullopt);
+    EXPECT_EQ(areas.getBlockForBattle(-1), std::nullopt);
     EXPECT_THAT(areas.getAreaDivideData(1)->rewardBuildings, ElementsAre(FieldsAre(12, 2, 30, 40)));
+}
+
+// Every area's split reads the blocks of all areas, so the splits must share them rather than copy them.
+TEST_F(CityTablesTest, AreaBlocksCostWhatTheTableHolds)
+{
+    constexpr int kAreas = 3000;
+    const CostGrowth growth = growthWhenDoubled([this](int times) {
+        std::string rows;
+        for (int area = 1; area <= times * kAreas; ++area)
+            rows += "<a AreaNum=\"" + std::to_string(area) + "\" BlockInfo=\"" + std::to_string(area) + ",0,0,0\"/>";
+        give("area_divide", "<a>" + rows + "</a>");
+        return [times] {
+            AreaDivideConfigMgr areas;
+            areas.init();
+            const int last = times * kAreas - 1;
+            ASSERT_EQ(areas.getBlockForBattle(last)->size(), static_cast<size_t>(last + 1));
+            EXPECT_EQ(areas.getBlockForCity(0)->back()[0], last + 1);
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }
 
 TEST_F(CityTablesTest, ACommonTrapUpgradeReachesEveryTrapThatHasOneOfItsOwn)

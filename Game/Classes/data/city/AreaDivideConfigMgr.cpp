@@ -63,14 +63,11 @@ void AreaDivideConfigMgr::loadAreaDivideConfig()
 
 void AreaDivideConfigMgr::loadExtraData()
 {
-    Blocks all;
     for (const auto& [areaNum, blocks] : m_blocksByArea)
     {
-        all.insert(all.end(), blocks.begin(), blocks.end());
-        m_battleBlocks.push_back(all);
+        m_allBlocks.insert(m_allBlocks.end(), blocks.begin(), blocks.end());
+        m_areaEnds.push_back(m_allBlocks.size());
     }
-    for (const Blocks& won : m_battleBlocks)
-        m_cityBlocks.emplace_back(all.begin() + std::ssize(won), all.end());
 }
 
 const AreaDivideData* AreaDivideConfigMgr::getAreaDivideData(int areaNum) const
@@ -78,12 +75,14 @@ const AreaDivideData* AreaDivideConfigMgr::getAreaDivideData(int areaNum) const
     return findRecord(m_areas, areaNum);
 }
 
-const AreaDivideConfigMgr::Blocks* AreaDivideConfigMgr::getBlockForBattle(int index) const
+std::optional<AreaDivideConfigMgr::BlockView> AreaDivideConfigMgr::getBlockForBattle(int index) const
 {
-    return rowAt(m_battleBlocks, index);
+    const size_t* end = rowAt(m_areaEnds, index);
+    return end ? std::optional(BlockView(m_allBlocks).first(*end)) : std::nullopt;
 }
 
-const AreaDivideConfigMgr::Blocks* AreaDivideConfigMgr::getBlockForCity(int index) const
+std::optional<AreaDivideConfigMgr::BlockView> AreaDivideConfigMgr::getBlockForCity(int index) const
 {
-    return rowAt(m_cityBlocks, index);
+    const size_t* end = rowAt(m_areaEnds, index);
+    return end ? std::optional(BlockView(m_allBlocks).subspan(*end)) : std::nullopt;
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,15 +38,17 @@ class AreaDivideConfigMgr
 {
 public:
     using Blocks = std::vector<AreaBlockInfo>;
+    using BlockView = std::span<const AreaBlockInfo>;
 
     static AreaDivideConfigMgr* singleton();
     void init();
 
     const AreaDivideData* getAreaDivideData(int areaNum) const;
     int getMaxAreaId() const { return m_areas.empty() ? 0 : m_areas.rbegin()->first; }
-    // The blocks of the areas up to and including the index-th, and of those after it.
-    const Blocks* getBlockForBattle(int index) const;
-    const Blocks* getBlockForCity(int index) const;
+    // The blocks of the areas up to and including the index-th, and of those after it; none past the last area.
+    // Both are views of one list of all blocks, so that a table of many areas costs what it holds.
+    std::optional<BlockView> getBlockForBattle(int index) const;
+    std::optional<BlockView> getBlockForCity(int index) const;
 
 private:
     void loadAreaDivideConfig();
@@ -52,6 +56,7 @@ private:
 
     std::map<int, AreaDivideData> m_areas;
     std::map<int, Blocks> m_blocksByArea;
-    std::vector<Blocks> m_battleBlocks;
-    std::vector<Blocks> m_cityBlocks;
+    // The blocks of all areas in ascending area number, and where each area's blocks end in it.
+    Blocks m_allBlocks;
+    std::vector<size_t> m_areaEnds;
 };
