@@ -98,6 +98,54 @@ TEST(Particles, FaultyListsAreRefused)
     }
 }
 
+// Each mode's keys are read only in that mode: the other mode's members stay as the constructor set them.
+TEST(Particles, AListReadsTheKeysOfItsOwnModeOnly)
+{
+    const Keys bothModes{{"maxParticles", "10"},
+                         {"gravityx", "3"},
+                         {"gravityy", "4"},
+                         {"speed", "5"},
+                         {"speedVariance", "6"},
+                         {"radialAcceleration", "7"},
+                         {"radialAccelVariance", "8"},
+                         {"tangentialAcceleration", "9"},
+                         {"tangentialAccelVariance", "10"},
+                         {"maxRadius", "11"},
+                         {"maxRadiusVariance", "12"},
+                         {"minRadius", "13"},
+                         {"minRadiusVariance", "16"},
+                         {"rotatePerSecond", "14"},
+                         {"rotatePerSecondVariance", "15"}};
+    for (const bool animated : {true, false})
+    {
+        for (const char* mode : {"0", "1"})
+        {
+            engine::Dictionary plist;
+            for (const auto& [key, value] : bothModes)
+                plist.set(key, value);
+            plist.set("emitterType", mode);
+            const engine::Ref<CUIParticleSystem> system =
+                animated ? engine::Ref<CUIParticleSystem>(engine::makeRef<AnimationParticleQuadSystem>())
+                         : engine::Ref<CUIParticleSystem>(engine::makeRef<CUIParticleSystemQuad>());
+            ASSERT_TRUE(animated ? system->initWithDictionary(plist) : system->initWithDictionary(plist, ""));
+
+            const bool gravity = mode == std::string("0");
+            const std::vector<float> gravityMembers{system->getGravity().x,   system->getGravity().y,
+                                                    system->getSpeed(),       system->getSpeedVar(),
+                                                    system->getRadialAccel(), system->getRadialAccelVar(),
+                                                    system->getTangentialAccel(), system->getTangentialAccelVar()};
+            const std::vector<float> radiusMembers{system->getStartRadius(),     system->getStartRadiusVar(),
+                                                   system->getEndRadius(),       system->getEndRadiusVar(),
+                                                   system->getRotatePerSecond(), system->getRotatePerSecondVar()};
+            const std::vector<float> gravityRead{3, 4, 5, 6, 7, 8, 9, 10};
+            // The end radius has no variance of its own.
+            const std::vector<float> radiusRead{11, 12, 13, 0, 14, 15};
+            EXPECT_EQ(gravityMembers, gravity ? gravityRead : std::vector<float>(8, 0)) << animated << mode;
+            EXPECT_EQ(radiusMembers, gravity ? std::vector<float>(6, 0) : radiusRead) << animated << mode;
+        }
+    }
+}
+
 // A white pixel, as a gzip-packed PNG in Base64.
 constexpr const char* kEmbeddedPixel =
     "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzMEGJOVFj3QCKW5PF8eQijnJP/hZGDh/M//9HZetDRRm8HT1c1nnlNAEALOOGoZEAAAA";

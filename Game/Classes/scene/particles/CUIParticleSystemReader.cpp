@@ -49,10 +49,9 @@ bool CUIParticleSystem::_readSettings(const Dictionary& plist, int totalParticle
     if (!initWithTotalParticles(totalParticles))
         return false;
 
-    const engine::Point source = getSourcePosition();
-    m_settings = engine::ParticleSettings::fromDictionary(plist);
-    setSourcePosition(source);
-    setEndRadiusVar(0);
+    m_settings = engine::ParticleSettings::fromDictionary(plist, m_settings);
+    if (m_settings.mode == Mode::Radius)
+        setEndRadiusVar(0);
     setEmissionRate(0);
     setPosition(plist.floatValue("sourcePositionx"), plist.floatValue("sourcePositiony"));
     TexturedNode::setBlendFunc({static_cast<unsigned>(plist.intValue("blendFuncSource")),

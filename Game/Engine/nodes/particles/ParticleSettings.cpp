@@ -26,9 +26,8 @@ Varied<float> readVaried(const Dictionary& plist, const std::string& key)
 
 } // namespace
 
-ParticleSettings ParticleSettings::fromDictionary(const Dictionary& plist)
+ParticleSettings ParticleSettings::fromDictionary(const Dictionary& plist, ParticleSettings settings)
 {
-    ParticleSettings settings;
     settings.mode = plist.intValue("emitterType") == 0 ? Mode::Gravity : Mode::Radius;
     settings.totalParticles = plist.intValue("maxParticles");
     settings.duration = plist.floatValue("duration");
@@ -45,15 +44,20 @@ ParticleSettings ParticleSettings::fromDictionary(const Dictionary& plist)
     settings.startColor = {readColor(plist, "startColor"), readColor(plist, "startColorVariance")};
     settings.endColor = {readColor(plist, "finishColor"), readColor(plist, "finishColorVariance")};
 
-    settings.gravity = readPoint(plist, "gravity");
-    settings.speed = readVaried(plist, "speed");
-    settings.radialAccel = {plist.floatValue("radialAcceleration"), plist.floatValue("radialAccelVariance")};
-    settings.tangentialAccel = {plist.floatValue("tangentialAcceleration"),
-                                plist.floatValue("tangentialAccelVariance")};
-
-    settings.startRadius = readVaried(plist, "maxRadius");
-    settings.endRadius = readVaried(plist, "minRadius");
-    settings.rotatePerSecond = readVaried(plist, "rotatePerSecond");
+    if (settings.mode == Mode::Gravity)
+    {
+        settings.gravity = readPoint(plist, "gravity");
+        settings.speed = readVaried(plist, "speed");
+        settings.radialAccel = {plist.floatValue("radialAcceleration"), plist.floatValue("radialAccelVariance")};
+        settings.tangentialAccel = {plist.floatValue("tangentialAcceleration"),
+                                    plist.floatValue("tangentialAccelVariance")};
+    }
+    else
+    {
+        settings.startRadius = readVaried(plist, "maxRadius");
+        settings.endRadius = readVaried(plist, "minRadius");
+        settings.rotatePerSecond = readVaried(plist, "rotatePerSecond");
+    }
     return settings;
 }
 

@@ -29,7 +29,9 @@ struct ParticleSettings
     // As an end size or end radius.
     static constexpr float kSameAsStart = -1;
 
-    static ParticleSettings fromDictionary(const Dictionary& plist);
+    // Reads the keys of the list's mode only: the other mode's members stay as `settings` has them.
+    static ParticleSettings fromDictionary(const Dictionary& plist, ParticleSettings settings);
+    static ParticleSettings fromDictionary(const Dictionary& plist) { return fromDictionary(plist, {}); }
 
     Mode mode = Mode::Gravity;
     int totalParticles = 150;
