@@ -481,3 +481,26 @@ TEST_F(OrbitSharkTest, AnExtortionSentWithoutTheOverviewStillShowsItsResult)
     ASSERT_TRUE(isOpen(kCheck));
     EXPECT_THAT(check.getRewards(), ElementsAre(std::pair(105, 2)));
 }
+
+// The hero table also holds heroes 7 and 8, which the player has not won: they take no slot, as 0 takes none.
+TEST_F(OrbitSharkTest, TheResultGivesNoSlotToAHeroThePlayerDoesNotOwn)
+{
+    const auto shownSlots = [] {
+        std::vector<int> shown;
+        for (int slot = 1; slot <= 3; ++slot)
+        {
+            engine::Node* holder = member(kCheck, numbered("m_pImgHeroQuality_", slot)).node();
+            engine::Node* cell = holder->getChildByTag(OrbitSharkCheckUI::SC_SELECT_HERO_TAG);
+            shown.push_back(cell && cell->isVisible() ? 1 : 0);
+        }
+        return shown;
+    };
+    check.showUI(true);
+    for (const auto& [heroes, shown] : std::vector<std::pair<std::array<int, 3>, std::vector<int>>>{
+             {{7, 2, 8}, {1, 0, 0}}, {{2, 3, 4}, {1, 1, 1}}, {{7, 0, 8}, {0, 0, 0}}, {{8, 9, -1}, {0, 0, 0}}})
+    {
+        check.onSetRewardInfo(reward(103, heroes, {{105, 1}}).data());
+        settle();
+        EXPECT_EQ(shownSlots(), shown) << heroes[0] << " " << heroes[1] << " " << heroes[2];
+    }
+}

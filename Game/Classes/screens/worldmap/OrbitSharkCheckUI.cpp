@@ -91,7 +91,8 @@ void OrbitSharkCheckUI::onSetRewardInfo(const char* frame)
         showShard(copy->chip, member("m_pImgHeroIcon"), member("m_pImgCheckQuality"));
 }
 
-// The heroes the player owns fill the slots in order, up to the first slot that the layout lacks.
+// The heroes the player owns fill the slots in order, up to the first slot that the layout lacks. Any other id, 0
+// among them, is no hero: the hero table also knows heroes that the player has not yet won.
 void OrbitSharkCheckUI::_showHeroes(const std::vector<int>& heroIds)
 {
     size_t slot = 0;
@@ -99,7 +100,7 @@ void OrbitSharkCheckUI::_showHeroes(const std::vector<int>& heroIds)
     {
         if (slot >= m_heroSlots.size() || !m_heroSlots[slot])
             break;
-        if (!HeroDataManager::singleton()->getHeroInfoByID(heroId))
+        if (!HeroDataManager::singleton()->getActiveHeroList().contains(heroId))
             continue;
         engine::Node& holder = *m_heroSlots[slot++];
         auto* cell = dynamic_cast<HeroDefanceSelectCell*>(holder.getChildByTag(SC_SELECT_HERO_TAG));
