@@ -151,7 +151,7 @@ protected:
     OrbitSharkCheckUI& check = *OrbitSharkCheckUI::singleton();
 };
 
-const std::vector<Copy> kFiveVenues = {{101, 3}, {102, 0}, {103, 2}, {201, -1}, {203, 1, 2}};
+const std::vector<Copy> kFiveVenues = {{101, 1}, {102, 0}, {103, 2}, {201, -1}, {203, 1, 2}};
 } // namespace
 
 TEST_F(OrbitSharkTest, TheOverviewListsTheVenuesByTheirShardsThreeToARow)
@@ -175,7 +175,7 @@ TEST_F(OrbitSharkTest, TheOverviewListsTheVenuesByTheirShardsThreeToARow)
     } cases[] = {{0, 0, 203, "1/3", true, false},
                  {0, 1, 103, "2/3", true, false},
                  {0, 2, 102, "0/3", false, true},
-                 {1, 0, 101, "3/3", true, false},
+                 {1, 0, 101, "1/1", true, false},
                  {1, 1, 201, "-1/2", false, false}};
     for (const auto& [row, place, venueId, attempts, canExtort, canBuy] : cases)
     {
