@@ -185,3 +185,23 @@ TEST_F(ArenaOffers, ANewPlayerAfterTheTutorialMeetsRivalsWithinReach)
     EXPECT_EQ(rivals.back().first, 3100);
     EXPECT_LT(rivals.back().second, kAfterTheTutorial) << "the sparring partner";
 }
+// Grown by the lessons after a first win, a new player meets no rival more than a tenth stronger than he is.
+TEST_F(ArenaOffers, ANewPlayerGrownAfterAFirstWinMeetsNoMuchStrongerRival)
+{
+    start(standin::Scenario::New);
+    logIn();
+    constexpr int64_t kFirstBeaten = 3101;
+    exchange(battleRequest(4, kFirstBeaten));
+    exchange(request(2672, 64).u8(16, 1).u8(20, 1).i32(24, 13442));
+    exchange(request(2661, 56).i32(24, 1).i32(28, /*the end*/ 6));
+    ASSERT_THAT(exchange(request(2666, 32).i32(8, 4).u8(28, 1)), Contains(2667));
+    constexpr int kGrown = 417;
+    order({"set", "power", std::to_string(kGrown)});
+    const std::vector<std::pair<int64_t, int>> rivals = offered();
+    ASSERT_EQ(rivals.size(), 4u);
+    for (const auto& [id, power] : rivals)
+    {
+        EXPECT_NE(id, kFirstBeaten);
+        EXPECT_LE(power * 10, kGrown * 11) << id;
+    }
+}

@@ -68,6 +68,10 @@ const std::vector<Rival>& Rival::beginners()
         {3101, "Hollis", 60, 0, 1, 0, {4, 2}},
         {3106, "Ansel", 80, 0, 1, 0, {3, 1}},
         {3102, "Odo", 110, 0, 2, 0, {1, 4}},
+        // Wystan and Garrow stand between the first bouts and the squads of three at the second level, so that a
+        // player grown by the lessons meets his match, where the next after Odo was half as strong again.
+        {3107, "Wystan", 130, 0, 2, 0, {7, 6}},
+        {3108, "Garrow", 145, 0, 1, 0, {8, 4, 2}},
         {3103, "Brisa", 160, 0, 2, 0, {2, 4, 5}},
         {3104, "Fenn", 230, 0, 3, 0, {7, 1, 4}},
     });
