@@ -1,5 +1,6 @@
 #include "PlayerDataTest.h"
 #include "player/mail/EmailDataManager.h"
+#include "support/CostGrowth.h"
 
 using testing::ElementsAre;
 using testing::Field;
@@ -70,4 +71,25 @@ TEST_F(MailDataTest, ARewardMailIsMarkedReadAndClaimed)
     const MailData& held = *mail.getRewardEmailDataByIdx(0);
     EXPECT_EQ(std::tie(held.title, held.resources[1].id, held.resources[1].count, held.isClaimed),
               std::tuple("Gift", 2, 300, true));
+}
+
+// A mail arrives one a frame: each must find its twin without passing over the whole box.
+TEST_F(MailDataTest, AMailBoxFillsInTimeThatGrowsWithItsMails)
+{
+    constexpr int kMails = 10000;
+    const CostGrowth growth = growthWhenDoubled([this](int times) {
+        std::vector<MessageWriter> frames;
+        for (int id = 1; id <= times * kMails; ++id)
+            frames.push_back(std::move(serverFrame(2931, 744).i64(8, id)));
+        for (int id = 1; id <= times * kMails; ++id)
+            frames.push_back(std::move(serverFrame(2831, 152).u32(8, 1).i64(16, id)));
+        return [this, times, frames = std::move(frames)] {
+            reload();
+            for (const MessageWriter& frame : frames)
+                server.deliver(frame);
+            EXPECT_EQ(mail.getRewardEmailInfo().size(), static_cast<size_t>(times * kMails));
+            EXPECT_EQ(mail.getBattleEmailInfo().size(), static_cast<size_t>(times * kMails));
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }

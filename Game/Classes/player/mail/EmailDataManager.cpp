@@ -22,15 +22,18 @@ const Mail* mailAt(const std::vector<Mail>& box, int index)
 }
 
 template <class Mail>
-void removeMail(std::vector<Mail>& box, int64_t id)
+void removeMail(std::vector<Mail>& box, std::unordered_set<int64_t>& ids, int64_t id)
 {
-    std::erase_if(box, [id](const Mail& mail) { return mail.id == id; });
+    if (ids.erase(id) != 0)
+        std::erase_if(box, [id](const Mail& mail) { return mail.id == id; });
 }
 
+// A mail that is held already leaves its place and joins the end.
 template <class Mail>
-void putMail(std::vector<Mail>& box, Mail mail)
+void putMail(std::vector<Mail>& box, std::unordered_set<int64_t>& ids, Mail mail)
 {
-    removeMail(box, mail.id);
+    removeMail(box, ids, mail.id);
+    ids.insert(mail.id);
     box.push_back(std::move(mail));
 }
 
@@ -115,7 +118,7 @@ void EmailDataManager::onRequestBattleEmailInfo()
 void EmailDataManager::onRespBattleEmailInfo(const MessageReader& msg)
 {
     for (const MessageReader record : msg.records(/*first*/ 16, BattleReportData::kWireSize, /*count*/ msg.u32(8)))
-        putMail(m_boxes.battles, BattleReportData::read(record));
+        putMail(m_boxes.battles, m_boxes.battleIds, BattleReportData::read(record));
 
     const bool isLastFrame = msg.u8(4) != 0;
     if (!isLastFrame)
@@ -147,7 +150,7 @@ void EmailDataManager::onRespNewBattleEmail(const MessageReader& msg)
 
 void EmailDataManager::onRespDelBattleEmail(const MessageReader& msg)
 {
-    removeMail(m_boxes.battles, msg.i64(8));
+    removeMail(m_boxes.battles, m_boxes.battleIds, msg.i64(8));
     EmailUI::singleton()->refreshUI();
 }
 
@@ -165,7 +168,7 @@ void EmailDataManager::onRequestRewardEmailInfo()
 void EmailDataManager::onRespRewardEmailInfo(const MessageReader& msg)
 {
     if (MailData mail = MailData::read(msg.part(8, MailData::kWireSize)); mail.id != 0)
-        putMail(m_boxes.rewards, std::move(mail));
+        putMail(m_boxes.rewards, m_boxes.rewardIds, std::move(mail));
 
     const bool isLastFrame = msg.u8(4) != 0;
     if (!isLastFrame)
@@ -195,7 +198,7 @@ void EmailDataManager::onRespNewRewardEmail(const MessageReader& msg)
 
 void EmailDataManager::onRespDelRewardEmail(const MessageReader& msg)
 {
-    removeMail(m_boxes.rewards, msg.i64(8));
+    removeMail(m_boxes.rewards, m_boxes.rewardIds, msg.i64(8));
     EmailUI::singleton()->refreshUI();
 }
 

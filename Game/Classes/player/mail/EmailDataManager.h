@@ -6,6 +6,8 @@
 #include "player/DataManager.h"
 #include "player/mail/MailRecords.h"
 
+#include <unordered_set>
+
 enum class E_MailTab
 {
     Battle = 0,
@@ -52,6 +54,9 @@ private:
         std::vector<BattleReportData> battles;
         std::vector<MailData> rewards;
         std::vector<ArenaReportInfo> arenas;
+        // The ids held in the two boxes above, so that a mail finds its twin without a pass over its box.
+        std::unordered_set<int64_t> battleIds;
+        std::unordered_set<int64_t> rewardIds;
         // Announced, but not fetched yet.
         std::vector<int64_t> newBattleIds;
         std::vector<int64_t> newRewardIds;
