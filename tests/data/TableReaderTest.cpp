@@ -62,6 +62,19 @@ TEST_F(TableReaderTest, ListsDropTheEntriesOfTheWrongLength)
     EXPECT_THAT(row.keyedTexts("keyed"), ElementsAre(Pair(1, "a"), Pair(5, "c")));
 }
 
+// A table of many rows without their key shows one box, not one a row.
+TEST_F(TableReaderTest, RowsWithoutTheirKeyAreNamedInOneBox)
+{
+    std::string rows;
+    for (int row = 0; row < 1000; ++row)
+        rows += "<r/>";
+    give("t", "<t>" + rows + R"(<r ID="7"/></t>)");
+    const TableFile file("resource/xml/t.xml");
+
+    EXPECT_THAT(childrenWithRequiredKey(file.root(), "ID"), ElementsAre(Pair(7, _)));
+    EXPECT_THAT(m_boxes, ElementsAre("loadItemConfig: loadPitConfig err: "));
+}
+
 TEST_F(TableReaderTest, AMissingFileShowsItsManagersBox)
 {
     for (const TableManager& manager : allTableManagers())

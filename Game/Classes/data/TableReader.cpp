@@ -1,5 +1,6 @@
 #include "data/TableReader.h"
 
+#include "Engine/base/Log.h"
 #include "Engine/io/MessageBox.h"
 #include "core/Tinyxml_loader.h"
 
@@ -267,7 +268,12 @@ bool TableFile::isWellFormed() const
 std::vector<std::pair<int, TableRow>> childrenWithRequiredKey(const TableRow& parent, const char* key)
 {
     std::vector<std::pair<int, TableRow>> rows = parent.childrenByKey(key);
-    for (size_t faulty = parent.children().size() - rows.size(); faulty > 0; --faulty)
+    // One box for the whole table rather than one a row: a table of 200,000 empty rows queued as many boxes.
+    if (const size_t faulty = parent.children().size() - rows.size(); faulty > 0)
+    {
         engine::showMessageBox("loadPitConfig err: ", "loadItemConfig");
+        if (faulty > 1)
+            engine::logError("%zu rows lack %s", faulty, key);
+    }
     return rows;
 }
