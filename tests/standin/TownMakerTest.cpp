@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -99,5 +100,22 @@ TEST_F(TownMakerTest, TheCroftIsNotTheNewPlayersCity)
         return std::ranges::find(town.buildings, building_type::kTownHall, &Building::type)->cell;
     };
     EXPECT_EQ(hallOf(croft), hallOf(own));
+}
+
+// The first raid from the city is on Tilda's farm, with the croft's buildings but not the croft's town, on which the
+// lesson's raid at the Toll Bridge was fought.
+TEST_F(TownMakerTest, TildasFarmIsNotTheLessonsCroft)
+{
+    const Town farm = Town::ofPlayer(Town::croft().ownerId);
+    expectSound(farm);
+    EXPECT_EQ(farm.ownerName, "Tilda");
+    EXPECT_NE(layoutOf(farm), layoutOf(Town::croft()));
+    const auto types = [](const Town& town) {
+        std::multiset<int> kinds;
+        for (const Building& building : town.buildings)
+            kinds.insert(building.type);
+        return kinds;
+    };
+    EXPECT_EQ(types(farm), types(Town::croft()));
 }
 } // namespace

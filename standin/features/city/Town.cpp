@@ -120,7 +120,11 @@ Town Town::fortress()
 Town Town::ofPlayer(int64_t playerId)
 {
     if (playerId == kCroftOwnerId)
-        return croft();
+    {
+        Town farm = croft();
+        farm.buildings = kFarmPlan.layOut();
+        return farm;
+    }
     Town town = playerId == kHamletOwnerId ? hamlet() : playerId == kFortressOwnerId ? fortress() : generated(playerId);
     // A player of the rankings is at home in his town under his own name.
     const std::vector<RankedPlayer>& ranked = crowd::players();

@@ -145,6 +145,30 @@ const TownPlan kCroftPlan{
     },
 };
 
+// Tilda's farm, the first raid from the city, has what the croft of the lesson has, laid out otherwise: the lesson's
+// raid is on the Toll Bridge, and she should not be found living there.
+const TownPlan kFarmPlan{
+    .stockPercent = 50,
+    .rows = {
+        ". . . . . . . . . . . . . . * .",
+        ". . o . . . . . . . . . . . . .",
+        ". . . . G G G . . . . . . d d .",
+        ". . . . G G G . . . . . . d d .",
+        ". * . . G G G . . . . . . . . .",
+        ". . . . . . . . . . . . . . . .",
+        ". . E E E . . H H H H . t t . .",
+        ". . E E E . . H H H H . t t . .",
+        ". . E E E . . H H H H . . . . .",
+        ". . . . . . . H H H H . . . * .",
+        ". . . . . . . . . . . . . . . .",
+        ". . . . . . . . . . . m m . * .",
+        ". . . g g . . . . . . m m . . .",
+        ". . . g g . . . w w . . . o . .",
+        ". * . . . . . . w w . . . . . .",
+        ". . . . . . * . . . . . . . . .",
+    },
+};
+
 const TownPlan kHamletPlan{
     .levelsByType = {{kTownHall, 2}},
     .stockPercent = 60,

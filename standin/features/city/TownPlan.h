@@ -23,6 +23,7 @@ struct TownPlan
 extern const TownPlan kVeteranPlan;
 extern const TownPlan kNewPlayerPlan;
 extern const TownPlan kCroftPlan;
+extern const TownPlan kFarmPlan;
 extern const TownPlan kHamletPlan;
 extern const TownPlan kFortressPlan;
 } // namespace standin
