@@ -122,6 +122,24 @@ TEST_F(CityTablesTest, ACommonTrapUpgradeReachesEveryTrapThatHasOneOfItsOwn)
     EXPECT_EQ(shown.maintain, 4);
 }
 
+// Each upgrade for every building is listed once a building: 1,100 of them over 1,000 buildings stop at the 1,048 that
+// keep the list within 2^20 entries.
+TEST_F(CityTablesTest, UpgradesForEveryTrapAreListedWithinABound)
+{
+    std::string rows;
+    for (int id = 1; id <= 1000; ++id)
+        rows += "<p ID=\"" + std::to_string(id) + "\" PitID=\"" + std::to_string(id) + "\"/>";
+    for (int id = 1001; id <= 2100; ++id)
+        rows += "<p ID=\"" + std::to_string(id) + "\" PitID=\"-1\"/>";
+    give("pit_science", "<p>" + rows + "</p>");
+    const PitConfigMgr& science = *PitConfigMgr::singleton();
+
+    EXPECT_EQ(science.getPitBuildList().size(), 1048u * 1000u);
+    ASSERT_NE(science.getBuildBindPit(7), nullptr);
+    EXPECT_EQ(science.getBuildBindPit(7)->size(), 1u + 1048u);
+    EXPECT_EQ(science.getBuildBindPit(7)->back(), 1000 + 1048);
+}
+
 TEST_F(CityTablesTest, ATrapUpgradesNumberThatIsThereButUnreadableReadsAsZero)
 {
     give("pit_science", R"(<p><p ID="1" PitID="10" Effect="5"/><p ID="1" PitID="all" Effect="6"/></p>)");

@@ -3,8 +3,14 @@
 #include "data/TableLookup.h"
 #include "data/TableReader.h"
 
+#include "Engine/base/Log.h"
+
 namespace
 {
+// An upgrade for every building is listed once for each building: the sample table makes 5 such entries. A table of
+// 100,000 upgrades of each kind would ask for ten thousand million.
+constexpr size_t kMostCommonEntries = size_t{1} << 20;
+
 PitUpgradeData readLevel(const TableRow& row)
 {
     PitUpgradeData level;
@@ -58,8 +64,16 @@ void PitConfigMgr::initExtraData()
         else
             m_upgradeIdsByBuilding[upgrade.pitId].push_back(id);
     }
+    const size_t entriesEach = m_upgradeIdsByBuilding.size();
     for (const int id : m_commonUpgradeIds)
     {
+        if (m_buildings.size() + entriesEach > kMostCommonEntries)
+        {
+            engine::logError("pit_science.xml: the upgrades for every building from %d on are left out, as listing "
+                             "them for each of %zu buildings passes %zu entries",
+                             id, entriesEach, kMostCommonEntries);
+            break;
+        }
         for (auto& [building, upgradeIds] : m_upgradeIdsByBuilding)
         {
             m_buildings.push_back(building);
