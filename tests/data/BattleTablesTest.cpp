@@ -35,6 +35,21 @@ TEST_F(BattleTablesTest, SkillLevelsAreFilledUpConvertedAndSharedBetweenTheFiles
     EXPECT_EQ(skills.getStraSkillConfig(2)->skillWide, 3);
 }
 
+// A skill makes a row for each level up to the highest it names; many skills at level 1000 stop at 2^18 rows in all.
+TEST_F(BattleTablesTest, SkillLevelRowsStopAtABound)
+{
+    std::string skills;
+    for (int id = 1; id <= 300; ++id)
+        skills += "<k ID=\"" + std::to_string(id) + "\"><l Lv=\"1000\"/></k>";
+    give("skill", "<s>" + skills + "</s>");
+    const CSkillConfingMgr& table = *CSkillConfingMgr::singleton();
+
+    EXPECT_EQ(table.getSkillMaxLv(262), 1000);
+    EXPECT_EQ(table.getSkillMaxLv(263), 0);
+    EXPECT_EQ(table.getSkillMaxLv(300), 0);
+    EXPECT_NE(table.getSkillConfig(300), nullptr);
+}
+
 TEST_F(BattleTablesTest, StrategiesCountLevelsByPositionAndLoadOnPastARowWithoutId)
 {
     give("strategic", R"(<s SkillGrid="1,5,10"><a/><a ID="1" legal="1"><l Lv="9"/><l UpExp="4"/></a><a ID="2"/></s>)");

@@ -3,12 +3,19 @@
 #include "data/TableLookup.h"
 #include "data/TableReader.h"
 
+#include "Engine/base/Log.h"
+
+#include <utility>
+
 namespace
 {
 constexpr int kFrameMilliseconds = 40;
 
 // Rows are made for every level up to the highest one named, so a mistyped level must not be believed.
 constexpr int kHighestLevel = 1000;
+// Nor many skills that each name a high level: the sample tables hold 40 level rows, and a table of 400,000 skills at
+// level 1000 would make 400 million.
+constexpr size_t kMostLevelRows = size_t{1} << 18;
 
 void readLevel(const TableRow& row, skillLvConfing& level)
 {
@@ -40,8 +47,8 @@ void readLevel(const TableRow& row, skillLvConfing& level)
         level.infoTid = row.text("TextID");
 }
 
-// What the two files have in common.
-skillConfing readSkill(const TableRow& row, const TableRow& root)
+// What the two files have in common. The folder is the root's, read once for the whole file.
+skillConfing readSkill(const TableRow& row, const std::string& imagePath)
 {
     skillConfing skill;
     skill.id = row.integer("ID");
@@ -50,7 +57,7 @@ skillConfing readSkill(const TableRow& row, const TableRow& root)
     skill.soundId = row.integer("SoundID");
     skill.projectile = row.integer("Projectile");
     skill.nameId = row.text("NameID");
-    skill.icon = root.text("ImagePath") + row.text("Icon");
+    skill.icon = imagePath + row.text("Icon");
     return skill;
 }
 } // namespace
@@ -69,6 +76,8 @@ void CSkillConfingMgr::init()
 {
     m_skills.clear();
     m_levels.clear();
+    m_levelRows = 0;
+    m_levelsRefused = false;
     loadStra();
     loadSkill();
 }
@@ -76,9 +85,10 @@ void CSkillConfingMgr::init()
 void CSkillConfingMgr::loadStra()
 {
     const TableFile file("resource/xml/strategic_skill.xml");
+    const std::string imagePath = file.root().text("ImagePath");
     for (const TableRow& row : file.root().children())
     {
-        skillConfing skill = readSkill(row, file.root());
+        skillConfing skill = readSkill(row, imagePath);
         skill.maxLv = row.integer("MaxLv");
         skill.textId = row.text("TextID");
         _loadLevel(skill.id, 1, row);
@@ -89,9 +99,10 @@ void CSkillConfingMgr::loadStra()
 void CSkillConfingMgr::loadSkill()
 {
     const TableFile file("resource/xml/skill.xml");
+    const std::string imagePath = file.root().text("ImagePath");
     for (const TableRow& row : file.root().children())
     {
-        skillConfing skill = readSkill(row, file.root());
+        skillConfing skill = readSkill(row, imagePath);
         skill.groundEffect = row.integer("GroundEffect");
         row.read("ProjectileSpeed", skill.projectileSpeed);
         row.read("AttackBeforeChart", skill.attackBeforeChart);
@@ -114,7 +125,17 @@ void CSkillConfingMgr::_loadLevel(int id, int lv, const TableRow& row)
     std::vector<skillLvConfing>& levels = m_levels[id];
     const auto count = static_cast<size_t>(lv);
     if (levels.size() < count)
+    {
+        if (m_levelRows + count - levels.size() > kMostLevelRows)
+        {
+            if (!std::exchange(m_levelsRefused, true))
+                engine::logError("skill.xml: level %d of skill %d and the levels past %zu rows are left out", lv, id,
+                                 kMostLevelRows);
+            return;
+        }
+        m_levelRows += count - levels.size();
         levels.resize(count);
+    }
     levels[count - 1].level = lv;
     readLevel(row, levels[count - 1]);
 }

@@ -83,4 +83,7 @@ private:
 
     std::map<int, skillConfing> m_skills;
     std::map<int, std::vector<skillLvConfing>> m_levels;
+    // The level rows made so far, of both files, and whether some were refused.
+    size_t m_levelRows = 0;
+    bool m_levelsRefused = false;
 };
