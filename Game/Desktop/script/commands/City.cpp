@@ -8,6 +8,9 @@
 #include "city/controllers/troops/CCityHeroCampController.h"
 #include "scene/models/CBuildMenuBar.h"
 #include "scene/models/CBuildModel.h"
+#include "ui/dialog/CUIDialogManager.h"
+
+#include <algorithm>
 
 namespace desktop
 {
@@ -111,6 +114,78 @@ bool isClearOfMenus(const CCityController& building)
     return !drawn.empty() && std::ranges::none_of(menus, covers);
 }
 
+// What the building's bubble draws, with the plate that its icon and text stand on.
+std::vector<engine::Rect> bubbleBoxes(const CCityController& building)
+{
+    constexpr int kLevels = 3;
+    const engine::Node* info = building.getModel()->getInfoNode();
+    std::vector<engine::Rect> boxes;
+    for (engine::Node* part : bubbleContents(building))
+    {
+        boxes.push_back(part->worldBoundingBox());
+        engine::Node* up = part->getParent();
+        for (int level = 0; up && up != info && level < kLevels; ++level, up = up->getParent())
+        {
+            if (up->getContentSize().width > 0 && up->getContentSize().height > 0)
+                boxes.push_back(up->worldBoundingBox());
+        }
+    }
+    return boxes;
+}
+
+bool isInOpenDialog(const engine::Node* node)
+{
+    for (const auto& [name, dialog] : CUIDialogManager::openDialogs())
+    {
+        const engine::Node* root = dialog->getRootNode();
+        for (const engine::Node* up = node; root && up; up = up->getParent())
+        {
+            if (up == root)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The building shows a bubble, and no button of an open menu and no label of the city, such as another building's
+// sign, comes within the margin of it.
+bool isBubbleClear(const CCityController& building, float margin)
+{
+    const std::vector<engine::Rect> boxes = bubbleBoxes(building);
+    if (boxes.empty())
+        return false;
+    const Nodes own = bubbleContents(building);
+    const auto isOwn = [&own](const engine::Node* node) {
+        for (; node; node = node->getParent())
+        {
+            if (std::ranges::find(own, node) != own.end())
+                return true;
+        }
+        return false;
+    };
+    std::vector<engine::Rect> others;
+    for (engine::Node* label : visibleLabels(sceneRoot(), ""))
+    {
+        if (!isOwn(label) && !isInOpenDialog(label) && !visibleText(label).empty())
+            others.push_back(label->worldBoundingBox());
+    }
+    for (engine::Node* menu : visibleNodes(sceneRoot(), [](engine::Node& node) {
+             return dynamic_cast<CBuildMenuBar*>(&node) != nullptr;
+         }))
+    {
+        for (const engine::Rect& button : static_cast<CBuildMenuBar*>(menu)->openedButtons())
+            others.push_back(button);
+    }
+    return std::ranges::none_of(others, [&](const engine::Rect& other) {
+        const engine::Rect near(other.origin.x - margin, other.origin.y - margin, other.size.width + 2 * margin,
+                                other.size.height + 2 * margin);
+        return std::ranges::any_of(boxes, [&near](const engine::Rect& box) {
+            const engine::Rect overlap = box.intersection(near);
+            return overlap.size.width > 0 && overlap.size.height > 0;
+        });
+    });
+}
+
 using BuildingTest = std::function<bool(const CCityController&)>;
 
 BuildingTest takeState(Arguments& arguments)
@@ -126,7 +201,12 @@ BuildingTest takeState(Arguments& arguments)
     if (arguments.take("selected"))
         return &CCityController::isSelected;
     if (arguments.take("bubble"))
-        return [](const auto& building) { return !bubbleContents(building).empty(); };
+    {
+        if (!arguments.take("clear"))
+            return [](const auto& building) { return !bubbleContents(building).empty(); };
+        const float margin = arguments.take("by") ? static_cast<float>(arguments.count("a margin in points")) : 0;
+        return [margin](const auto& building) { return isBubbleClear(building, margin); };
+    }
     if (arguments.take("clear"))
         return isClearOfMenus;
     if (arguments.take("fits"))
