@@ -9,6 +9,7 @@
 #include "Engine/graphics/Image.h"
 #include "Engine/graphics/Renderer.h"
 #include "Engine/io/Files.h"
+#include "Engine/nodes/RenderToImage.h"
 #include "data/settings/ServiceConfig.h"
 #include "platform/CrashHandler.h"
 #include "platform/GameRenderer.h"
@@ -223,7 +224,7 @@ bool Host::saveScreenshot(const std::string& path)
     return drawPicture().savePng(path);
 }
 
-engine::Image Host::drawPicture()
+engine::Image Host::drawOnce(const std::function<engine::Image()>& draw)
 {
     engine::Renderer& renderer = engine::Renderer::shared();
     if (!m_window)
@@ -232,9 +233,21 @@ engine::Image Host::drawPicture()
         renderer.onContextCreated();
     }
     renderer.setOutputEnabled(true);
-    engine::Director::shared().drawScene();
-    engine::Image picture = renderer.readPixels();
+    engine::Image picture = draw();
     renderer.setOutputEnabled(!m_options.headless);
     return picture;
+}
+
+engine::Image Host::drawPicture()
+{
+    return drawOnce([] {
+        engine::Director::shared().drawScene();
+        return engine::Renderer::shared().readPixels();
+    });
+}
+
+engine::Image Host::drawNode(engine::Node& node, int width, int height)
+{
+    return drawOnce([&] { return engine::renderToImage(node, width, height); });
 }
 } // namespace desktop

@@ -13,6 +13,7 @@
 namespace engine
 {
 class Image;
+class Node;
 }
 
 namespace desktop
@@ -53,6 +54,9 @@ public:
     bool saveScreenshot(const std::string& path);
     // The scene drawn now, as the screen would show it; opens the window for it if there is none.
     engine::Image drawPicture();
+    // The node alone, as its parent would place it, in a picture of that many points from the parent's origin; opens
+    // the window for it if there is none.
+    engine::Image drawNode(engine::Node& node, int width, int height);
     // What a phone does in the background when it needs the GPU: the app loses its GL context, and comes back to a
     // new one.
     void loseGraphicsContext();
@@ -66,6 +70,8 @@ private:
     bool isScripted() const { return !m_options.script.empty(); }
     void startStandIn(standin::Ports ports);
     void openWindow();
+    // Runs the drawing with the renderer's output on, opening the window first if there is none.
+    engine::Image drawOnce(const std::function<engine::Image()>& draw);
     void awaitNextFrame();
     void serveNetwork();
 

@@ -116,6 +116,11 @@ void Script::runFrames(int count)
         if (terminationAsked())
             throw ScriptFailure("the run was asked to end by a signal");
         host().runFrame();
+        for (const std::function<std::string()>& check : m_watches)
+        {
+            if (const std::string fault = check(); !fault.empty())
+                throw ScriptFailure("watched: " + fault);
+        }
     }
 }
 

@@ -38,6 +38,10 @@ public:
     // Runs frames until the finding holds, for at most that much game time.
     void waitUntil(const std::function<Finding()>& check, int patienceMs = kDefaultPatienceMs);
 
+    // From now on, for the rest of this life, `check` looks after every frame; a text that it gives fails the line that
+    // ran the frame.
+    void watch(std::function<std::string()> check) { m_watches.push_back(std::move(check)); }
+
     // Takes a target from the arguments, and waits until it stands still and can be touched.
     engine::Point locate(Arguments& arguments);
 
@@ -55,5 +59,6 @@ private:
     Host& m_host;
     Probes m_probes;
     std::optional<engine::Point> m_finger;
+    std::vector<std::function<std::string()>> m_watches;
 };
 } // namespace desktop

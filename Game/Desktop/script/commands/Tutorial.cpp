@@ -10,11 +10,14 @@
 #include "Engine/nodes/Node.h"
 #include "Engine/nodes/ScrollView.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "screens/tutorial/TutorialArrow.h"
 #include "ui/dialog/CUIDialogManager.h"
 #include "ui/lists/CUIScrollView.h"
 #include "ui/widgets/CUILayer.h"
 
+#include <cmath>
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -32,18 +35,73 @@ std::optional<engine::Point> arrowTip()
     return parent->convertToWorldSpace(arrow->getPosition());
 }
 
-// Where the point of the arrow's picture stands now, as it bobs: the middle of its foot, which is where a player taps.
-std::optional<engine::Point> drawnTip()
+// Where the arrow's picture draws its point, in the picture's own points from its lower left: the middle of the lowest
+// row that it covers by a quarter or more, where the eye sees its point end, as its art may leave a margin below it. Found once for each
+// picture by drawing it alone; the arrow's layouts hold a picture or two.
+std::optional<engine::Point> pointWithin(Script& script, engine::Sprite& picture)
 {
-    const Nodes pictures = visibleNodes(
-        TutorialArrow::node(), [](engine::Node& node) { return node.getMemberName() == "m_pImgTutorialArrow"; });
-    if (pictures.empty())
-        return arrowTip();
-    const engine::Node& picture = *pictures.front();
-    return picture.convertToWorldSpace({picture.getContentSize().width / 2, 0});
+    struct Known
+    {
+        engine::Ref<engine::Texture> texture;
+        engine::Rect rect;
+        engine::Point point;
+    };
+    static auto* const known = new std::vector<Known>;
+    engine::SpriteFrame* frame = picture.displayFrame();
+    if (!frame)
+        return std::nullopt;
+    for (const Known& seen : *known)
+    {
+        if (seen.texture.get() == frame->getTexture() && seen.rect == frame->getRect())
+            return seen.point;
+    }
+    const engine::Ref<engine::Sprite> alone = engine::Sprite::createWithSpriteFrame(frame);
+    alone->setAnchorPoint({0, 0});
+    alone->setPosition({0, 0});
+    const engine::Size size = alone->getContentSize();
+    const engine::Image drawn = script.host().drawNode(*alone, static_cast<int>(std::ceil(size.width)),
+                                                       static_cast<int>(std::ceil(size.height)));
+    constexpr std::uint8_t kQuarterCovered = 64;
+    // Top row first: the lowest row is the last.
+    for (int row = drawn.height() - 1; row >= 0; --row)
+    {
+        float sum = 0;
+        int count = 0;
+        for (int column = 0; column < drawn.width(); ++column)
+        {
+            if (drawn.at(column, row).a >= kQuarterCovered)
+            {
+                sum += static_cast<float>(column) + 0.5f;
+                ++count;
+            }
+        }
+        if (count > 0)
+        {
+            const engine::Point point(sum / static_cast<float>(count),
+                                      static_cast<float>(drawn.height() - row) - 0.5f);
+            known->push_back({frame->getTexture(), frame->getRect(), point});
+            return point;
+        }
+    }
+    // Nothing drawn, as without GL: the middle of its foot.
+    return engine::Point(size.width / 2, 0);
 }
 
-Spot findArrow(Script&, Arguments&)
+// Where the point of the arrow's picture stands now, as it bobs, which is where a player taps.
+std::optional<engine::Point> drawnTip(Script& script)
+{
+    if (!arrowTip())
+        return std::nullopt;
+    const Nodes pictures = visibleNodes(
+        TutorialArrow::node(), [](engine::Node& node) { return node.getMemberName() == "m_pImgTutorialArrow"; });
+    auto* picture = pictures.empty() ? nullptr : dynamic_cast<engine::Sprite*>(pictures.front());
+    const std::optional<engine::Point> within = picture ? pointWithin(script, *picture) : std::nullopt;
+    if (!within)
+        return arrowTip();
+    return picture->convertToWorldSpace(*within);
+}
+
+Spot findArrow(Script& script, Arguments&)
 {
     const std::optional<engine::Point> tip = arrowTip();
     if (!tip)
@@ -56,7 +114,7 @@ Spot findArrow(Script&, Arguments&)
     const auto* control = dynamic_cast<const engine::Control*>(TutorialArrow::node()->getParent());
     if (control && !control->isEnabled())
         return {std::nullopt, "the arrow points at a control that is switched off"};
-    return {.point = drawnTip(), .rest = tip};
+    return {.point = drawnTip(script), .rest = tip};
 }
 
 Finding isArrowShown(Script&, Arguments&)
@@ -185,38 +243,69 @@ Finding isArrowWhole(Script&, Arguments&)
     return {true, "the arrow shows whole"};
 }
 
-// Whether the arrow stands beside what it points at: it reaches out of the smallest card, layer or control under its
-// point, where one wholly within a card reads as a part of the card's picture.
-Finding isArrowBeside(Script&, Arguments&)
+// The member name of the node, or of the nearest named node that holds it.
+std::string nameOf(const engine::Node& node)
 {
-    const std::optional<engine::Point> point = drawnTip();
-    const std::optional<engine::Rect> box = arrowBox();
-    if (!point || !box)
-        return {false, "the tutorial shows no arrow"};
-    const engine::Node* arrow = TutorialArrow::node();
-    const Nodes holders = visibleNodes(sceneRoot(), [&](engine::Node& node) {
-        const bool holds = dynamic_cast<CUILayer*>(&node) || dynamic_cast<engine::Control*>(&node);
-        return holds && !isWithin(node, *arrow) && node.getContentSize().width > 0 &&
-               node.worldBoundingBox().contains(*point);
-    });
+    for (const engine::Node* at = &node; at; at = at->getParent())
+    {
+        if (!at->getMemberName().empty())
+            return (at == &node ? "" : "a part of ") + at->getMemberName();
+    }
+    return "a nameless node";
+}
+
+// The cards, layers and controls on the screen under that spot, the arrow's own excepted, smallest first. A layer as
+// large as half the screen or more, as the map's or a dialog's, is no card.
+Nodes holdersAt(const engine::Point& spot)
+{
     const auto area = [](const engine::Node* node) {
         const engine::Size size = node->worldBoundingBox().size;
         return size.width * size.height;
     };
-    const auto smallest = std::ranges::min_element(holders, {}, area);
-    if (smallest == holders.end())
-        return {true, "nothing lies under its point"};
-    const engine::Rect held = (*smallest)->worldBoundingBox();
-    return {held.intersection(*box) != *box, held.intersection(*box) != *box
-                                                 ? "it reaches out of what it points at"
-                                                 : "it lies wholly within what it points at"};
+    const engine::Size screen = engine::Director::shared().getWinSize();
+    const engine::Node* arrow = TutorialArrow::node();
+    Nodes holders = visibleNodes(sceneRoot(), [&](engine::Node& node) {
+        const bool holds = dynamic_cast<CUILayer*>(&node) || dynamic_cast<engine::Control*>(&node);
+        return holds && !isWithin(node, *arrow) && node.getContentSize().width > 0 &&
+               node.worldBoundingBox().contains(spot) && 2 * area(&node) < screen.width * screen.height;
+    });
+    std::ranges::stable_sort(holders, {}, area);
+    return holders;
 }
 
-// Whether the arrow's point stands on the control or layer that it hangs on, where a tap does what the lesson asks. An
-// arrow on a list's cells, a building or the ground hangs on a holder without a size of its own, and holds.
-Finding isArrowOnTarget(Script&, Arguments&)
+std::string describeBox(const engine::Node& node)
 {
-    const std::optional<engine::Point> point = drawnTip();
+    const engine::Rect box = node.worldBoundingBox();
+    std::ostringstream seen;
+    seen << nameOf(node) << " at " << box.minX() << ' ' << box.minY() << ", " << box.size.width << " by "
+         << box.size.height;
+    return seen.str();
+}
+
+// Whether the arrow stands beside what it points at: half of it or more reaches out of the smallest card, layer or
+// control under its point, where one that lies within a card, or pokes a little past its edge, reads as a part of the
+// card's picture.
+Finding isArrowBeside(Script& script, Arguments&)
+{
+    const std::optional<engine::Point> point = drawnTip(script);
+    const std::optional<engine::Rect> box = arrowBox();
+    if (!point || !box)
+        return {false, "the tutorial shows no arrow"};
+    const Nodes holders = holdersAt(*point);
+    if (holders.empty())
+        return {true, "nothing lies under its point"};
+    const engine::Rect inside = holders.front()->worldBoundingBox().intersection(*box);
+    const bool reaches = 2 * inside.size.width * inside.size.height <= box->size.width * box->size.height;
+    return {reaches, (reaches ? "half of it or more reaches out of " : "half of it or more lies within ") +
+                         describeBox(*holders.front())};
+}
+
+// Whether the arrow's point stands on the control or layer that it hangs on, where a tap does what the lesson asks: some
+// points within its edges, as a finger lands around the point that it aims at. An arrow on a list's cells, a building's
+// menu, a building or the ground hangs on a holder without a size of its own, and holds.
+Finding isArrowOnTarget(Script& script, Arguments&)
+{
+    const std::optional<engine::Point> point = drawnTip(script);
     if (!point)
         return {false, "the tutorial shows no arrow"};
     const engine::Node* target = TutorialArrow::node()->getParent();
@@ -224,13 +313,41 @@ Finding isArrowOnTarget(Script&, Arguments&)
                        target->getContentSize().width > 0;
     if (!sized)
         return {true, "it hangs on no control"};
+    constexpr float kFingerSlack = 3;
     const engine::Rect box = target->worldBoundingBox();
+    const engine::Rect inner(box.minX() + kFingerSlack, box.minY() + kFingerSlack, box.size.width - 2 * kFingerSlack,
+                             box.size.height - 2 * kFingerSlack);
+    const bool on = inner.contains(*point);
     std::ostringstream seen;
-    seen << "its point stands at " << point->x << ' ' << point->y << (box.contains(*point) ? ", on " : ", off ")
-         << "its control at " << box.minX() << ' ' << box.minY() << ", " << box.size.width << " by " << box.size.height;
-    return {box.contains(*point), seen.str()};
+    seen << "its point stands at " << point->x << ' ' << point->y << (on ? ", well within " : ", not well within ")
+         << describeBox(*target);
+    return {on, seen.str()};
 }
 
+// "watch arrow CONDITION": from this line on, at every frame that shows the arrow at rest, its target standing still as
+// a player would tap it, the arrow's condition holds, through each moment of its bob.
+void watchArrow(Script& script, Arguments& arguments)
+{
+    Arguments operands = arguments;
+    const ScriptCondition::Handler condition = ScriptCondition::take(operands);
+    if (!condition || !arguments.take("arrow"))
+        throw ScriptFailure("watch takes one of the arrow's conditions");
+    // The arrow's conditions take no words of their own.
+    operands.expectEnd();
+    arguments.rest();
+    script.watch([&script, condition, operands, last = std::optional<engine::Point>()]() mutable -> std::string {
+        const std::optional<engine::Point> rest = arrowTip();
+        const bool still = rest && last && *rest == *last;
+        last = rest;
+        if (!still)
+            return {};
+        Arguments unread = operands;
+        const Finding finding = condition(script, unread);
+        return finding.holds ? std::string() : "the arrow at rest: " + finding.seen;
+    });
+}
+
+const ScriptCommand kWatch("watch", watchArrow);
 const ScriptTarget kArrow("arrow", findArrow);
 const ScriptCondition kArrowClear("arrow clear", isArrowClear);
 const ScriptCondition kArrowWhole("arrow whole", isArrowWhole);
