@@ -6,6 +6,8 @@
 #include "city/CCityBuildManager.h"
 #include "city/CVisitCityManager.h"
 #include "city/controllers/troops/CCityHeroCampController.h"
+#include "Engine/graphics/SpriteFrameCache.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "scene/models/CBuildMenuBar.h"
 #include "scene/models/CBuildModel.h"
 #include "ui/dialog/CUIDialogManager.h"
@@ -186,6 +188,18 @@ bool isBubbleClear(const CCityController& building, float margin)
     });
 }
 
+// A visible sprite of the building's model shows the frame of that name, as its level chose it.
+bool drawsFrame(const CCityController& building, const std::string& name)
+{
+    const engine::SpriteFrame* frame = engine::SpriteFrameCache::shared().findSpriteFrame(name);
+    CBuildModel* model = building.getModel();
+    const auto shows = [frame](engine::Node& node) {
+        const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+        return sprite && sprite->displayFrame() == frame;
+    };
+    return frame && model && !visibleNodes(model->getRootNode(), shows).empty();
+}
+
 using BuildingTest = std::function<bool(const CCityController&)>;
 
 BuildingTest takeState(Arguments& arguments)
@@ -209,6 +223,8 @@ BuildingTest takeState(Arguments& arguments)
     }
     if (arguments.take("clear"))
         return isClearOfMenus;
+    if (arguments.take("draws"))
+        return [name = arguments.word("a frame's name")](const auto& building) { return drawsFrame(building, name); };
     if (arguments.take("fits"))
         return [](const auto& building) { return building.canPlace(building.getCell().x, building.getCell().y); };
     return [](const auto&) { return true; };
