@@ -8,6 +8,7 @@
 #include "core/app/AppDelegate.h"
 #include "core/app/GameLogic.h"
 #include "core/app/Stage.h"
+#include "net/MessageReader.h"
 #include "net/MessageWriter.h"
 #include "net/NetMessage.h"
 #include "standin/base/TcpPort.h"
@@ -15,6 +16,7 @@
 #include "support/FakeJava.h"
 #include "support/ScratchContent.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -30,6 +32,24 @@ constexpr int kLoadingFrames = 400;
 // A reply that leads to another request asks for it at once; one that does not is over after this long.
 constexpr auto kWebQuiet = std::chrono::milliseconds(20);
 constexpr auto kWebLongest = std::chrono::seconds(5);
+// Far fewer frames than the system's buffers hold.
+constexpr size_t kStepsBetweenSends = 256;
+
+// As many as the client cuts from these bytes, and where a length is one that the client cannot read (it then drops
+// what it holds), one for each head that the rest could hold.
+size_t framesIn(std::string_view bytes)
+{
+    size_t frames = 0;
+    size_t at = 0;
+    for (; bytes.size() - at >= MsgHead::kServerSize; ++frames)
+    {
+        const uint16_t length = MessageReader(bytes.substr(at)).u16(MsgHead::kLengthOffset);
+        if (length < MsgHead::kServerSize || length > MsgHead::kMaxFrameSize)
+            return frames + (bytes.size() - at) / MsgHead::kServerSize;
+        at += std::min<size_t>(length, bytes.size() - at);
+    }
+    return frames;
+}
 
 struct Surroundings
 {
@@ -98,8 +118,7 @@ void fuzz::CityGame::receive(std::string_view bytes)
     reconnect();
     standin::TcpPort& server = surroundings().server;
     server.send(bytes);
-    server.poll([](const std::string&) {});
-    dispatchAll(bytes.size());
+    dispatchAll(bytes);
 }
 
 void fuzz::CityGame::run(int frames, std::chrono::milliseconds perFrame)
@@ -117,11 +136,18 @@ void fuzz::CityGame::reconnect()
     surroundings().server.poll([](const std::string&) {});
 }
 
-// The client takes one frame a step, and a frame has at least a head.
-void fuzz::CityGame::dispatchAll(size_t byteCount)
+// The client takes one frame a step. The server hands the system what its buffers take, and the rest as the client
+// reads.
+void fuzz::CityGame::dispatchAll(std::string_view bytes)
 {
-    for (size_t steps = byteCount / MsgHead::kServerSize + 2; steps > 0; --steps)
+    standin::TcpPort& server = surroundings().server;
+    const size_t steps = framesIn(bytes) + 2;
+    for (size_t step = 0; step < steps; ++step)
+    {
+        if (step % kStepsBetweenSends == 0)
+            server.poll([](const std::string&) {});
         NetMessage::Instance()->NetMessageProcess();
+    }
 }
 
 void fuzz::CityGame::writeContent(const std::string& path, std::string_view bytes)

@@ -34,6 +34,6 @@ public:
 private:
     CityGame();
     void reconnect();
-    void dispatchAll(size_t byteCount);
+    void dispatchAll(std::string_view bytes);
 };
 } // namespace fuzz

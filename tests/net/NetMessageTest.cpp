@@ -131,6 +131,29 @@ TEST_F(Connected, ABurstLargerThanTheBufferLosesNothing)
     EXPECT_EQ(step(25).size(), 20u);
 }
 
+// Each step takes one frame, and the buffer is read into again only once half of it has been taken: a burst of small
+// frames read a few bytes for each.
+TEST_F(Connected, ABurstOfSmallFramesComesInOrderAndIsReadHalfABufferAtATime)
+{
+    constexpr int kFrames = 3000;
+    std::string burst;
+    for (int i = 0; i < kFrames; ++i)
+        burst += serverFrame(9001, 8).i32(4, i).frame();
+    peerSends(burst);
+
+    std::vector<std::string> frames = step();
+    EXPECT_EQ(net::CSocket::traffic()->bytesRead, net::CSocket::kBufferSize);
+    for (int i = 1; i < 500; ++i)
+        frames.push_back(step().at(0));
+    EXPECT_EQ(net::CSocket::traffic()->bytesRead, net::CSocket::kBufferSize);
+    for (int i = 500; i < kFrames; ++i)
+        frames.push_back(step().at(0));
+    EXPECT_THAT(step(), IsEmpty());
+    ASSERT_EQ(frames.size(), size_t{kFrames});
+    for (int i = 0; i < kFrames; ++i)
+        EXPECT_EQ(frames[i], toHex(serverFrame(9001, 8).i32(4, i).frame())) << i;
+}
+
 TEST_F(Connected, OnlyWholeBlocksAfterTheIdAreEncipheredAndLoginsGoFirst)
 {
     MessageWriter(MsgId{1319}, 15).i32(8, 7).text(12, 3, "abc").send();

@@ -1,5 +1,5 @@
 #include "Engine/base/MissingContent.h"
-#include "Engine/base/WeakRef.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/labels/LabelTTF.h"
 #include "core/TextSources.h"
 #include "core/app/CGlobalControl.h"
@@ -252,9 +252,9 @@ TEST_F(NoticeTest, ABurstOfServerNoticesStandsUpToABound)
     engine::MissingContent::take(); // The error texts that the sample table does not have.
 }
 
-// Frames handled together, as a burst in one go, keep nothing of a tip that was pushed out: ten megabytes of error
-// tips kept every one of their labels, letter by letter, until the frame ended, past a gigabyte.
-TEST_F(NoticeTest, ABurstOfErrorTipsKeepsOnlyTheTipsThatStand)
+// Frames handled together, as a burst in one go, make a label only for the tips that stand when the tips are next
+// drawn: ten megabytes of error tips made, laid out and took down a label for each, seconds of one frame.
+TEST_F(NoticeTest, ABurstOfErrorTipsMakesOnlyTheTipsThatStand)
 {
     FakeServer server;
     CServeTip::singleton();
@@ -263,15 +263,14 @@ TEST_F(NoticeTest, ABurstOfErrorTipsKeepsOnlyTheTipsThatStand)
     const auto tipsLayer = std::ranges::find_if(roots, [](const auto& node) { return node->getZOrder() == 10000; });
     ASSERT_NE(tipsLayer, roots.end());
 
-    std::vector<engine::WeakRef<engine::Node>> labels;
     for (int code = 0; code < 40; ++code)
-    {
         server.deliver(serverFrame(1028, 8).i32(4, 900000 + code));
-        labels.emplace_back((*tipsLayer)->getChildren().back().get());
-    }
-    const auto alive = std::ranges::count_if(labels, [](const auto& label) { return label.get() != nullptr; });
-    EXPECT_EQ(alive, 6);
-    EXPECT_TRUE(labels.back().get());
-    EXPECT_THAT(TipUIMgr::singleton()->standingTips(), testing::SizeIs(6));
+    EXPECT_EQ((*tipsLayer)->getChildrenCount(), 0u);
+    advance();
+    std::vector<std::string> drawn;
+    for (engine::Node* tip : (*tipsLayer)->getChildren())
+        drawn.push_back(static_cast<engine::LabelBMFont*>(tip)->getString());
+    EXPECT_THAT(drawn, ElementsAre("error_900034", "error_900035", "error_900036", "error_900037", "error_900038",
+                                   "error_900039"));
     engine::MissingContent::take(); // The error texts that the sample table does not have.
 }

@@ -7,6 +7,8 @@
 
 void logClientMessage(const char* severity, const char* format, ...)
 {
+    if (!engine::isLogging())
+        return;
     char text[1024];
     va_list arguments;
     va_start(arguments, format);

@@ -1,6 +1,7 @@
 #include "net/CSocket.h"
 
 #include "core/Log.h"
+#include "net/MsgHead.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -63,7 +64,7 @@ CSocket::CSocket(Descriptor connected) : m_descriptor(std::move(connected))
 void CSocket::Close()
 {
     m_descriptor = Descriptor();
-    m_filled = 0;
+    m_begin = m_filled = 0;
     if (s_newest == this)
         s_newest = nullptr;
 }
@@ -94,6 +95,16 @@ bool CSocket::Recv()
 {
     if (!isOpen())
         return false;
+    // Departs from reading whenever a byte is free: the used front moves out, and its room is read into, only once
+    // it is half the buffer, as a burst of small frames would otherwise cost a move and a read for each. The other
+    // half, unread, holds a whole frame, so no step waits for this; a close is then found a few frames later.
+    static_assert(kBufferSize / 2 >= MsgHead::kMaxFrameSize);
+    if (m_begin >= kBufferSize / 2)
+    {
+        std::shift_left(m_buffer.begin(), m_buffer.begin() + m_filled, static_cast<std::ptrdiff_t>(m_begin));
+        m_filled -= m_begin;
+        m_begin = 0;
+    }
     if (m_filled == kBufferSize)
         return true;
 
@@ -115,8 +126,8 @@ bool CSocket::Recv()
 
 void CSocket::ClrPacket(size_t count)
 {
-    count = std::min(count, m_filled);
-    std::shift_left(m_buffer.begin(), m_buffer.begin() + m_filled, count);
-    m_filled -= count;
+    m_begin += std::min(count, m_filled - m_begin);
+    if (m_begin == m_filled)
+        m_begin = m_filled = 0;
 }
 } // namespace net

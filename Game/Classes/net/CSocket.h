@@ -43,11 +43,11 @@ public:
 
     // True only when one call took all the bytes.
     bool Send(std::string_view bytes);
-    // Adds what has arrived to the buffer, as far as there is room. False when the connection has ended.
+    // Adds what has arrived to the buffer, as far as there is room after it. False when the connection has ended.
     bool Recv();
 
-    std::string_view buffered() const { return {m_buffer.data(), m_filled}; }
-    // Drops the buffer's first bytes.
+    std::string_view buffered() const { return {m_buffer.data() + m_begin, m_filled - m_begin}; }
+    // Drops the buffer's first bytes. What is left moves to the front at a later read.
     void ClrPacket(size_t count);
 
 private:
@@ -55,6 +55,7 @@ private:
 
     Descriptor m_descriptor;
     std::array<char, kBufferSize> m_buffer{};
+    size_t m_begin = 0; // What lies before it has been used.
     size_t m_filled = 0;
     uint64_t m_bytesSent = 0;
     uint64_t m_bytesRead = 0;

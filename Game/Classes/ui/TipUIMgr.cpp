@@ -16,16 +16,34 @@ constexpr float kShareOfWindowWidth = 0.75f;
 constexpr float kLineGap = 3;
 constexpr float kStandingSeconds = 3.5f;
 constexpr float kFadeSeconds = 1.5f;
+
+// Makes the lines that wait before it is drawn.
+class TipsLayer final : public CUILayer
+{
+public:
+    std::function<void()> beforeDrawing;
+
+    void visit() override
+    {
+        if (beforeDrawing)
+            beforeDrawing();
+        CUILayer::visit();
+    }
+};
 } // namespace
 
-TipUIMgr::TipUIMgr() : m_tipsLayer(CUILayer::create())
+TipUIMgr::TipUIMgr()
 {
+    const engine::Ref<TipsLayer> layer = engine::makeRef<TipsLayer>();
+    layer->beforeDrawing = [this] { _showWaiting(); };
+    m_tipsLayer = layer;
     const engine::Size window = D_UI::GetScreenSize();
     m_tipsLayer->setPosition(window.width / 2, window.height * 2 / 3 - 20);
 }
 
 TipUIMgr::~TipUIMgr()
 {
+    static_cast<TipsLayer*>(m_tipsLayer.get())->beforeDrawing = nullptr;
     m_tipsLayer->removeFromParent();
 }
 
@@ -37,10 +55,11 @@ void TipUIMgr::showSystemTip(const std::string& textKey)
 void TipUIMgr::showSystemTip(const TextInfo& info)
 {
     _attachToRoot();
-    if (m_tipsLayer->getChildrenCount() >= kMostTips)
-        onRemoveUsefulSystemTip(m_tipsLayer->getChildren().front());
-    if (engine::LabelBMFont* label = getSystemTipLabel(info))
-        setSystemTipLabelFaceOut(label);
+    // Departs from making the line at once: it is made before the tips are next drawn, and a line that six later
+    // ones push out first is never made, where a burst of tips made and took down a label for each.
+    if (m_waiting.size() >= kMostTips)
+        m_waiting.pop_front();
+    m_waiting.push_back(info);
 }
 
 void TipUIMgr::showSystemTip(const char* text, const engine::Color4& color, float scale, const char* fontFile)
@@ -56,15 +75,30 @@ void TipUIMgr::showSystemTip(const char* text, const engine::Color4& color, floa
 
 void TipUIMgr::clearAllSystemTips()
 {
+    m_waiting.clear();
     m_tipsLayer->removeAllChildren();
 }
 
-std::vector<std::string> TipUIMgr::standingTips() const
+std::vector<std::string> TipUIMgr::standingTips()
 {
+    _showWaiting();
     std::vector<std::string> texts;
     for (engine::Node* tip : m_tipsLayer->getChildren())
         texts.push_back(static_cast<engine::LabelBMFont*>(tip)->getString());
     return texts;
+}
+
+void TipUIMgr::_showWaiting()
+{
+    // A line dropped from the queue moves nothing that stays: each line stands as far above the newest one as the
+    // lines between them are high.
+    for (; !m_waiting.empty(); m_waiting.pop_front())
+    {
+        if (m_tipsLayer->getChildrenCount() >= kMostTips)
+            onRemoveUsefulSystemTip(m_tipsLayer->getChildren().front());
+        if (engine::LabelBMFont* label = getSystemTipLabel(m_waiting.front()))
+            setSystemTipLabelFaceOut(label);
+    }
 }
 
 void TipUIMgr::_attachToRoot()

@@ -1,10 +1,14 @@
 // Short lines of text above all screens. A new line pushes the earlier ones up; each fades after a few seconds.
+// A line is made when the tips are next drawn or looked at, so that a burst of them costs a label only for each of the
+// last few, the ones that stand.
 #pragma once
 
 #include "Engine/base/Color.h"
 #include "Engine/base/Ref.h"
 #include "core/ChaSingleton.h"
+#include "data/text/TextConfigManager.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,7 +19,6 @@ class Node;
 } // namespace engine
 
 class CUILayer;
-struct TextInfo;
 
 class TipUIMgr : public ChaSingleton<TipUIMgr>
 {
@@ -28,10 +31,12 @@ public:
     void showSystemTip(const char* text, const engine::Color4& color, float scale, const char* fontFile);
     void clearAllSystemTips();
 
-    // The texts that stand, oldest first.
-    std::vector<std::string> standingTips() const;
+    // The texts that stand, oldest first. Makes the lines that wait.
+    std::vector<std::string> standingTips();
 
 private:
+    // Makes the lines that wait, oldest first.
+    void _showWaiting();
     void _attachToRoot();
     engine::LabelBMFont* getSystemTipLabel(const TextInfo& info);
     void setSystemTipLabelFaceOut(engine::LabelBMFont* label);
@@ -40,4 +45,6 @@ private:
     // Its children are the tips, oldest first. It moves up as far as each new line lies below the last.
     engine::Ref<CUILayer> m_tipsLayer;
     float m_lastTipY = 0;
+    // At most as many as stand at once: an older one would be pushed out before it was drawn.
+    std::deque<TextInfo> m_waiting;
 };

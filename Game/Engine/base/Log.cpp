@@ -59,9 +59,14 @@ void writeLine(bool printed, const char* format, std::va_list arguments)
 }
 } // namespace
 
+bool isLogging()
+{
+    return verboseLogging || recording;
+}
+
 void log(const char* format, ...)
 {
-    if (!verboseLogging && !recording)
+    if (!isLogging())
         return;
     std::va_list arguments;
     va_start(arguments, format);

@@ -12,6 +12,8 @@ namespace engine
 [[gnu::format(printf, 1, 2)]] void logError(const char* format, ...);
 
 void setVerboseLogging(bool verbose);
+// Whether log() prints or keeps anything, so that a caller can skip making a line that nobody would see.
+bool isLogging();
 
 // Keeps every line from now on, printed or not, so that a script can ask what was logged.
 void recordLog();

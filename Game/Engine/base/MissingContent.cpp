@@ -10,11 +10,15 @@ namespace engine
 {
 namespace
 {
+// The sample content misses none; content that lacks a whole table, a few hundred.
+constexpr std::size_t kMostMisses = 10'000;
+
 struct Misses
 {
     std::mutex mutex;
     std::unordered_set<std::string> seen;
     std::vector<std::string> fresh;
+    bool full = false;
 };
 
 Misses& misses()
@@ -23,13 +27,24 @@ Misses& misses()
     return *instance;
 }
 
-void record(std::string miss)
+bool record(std::string miss)
 {
     const std::scoped_lock lock(misses().mutex);
-    if (!misses().seen.insert(miss).second)
-        return;
+    Misses& all = misses();
+    if (all.seen.size() >= kMostMisses && !all.seen.contains(miss))
+    {
+        if (!std::exchange(all.full, true))
+        {
+            logError("More than %zu pieces of content are missing; the rest go unnamed.", kMostMisses);
+            all.fresh.push_back("fault content: more than " + std::to_string(kMostMisses) + " misses");
+        }
+        return false;
+    }
+    if (!all.seen.insert(miss).second)
+        return false;
     log("Missing %s", miss.c_str());
-    misses().fresh.push_back(std::move(miss));
+    all.fresh.push_back(std::move(miss));
+    return true;
 }
 } // namespace
 
@@ -43,9 +58,9 @@ void MissingContent::member(std::string_view layout, std::string_view name)
     record(std::string("member ").append(layout).append(" ").append(name));
 }
 
-void MissingContent::text(std::string_view key)
+bool MissingContent::text(std::string_view key)
 {
-    record(std::string("text ").append(key));
+    return record(std::string("text ").append(key));
 }
 
 void MissingContent::fault(std::string_view path, std::string_view problem)

@@ -187,12 +187,10 @@ const TextInfo* TextConfigManager::findConfig(const std::string& id) const
 const TextInfo* TextConfigManager::tryGetConfig(const std::string& id) const
 {
     const TextInfo* info = findConfig(id);
-    if (!info)
-    {
+    // The warning is written once for each key, where it was written at each look-up: a server may name the same
+    // missing key for every frame of a burst.
+    if (!info && (id.empty() || engine::MissingContent::text(id)))
         LOG_WARNING("warning: tid \"%s\" is lost.", id.c_str());
-        if (!id.empty())
-            engine::MissingContent::text(id);
-    }
     return info;
 }
 
