@@ -149,6 +149,21 @@ TEST(CrashHandler, ACrashOnAnyThreadOfTheGameIsReportedAndEndsTheProcessByItsSig
         {"a library's constructor while the main thread's report looks up symbols", SIGILL,
          [] { engine::startThread([] { dlopen(BRINDLE_CRASHING_LIBRARY, RTLD_NOW); }); }, [] {},
          /*javaIsTold*/ false},
+        // The report waits seconds for the loader's lock, which a library's constructor holds, and a thread that
+        // crashes meanwhile waits for the whole of it.
+        {"a thread while a library's constructor holds up the main thread's report", SIGILL,
+         [] {
+             // It runs before the loader is busy: a thread's start may need the loader's lock.
+             static std::atomic<bool> running = false;
+             engine::startThread([] {
+                 running = true;
+                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                 std::raise(SIGSEGV);
+             });
+             while (!running)
+                 std::this_thread::yield();
+             engine::startThread([] { dlopen(BRINDLE_SLOW_LIBRARY, RTLD_NOW); });
+         }},
     };
     for (const Case& crash : cases)
     {

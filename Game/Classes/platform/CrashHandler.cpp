@@ -9,8 +9,11 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <link.h>
 #include <poll.h>
 #include <pthread.h>
 #include <string_view>
@@ -36,6 +39,10 @@ constexpr int kMillisecondsToEnd = 1000;
 // How long such a thread waits for the report's next step. A report may be stuck for good on a lock that the waiting
 // thread holds: looking up a frame's symbol needs the loader's, which a thread crashing in a library's constructor has.
 constexpr int kMillisecondsForAStep = 1000;
+// How long a thread that runs no code of the loader waits: the report cannot be waiting for it, only slowed, say by a
+// library's constructor on another thread that holds the loader's lock for seconds. A report stuck for good on
+// something else still ends.
+constexpr int kMillisecondsForASlowStep = 10'000;
 
 std::array<FatalSignal, 5> fatalSignals = {{{SIGSEGV, "Crashed with SIGSEGV\n"},
                                             {SIGBUS, "Crashed with SIGBUS\n"},
@@ -69,6 +76,10 @@ std::atomic<int> reportedSignal = 0;
 std::atomic<bool> reported = false;
 // On the monotonic clock, when the report's next step is due.
 std::atomic<long long> reportStepDue = 0;
+
+// The loader's code, found at installing.
+uintptr_t loaderCodeStart = 0;
+uintptr_t loaderCodeEnd = 0;
 
 pid_t currentThread()
 {
@@ -191,6 +202,35 @@ void endByTheReportedSignal()
     raise(first);
 }
 
+int noteLoaderCode(dl_phdr_info* library, size_t, void* inLoader)
+{
+    const auto wanted = reinterpret_cast<uintptr_t>(inLoader);
+    for (int index = 0; index < library->dlpi_phnum; ++index)
+    {
+        const ElfW(Phdr)& segment = library->dlpi_phdr[index];
+        const uintptr_t start = library->dlpi_addr + segment.p_vaddr;
+        if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) && wanted >= start && wanted < start + segment.p_memsz)
+        {
+            loaderCodeStart = start;
+            loaderCodeEnd = start + segment.p_memsz;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Whether a frame of this thread, below its handler, runs the loader's code, as when a library's constructor crashed:
+// the thread may then hold the loader's lock. Unwinding takes no lock that the loader holds while it runs constructors.
+bool runsInTheLoader()
+{
+    std::array<void*, kMostFrames> frames;
+    const int count = backtrace(frames.data(), kMostFrames);
+    return std::any_of(frames.begin(), frames.begin() + count, [](void* frame) {
+        const auto address = reinterpret_cast<uintptr_t>(frame);
+        return address >= loaderCodeStart && address < loaderCodeEnd;
+    });
+}
+
 // A second fatal signal while the report is being made.
 void onSignalDuringReport(pid_t reporter, pid_t self)
 {
@@ -204,8 +244,10 @@ void onSignalDuringReport(pid_t reporter, pid_t self)
         const ssize_t written = write(messenger.answerWrite, &signal, 1);
         static_cast<void>(written);
     }
+    const long long slack = runsInTheLoader() ? 0 : kMillisecondsForASlowStep - kMillisecondsForAStep;
     const long long waitingSince = monotonicMilliseconds();
-    while (!reported && monotonicMilliseconds() < std::max(reportStepDue.load(), waitingSince + kMillisecondsForAStep))
+    while (!reported &&
+           monotonicMilliseconds() < std::max(reportStepDue.load(), waitingSince + kMillisecondsForAStep) + slack)
         poll(nullptr, 0, 1);
     if (!reported)
         return endByTheReportedSignal();
@@ -250,6 +292,8 @@ void CrashHandler::install()
     // The first backtrace loads a library, which must not happen inside the handler.
     void* frame = nullptr;
     backtrace(&frame, 1);
+    if (void* inLoader = dlsym(RTLD_DEFAULT, "__tls_get_addr"))
+        dl_iterate_phdr(&noteLoaderCode, inLoader);
     startMessenger();
 
     // The handler runs on a stack of its own, so that it can report an overflow of the usual one. The threads that
