@@ -7,6 +7,8 @@
 #include "Engine/nodes/Tintable.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 namespace engine
 {
@@ -15,6 +17,15 @@ namespace
 
 int g_liveNodes = 0;
 std::uint64_t g_arrivals = 0;
+
+// The children that removals of many are taking out, innermost last. One that a callback removes while it waits for
+// its turn leaves at once, as it would have if they were taken out one by one.
+struct Leaving
+{
+    const Node* parent;
+    Node::Children* children;
+};
+std::vector<Leaving> g_leaving;
 
 // A node's timers must not keep it alive: its destructor ends them.
 Scheduler::Target asTarget(Node& node)
@@ -199,8 +210,31 @@ void Node::removeChildByTag(int tag, bool cleanup)
 
 void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
-    for (Node* child : Children(m_children))
-        detach(*child, cleanup);
+    m_childrenUnsorted = false;
+    letGoAll(std::exchange(m_children, {}), cleanup);
+}
+
+void Node::removeChildren(std::span<const Ref<Node>> children, bool cleanup)
+{
+    std::unordered_set<const Node*> asked;
+    for (const Ref<Node>& child : children)
+    {
+        if (child)
+            asked.insert(child.get());
+    }
+    if (asked.empty())
+        return;
+    std::unordered_set<const Node*> found;
+    std::erase_if(m_children, [&](const Ref<Node>& child) {
+        return asked.contains(child.get()) && found.insert(child.get()).second;
+    });
+    Children leaving;
+    for (const Ref<Node>& child : children)
+    {
+        if (child && found.erase(child.get()) != 0)
+            leaving.push_back(child);
+    }
+    letGoAll(std::move(leaving), cleanup);
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup)
@@ -213,11 +247,28 @@ void Node::detach(Node& child, bool cleanup)
 {
     const auto place = std::find(m_children.begin(), m_children.end(), &child);
     if (place == m_children.end())
+    {
+        for (auto removal = g_leaving.rbegin(); removal != g_leaving.rend(); ++removal)
+        {
+            Children& waiting = *removal->children;
+            const auto slot = std::find(waiting.begin(), waiting.end(), &child);
+            if (removal->parent == this && slot != waiting.end())
+            {
+                const Ref<Node> leaving = std::move(*slot);
+                return letGo(child, cleanup);
+            }
+        }
         return;
+    }
 
     // Out of the list first, so that a child which removes itself again while it exits finds nothing to do.
     const Ref<Node> leaving = std::move(*place);
     m_children.erase(place);
+    letGo(child, cleanup);
+}
+
+void Node::letGo(Node& child, bool cleanup)
+{
     if (child.m_parent && child.m_parent != this)
         return; // It cut its own link and has been adopted since.
 
@@ -228,6 +279,18 @@ void Node::detach(Node& child, bool cleanup)
         child.cleanup();
     if (child.m_parent == this)
         child.setParent(nullptr);
+}
+
+void Node::letGoAll(Children leaving, bool cleanup)
+{
+    g_leaving.push_back({this, &leaving});
+    // Each is taken out of its slot at its turn: a slot already empty left during an earlier one's exit.
+    for (Ref<Node>& slot : leaving)
+    {
+        if (const Ref<Node> child = std::move(slot))
+            letGo(*child, cleanup);
+    }
+    g_leaving.pop_back();
 }
 
 const Node::Children& Node::getChildren() const

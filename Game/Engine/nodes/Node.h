@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,7 +107,11 @@ public:
     virtual void removeChild(Node* child, bool cleanup);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    // In one pass, in the order of the list: each child exits, is cleaned up and loses its parent, as removeChild
+    // would do to them one by one. While they leave, the list no longer holds those still to leave.
     virtual void removeAllChildrenWithCleanup(bool cleanup);
+    // The same for some of the children, in the order given. Those that are not children are passed over.
+    void removeChildren(std::span<const Ref<Node>> children, bool cleanup = true);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     virtual void removeFromParentAndCleanup(bool cleanup);
 
@@ -211,6 +216,9 @@ protected:
 private:
     void placeLastAmongEquals(Node& child, int zOrder);
     void detach(Node& child, bool cleanup);
+    // Of a child already out of the list.
+    void letGo(Node& child, bool cleanup);
+    void letGoAll(Children leaving, bool cleanup);
     void updateAnchorPointInPoints();
 
     mutable Children m_children;

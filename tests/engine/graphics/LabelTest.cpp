@@ -4,6 +4,7 @@
 #include "Engine/graphics/fonts/TrueTypeText.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/labels/LabelTTF.h"
+#include "support/CostGrowth.h"
 
 using namespace engine;
 
@@ -162,6 +163,21 @@ TEST_F(LabelTest, ABitmapLabelShowsTheFirstSixteenThousandLettersOfAnyLongerText
     for (auto at = log.find("letters of"); at != std::string::npos; at = log.find("letters of", at + 1))
         ++named;
     EXPECT_EQ(named, std::size(cases) - 1) << log;
+}
+
+// Letters and plates that are no longer shown leave together. One at a time, each moved all the children after it:
+// cutting a text of 16,000 letters in 1,600 plated lines to two letters took some 2 x 10^8 moves, four times as many as
+// for half of it.
+TEST_F(LabelTest, ALongTextGivesWayToAShortOneInOnePass)
+{
+    write("plated.fnt", R"(<font texture="quarters.png" lineHeight="12" base="10">
+        <glyph code="97" x="0" y="0" w="8" h="8" left="2" top="1" advance="10"/>
+        <plate x="0" y="8" w="8" h="8" cap="2"/></font>)");
+    const CostGrowth growth = growthWhenDoubled([](int times) {
+        const Ref<LabelBMFont> label = LabelBMFont::create(repeated("aaaaaaaaa\n", 800 * times), "plated.fnt");
+        return [label] { label->setString("a\na"); };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }
 
 TEST_F(LabelTest, TrueTypeLabelFallsBackToTheDefaultFontAndWrapsInItsBox)

@@ -1,6 +1,7 @@
 #include "Engine/actions/Actions.h"
 #include "Engine/nodes/Layer.h"
 #include "Engine/nodes/Tintable.h"
+#include "support/CostGrowth.h"
 #include "support/RunningScene.h"
 
 #include <gmock/gmock.h>
@@ -114,6 +115,61 @@ TEST(NodeTest, SurvivesRemovalsDuringAnExit)
     scene.advance();
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(orphan->referenceCount(), 1);
+}
+
+// All the children leave in one pass, in their order, and one that a callback takes out before its turn leaves then,
+// free to be adopted at once.
+TEST(NodeTest, AllChildrenLeaveInOrderAndOneTakenOutEarlierLeavesThen)
+{
+    RunningScene scene;
+    Node* parent = scene.add(Node::create());
+    Node* other = scene.add(Node::create());
+    std::vector<int> exits;
+    std::vector<Ref<Probe>> children;
+    for (const int tag : {1, 2, 3, 4})
+    {
+        children.push_back(makeRef<Probe>());
+        children.back()->setTag(tag);
+        children.back()->exiting = [&exits, tag] { exits.push_back(tag); };
+        parent->addChild(children.back());
+    }
+    children[0]->exiting = [&] {
+        exits.push_back(1);
+        children[2]->removeFromParent();
+        other->addChild(children[2]);
+    };
+
+    parent->removeAllChildren();
+    EXPECT_THAT(exits, ElementsAre(1, 3, 2, 4));
+    EXPECT_EQ(parent->getChildrenCount(), 0);
+    EXPECT_EQ(children[2]->getParent(), other);
+    EXPECT_TRUE(children[2]->isRunning());
+    EXPECT_EQ(children[3]->getParent(), nullptr);
+
+    for (const Ref<Probe>& child : {children[0], children[1]})
+        parent->addChild(child);
+    const std::vector<Ref<Node>> some = {children[1], children[2], children[1]};
+    parent->removeChildren(some);
+    EXPECT_THAT(exits, ElementsAre(1, 3, 2, 4, 2)) << "the child of another parent is passed over";
+    EXPECT_EQ(parent->getChildrenCount(), 1);
+    for (const Ref<Probe>& child : children)
+        child->exiting = nullptr;
+}
+
+// Taken out one at a time from the front, each child moved all the others: 8 x 10^8 moves for 40,000 children.
+TEST(NodeTest, TakingManyChildrenOutCostsOnePass)
+{
+    RunningScene scene;
+    const CostGrowth growth = growthWhenDoubled([&scene](int times) {
+        Ref<Node> parent = scene.add(Node::create());
+        for (int i = 0; i < 20'000 * times; ++i)
+            parent->addChild(Node::create());
+        return [parent] {
+            parent->removeAllChildren();
+            parent->removeFromParent();
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }
 
 // A child that cut its link while it exited is still listed, but is no part of the tree: when its parent comes back

@@ -157,10 +157,14 @@ void LabelBMFont::layOutLetters(std::u16string text)
     if (!m_font)
         return;
 
+    // Letters that are no longer shown leave together: one at a time, each would move all that stand after it.
     const int length = static_cast<int>(m_displayedText.size());
+    std::vector<Ref<Node>> leaving;
     for (int index = length; index < std::ssize(m_letters); ++index)
-        removeLetter(index);
+        takeLetter(index, leaving);
     m_letters.resize(length);
+    removeChildren(leaving);
+    leaving.clear();
 
     // A plate's left end stands before the first letter of a line.
     const float margin = m_font->plate() ? m_font->plate()->cap : 0;
@@ -180,7 +184,7 @@ void LabelBMFont::layOutLetters(std::u16string text)
         const BitmapFont::Glyph* glyph = m_font->glyph(m_displayedText[index]);
         if (!glyph)
         {
-            removeLetter(index);
+            takeLetter(index, leaving);
             continue;
         }
         showLetter(index, glyph->rect, pen + Point(glyph->left, -glyph->top));
@@ -188,6 +192,7 @@ void LabelBMFont::layOutLetters(std::u16string text)
         pen.x += glyph->advance;
         m_lineSpans[line].second = pen.x;
     }
+    removeChildren(leaving);
     if (m_font->plate())
     {
         for (const auto& [start, end] : m_lineSpans)
@@ -211,10 +216,10 @@ void LabelBMFont::showLetter(int index, const Rect& glyphRect, Point topLeft)
     letter->setPosition(topLeft + Point(glyphRect.size.width / 2, -glyphRect.size.height / 2));
 }
 
-void LabelBMFont::removeLetter(int index)
+void LabelBMFont::takeLetter(int index, std::vector<Ref<Node>>& leaving)
 {
-    if (const Ref<Sprite> letter = std::move(m_letters[index]))
-        letter->removeFromParent();
+    if (Ref<Sprite> letter = std::move(m_letters[index]))
+        leaving.emplace_back(letter.get());
 }
 
 void LabelBMFont::alignLines()
@@ -263,8 +268,7 @@ float LabelBMFont::lineWidth(size_t line, std::span<const Ref<Sprite>> letters) 
 
 void LabelBMFont::layOutPlates()
 {
-    for (const Ref<Sprite>& piece : m_plates)
-        piece->removeFromParent();
+    removeChildren(std::vector<Ref<Node>>(m_plates.begin(), m_plates.end()));
     m_plates.clear();
     const BitmapFont::Plate* plate = m_font ? m_font->plate() : nullptr;
     if (!plate)

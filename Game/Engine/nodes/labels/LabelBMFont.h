@@ -66,7 +66,8 @@ private:
     bool loadFont(const std::string& fontFile);
     void rewrapIfScaleChanged(float oldScaleX);
     void showLetter(int index, const Rect& glyphRect, Point topLeft);
-    void removeLetter(int index);
+    // Empties the letter's slot, for the caller to take the letter out with others.
+    void takeLetter(int index, std::vector<Ref<Node>>& leaving);
     float lineWidth(size_t line, std::span<const Ref<Sprite>> letters) const;
     void layOutPlates();
     void addPlatePiece(const Rect& pictureRect, Point centre, float width);
