@@ -1,5 +1,8 @@
 #include "PlayerDataTest.h"
+#include "data/items/ItemConfigMgr.h"
 #include "player/bag/BagManager.h"
+#include "support/CostGrowth.h"
+#include "support/LoggedLines.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -84,4 +87,53 @@ TEST_F(BagTest, AReloadDropsItemsSelectionAndListenersButStillHearsTheServer)
     EXPECT_THAT(bag.getClientItemIDList(), ElementsAre(2));
     EXPECT_EQ(bag.getCurrentSelectedItemID(), 0);
     EXPECT_THAT(changes, ElementsAre("added 1 x3"));
+}
+
+// Of a frame of unknown and repeated items, the first of each is named and the rest counted.
+TEST_F(BagTest, AListOfFaultyItemsIsNamedOncePerFault)
+{
+    setCount(1, 3);
+    MessageWriter list = serverFrame(2401, 16 + 8 * 200);
+    list.i32(4, 200);
+    for (int entry = 0; entry < 200; ++entry)
+        list.i32(16 + 8 * entry, 1).i32(20 + 8 * entry, entry < 100 ? 1000 + entry : 1);
+    const std::string log = logOf([&] { server.deliver(list); });
+
+    EXPECT_EQ(linesHolding(log, "could not found item base info in config manager, id: [1000]"), 1);
+    EXPECT_EQ(linesHolding(log, "could not found item base info"), 1);
+    EXPECT_EQ(linesHolding(log, "item was exist what id is [1], insert failed"), 1);
+    EXPECT_EQ(linesHolding(log, "99 more items of the bag were not added"), 2);
+    EXPECT_EQ(bag.getItemCount(1), 3);
+}
+
+// Each item goes into its place in the display order, rather than all being sorted again for each.
+TEST_F(BagTest, ALargeBagIsListedInTimeThatGrowsWithIt)
+{
+    static constexpr int kItems = 6000;
+    static constexpr int kPerFrame = 4000;
+    std::string items;
+    for (int id = 1; id <= 2 * kItems; ++id)
+        items += "<Item Id=\"" + std::to_string(id) + "\" ShowType=\"" + std::to_string(id % 3 + 1) + "\" Order=\"" +
+                 std::to_string(id * 7919 % 101) + "\"/>";
+    give("item", "<Items>" + items + "</Items>");
+    const CostGrowth growth = growthWhenDoubled([this](int times) {
+        std::vector<MessageWriter> frames;
+        for (int first = 1; first <= times * kItems; first += kPerFrame)
+        {
+            const int count = std::min(kPerFrame, times * kItems - first + 1);
+            MessageWriter frame = serverFrame(2401, 16 + 8 * count);
+            frame.i32(4, count);
+            for (int entry = 0; entry < count; ++entry)
+                frame.i32(16 + 8 * entry, 1).i32(20 + 8 * entry, first + entry);
+            frames.push_back(std::move(frame));
+        }
+        return [this, times, frames = std::move(frames)] {
+            reload();
+            for (const MessageWriter& frame : frames)
+                server.deliver(frame);
+            ASSERT_EQ(bag.getClientItemIDList().size(), static_cast<size_t>(times * kItems));
+            EXPECT_EQ(bag.getClientItemInfoByID(bag.getClientItemIDList().front())->config->order, 100);
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }

@@ -62,10 +62,21 @@ bool BagManager::haveExpItem() const
 // A large bag comes in several of these, so one never removes or updates what is there.
 void BagManager::onRespItemInfoDB(const MessageReader& msg)
 {
+    // The first item of each fault is named, and the rest counted: a frame may hold 8,000 of them.
+    std::array<int, 2> faults{};
     for (const MessageReader entry : msg.records(/*first*/ 16, /*size*/ 8, /*count*/ msg.i32(4)))
     {
         if (const int count = entry.i32(0); count != 0)
-            _addItem(/*id*/ entry.i32(4), count);
+        {
+            const AddResult result = _addItem(/*id*/ entry.i32(4), count);
+            if (result != AddResult::Added && faults[static_cast<size_t>(result)]++ == 0)
+                _reportFault(result, entry.i32(4));
+        }
+    }
+    for (const AddResult fault : {AddResult::Unknown, AddResult::Present})
+    {
+        if (const int more = faults[static_cast<size_t>(fault)] - 1; more > 0)
+            LOG_ERROR("%d more items of the bag were not added for the same reason\n", more);
     }
 }
 
@@ -76,8 +87,8 @@ void BagManager::onRespOneItemInfo(const MessageReader& msg)
     const auto found = m_items.find(id);
     if (found == m_items.end())
     {
-        if (count > 0)
-            _addItem(id, count);
+        if (const AddResult result = count > 0 ? _addItem(id, count) : AddResult::Added; result != AddResult::Added)
+            _reportFault(result, id);
         return;
     }
 
@@ -88,53 +99,66 @@ void BagManager::onRespOneItemInfo(const MessageReader& msg)
         _announce(found->second, m_onChanged);
 }
 
-void BagManager::_addItem(int id, int count)
+BagManager::AddResult BagManager::_addItem(int id, int count)
 {
     const ItemConfig* config = ItemConfigMgr::singleton()->getItemConfig(id);
     if (!config)
-    {
-        LOG_ERROR("could not found item base info in config manager, id: [%d]\n", id);
-        return;
-    }
+        return AddResult::Unknown;
     const auto [entry, isNew] = m_items.try_emplace(id, ClientItemInfo{id, count, config});
     if (!isNew)
-    {
-        LOG_ERROR("item was exist what id is [%d], insert failed\n", id);
-        return;
-    }
-    _regroup();
+        return AddResult::Present;
+    _place(entry->second, &Group::insert);
     _announce(entry->second, m_onAdded);
+    return AddResult::Added;
+}
+
+void BagManager::_reportFault(AddResult fault, int id)
+{
+    if (fault == AddResult::Unknown)
+        LOG_ERROR("could not found item base info in config manager, id: [%d]\n", id);
+    else
+        LOG_ERROR("item was exist what id is [%d], insert failed\n", id);
 }
 
 void BagManager::_removeItem(int id)
 {
     // Out of the bag, but alive until the listeners have seen it.
     const auto removed = m_items.extract(id);
-    _regroup();
+    _place(removed.mapped(), &Group::erase);
     _announce(removed.mapped(), m_onRemoved);
 }
 
-void BagManager::_regroup()
+// Each item goes into its place in the lists, where sorting them all again for each item made a bag of n items cost
+// n^2 log n.
+void BagManager::_place(const ClientItemInfo& item, void (Group::*change)(const ClientItemInfo&))
 {
-    std::vector<const ClientItemInfo*> shown;
-    for (const auto& [id, item] : m_items)
-        shown.push_back(&item);
-    // Stable, so that equals stay in the order of their ids.
-    std::ranges::stable_sort(shown, std::greater(), [](const ClientItemInfo* item) { return item->config->order; });
-
-    m_groups = {};
-    for (const ClientItemInfo* item : shown)
-    {
-        m_groups[kAllItems].add(*item);
-        if (const int tab = item->config->showType; tab > kAllItems && tab < kGroupCount)
-            m_groups[tab].add(*item);
-    }
+    (m_groups[kAllItems].*change)(item);
+    if (const int tab = item.config->showType; tab > kAllItems && tab < kGroupCount)
+        (m_groups[tab].*change)(item);
 }
 
-void BagManager::Group::add(const ClientItemInfo& item)
+// Higher orders first; equals in the order of their ids.
+std::vector<int>::iterator BagManager::Group::placeOf(const ClientItemInfo& item)
 {
+    const auto key = [this](int id) {
+        const ClientItemInfo& held = *items.at(id);
+        return std::pair(-static_cast<int64_t>(held.config->order), held.id);
+    };
+    return std::ranges::lower_bound(ids, std::pair(-static_cast<int64_t>(item.config->order), item.id), {}, key);
+}
+
+void BagManager::Group::insert(const ClientItemInfo& item)
+{
+    const auto place = placeOf(item);
+    ids.insert(place, item.id);
     items[item.id] = &item;
-    ids.push_back(item.id);
+}
+
+void BagManager::Group::erase(const ClientItemInfo& item)
+{
+    if (const auto place = placeOf(item); place != ids.end() && *place == item.id)
+        ids.erase(place);
+    items.erase(item.id);
 }
 
 const BagManager::Group& BagManager::_group(int index) const

@@ -55,7 +55,9 @@ private:
 
     struct Group
     {
-        void add(const ClientItemInfo& item);
+        void insert(const ClientItemInfo& item);
+        void erase(const ClientItemInfo& item);
+        std::vector<int>::iterator placeOf(const ClientItemInfo& item);
 
         ItemMap items;
         std::vector<int> ids;
@@ -64,9 +66,17 @@ private:
     void onRespItemInfoDB(const MessageReader& msg);
     void onRespOneItemInfo(const MessageReader& msg);
 
-    void _addItem(int id, int count);
+    enum class AddResult
+    {
+        Unknown,
+        Present,
+        Added
+    };
+
+    AddResult _addItem(int id, int count);
+    static void _reportFault(AddResult fault, int id);
     void _removeItem(int id);
-    void _regroup();
+    void _place(const ClientItemInfo& item, void (Group::*change)(const ClientItemInfo&));
     const Group& _group(int index) const;
     static void _announce(const ClientItemInfo& item, const Listeners& listeners);
 
