@@ -180,6 +180,19 @@ bool isWithin(const engine::Node& node, const engine::Node& ancestor)
     return false;
 }
 
+// The root of the open dialog that holds the arrow's target; the map's arrows stand in none.
+std::optional<engine::Node*> arrowDialog()
+{
+    const engine::Node* target = TutorialArrow::node()->getParent();
+    std::optional<engine::Node*> dialog;
+    for (const auto& [name, open] : CUIDialogManager::openDialogs())
+    {
+        if (open->getRootNode() && isWithin(*target, *open->getRootNode()))
+            dialog = open->getRootNode();
+    }
+    return dialog;
+}
+
 // Whether the arrow stays within the frames of the dialog that holds its target: it lies wholly inside or wholly
 // outside each of its panels, cards, wells and buttons, the target's own excepted, where one that pokes past a frame's
 // edge reads as lying across two places.
@@ -191,16 +204,10 @@ Finding isArrowFramed(Script&, Arguments&)
     if (!box)
         return {false, "the arrow draws nothing"};
     engine::Node* target = TutorialArrow::node()->getParent();
-    // The map's arrows stand in no dialog.
-    engine::Node* dialog = nullptr;
-    for (const auto& [name, open] : CUIDialogManager::openDialogs())
-    {
-        if (open->getRootNode() && isWithin(*target, *open->getRootNode()))
-            dialog = open->getRootNode();
-    }
+    const std::optional<engine::Node*> dialog = arrowDialog();
     if (!dialog)
         return {true, "the arrow points into no dialog"};
-    const Nodes frames = visibleNodes(dialog, [&](engine::Node& node) {
+    const Nodes frames = visibleNodes(*dialog, [&](engine::Node& node) {
         return dynamic_cast<engine::Scale9Sprite*>(&node) && !isWithin(node, *target) && node.isVisibleInTree();
     });
     for (const engine::Node* frame : frames)
@@ -264,7 +271,7 @@ Nodes holdersAt(const engine::Point& spot)
     };
     const engine::Size screen = engine::Director::shared().getWinSize();
     const engine::Node* arrow = TutorialArrow::node();
-    Nodes holders = visibleNodes(sceneRoot(), [&](engine::Node& node) {
+    Nodes holders = visibleNodes(arrowDialog().value_or(sceneRoot()), [&](engine::Node& node) {
         const bool holds = dynamic_cast<CUILayer*>(&node) || dynamic_cast<engine::Control*>(&node);
         return holds && !isWithin(node, *arrow) && node.getContentSize().width > 0 &&
                node.worldBoundingBox().contains(spot) && 2 * area(&node) < screen.width * screen.height;
