@@ -348,7 +348,7 @@ void Server::keepChanges()
         return saved != m_saved->parts().end() && saved->second == part.second;
     });
     if (!changed.empty())
-        m_saved->write(changed);
+        m_saved->write(std::move(changed));
 }
 
 void Server::updateFeatures()

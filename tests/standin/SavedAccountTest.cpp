@@ -13,6 +13,7 @@
 #include "support/TestClock.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <cctype>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <json/reader.h>
 #include <json/writer.h>
+#include <fstream>
 #include <limits>
 #include <sstream>
 #include <sys/wait.h>
@@ -90,6 +92,42 @@ bool read(const Json::Value& json, Hoard& hoard)
 namespace
 {
 using standin::Hoard;
+
+// Sets parts as a file of an earlier version holds them, one row each, whatever their size: as such a file is found.
+void writeRows(const std::string& path, const SavedAccount::Parts& parts)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "CREATE TABLE IF NOT EXISTS part (name TEXT PRIMARY KEY, state TEXT NOT NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (const auto& [name, state] : parts)
+    {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO part (name, state) VALUES (?1, ?2)", -1, &statement,
+                           nullptr);
+        sqlite3_bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, state.data(), static_cast<int>(state.size()), SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+}
+
+// What the process has handed to write calls so far.
+long long bytesWritten()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+    {
+        if (key == "wchar:")
+            return value;
+    }
+    return -1;
+}
 
 const Hoard kHoard{.name = "cellar",
                    .level = 200,
@@ -230,6 +268,81 @@ TEST_F(SavedAccountTest, KeepsTheLastWriteOfEachPart)
     EXPECT_TRUE(SavedAccount::remove(path()));
     EXPECT_FALSE(std::filesystem::exists(path()));
     EXPECT_TRUE(SavedAccount::remove(path()));
+}
+
+// A mail box of letters as the stand-in writes it, each some 200 bytes.
+std::string letters(int first, int count, int readOne = -1)
+{
+    std::string text = R"({"rewards":[)";
+    for (int id = first; id < first + count; ++id)
+        text += std::string(id == first ? "" : ",") + R"({"id":)" + std::to_string(id) +
+                R"(,"titleKey":"mail_season_title","content":"mail_season_text,42,17","resources":[[1,50],[2,2000]],)" +
+                R"("items":[[2,1],[101,5]],"isRead":)" + (id == readOne ? "true" : "false") + R"(,"isClaimed":false})";
+    return text + "]}";
+}
+
+// A file of an earlier version, whose parts are one row each, reads as it is; from then on a change to a large part
+// writes the pieces that it touched, where the whole part was written again for each letter read. Each edit is one
+// that play makes: a letter read, one come in, the oldest gone, or the part shrunk to little and grown again.
+TEST_F(SavedAccountTest, AnEarlierFileReadsAndAChangeWritesOnlyWhatItTouched)
+{
+    constexpr int kLetters = 60'000; // Some 12 MB.
+    constexpr long long kMostWritten = 1 << 20;
+    const std::string box = letters(1000, kLetters);
+    writeRows(path(), {{"mail", box}, {"bag", "[1]"}});
+    {
+        auto saved = SavedAccount::open(path());
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->parts(), (SavedAccount::Parts{{"bag", "[1]"}, {"mail", box}}));
+        ASSERT_TRUE(saved->write({{"mail", letters(1000, kLetters, 1001)}}));
+    }
+    struct Edit
+    {
+        const char* what;
+        std::string text;
+        bool isSmall; // What it writes.
+    };
+    const std::vector<Edit> edits = {
+        {"a letter read in the middle", letters(1000, kLetters, 1000 + kLetters / 2), true},
+        {"a letter come in", letters(1000, kLetters + 1, 1000 + kLetters / 2), true},
+        {"the oldest gone", letters(1010, kLetters - 9, 1000 + kLetters / 2), true},
+        {"the box read at both ends", letters(1010, kLetters - 8, 1010), true},
+        {"little left", letters(5, 3), true},
+        {"grown again", letters(1000, kLetters), false},
+        {"a letter read in the middle again", letters(1000, kLetters, 1000 + kLetters / 3), true},
+    };
+    for (const auto& [what, text, isSmall] : edits)
+    {
+        SCOPED_TRACE(what);
+        {
+            auto saved = SavedAccount::open(path());
+            const long long before = bytesWritten();
+            ASSERT_TRUE(saved->write({{"mail", text}}));
+            if (isSmall)
+            {
+                EXPECT_LT(bytesWritten() - before, kMostWritten) << "of a part of " << text.size() << " bytes";
+            }
+            EXPECT_EQ(saved->parts().at("mail"), text);
+        }
+        auto saved = SavedAccount::open(path());
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->parts(), (SavedAccount::Parts{{"bag", "[1]"}, {"mail", text}}));
+        EXPECT_FALSE(std::filesystem::exists(path() + ".unreadable"));
+    }
+
+    // A piece gone from its list is damage.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "DELETE FROM piece WHERE id = (SELECT MAX(id) FROM piece)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    engine::recordLog();
+    auto saved = SavedAccount::open(path());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->parts().empty());
+    EXPECT_TRUE(std::filesystem::exists(path() + ".unreadable"));
+    EXPECT_TRUE(engine::logContains("its part \"mail\" lacks a piece"));
 }
 
 TEST_F(SavedAccountTest, PutsAsideAFileThatIsNoDatabase)
@@ -546,7 +659,7 @@ TEST_F(KeptAccountTest, AnAccountFarLargerThanAnyIsSetAsideUnread)
         SCOPED_TRACE(part);
         std::filesystem::remove_all(m_data.path());
         ASSERT_EQ(start()->order({"item", "1", "99"}), "");
-        ASSERT_TRUE(SavedAccount::open(savePath())->write({{part, text()}}));
+        writeRows(savePath(), {{part, text()}});
 
         engine::recordLog();
         const PeakMemory peak;
