@@ -1,12 +1,17 @@
 // The tutorials that the player has finished.
+#include "Engine/io/Files.h"
+#include "Engine/io/XmlText.h"
 #include "data/TableReader.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
 #include "standin/features/raid/Raids.h"
 
+#include <tinyxml.h>
+
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace standin
 {
@@ -15,11 +20,27 @@ namespace
 constexpr int kTutorialRaid = 10;
 constexpr const char* kScriptPath = "resource/xml/tutorial.xml";
 
+// The script as the client reads it, which names what is wrong with it: read here without a word, so that a script
+// too large to be read is named once, and not again by the stand-in at each reading. One too large gives no tutorials.
+class Script
+{
+public:
+    Script()
+    {
+        if (const std::optional<std::string> text = engine::Files::read(kScriptPath, engine::Files::Kind::Text))
+            engine::parseXml(m_document, *text);
+    }
+    TableRow root() const { return TableRow(m_document.Error() ? nullptr : m_document.RootElement()); }
+
+private:
+    TiXmlDocument m_document;
+};
+
 // The lessons of the script that lead the player into the tutorial's raid.
 std::vector<int> lessonsOfTheTutorialRaid()
 {
     std::vector<int> lessons;
-    const TableFile script(kScriptPath);
+    const Script script;
     for (const auto& [id, tutorial] : script.root().childrenByKey("id"))
     {
         const std::vector<TableRow> steps = tutorial.children("Step");
@@ -53,7 +74,7 @@ public:
         if (scenario != Scenario::Veteran)
             return;
         m_finished.insert(ClientGlobalManager::singleton()->getTutorialFlag());
-        const TableFile script(kScriptPath);
+        const Script script;
         for (const auto& [id, tutorial] : script.root().childrenByKey("id"))
             m_finished.insert(id);
     }

@@ -1,4 +1,5 @@
 #include "Engine/base/Log.h"
+#include "Engine/io/Files.h"
 #include "Engine/io/HttpClient.h"
 #include "core/Tinyxml_loader.h"
 #include "core/UrlFormat.h"
@@ -7,6 +8,8 @@
 #include "standin/Server.h"
 #include "standin/base/SavedAccount.h"
 #include "support/BareClientTest.h"
+#include "support/Paths.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 #include <tinyxml.h>
@@ -162,6 +165,27 @@ TEST_F(StandInTest, TellsOfEveryFinishedTutorialInFramesThatHoldThem)
     }
     EXPECT_EQ(told, expected);
     EXPECT_EQ(tellings, (expected.size() + 251) / 252) << "252 ids fill a frame";
+}
+
+// A script of more pieces than a table may hold is named by the client, which reads it, and not again by the stand-in,
+// which then has no tutorials to count as finished.
+TEST_F(StandInTest, AScriptTooLargeToReadIsNamedOnceByTheClient)
+{
+    constexpr int kTutorials = 130'000;
+    ScratchFolder content;
+    std::string script = "<Tutorials>\n";
+    for (int id = 1; id <= kTutorials; ++id)
+        script += R"(<Tutorial id=")" + std::to_string(id) + R"(" cond="true"><Step func="EnterRaid"/></Tutorial>)" "\n";
+    content.write("resource/xml/tutorial.xml", script + "</Tutorials>\n");
+    start();
+    engine::Files::setContentRoots({content.path(), sampleContentFolder()});
+    engine::recordLog();
+    logIn();
+    EXPECT_EQ(last(1111).i32(4), 1) << "the flagged tutorial alone";
+    EXPECT_FALSE(engine::logContains("tutorial.xml is not read"));
+
+    EXPECT_EQ(Tinyxml_loader::rootOf(Tinyxml_loader::LoadTiXmlCodument("resource/xml/tutorial.xml")), nullptr);
+    EXPECT_TRUE(engine::logContains("tutorial.xml is not read: more than 524288 elements"));
 }
 
 // Far more than the client's buffers hold comes to a client that reads one frame's message a frame, as the game does,
