@@ -8,6 +8,8 @@
 #include "standin/Account.h"
 #include "standin/StandIn.h"
 
+#include <functional>
+#include <map>
 #include <string>
 
 namespace standin
@@ -33,6 +35,9 @@ public:
     // read what was saved, and after every request or order, to see whether it changed and to save it; state that lasts
     // one connection or one fight is left out.
     virtual void keep(Archive&) {}
+    // The lists that keep() names of which only the newest so many are kept, by name, each in the order of arrival: a
+    // saved account that holds more has the oldest left out before it is read, as a mail server expires them.
+    virtual std::map<std::string, size_t, std::less<>> newestKept() const { return {}; }
 
 protected:
     Server& server() const { return *m_server; }

@@ -6,6 +6,7 @@
 #include "core/Langh.h"
 #include "standin/base/Archive.h"
 #include "standin/base/SavedAccount.h"
+#include "standin/base/SavedLists.h"
 
 #include <json/reader.h>
 
@@ -44,7 +45,8 @@ constexpr int kMaxSocketPauses = 20'000;
 constexpr const char* kAccountPart = "Account";
 
 // What one part's text may build, far above any account: the largest that play makes, a guild that 100,000 players
-// have asked to join, holds some 400,000 values. Each takes some 100 bytes once read.
+// have asked to join, holds some 400,000 values. Each takes some 100 bytes once read. A part that would hold more is
+// not written: the account stays as it was last kept, which reads back.
 constexpr size_t kMaxValuesInPart = 2'000'000;
 
 // An upper bound of the values that the text holds, counted before any is built: each but the first in a list or an
@@ -319,22 +321,26 @@ std::optional<std::string> Server::restoreSaved()
         return misfit(kAccountPart, reason);
     for (const auto& feature : m_features)
     {
-        if (const auto part = parts.find(feature->m_name);
-            part != parts.end() && !restore(*feature, part->second, reason))
+        const auto part = parts.find(feature->m_name);
+        if (part == parts.end())
+            continue;
+        const auto newest = feature->newestKept();
+        if (!restore(*feature, newest.empty() ? part->second : keepingNewest(part->second, newest), reason))
             return misfit(feature->m_name, reason);
     }
     return std::nullopt;
 }
 
-std::map<std::string, std::string> Server::stateNow()
+std::map<std::string, Server::PartText> Server::stateNow()
 {
-    const auto sizeSaved = [this](const std::string& name) {
+    const auto textOf = [this](const std::string& name, auto& part) {
         const auto saved = m_saved->parts().find(name);
-        return saved != m_saved->parts().end() ? saved->second.size() : 0;
+        Archive::Text text = Archive::countedTextOf(part, saved != m_saved->parts().end() ? saved->second.size() : 0);
+        return PartText{std::move(text.bytes), text.values};
     };
-    std::map<std::string, std::string> parts{{kAccountPart, Archive::textOf(m_account, sizeSaved(kAccountPart))}};
+    std::map<std::string, PartText> parts{{kAccountPart, textOf(kAccountPart, m_account)}};
     for (const auto& feature : m_features)
-        parts.emplace(feature->m_name, Archive::textOf(*feature, sizeSaved(feature->m_name)));
+        parts.emplace(feature->m_name, textOf(feature->m_name, *feature));
     return parts;
 }
 
@@ -342,11 +348,23 @@ void Server::keepChanges()
 {
     if (!m_saved || !m_isScenarioLoaded)
         return;
-    std::map<std::string, std::string> changed = stateNow();
-    std::erase_if(changed, [this](const auto& part) {
-        const auto saved = m_saved->parts().find(part.first);
-        return saved != m_saved->parts().end() && saved->second == part.second;
-    });
+    SavedAccount::Parts changed;
+    for (auto& [name, state] : stateNow())
+    {
+        const auto saved = m_saved->parts().find(name);
+        if (saved != m_saved->parts().end() && saved->second == state.bytes)
+            continue;
+        // Counted as the reading counts them, so that every account written reads back.
+        if (state.values > kMaxValuesInPart)
+        {
+            if (!std::exchange(m_hasRefusedValues, true))
+                engine::logError("The stand-in keeps no change of the account while its part \"%s\" would hold some "
+                                 "%zu values, more than the %zu that it reads back",
+                                 name.c_str(), state.values, kMaxValuesInPart);
+            return;
+        }
+        changed.emplace(name, std::move(state.bytes));
+    }
     if (!changed.empty())
         m_saved->write(std::move(changed));
 }

@@ -140,8 +140,13 @@ private:
     void installFeatures();
     // Why the saved account does not fit, or nothing when it was read whole.
     std::optional<std::string> restoreSaved();
+    struct PartText
+    {
+        std::string bytes;
+        size_t values = 0; // As a reading counts them.
+    };
     // Each part of the state, as JSON text: the account's fields, then each feature's, by name. Only with a file.
-    std::map<std::string, std::string> stateNow();
+    std::map<std::string, PartText> stateNow();
     // Saves what changed since the last save, in one transaction.
     void keepChanges();
     void updateFeatures();
@@ -161,6 +166,7 @@ private:
     Faults m_faults;
     Journal m_journal;
     std::unique_ptr<SavedAccount> m_saved;
+    bool m_hasRefusedValues = false;
     std::time_t m_lastUpdateKept = 0;
     ClientSettings m_settings;
 

@@ -46,16 +46,28 @@ public:
         return Archive(nullptr, &source, &isIntact, reason);
     }
 
+    struct Text
+    {
+        std::string bytes;
+        // As a reader counts them before it builds any: one, and one more for each ',', '[' and '{' outside texts.
+        size_t values = 1;
+    };
+
     // The JSON text of a value, with the fields of each object in the order that keep() lists them. It reads back as
     // the JSON of writing() does, and it keeps the bytes of a text as they are, whether whole UTF-8 or not.
     // A text of about the expected size is made without growing it again and again.
     template <class T>
-    static std::string textOf(const T& value, size_t expectedSize = 0)
+    static Text countedTextOf(const T& value, size_t expectedSize = 0)
     {
-        std::string text;
-        text.reserve(expectedSize + expectedSize / 8);
+        Text text;
+        text.bytes.reserve(expectedSize + expectedSize / 8);
         write(text, value);
         return text;
+    }
+    template <class T>
+    static std::string textOf(const T& value, size_t expectedSize = 0)
+    {
+        return countedTextOf(value, expectedSize).bytes;
     }
 
     bool isReading() const { return m_source != nullptr; }
@@ -74,7 +86,8 @@ public:
         if (m_text)
         {
             // Names are the code's own, and need no escapes.
-            m_text->append(std::exchange(m_isFirstField, false) ? "{\"" : ",\"").append(name).append("\":");
+            ++m_text->values;
+            m_text->bytes.append(std::exchange(m_isFirstField, false) ? "{\"" : ",\"").append(name).append("\":");
             write(*m_text, value);
         }
         else if (m_target)
@@ -274,62 +287,64 @@ private:
     }
 
     // The text of each kind of value, as out() gives its JSON.
-    static void write(std::string& text, bool value) { text += value ? "true" : "false"; }
+    static void write(Text& text, bool value) { text.bytes += value ? "true" : "false"; }
     template <class T>
     requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-    static void write(std::string& text, T value)
+    static void write(Text& text, T value)
     {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<Json::Int64>(value)).ptr;
-        text.append(digits, end);
+        text.bytes.append(digits, end);
     }
-    static void write(std::string& text, std::string_view value)
+    static void write(Text& text, std::string_view value)
     {
         constexpr char kHex[] = "0123456789abcdef";
         const auto isPlain = [](char character) {
             return static_cast<unsigned char>(character) >= 0x20 && character != '"' && character != '\\';
         };
-        text.push_back('"');
+        text.bytes.push_back('"');
         for (auto plainEnd = value.begin(); plainEnd != value.end();)
         {
             const auto start = plainEnd;
             plainEnd = std::find_if_not(start, value.end(), isPlain);
-            text.append(start, plainEnd);
+            text.bytes.append(start, plainEnd);
             if (plainEnd == value.end())
                 break;
             const auto byte = static_cast<unsigned char>(*plainEnd++);
             if (byte >= 0x20)
-                text.append({'\\', static_cast<char>(byte)});
+                text.bytes.append({'\\', static_cast<char>(byte)});
             else
-                text.append({'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xf]});
+                text.bytes.append({'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xf]});
         }
-        text.push_back('"');
+        text.bytes.push_back('"');
     }
-    static void write(std::string& text, const std::string& value) { write(text, std::string_view(value)); }
+    static void write(Text& text, const std::string& value) { write(text, std::string_view(value)); }
     template <Keepable T>
-    static void write(std::string& text, const T& value)
+    static void write(Text& text, const T& value)
     {
         Archive fields(nullptr, nullptr, nullptr);
         fields.m_text = &text;
         keep(fields, const_cast<T&>(value)); // Writing reads it only.
-        text += fields.m_isFirstField ? "{}" : "}";
+        text.values += fields.m_isFirstField;
+        text.bytes += fields.m_isFirstField ? "{}" : "}";
     }
     template <class T>
-    static void write(std::string& text, const std::optional<T>& value)
+    static void write(Text& text, const std::optional<T>& value)
     {
         if (value)
             write(text, *value);
         else
-            text += "null";
+            text.bytes += "null";
     }
     template <class A, class B>
-    static void write(std::string& text, const std::pair<A, B>& value)
+    static void write(Text& text, const std::pair<A, B>& value)
     {
-        text.push_back('[');
+        text.values += 2;
+        text.bytes.push_back('[');
         write(text, value.first);
-        text.push_back(',');
+        text.bytes.push_back(',');
         write(text, value.second);
-        text.push_back(']');
+        text.bytes.push_back(']');
     }
     // Lists, sets, maps (as lists of pairs) and arrays.
     template <class Range>
@@ -338,24 +353,28 @@ private:
         range.begin();
         range.end();
     }
-    static void write(std::string& text, const Range& range)
+    static void write(Text& text, const Range& range)
     {
-        text.push_back('[');
+        ++text.values;
+        text.bytes.push_back('[');
         bool isFirst = true;
         for (const auto& element : range)
         {
             if (!std::exchange(isFirst, false))
-                text.push_back(',');
+            {
+                ++text.values;
+                text.bytes.push_back(',');
+            }
             write(text, element);
         }
-        text.push_back(']');
+        text.bytes.push_back(']');
     }
 
     Json::Value* m_target;
     const Json::Value* m_source;
     bool* m_isIntact;
     std::string* m_reason;
-    std::string* m_text = nullptr;
+    Text* m_text = nullptr;
     const char* m_field = ""; // The one being read.
     bool m_isFirstField = true;
 };

@@ -10,6 +10,7 @@
 #include "standin/features/raid/Raids.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace standin
 {
@@ -119,22 +120,32 @@ void Quests::change(int type, const std::function<unsigned(unsigned)>& progress)
     }
 }
 
+// As many as a frame holds in each: the first drops the quests that the client holds, the last has them sorted.
 void Quests::pushList()
 {
-    constexpr int kReplaceAndSort = 5;
+    constexpr int kDropHeld = 1;
+    constexpr int kSortAfterwards = 4;
+    constexpr size_t kFirstRecord = 12;
+    constexpr size_t kPerFrame = (MsgHead::kMaxFrameSize - kFirstRecord) / kRecordSize;
     const auto& quests = CQuestConfig::singleton()->getAllQuestCfg();
 
-    MessageWriter list(MsgId::QuestList, 12 + kRecordSize * quests.size());
-    list.i32(4, kReplaceAndSort).u32(8, quests.size());
-    size_t record = 12;
-    for (const auto& [id, quest] : quests)
+    auto next = quests.begin();
+    int flags = kDropHeld;
+    do
     {
-        const QuestState& state = stateOf(id);
-        list.u32(record, id).u32(record + 4, state.level).i32(record + 8, state.state);
-        list.u32(record + 12, state.progress);
-        record += kRecordSize;
-    }
-    server().push(list);
+        const size_t count = std::min<size_t>(kPerFrame, std::distance(next, quests.end()));
+        MessageWriter list(MsgId::QuestList, kFirstRecord + kRecordSize * count);
+        list.u32(8, count);
+        for (size_t record = kFirstRecord; record < kFirstRecord + kRecordSize * count; record += kRecordSize)
+        {
+            const auto& [id, quest] = *next++;
+            const QuestState& state = stateOf(id);
+            list.u32(record, id).u32(record + 4, state.level).i32(record + 8, state.state);
+            list.u32(record + 12, state.progress);
+        }
+        server().push(list.i32(4, flags | (next == quests.end() ? kSortAfterwards : 0)));
+        flags = 0;
+    } while (next != quests.end());
 }
 
 void Quests::pushChanged(unsigned id)

@@ -1,6 +1,10 @@
+#include "Engine/io/Files.h"
 #include "data/city/BuildingTypeIds.h"
+#include "data/social/CQuestConfig.h"
 #include "standin/features/city/City.h"
 #include "support/BareClientTest.h"
+#include "support/Paths.h"
+#include "support/ScratchFolder.h"
 
 #include <functional>
 
@@ -219,5 +223,49 @@ TEST_F(QuestsTest, AQuestIsReadyOnceItsCountIsReached)
     EXPECT_EQ(last(1931).u32(8), 3u);
     EXPECT_EQ(last(1931).i32(12), 0);
     EXPECT_EQ(last(1931).u32(16), 25u);
+}
+} // namespace
+
+namespace
+{
+class QuestListTest : public BareClientTest
+{
+};
+
+// A table of more quests than a frame holds comes in frames of whole records, where one frame of 65,535 bytes was
+// cut and thrown away by the client: the first drops the quests held, the last has them sorted.
+TEST_F(QuestListTest, ATableOfManyQuestsComesInFramesThatHoldThem)
+{
+    constexpr unsigned kQuests = 200;
+    ScratchFolder content;
+    std::string table = "<Quests>\n";
+    for (unsigned id = 1; id <= kQuests; ++id)
+        table += R"(<Quest ID=")" + std::to_string(id) +
+                 R"(" Type="1" System="2" SortType="1" Tid="quest_hall_1"><Level Progress="2" Tid="quest_hall_1" )"
+                 R"(Reward1="1,1,10" Reward2="0,0,0"/></Quest>)" "\n";
+    content.write("resource/xml/quest.xml", table + "</Quests>\n");
+    start();
+    engine::Files::setContentRoots({content.path(), sampleContentFolder()});
+    CQuestConfig::singleton()->loadConfig();
+    logIn();
+    exchange(MessageWriter(MsgId::LoadFinished, 8));
+
+    std::set<unsigned> listed;
+    std::vector<int> flags;
+    for (const std::string& frame : frames())
+    {
+        const MessageReader list{std::string_view(frame)};
+        if (list.id() != MsgId::QuestList)
+            continue;
+        EXPECT_LE(frame.size(), MsgHead::kMaxFrameSize);
+        EXPECT_EQ(frame.size(), 12 + 16 * list.u32(8));
+        flags.push_back(list.i32(4));
+        for (const MessageReader quest : list.records(12, 16, list.u32(8)))
+            listed.insert(quest.u32(0));
+    }
+    // 63 records fill the 1,012 bytes after the head and the count.
+    EXPECT_EQ(flags, (std::vector<int>{1, 0, 0, 4}));
+    EXPECT_EQ(listed.size(), kQuests);
+    EXPECT_EQ(*listed.rbegin(), kQuests);
 }
 } // namespace

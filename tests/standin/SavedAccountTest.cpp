@@ -3,8 +3,10 @@
 #include "Engine/io/Files.h"
 #include "data/city/BuildingTypeIds.h"
 #include "standin/base/Archive.h"
+#include "standin/base/SavedLists.h"
 #include "standin/features/Bag.h"
 #include "standin/features/city/City.h"
+#include "standin/features/mail/Mail.h"
 #include "support/CostGrowth.h"
 #include "support/DeepXml.h"
 #include "support/Paths.h"
@@ -241,6 +243,24 @@ TEST(ArchiveTest, ANumberThatItsFieldCannotHoldFailsTheReadingByName)
     EXPECT_EQ(copy.level, 255);
     EXPECT_EQ(copy.slots[0], -32768);
     EXPECT_EQ(copy.stones[0].foundAt, std::numeric_limits<int64_t>::max());
+}
+
+// Only the named lists of the object itself are cut, whatever their elements hold.
+TEST(SavedListsTest, KeepsTheNewestOfTheNamedListsOnly)
+{
+    const std::map<std::string, size_t, std::less<>> most = {{"rewards", 2}, {"arenas", 1}};
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"rewards":[1,2,3,4],"lastId":4})", R"({"rewards":[3,4],"lastId":4})"},
+        {R"({"rewards":[1,2]})", R"({"rewards":[1,2]})"},
+        {R"({"rewards":[]})", R"({"rewards":[]})"},
+        {R"({ "rewards" : [ {"a":"x,\"]y"}, {"b":[1,[2,3]]} , {"c":{"rewards":[1,2,3]}} ] })",
+         R"({ "rewards" : [ {"b":[1,[2,3]]} , {"c":{"rewards":[1,2,3]}} ] })"},
+        {R"({"battles":[1,2,3],"arenas":[[1],[2],[3]],"note":"\"rewards\":[1,2,3]"})",
+         R"({"battles":[1,2,3],"arenas":[[3]],"note":"\"rewards\":[1,2,3]"})"},
+        {R"({"rewards":[1,2,3)", R"({"rewards":[1,2,3)"},
+    };
+    for (const auto& [text, kept] : cases)
+        EXPECT_EQ(standin::keepingNewest(text, most), kept) << text;
 }
 
 class SavedAccountTest : public testing::Test
@@ -531,6 +551,78 @@ TEST_F(KeptAccountTest, AWorldChatSavedWithFarMoreLinesKeepsItsNewest)
     EXPECT_EQ(world[0]["text"], "Line " + std::to_string(kLines - kHistory));
     EXPECT_EQ(world[kHistory - 1]["text"], "Line " + std::to_string(kLines - 1));
     EXPECT_EQ(bagCount(*start(), 1), 7);
+}
+
+// A box of 100,000 letters, which an earlier stand-in wrote and which holds 2.4 million values, more than a part may:
+// the player stays, with the newest thousand letters of each box, as a mail server expires the oldest.
+TEST_F(KeptAccountTest, AMailBoxOfAHundredThousandLettersKeepsItsPlayerAndItsNewest)
+{
+    constexpr int kLetters = 100'000;
+    constexpr Json::ArrayIndex kKept = 1000;
+    ASSERT_EQ(start()->order({"item", "1", "99"}), "");
+    Json::Value mail = parsed(SavedAccount::open(savePath())->parts().at("mail"));
+    const Json::Value letter = mail["rewards"][0];
+    Json::Value& rewards = mail["rewards"];
+    rewards = Json::Value(Json::arrayValue);
+    for (int index = 0; index < kLetters; ++index)
+    {
+        Json::Value each = letter;
+        each["id"] = 1000 + index;
+        rewards.append(each);
+    }
+    writeRows(savePath(), {{"mail", Json::writeString(Json::StreamWriterBuilder(), mail)}});
+
+    engine::recordLog();
+    auto standIn = start();
+    EXPECT_FALSE(std::filesystem::exists(savePath() + ".unreadable"));
+    EXPECT_EQ(bagCount(*standIn, 1), 99);
+    const Json::Value kept = parsed(SavedAccount::open(savePath())->parts().at("mail"))["rewards"];
+    ASSERT_EQ(kept.size(), kKept);
+    EXPECT_EQ(kept[0]["id"].asInt(), 1000 + kLetters - kKept);
+    EXPECT_EQ(kept[kKept - 1]["id"].asInt(), 1000 + kLetters - 1);
+    EXPECT_EQ(kept[0]["titleKey"], letter["titleKey"]);
+
+    // Each new letter past the thousand takes the place of the oldest: the veteran's two arena reports go.
+    for (Json::ArrayIndex index = 0; index < kKept; ++index)
+        standIn->server().feature<standin::Mail>()->addArenaReport({.opponent = "Rival " + std::to_string(index)});
+    ASSERT_EQ(standIn->order({"raid-city"}), "");
+    const Json::Value box = parsed(SavedAccount::open(savePath())->parts().at("mail"));
+    EXPECT_EQ(box["battles"].size(), 2u);
+    ASSERT_EQ(box["arenas"].size(), kKept);
+    EXPECT_EQ(box["arenas"][0]["opponent"], "Rival 0");
+    EXPECT_EQ(box["rewards"].size(), kKept);
+}
+
+// The stand-in reads back every account that it writes: a part of as many values as a reading takes, and parts of as
+// many bytes, are written and read back; one value or one byte more is not written, and what was kept before stays.
+TEST_F(KeptAccountTest, WhatIsWrittenAtTheBoundsReadsBack)
+{
+    constexpr int kMostValues = 2'000'000;
+    // {"counts":[[1,24],...]} holds 2 + 3n values: the object, its list, and each pair with its comma.
+    constexpr int kItems = (kMostValues - 2) / 3;
+    static_assert(2 + 3 * kItems == kMostValues);
+    ASSERT_EQ(start()->order({"item", "1", "99"}), "");
+    std::string bag = R"({"counts":[)";
+    for (int id = 1; id <= kItems; ++id)
+        bag += (id == 1 ? "[" : ",[") + std::to_string(id) + ",24]";
+    writeRows(savePath(), {{"bag", bag + "]}"}});
+
+    engine::recordLog();
+    ASSERT_EQ(start()->order({"item", "1", "5"}), "");
+    EXPECT_FALSE(std::filesystem::exists(savePath() + ".unreadable"));
+    EXPECT_FALSE(engine::logContains("values, more than"));
+    {
+        auto standIn = start();
+        EXPECT_EQ(bagCount(*standIn, 1), 5);
+        EXPECT_EQ(bagCount(*standIn, kItems), 24);
+        ASSERT_EQ(standIn->order({"item", std::to_string(kItems + 1), "1"}), "");
+        ASSERT_EQ(standIn->order({"item", "1", "6"}), "");
+    }
+    EXPECT_TRUE(engine::logContains("its part \"bag\" would hold some 2000003 values, more than the 2000000"));
+    auto standIn = start();
+    EXPECT_FALSE(std::filesystem::exists(savePath() + ".unreadable"));
+    EXPECT_EQ(bagCount(*standIn, 1), 5);
+    EXPECT_EQ(bagCount(*standIn, kItems + 1), 0);
 }
 
 // As when the game is started with a content folder whose building table stops short of a saved building's level.

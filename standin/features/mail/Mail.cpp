@@ -23,6 +23,9 @@ constexpr size_t kArenaReportsShown = 15; // As many as one frame holds.
 // A box asked for whole is answered with its newest, as a server pages a long one: the client takes one frame's message
 // a frame, so that a box of 100,000 reports would keep coming for six minutes.
 constexpr size_t kLettersListed = 100;
+// What each box keeps, as a mail server expires the oldest: ten times what it lists, some six weeks of raids on the
+// city. A box of 100,000 letters held 2.4 million values, more than a saved account may.
+constexpr size_t kLettersKept = 1000;
 constexpr int64_t kPastRaidId = 1;
 constexpr int64_t kMarenId = 200001;
 // Apart from the ids of the account's own battles.
@@ -93,7 +96,23 @@ int64_t Mail::file(std::vector<Letter>& box, Letter letter, std::time_t age)
     letter.id = ++m_lastId;
     letter.time = engine::Clock::wallSeconds() - age;
     box.push_back(std::move(letter));
+    expireOldest(box);
     return m_lastId;
+}
+
+// A raid's replay goes with its report.
+template <class Letter>
+void Mail::expireOldest(std::vector<Letter>& box)
+{
+    if (box.size() <= kLettersKept)
+        return;
+    const auto expired = box.begin() + static_cast<std::ptrdiff_t>(box.size() - kLettersKept);
+    if constexpr (std::is_same_v<Letter, BattleReport>)
+    {
+        for (auto report = box.begin(); report != expired; ++report)
+            server().feature<ReplayStore>()->forget(report->replayId);
+    }
+    box.erase(box.begin(), expired);
 }
 
 void Mail::keep(Archive& archive)
@@ -101,6 +120,17 @@ void Mail::keep(Archive& archive)
     archive("battles", m_battles)("arenas", m_arenas)("rewards", m_rewards);
     archive("unreadArenas", m_unreadArenas)("lastId", m_lastId);
     archive("raidsSuffered", m_raidsSuffered)("nextRaid", m_nextRaid);
+    if (!archive.isReading())
+        return;
+    expireOldest(m_battles);
+    expireOldest(m_arenas);
+    expireOldest(m_rewards);
+    m_unreadArenas = std::min(m_unreadArenas, static_cast<int>(m_arenas.size()));
+}
+
+std::map<std::string, size_t, std::less<>> Mail::newestKept() const
+{
+    return {{"battles", kLettersKept}, {"arenas", kLettersKept}, {"rewards", kLettersKept}};
 }
 
 // Only the veteran's rewards are unread. A raider came by before either first login: the new player's tutorial

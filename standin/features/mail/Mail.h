@@ -13,6 +13,7 @@ public:
     void loadScenario(Scenario scenario) override;
     void update() override;
     void keep(Archive& archive) override;
+    std::map<std::string, size_t, std::less<>> newestKept() const override;
 
     // Gives the report its id and time, and tells the client that it has unread mail.
     void addArenaReport(ArenaReport report);
@@ -34,6 +35,8 @@ private:
 
     template <class Letter>
     int64_t file(std::vector<Letter>& box, Letter letter, std::time_t age = 0);
+    template <class Letter>
+    void expireOldest(std::vector<Letter>& box);
 
     // Each is in the order of arrival.
     std::vector<BattleReport> m_battles;

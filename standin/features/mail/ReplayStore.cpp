@@ -103,6 +103,12 @@ void ReplayStore::store(int64_t battleId, const std::string& records)
     m_madeHere.insert(fileNameOf(battleId));
 }
 
+void ReplayStore::forget(int64_t battleId)
+{
+    if (m_madeHere.erase(fileNameOf(battleId)))
+        m_files.erase(fileNameOf(battleId));
+}
+
 void ReplayStore::whenStored(int64_t battleId, std::function<void()> then)
 {
     if (m_files.contains(fileNameOf(battleId)))

@@ -13,6 +13,8 @@ public:
 
     // Takes a replay in its plain form, made by the stand-in.
     void store(int64_t battleId, const std::string& records);
+    // Of a replay made here whose report is gone.
+    void forget(int64_t battleId);
     // At once, or when the upload arrives.
     void whenStored(int64_t battleId, std::function<void()> then);
 
