@@ -55,6 +55,24 @@ TEST_F(SocialTablesTest, GuildRowsKeepTheFirstAndFlagsAreGroupedByPrice)
     EXPECT_THAT(guilds.getFlagInfoByCashType(2), ElementsAre(Key(1)));
 }
 
+// The first repeat of each kind of key is named, the others counted, rather than a line for each: each kind here
+// holds ids 4 and 6 five hundred times, 998 repeats.
+TEST_F(SocialTablesTest, RepeatedGuildRowsAreNamedOnceAKind)
+{
+    std::string flags;
+    for (int row = 0; row < 500; ++row)
+        flags += R"(<f ID="4"/><s ID="6"/>)";
+    give("corps", R"(<c><k KindID="3">)" + flags + R"(</k><k KindID="1">)" + flags + "</k></c>");
+    testing::internal::CaptureStdout();
+    ASSERT_NE(CorpsConfig::singleton()->getCorpFlagInfoByID(4), nullptr);
+    const std::string printed = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(printed, "flag id[4], more than one element\n"
+                       "corps skill info id[4], more than one element\n"
+                       "corps skill info id: 997 more repeated elements\n"
+                       "flag id: 997 more repeated elements\n");
+}
+
 TEST_F(SocialTablesTest, PeeragesInheritNumbersButNotTexts)
 {
     give("banneret", R"(<p><r ID="1" BattlePower="10" Gemstone="7" Honor="4" Icon="a"/>

@@ -4,6 +4,7 @@
 #include "data/TableReader.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -70,10 +71,12 @@ CorpFlagInfo readFlag(const TableRow& row, const std::string& imagePath)
     return flag;
 }
 
+// Names the first repeated key of each kind and counts the others: a table of 200,000 repeats wrote as many lines.
 template <class Record>
-void keepFirst(std::map<int, Record>& records, int key, const Record& record, const char* keyName)
+void keepFirst(std::map<int, Record>& records, int key, const Record& record, const char* keyName,
+               std::map<std::string, int>& repeats)
 {
-    if (!records.emplace(key, record).second)
+    if (!records.emplace(key, record).second && repeats[keyName]++ == 0)
         std::printf("%s[%d], more than one element\n", keyName, key);
 }
 
@@ -110,6 +113,11 @@ void CorpsConfig::loadConfig()
         for (const TableRow& row : kind.children())
             _loadRow(kind, row);
     }
+    for (const auto& [keyName, count] : std::exchange(m_repeats, {}))
+    {
+        if (count > 1)
+            std::printf("%s: %d more repeated elements\n", keyName.c_str(), count - 1);
+    }
 }
 
 void CorpsConfig::release()
@@ -126,18 +134,18 @@ void CorpsConfig::_loadRow(const TableRow& kind, const TableRow& row)
     switch (kind.integer("KindID"))
     {
     case Levels:
-        keepFirst(m_levels, row.integer("Level"), readLevel(row), "corps info level");
+        keepFirst(m_levels, row.integer("Level"), readLevel(row), "corps info level", m_repeats);
         break;
     case Skills:
-        keepFirst(m_skillsByGroup[row.integer("GroupID")], id, readSkill(row), "corps skill info id");
+        keepFirst(m_skillsByGroup[row.integer("GroupID")], id, readSkill(row), "corps skill info id", m_repeats);
         break;
     case MemberRanks:
-        keepFirst(m_memberRanks, id, readMemberRank(row), "corps member info id");
+        keepFirst(m_memberRanks, id, readMemberRank(row), "corps member info id", m_repeats);
         break;
     case Flags:
     {
         const CorpFlagInfo flag = readFlag(row, kind.text("ImagePath"));
-        keepFirst(m_flagsByCashType[flag.cashType], id, flag, "flag id");
+        keepFirst(m_flagsByCashType[flag.cashType], id, flag, "flag id", m_repeats);
         break;
     }
     }

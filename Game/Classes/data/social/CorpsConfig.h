@@ -96,6 +96,9 @@ public:
 private:
     void _loadRow(const TableRow& kind, const TableRow& row);
 
+    // While loading: how many elements repeated a key, by the kind of key.
+    std::map<std::string, int> m_repeats;
+
     int m_createMoney = 0;
     int m_createMoneyType = 0;
     int m_quitCd = 0;
