@@ -1,6 +1,7 @@
 // The textures in use, by the full path of their picture. Retain what it hands out: the sweep drops the rest.
-// The pixels of all textures together, with the pictures on their way, stay within kMostBytes: a picture that would
-// pass it, when the textures that nobody holds are dropped, is not decoded, and is named once.
+// The pixels of all textures together, with the pictures on their way (the files being read ahead, by their size, and
+// the pixels read from them), stay within kMostBytes: a picture that would pass it, when the textures that nobody holds
+// are dropped and what is read ahead is given up, is not decoded, and is named once.
 #pragma once
 
 #include "Engine/graphics/SweptCache.h"
@@ -30,16 +31,18 @@ public:
     // A texture that is already cached under the key is returned instead.
     Texture* addImage(Image image, const std::string& key);
     Texture* textureForKey(const std::string& key) const;
-    // Starts reading and decoding the picture on another thread, for an addImage of it that is to come, so that a
-    // large sheet is ready, or nearly, when it is wanted. A picture that is cached, on its way or not found is left
-    // alone, and so is one that was found unreadable, and a small one, which takes less time than a thread to start,
-    // and one that the engine's own PNG reader cannot read: addImage reads those as ever.
+    // Has the picture read and decoded by one of a few threads, in the order asked, for an addImage of it that is to
+    // come, so that a large sheet is ready, or nearly, when it is wanted. A file is read ahead only while its size fits
+    // in the whole, beside the textures and the other pictures on their way. A picture that is cached, on its way or
+    // not found is left alone, and so is one that was found unreadable, and a small one, which takes less time to read
+    // than to hand over, and one that the engine's own PNG reader cannot read: addImage reads those as ever, and reads
+    // itself one that no thread has begun to read when it is wanted.
     void prefetch(const std::string& path);
-    // The same for pictures that are known to be wanted together, whatever their size: one thread reads them one after
-    // another, so that many small ones cost the caller no more than one thread's start.
+    // The same for pictures that are known to be wanted together, whatever their size.
     void prefetch(const std::vector<std::string>& paths);
     int size() const { return m_textures.size(); }
 
+    // Also gives up what is read ahead.
     void removeUnusedTextures();
     // One step of the per-frame sweep; see SweptCache::sweep.
     void autoRemoveUnusedTexture(int limit, int stride);

@@ -156,8 +156,10 @@ std::optional<std::string> locate(const std::string& path)
 }
 
 // The size is asked of the open file, so that it is the size of what is read; a file that grows meanwhile is read up
-// to one byte past the bound at the most. `tooLarge` is what was found of a larger one.
-std::optional<std::string> readWhole(const std::string& path, std::size_t most, std::uintmax_t& tooLarge)
+// to one byte past the bound at the most. `tooLarge` is what was found of a larger one. Once `admits` has agreed to the
+// size, the file is read no further than that.
+std::optional<std::string> readWhole(const std::string& path, std::size_t most, std::uintmax_t& tooLarge,
+                                     const std::function<bool(std::size_t)>& admits = {})
 {
     const File file(std::fopen(path.c_str(), "rb"));
     struct stat status = {};
@@ -167,6 +169,12 @@ std::optional<std::string> readWhole(const std::string& path, std::size_t most, 
     {
         tooLarge = size;
         return std::nullopt;
+    }
+    if (admits)
+    {
+        if (!admits(static_cast<std::size_t>(status.st_size)))
+            return std::nullopt;
+        most = static_cast<std::size_t>(status.st_size);
     }
 
     std::string bytes;
@@ -275,6 +283,13 @@ std::optional<std::string> Files::read(const std::string& path, Kind kind)
     if (!bytes && !isAbsolute(path) && missingFileNotice())
         MissingContent::file(path);
     return bytes;
+}
+
+std::optional<std::string> Files::readAhead(const std::string& fullPath, Kind kind,
+                                            const std::function<bool(std::size_t)>& admits)
+{
+    std::uintmax_t tooLarge = 0;
+    return isFile(fullPath) ? readWhole(fullPath, largest(kind), tooLarge, admits) : std::nullopt;
 }
 
 bool Files::refused(const std::string& path)

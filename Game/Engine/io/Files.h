@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,12 @@ public:
     // allows is refused by its size before it is read: the first refusal of each file is logged, and recorded as a
     // fault of the content for a relative path.
     static std::optional<std::string> read(const std::string& path, Kind kind = Kind::Data);
+    // For any thread, by full path, for a read ahead of what a read is to ask for: the whole file, once `admits` has
+    // agreed to its size, asked of the open file before anything is read. Nothing is logged or recorded: a file that is
+    // not admitted, is larger than its kind allows, or grows past the size admitted gives nothing, and is left to the
+    // read that is to come, which names it.
+    static std::optional<std::string> readAhead(const std::string& fullPath, Kind kind,
+                                                const std::function<bool(std::size_t)>& admits);
     // Whether the last read of the file was refused for its size, so that a caller need not name it again.
     static bool refused(const std::string& path);
     static void setMissingFileNotice(bool enabled);

@@ -10,7 +10,11 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace engine;
 
@@ -316,4 +320,103 @@ TEST_F(CacheTest, ThePicturesKeptTogetherStayWithinTheirWhole)
 
     held.clear();
     EXPECT_NE(TextureCache::shared().addImage(paths.back()), nullptr);
+}
+
+namespace
+{
+// A PNG of a small picture whose file carries a private chunk of zeros up to that many bytes, written sparse.
+void writeFatPng(const std::string& path, std::uint32_t side, std::size_t fileBytes)
+{
+    const std::string png = blankPng(side);
+    // The signature and the head; the private chunk goes after them.
+    constexpr std::size_t kHeadEnd = 8 + 25;
+    const std::size_t zeros = fileBytes - png.size() - 12;
+    const std::string type = "zzZz";
+    uLong check = crc32(0, reinterpret_cast<const Bytef*>(type.data()), 4);
+    const std::string block(1 << 20, '\0');
+    for (std::size_t left = zeros; left > 0;)
+    {
+        const std::size_t count = std::min(left, block.size());
+        check = crc32(check, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(count));
+        left -= count;
+    }
+    const auto be32 = [](std::uint64_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    std::ofstream file(path, std::ios::binary);
+    file << png.substr(0, kHeadEnd) << be32(zeros) << type;
+    file.seekp(static_cast<std::streamoff>(zeros), std::ios::cur);
+    file << be32(check) << png.substr(kHeadEnd);
+}
+
+int threadsOfTheProcess()
+{
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+// The bytes that the process has read from files and pipes so far.
+std::size_t bytesReadByTheProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::size_t bytes = 0;
+    while (io >> name >> bytes && name != "rchar:")
+    {
+    }
+    return bytes;
+}
+} // namespace
+
+// Pictures read ahead are read by a few threads, each file once whoever reads it, and the files that they read, counted by their size
+// before they are read, stay within the whole beside the textures held. Each sheet of a ground, a small picture in a
+// file of 64 MB, would otherwise take a thread and its file's bytes at once, whatever the number of sheets.
+TEST_F(CacheTest, PicturesReadAheadShareTheWholeAndAFewReaders)
+{
+    constexpr std::size_t kFileBytes = std::size_t{64} << 20;
+    constexpr std::size_t kWhole = TextureCache::kMostBytes;
+    constexpr std::size_t kSlack = std::size_t{16} << 20;
+    constexpr int kMostPictures = 16;
+    writeFatPng(m_folder + "fat_0.png", 64, kFileBytes);
+    std::vector<std::string> paths{"fat_0.png"};
+    for (int index = 1; index < kMostPictures; ++index)
+    {
+        paths.push_back("fat_" + std::to_string(index) + ".png");
+        std::filesystem::create_hard_link(m_folder + paths[0], m_folder + paths.back());
+    }
+
+    struct Case
+    {
+        int pictures;
+        // Held as textures beside them: with less than a file left, none is read ahead.
+        std::size_t held;
+    };
+    for (const Case& each : {Case{8, 0}, Case{16, 0}, Case{16, kWhole - kFileBytes + kSlack / 4}})
+    {
+        SCOPED_TRACE(testing::Message() << each.pictures << " pictures beside " << (each.held >> 20) << " MB held");
+        std::vector<Ref<Texture>> held;
+        for (std::size_t bytes = 0; bytes < each.held; bytes += kFileBytes)
+        {
+            const auto rows = static_cast<int>(std::min(kFileBytes, each.held - bytes) / 4 / 4096);
+            held.emplace_back(TextureCache::shared().addImage(Image(4096, rows), "held" + std::to_string(bytes)));
+        }
+        ASSERT_EQ(Texture::bytesInUse(), each.held);
+        const int threads = threadsOfTheProcess();
+        const std::size_t bytesRead = bytesReadByTheProcess();
+
+        testing::internal::CaptureStderr();
+        const PeakMemory peak;
+        for (int index = 0; index < each.pictures; ++index)
+            TextureCache::shared().prefetch(paths[index]);
+        EXPECT_LE(threadsOfTheProcess(), threads + 4);
+        for (int index = 0; index < each.pictures; ++index)
+            EXPECT_NE(TextureCache::shared().addImage(paths[index]), nullptr) << paths[index];
+        // What is read ahead, and the one file that the caller reads itself.
+        EXPECT_LE(peak.growth(), kWhole - each.held + kFileBytes + kSlack);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_LE(bytesReadByTheProcess() - bytesRead, each.pictures * kFileBytes + kSlack);
+
+        held.clear();
+        TextureCache::shared().removeUnusedTextures();
+    }
 }
