@@ -78,11 +78,8 @@ SpriteFrame* SpriteFrameCache::spriteFrameOfSheet(const std::string& sheetPath, 
         return spriteFrameByName(name);
     if (SpriteFrame* cached = m_frames.find(name); cached && cached->getTexture() == texture)
         return cached;
-    for (const auto& [frameName, geometry] : sheet->frames)
-    {
-        if (frameName == name)
-            return make<SpriteFrame>(texture, geometry);
-    }
+    if (const auto frame = sheet->frames.find(name); frame != sheet->frames.end())
+        return make<SpriteFrame>(texture, frame->second);
     MissingContent::file(name);
     return nullptr;
 }
@@ -124,7 +121,7 @@ SpriteFrameCache::Sheet* SpriteFrameCache::readSheet(const std::string& path)
     for (auto* frame = file.root().FirstChildElement("frame"); frame; frame = frame->NextSiblingElement("frame"))
     {
         if (const char* name = frame->Attribute("name"))
-            sheet.frames.emplace_back(name, readGeometry(*frame));
+            sheet.frames.try_emplace(name, readGeometry(*frame));
     }
     return &sheet;
 }

@@ -5,8 +5,8 @@
 #include "Engine/graphics/SpriteFrame.h"
 #include "Engine/graphics/SweptCache.h"
 
+#include <map>
 #include <set>
-#include <vector>
 
 namespace engine
 {
@@ -39,7 +39,8 @@ private:
     struct Sheet
     {
         std::string texturePath;
-        std::vector<std::pair<std::string, FrameGeometry>> frames;
+        // By name, so that a frame of a sheet of thousands is found at once; the first of a name stands.
+        std::map<std::string, FrameGeometry, std::less<>> frames;
         bool loaded = false;
         // A sheet is asked for at every sprite of it: one without its picture is named once.
         bool toldOfNoPicture = false;

@@ -4,6 +4,7 @@
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/particles/ParticleSystemQuad.h"
+#include "support/CostGrowth.h"
 #include "support/DeepXml.h"
 #include "support/PeakMemory.h"
 
@@ -188,6 +189,41 @@ TEST_F(CacheTest, SweptFramesComeBackWithTheirSheet)
 
     frames.removeSpriteFramesFromFile("sheet.plist");
     EXPECT_EQ(frames.size(), 0);
+}
+
+// A frame asked for on its own sheet, when another sheet holds a frame of that name, is found by its name: a layout of
+// thousands of sprites on a sheet of thousands of frames would otherwise walk the sheet for each sprite.
+TEST_F(CacheTest, FramesOfASheetWhoseNamesAnotherSheetHoldsAreFoundByName)
+{
+    ASSERT_TRUE(Image(4, 4).savePng(m_folder + "other.png"));
+    constexpr int kFrames = 16000;
+    const auto sheetOf = [](const char* picture, int frames) {
+        std::string text = std::string("<sheet texture=\"") + picture + "\">";
+        for (int index = 0; index < frames; ++index)
+            text += "<frame name=\"f" + std::to_string(index) + "\" x=\"0\" y=\"0\" w=\"2\" h=\"2\"/>";
+        return text + "</sheet>";
+    };
+    for (const int times : {1, 2})
+    {
+        write("first" + std::to_string(times), sheetOf("quarters.png", kFrames * times));
+        write("second" + std::to_string(times), sheetOf("other.png", kFrames * times));
+        ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("first" + std::to_string(times)));
+    }
+    const Texture* other = TextureCache::shared().addImage("other.png");
+
+    const CostGrowth growth = growthWhenDoubled([&](int times) {
+        return [times, other] {
+            const std::string sheet = "second" + std::to_string(times);
+            for (int index = 0; index < kFrames * times; index += 1 + index % 3)
+            {
+                const SpriteFrame* frame =
+                    SpriteFrameCache::shared().spriteFrameOfSheet(sheet, "f" + std::to_string(index));
+                ASSERT_TRUE(frame && frame->getTexture() == other) << index;
+            }
+            drainAutoreleasePool();
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }
 
 namespace
