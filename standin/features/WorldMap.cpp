@@ -187,8 +187,8 @@ const WorldMap::Holding* WorldMap::holdingOf(int venueId) const
     return holding == m_holdings.end() ? nullptr : &holding->second;
 }
 
-// The venue is the account's now: the map draws it as a plain venue, its income counts it from now on, and the mail
-// box tells of the win, by the stage's name or by the holder driven off.
+// The venue is the account's now: the map shows its camp under the account's banner, its income counts it from now on,
+// and the mail box tells of the win, by the stage's name or by the holder driven off.
 void WorldMap::win(int venueId)
 {
     const auto holding = m_holdings.find(venueId);

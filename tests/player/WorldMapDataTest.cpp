@@ -88,12 +88,13 @@ TEST_F(WorldMapDataTest, IncomeFillsTheStoreUntilItIsCollected)
     const char* income = "02000000 dc050000 03000000 ee020000 00000000 00000000";
     server.deliver(2784, "01000000");
     server.deliver(2775, income);
-    EXPECT_FLOAT_EQ(map.getIncomePercent(), 0.37f);
+    // (1500 / 6000 + 750 / 6000) / 2, cut to hundredths.
+    EXPECT_FLOAT_EQ(map.getIncomePercent(), 0.18f);
     EXPECT_EQ(map.getHeldVenueCount(), 1);
     // A count that the table has no row for is kept, and leaves the store as it was.
     server.deliver(2784, "00000000");
     EXPECT_EQ(map.getHeldVenueCount(), 0);
-    EXPECT_FLOAT_EQ(map.getIncomePercent(), 0.37f);
+    EXPECT_FLOAT_EQ(map.getIncomePercent(), 0.18f);
 
     server.deliver(2764, income);
     EXPECT_EQ(map.getIncomePercent(), 0);

@@ -133,7 +133,7 @@ TEST_F(WorldMapTest, AVenueWonYieldsFromWhenItWasTaken)
 }
 
 // The store fills to the income table's capacity for the venues held, 6000 for two, and no further; collected full,
-// it starts again from nothing. Past the table's last row, four venues, more venues yield and hold as four do.
+// it starts again from nothing. Five venues yield 300 an hour each, and the store holds as much as for two.
 TEST_F(WorldMapTest, TheStoreFillsToTheCapacityOfTheIncomeTable)
 {
     struct Case
@@ -158,9 +158,9 @@ TEST_F(WorldMapTest, TheStoreFillsToTheCapacityOfTheIncomeTable)
         fight(3, 0, stage, 100);
     ASSERT_EQ(last(2784).i32(4), 5);
     clock.frame(std::chrono::hours(1));
-    EXPECT_EQ(waitingGold(), 1200) << "four venues' income";
+    EXPECT_EQ(waitingGold(), 5 * 300) << "five venues' income";
     clock.frame(std::chrono::hours(20));
-    EXPECT_EQ(waitingGold(), 12000) << "four venues' capacity";
+    EXPECT_EQ(waitingGold(), 6000) << "five venues' capacity";
 }
 
 // An account kept when all venues shared one start of income gives each venue that start, and is read whole.

@@ -164,6 +164,35 @@ Finding isSeen(Script& script, Arguments& arguments)
     return {false, "each label that shows \"" + text + "\" is covered"};
 }
 
+// Some pixel of the members shows: hiding them changes the picture, where a member that others cover changes none. A
+// change of a few levels of a channel, as two soft edges laid one on the other give, shows nothing.
+Finding isInSight(Script& script, Arguments& arguments)
+{
+    constexpr int kLeastVisibleChange = 8;
+    const MemberQuery query(arguments);
+    const Nodes members = query.find();
+    if (members.empty())
+        return {false, query.absence()};
+    const engine::Image shown = script.host().drawPicture();
+    for (engine::Node* member : members)
+        member->setVisible(false);
+    const engine::Image bare = script.host().drawPicture();
+    for (engine::Node* member : members)
+        member->setVisible(true);
+    const auto apart = [](std::uint8_t one, std::uint8_t other) { return std::abs(one - other) > kLeastVisibleChange; };
+    int changed = 0;
+    for (int y = 0; y < shown.height(); ++y)
+    {
+        for (int x = 0; x < shown.width(); ++x)
+        {
+            const engine::Color4 one = shown.at(x, y);
+            const engine::Color4 other = bare.at(x, y);
+            changed += apart(one.r, other.r) || apart(one.g, other.g) || apart(one.b, other.b);
+        }
+    }
+    return {changed > 0, changed > 0 ? std::to_string(changed) + " of its pixels show" : "it is covered whole"};
+}
+
 // No pixel that the first members draw is drawn by the others too: with the first hidden, hiding the others changes
 // none of the pixels that hiding the first changes.
 Finding areApart(Script& script, Arguments& arguments)
@@ -382,6 +411,7 @@ const ScriptCondition kDrawn("drawn", drawsPicture);
 const ScriptCondition kTipsClear("tips clear", areTipsClear);
 const ScriptCondition kTipsPlated("tips plated", areTipsPlated);
 const ScriptCondition kSeen("seen", isSeen);
+const ScriptCondition kInSight("in sight", isInSight);
 const ScriptCondition kApart("apart", areApart);
 const ScriptCondition kUncovered("uncovered", isUncovered);
 const ScriptCondition kClearOfMenus("menus clear of", isClearOfMenus);
