@@ -19,6 +19,7 @@
 #include "screens/tutorial/CTutorialUI.h"
 #include "ui/dialog/CUIDialogManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,19 @@ constexpr int kLongestDragMs = 400;
 constexpr int kLongestPauseFrames = 8;
 constexpr int kMenuOpeningMs = 500;
 constexpr std::array<const char*, 6> kTypedTexts = {"a", "Brindle", " ", "%s{1}", "é世🏰", "\n"};
+
+constexpr const char* kHud = "main";
+// Buttons that close a dialog, leave a battle's result or the world map.
+constexpr std::array<const char*, 4> kWaysOut = {"m_pBtnClose", "m_pCloseButton", "m_pButtonExit", "m_pBtnBossdom"};
+constexpr int kMostWaysHome = 60;
+constexpr int kStepMs = 900;
+constexpr int kSceneMs = 3000;
+
+bool isAskingToQuit()
+{
+    const TextInfo* question = TextConfigManager::singleton()->tryGetConfig(kQuitQuestion);
+    return question && !visibleLabels(sceneRoot(), question->m_sText.str()).empty();
+}
 
 class Monkey
 {
@@ -169,12 +183,10 @@ private:
 
     void declineToQuit()
     {
-        const TextInfo* question = TextConfigManager::singleton()->tryGetConfig(kQuitQuestion);
-        const auto isAsking = [question] { return !visibleLabels(sceneRoot(), question->m_sText.str()).empty(); };
-        if (!question || !isAsking())
+        if (!isAskingToQuit())
             return;
         m_script.runFor(kBoxAnimationMs);
-        if (isAsking())
+        if (isAskingToQuit())
             pressBack();
         m_script.runFor(kBoxAnimationMs);
     }
@@ -212,6 +224,65 @@ void monkey(Script& script, Arguments& arguments)
     std::fflush(stdout);
 }
 
+// Whether the city shows with no dialog over it and nothing asked.
+bool isHome()
+{
+    if (GameLogic::singleton()->GetState() != E_Game_State::OwnCity || isAskingToQuit())
+        return false;
+    const auto& open = CUIDialogManager::openDialogs();
+    return std::ranges::all_of(open, [](const auto& entry) { return entry.first == kHud; });
+}
+
+// The middle of a button that leaves the topmost dialog it can, if a touch reaches it.
+std::optional<engine::Point> wayOut()
+{
+    std::optional<engine::Point> found;
+    for (const auto& [name, dialog] : CUIDialogManager::openDialogs())
+    {
+        for (const char* member : kWaysOut)
+        {
+            engine::Node* node = nullptr;
+            engine::Node* parent = nullptr;
+            float x = 0;
+            float y = 0;
+            if (name == kHud || !dialog->CUIDialogManager::getController(node, parent, member, 0, x, y) || !node)
+                continue;
+            if (const Spot spot = touchSpot(*node); spot.point)
+                found = spot.point;
+        }
+    }
+    return found;
+}
+
+// "home": the back key, and now and then a tap on a close or home button, until the own city shows with no dialog
+// open, as after a monkey's play a player finds his way back.
+void home(Script& script, Arguments&)
+{
+    script.host();
+    for (int attempt = 0; attempt < kMostWaysHome; ++attempt)
+    {
+        if (isHome())
+            return;
+        const bool inCity = GameLogic::singleton()->GetState() == E_Game_State::OwnCity;
+        const std::optional<engine::Point> button = attempt % 3 == 2 ? wayOut() : std::nullopt;
+        if (button)
+            script.tap(*button);
+        else
+            engine::KeypadDispatcher::shared().dispatch(engine::Key::Back);
+        script.runFor(kStepMs);
+        if (isAskingToQuit())
+        {
+            engine::KeypadDispatcher::shared().dispatch(engine::Key::Back);
+            script.runFor(kStepMs);
+        }
+        // A battle or the loading between scenes takes a while.
+        if (!inCity)
+            script.runFor(kSceneMs);
+    }
+    throw ScriptFailure("the game did not come back to the city, with no dialog open");
+}
+
 const ScriptCommand kMonkey("monkey", monkey);
+const ScriptCommand kHome("home", home);
 } // namespace
 } // namespace desktop
