@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -84,5 +87,43 @@ TEST(GlyphSize, AGlyphFarLargerThanItsSizeIsLeftBlankWithoutRenderingIt)
     EXPECT_NEAR(fitting.width, 32, 1);
     EXPECT_EQ(fitting.coverage.size(), static_cast<std::size_t>(fitting.width * fitting.height));
     EXPECT_GT(fitting.height, 0);
+}
+
+// Every font is kept whole once read: fonts of 40 MB (a real one padded with zeros) are kept until they would pass the
+// fonts' whole, and each past it is named once, however often it is asked for, and not read.
+TEST(GlyphSize, FontsKeptTogetherStayWithinTheirWhole)
+{
+    constexpr std::size_t kFontBytes = std::size_t{40} << 20;
+    constexpr std::size_t kWhole = std::size_t{256} << 20;
+    constexpr int kFonts = 8;
+    const ScratchFolder folder;
+    const std::string first = folder.write("fat_0.ttf", triangleFont(2048, 0, 1000));
+    std::filesystem::resize_file(first, kFontBytes);
+    std::vector<std::string> paths{first};
+    for (int index = 1; index < kFonts; ++index)
+    {
+        paths.push_back(folder.write("fat_" + std::to_string(index) + ".ttf", ""));
+        std::filesystem::remove(paths.back());
+        std::filesystem::create_hard_link(first, paths.back());
+    }
+
+    const PeakMemory memory;
+    testing::internal::CaptureStderr();
+    int kept = 0;
+    for (int round = 0; round < 3; ++round)
+    {
+        for (const std::string& path : paths)
+            kept += TrueTypeFont::load(path, 16) ? 1 : 0;
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    const int fitting = static_cast<int>(kWhole / kFontBytes);
+    EXPECT_EQ(kept, 3 * fitting);
+    EXPECT_LT(memory.growth(), kWhole + kFontBytes);
+    for (int index = 0; index < kFonts; ++index)
+    {
+        const auto named = log.find(paths[index]);
+        EXPECT_EQ(named != std::string::npos, index >= fitting) << paths[index] << "\n" << log;
+        EXPECT_EQ(named, log.rfind(paths[index])) << log;
+    }
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include FT_OUTLINE_H
 #include FT_SIZES_H
 
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -25,6 +26,10 @@ struct FontFile
     FT_Face face = nullptr;
     std::map<int, TrueTypeFont> sizes;
 };
+
+// The bytes of all the fonts kept together, each whole for as long as the process lives: far above the game's one font
+// of 0.8 MB, or a few that cover every script at some 20 MB each.
+constexpr std::uintmax_t kMostFontBytes = std::uintmax_t{256} << 20;
 
 // No glyph of a real font comes near this many times its size either way.
 constexpr int kLargestGlyphInSizes = 4;
@@ -46,12 +51,24 @@ FT_Library library()
 FontFile& openFile(const std::string& path)
 {
     static auto& files = *new std::map<std::string, FontFile>;
+    static std::uintmax_t bytesKept = 0;
 
     const auto [entry, isNew] = files.try_emplace(Files::fullPath(path));
     FontFile& file = entry->second;
     if (isNew)
     {
+        // Asked before the file is read; one that would pass the whole is named once, and the default font stands in.
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(entry->first, error);
+        if (!error && bytesKept + size > kMostFontBytes)
+        {
+            logError("The font %s is not read: its %ju MB with the %ju MB of the fonts kept pass the %ju MB that they "
+                     "may take together",
+                     path.c_str(), size >> 20, bytesKept >> 20, kMostFontBytes >> 20);
+            return file;
+        }
         file.bytes = Files::read(path, Files::Kind::Font).value_or("");
+        bytesKept += file.bytes.size();
         const auto* data = reinterpret_cast<const FT_Byte*>(file.bytes.data());
         if (FT_New_Memory_Face(library(), data, static_cast<FT_Long>(file.bytes.size()), 0, &file.face) != FT_Err_Ok &&
             !Files::refused(path))
