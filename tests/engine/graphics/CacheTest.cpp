@@ -386,6 +386,13 @@ void writeFatPng(const std::string& path, std::uint32_t side, std::size_t fileBy
     file << be32(check) << png.substr(kHeadEnd);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer keeps what is freed, up to 256 MB, before it gives it back, and a shadow of an eighth of what it touches.
+constexpr std::size_t kKeptOnceFreed = std::size_t{320} << 20;
+#else
+constexpr std::size_t kKeptOnceFreed = 0;
+#endif
+
 int threadsOfTheProcess()
 {
     return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
@@ -448,7 +455,7 @@ TEST_F(CacheTest, PicturesReadAheadShareTheWholeAndAFewReaders)
         for (int index = 0; index < each.pictures; ++index)
             EXPECT_NE(TextureCache::shared().addImage(paths[index]), nullptr) << paths[index];
         // What is read ahead, and the one file that the caller reads itself.
-        EXPECT_LE(peak.growth(), kWhole - each.held + kFileBytes + kSlack);
+        EXPECT_LE(peak.growth(), kWhole - each.held + kFileBytes + kSlack + kKeptOnceFreed);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_LE(bytesReadByTheProcess() - bytesRead, each.pictures * kFileBytes + kSlack);
 
