@@ -309,7 +309,19 @@ bool TextureCache::_reserve(std::size_t bytes, const std::string& fullPath)
 
 Texture* TextureCache::addImage(Image image, const std::string& key)
 {
-    return image.empty() ? nullptr : m_textures.add(Files::fullPath(key), makeRef<Texture>(std::move(image)));
+    if (image.empty())
+        return nullptr;
+    const std::string fullKey = Files::fullPath(key);
+    if (Texture* cached = m_textures.find(fullKey))
+        return cached;
+    // A picture made in memory (a particle file's own, a grey twin, one from the web) counts in the whole too.
+    const std::size_t bytes = Texture::bytesOf(image.width(), image.height());
+    if (!_reserve(bytes, fullKey))
+        return nullptr;
+    Texture* texture = m_textures.add(fullKey, makeRef<Texture>(std::move(image)));
+    ledger().release(bytes);
+    m_tooLarge.erase(fullKey);
+    return texture;
 }
 
 Texture* TextureCache::textureForKey(const std::string& key) const

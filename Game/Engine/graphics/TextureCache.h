@@ -28,7 +28,7 @@ public:
 
     // Null when the picture cannot be read. The size is known at once; the upload waits for the first draw.
     Texture* addImage(const std::string& path);
-    // A texture that is already cached under the key is returned instead.
+    // A texture that is already cached under the key is returned instead. Null for one that does not fit in the whole.
     Texture* addImage(Image image, const std::string& key);
     Texture* textureForKey(const std::string& key) const;
     // Has the picture read and decoded by one of a few threads, in the order asked, for an addImage of it that is to

@@ -316,6 +316,33 @@ TEST_F(CacheTest, SheetsAndFontsOfFarMoreFramesOrGlyphsThanAnyAreRefusedAndNamed
     EXPECT_NE(LabelBMFont::create("ab", "few.fnt"), nullptr);
 }
 
+// Pictures made in memory (a particle file's own, a grey twin, one from the web) count in the whole as those read from
+// files do: one that would pass it is not kept, and is named once however often it is offered.
+TEST_F(CacheTest, PicturesMadeInMemoryCountInTheWhole)
+{
+    constexpr int kSide = 4096;
+    constexpr std::size_t kPictureBytes = std::size_t{4} * kSide * kSide;
+    const int fitting = static_cast<int>((TextureCache::kMostBytes - Texture::bytesInUse()) / kPictureBytes);
+    std::vector<Ref<Texture>> held;
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int index = 0; index <= fitting; ++index)
+        {
+            if (Texture* texture = TextureCache::shared().addImage(Image(kSide, kSide), "made " + std::to_string(index)))
+                held.emplace_back(texture);
+        }
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(held.size(), 2u * fitting);
+    EXPECT_LE(Texture::bytesInUse(), TextureCache::kMostBytes);
+    EXPECT_EQ(timesNamed(log, "made " + std::to_string(fitting)), 1) << log;
+    EXPECT_EQ(timesNamed(log, "made " + std::to_string(fitting - 1)), 0) << log;
+
+    held.clear();
+    EXPECT_NE(TextureCache::shared().addImage(Image(kSide, kSide), "made " + std::to_string(fitting)), nullptr);
+}
+
 // All the pictures held at once stay within the whole, those read ahead included: a picture that would pass it is not
 // decoded and is named once, and is read once the others have gone. A ground of sheets that each fit a texture would
 // otherwise take gigabytes.
