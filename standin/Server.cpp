@@ -211,9 +211,11 @@ void Server::send(TcpPort& port, const MessageWriter& message)
 {
     if (!port.isConnected() || port.isSilent())
         return;
-    if (message.frame().size() > MsgHead::kMaxFrameSize)
-        engine::logError("The stand-in sends message %d of %zu bytes, more than a frame holds",
-                         static_cast<int>(MessageReader(message.frame()).id()), message.frame().size());
+    // Named once for each message, however often it is sent.
+    if (const MsgId id = MessageReader(message.frame()).id();
+        message.frame().size() > MsgHead::kMaxFrameSize && m_oversized.insert(id).second)
+        engine::logError("The stand-in sends message %d of %zu bytes, more than a frame holds", static_cast<int>(id),
+                         message.frame().size());
     port.send(message.frame());
     if (int& drops = m_faults.dropsAfterSending[MessageReader(message.frame()).id()]; drops > 0)
     {
@@ -396,12 +398,16 @@ void Server::settleSockets()
     {
         const std::optional<net::SocketTraffic> client = net::CSocket::traffic();
         if (!client || (m_loginPort.isSettledWith(*client) && m_gamePort.isSettledWith(*client)))
+        {
+            m_hasGivenUpWaiting = false;
             return;
+        }
         std::this_thread::sleep_for(kSettlePause);
         pace(client);
         pollSockets();
     }
-    if (!m_isInterrupted())
+    // Once until bytes settle again, and not at every frame that they stay lost.
+    if (!m_isInterrupted() && !std::exchange(m_hasGivenUpWaiting, true))
         engine::logError("The stand-in gave up waiting for bytes in flight");
 }
 

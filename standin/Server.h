@@ -167,6 +167,8 @@ private:
     Journal m_journal;
     std::unique_ptr<SavedAccount> m_saved;
     bool m_hasRefusedValues = false;
+    bool m_hasGivenUpWaiting = false;
+    std::set<MsgId> m_oversized; // The messages named for being more than a frame holds.
     std::time_t m_lastUpdateKept = 0;
     ClientSettings m_settings;
 

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace desktop
 {
@@ -41,7 +42,7 @@ bool continuesLetter(char byte)
 
 // Where to cut a word longer than a line: after its last '/' that fits, else at the line's end, never inside a
 // letter of several bytes.
-std::size_t cutOf(const std::string& word, std::size_t columns)
+std::size_t cutOf(std::string_view word, std::size_t columns)
 {
     const std::size_t slash = word.rfind('/', columns - 1);
     if (slash != std::string::npos && slash > 0)
@@ -192,7 +193,8 @@ std::string wrapWords(const std::string& text, std::size_t columns)
             continue;
         }
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        std::string word = text.substr(start, end - start);
+        // A view, so that each line cut from a long word does not move the rest of it.
+        std::string_view word = std::string_view(text).substr(start, end - start);
         start = end;
         if (lineLength > 0 && lineLength + 1 + word.size() > columns)
             breakLine();
@@ -200,7 +202,7 @@ std::string wrapWords(const std::string& text, std::size_t columns)
         {
             const std::size_t cut = cutOf(word, columns);
             wrapped += word.substr(0, cut);
-            word.erase(0, cut);
+            word.remove_prefix(cut);
             breakLine();
         }
         if (lineLength > 0)

@@ -8,6 +8,11 @@
 
 namespace standin
 {
+namespace
+{
+constexpr size_t kEntriesKept = 100'000;
+} // namespace
+
 void Journal::add(const std::string& frame)
 {
     add(Entry{std::to_string(static_cast<int>(MessageReader(frame).id())), frame, {}});
@@ -22,6 +27,8 @@ void Journal::add(Entry entry)
 {
     engine::log("stand-in received %s", entry.name.c_str());
     m_entries.push_back(std::move(entry));
+    if (m_entries.size() > kEntriesKept)
+        m_entries.pop_front();
 }
 
 int Journal::count(const std::vector<std::string>& pattern) const

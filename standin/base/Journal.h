@@ -1,8 +1,10 @@
-// Every message and web request that the stand-in has received, for scripts and tests to check.
+// The messages and web requests that the stand-in has received, for scripts and tests to check: the newest 100,000,
+// far more than any script sends, so that a game left running for days does not keep every heartbeat.
 #pragma once
 
 #include "standin/base/WebServer.h"
 
+#include <deque>
 #include <vector>
 
 namespace standin
@@ -32,6 +34,6 @@ private:
 
     void add(Entry entry);
 
-    std::vector<Entry> m_entries;
+    std::deque<Entry> m_entries;
 };
 } // namespace standin

@@ -98,8 +98,11 @@ void TcpPort::serve(const FrameHandler& onFrame)
         return;
     flush();
     const std::optional<std::string> gone = readAvailable();
-    while (std::optional<std::string> frame = cutFrame())
+    size_t consumed = 0;
+    while (std::optional<std::string> frame = cutFrame(consumed))
         onFrame(std::move(*frame));
+    // A frame's handler may have dropped the connection, and its bytes with it.
+    m_connection.incoming.erase(0, std::min(consumed, m_connection.incoming.size()));
     if (gone)
         drop(gone->c_str());
 }
@@ -131,9 +134,11 @@ std::optional<std::string> TcpPort::readAvailable()
     return count == 0 ? "the client has closed it" : std::string("reading failed: ") + std::strerror(errno);
 }
 
-std::optional<std::string> TcpPort::cutFrame()
+// From `consumed` on, which it moves past the frame: the frames of a burst are cut without moving the rest each time.
+std::optional<std::string> TcpPort::cutFrame(size_t& consumed)
 {
-    std::string& incoming = m_connection.incoming;
+    const std::string_view incoming =
+        std::string_view(m_connection.incoming).substr(std::min(consumed, m_connection.incoming.size()));
     const size_t length = MessageReader(incoming).u16(MsgHead::kLengthOffset);
     if (incoming.size() < MsgHead::kClientSize)
         return std::nullopt;
@@ -144,10 +149,8 @@ std::optional<std::string> TcpPort::cutFrame()
     }
     if (incoming.size() < length)
         return std::nullopt;
-
-    std::string frame = incoming.substr(0, length);
-    incoming.erase(0, length);
-    return frame;
+    consumed += length;
+    return std::string(incoming.substr(0, length));
 }
 
 void TcpPort::flush()

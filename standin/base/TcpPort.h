@@ -61,7 +61,7 @@ private:
     bool acceptNext();
     // Why the client has gone, if it has.
     std::optional<std::string> readAvailable();
-    std::optional<std::string> cutFrame();
+    std::optional<std::string> cutFrame(size_t& consumed);
     void flush();
 
     const char* m_name;

@@ -13,6 +13,8 @@ namespace
 {
 // One for each of the client's two HTTP workers.
 constexpr size_t kThreadCount = 2;
+// What a request's body may hold, refused before it is read: the largest, a raid's replay, unpacks to 64 MB at most.
+constexpr size_t kMostBodyBytes = size_t{64} << 20;
 
 struct Exchange
 {
@@ -64,6 +66,7 @@ public:
         };
         m_server.Get(".*", handler).Post(".*", handler);
         m_server.set_socket_options(reuseAddressOnly).set_tcp_nodelay(true).set_keep_alive_max_count(1);
+        m_server.set_payload_max_length(kMostBodyBytes);
         m_server.new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     }
 

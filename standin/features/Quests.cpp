@@ -158,9 +158,12 @@ void Quests::pushChanged(unsigned id)
                       .u32(16, state.progress));
 }
 
+// A quest that the table lacks gets no state: each id that a request names would stay in the account.
 void Quests::collect(unsigned id)
 {
     const CQuestConfig* table = CQuestConfig::singleton();
+    if (!table->getQuestCfg(id))
+        return;
     QuestState& state = stateOf(id);
     const QuestLvCfg* level = table->getQuestLvCfg(id, state.level);
     if (!level || state.state != kCollectable)

@@ -6,6 +6,7 @@
 #include "Engine/input/MouseWheel.h"
 #include "Engine/input/TouchDispatcher.h"
 
+#include "support/CostGrowth.h"
 #include "support/ScratchFolder.h"
 
 #include <SDL.h>
@@ -211,6 +212,19 @@ TEST(Window, WrapsWordsAndCutsLongOnesAtTheirSlashes)
     };
     for (const auto& [text, columns, wrapped] : cases)
         EXPECT_EQ(desktop::wrapWords(text, columns), wrapped) << text;
+}
+
+// A word far longer than a line is cut in one pass over it, where each line cut moved all the rest: a word of a
+// million letters took minutes.
+TEST(Window, CutsALongWordInOnePass)
+{
+    constexpr std::size_t kLetters = 400'000;
+    const CostGrowth growth = growthWhenDoubled([](int times) {
+        return [word = std::string(kLetters * times, 'a')] {
+            EXPECT_EQ(desktop::wrapWords(word, 80).size(), word.size() + (word.size() - 1) / 80);
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }
 
 // The words of a notice wrap within the screen, however long the path in it.

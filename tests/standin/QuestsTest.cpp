@@ -1,6 +1,9 @@
 #include "Engine/io/Files.h"
 #include "data/city/BuildingTypeIds.h"
 #include "data/social/CQuestConfig.h"
+#include "standin/base/Archive.h"
+#include "standin/base/Journal.h"
+#include "standin/features/Quests.h"
 #include "standin/features/city/City.h"
 #include "support/BareClientTest.h"
 #include "support/Paths.h"
@@ -267,5 +270,35 @@ TEST_F(QuestListTest, ATableOfManyQuestsComesInFramesThatHoldThem)
     EXPECT_EQ(flags, (std::vector<int>{1, 0, 0, 4}));
     EXPECT_EQ(listed.size(), kQuests);
     EXPECT_EQ(*listed.rbegin(), kQuests);
+}
+} // namespace
+
+namespace
+{
+// A claim of a quest that the table lacks leaves nothing behind: each such id stayed in the account for good.
+TEST_F(QuestsTest, AClaimOfAQuestThatTheTableLacksKeepsNothing)
+{
+    const auto kept = [this] {
+        Json::Value json;
+        standin::Archive archive = standin::Archive::writing(json);
+        standIn->server().feature<standin::Quests>()->keep(archive);
+        return json;
+    };
+    const Json::Value before = kept();
+    for (unsigned id = 900'000; id < 900'100; ++id)
+        send(MessageWriter(MsgId::ClaimQuestReward, 12).i32(8, static_cast<int>(id)));
+    EXPECT_EQ(kept(), before);
+}
+
+// The journal keeps the newest of what came, so that a game left running does not keep every heartbeat.
+TEST(JournalTest, KeepsTheNewestHundredThousand)
+{
+    standin::Journal journal;
+    for (int id = 0; id < 100'001; ++id)
+        journal.add(MessageWriter(static_cast<MsgId>(id % 2 == 0 ? 1001 : 1002), 8).frame());
+    const std::vector<std::string> names = journal.names();
+    ASSERT_EQ(names.size(), 100'000u);
+    EXPECT_EQ(names.front(), "1002");
+    EXPECT_EQ(journal.count({"1001"}), 50'000);
 }
 } // namespace

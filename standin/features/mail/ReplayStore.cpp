@@ -11,6 +11,8 @@ namespace standin
 namespace
 {
 constexpr size_t kVersionOffset = 4; // The first field of the first record.
+// The client's uploads that are kept, the oldest forgotten first: as many as the mail box keeps reports.
+constexpr size_t kUploadsKept = 1000;
 
 std::string fileNameOf(int64_t battleId)
 {
@@ -122,7 +124,15 @@ WebReply ReplayStore::upload(const WebRequest& request)
     const auto name = request.fileNames.find("video");
     if (name == request.fileNames.end())
         return {.status = WebReply::kForbidden};
+    if (!m_files.contains(name->second))
+        m_uploads.push_back(name->second);
     m_files[name->second] = request.parameter("video");
+    if (m_uploads.size() > kUploadsKept)
+    {
+        if (!m_madeHere.contains(m_uploads.front()))
+            m_files.erase(m_uploads.front());
+        m_uploads.pop_front();
+    }
     if (const auto awaited = m_awaited.extract(name->second))
         awaited.mapped()();
     return {"ok"};
