@@ -1,3 +1,4 @@
+#include "support/CostGrowth.h"
 #include "support/UITest.h"
 #include "ui/controls/D_Canvas.h"
 #include "ui/controls/D_Label.h"
@@ -208,6 +209,32 @@ TEST_F(ListBoxTest, ARemovedRowComesBackLastWithItsTextAndItsLookReset)
     list->RemoveAll();
     EXPECT_EQ(list->Count(), 0);
     EXPECT_EQ(table().GetFreeCount(), 5);
+}
+
+// A list of thousands of rows, a mail box's or a long table's, is filled, emptied and filled again from its pool in
+// time that grows with its rows: each row added looked at every row, and each row taken from the pool moved all the
+// others.
+TEST_F(ListBoxTest, ALongListFillsAndRefillsInTimeThatGrowsWithItsRows)
+{
+    constexpr int kRows = 6000;
+    const CostGrowth growth = growthWhenDoubled([this](int times) {
+        engine::Ref<D_ListBox> rows = engine::make<D_ListBox>(300, 200, engine::ScrollView::Direction::Vertical);
+        EXPECT_TRUE(rows->SetTemplate(row));
+        return [rows, times] {
+            for (int round = 0; round < 2; ++round)
+            {
+                rows->RemoveAll();
+                for (int index = 0; index < times * kRows; ++index)
+                    rows->Append(false);
+            }
+            ASSERT_EQ(rows->Count(), times * kRows);
+            EXPECT_EQ(rows->GetTableView()->GetFreeCount(), 0);
+            // Only the rows in sight hang in the view.
+            EXPECT_TRUE(rows->Data(0)->getParent());
+            EXPECT_FALSE(rows->Data(times * kRows - 1)->getParent());
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }
 
 } // namespace

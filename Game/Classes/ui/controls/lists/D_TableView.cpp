@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -138,8 +139,12 @@ void D_TableView::detach(D_Canvas* item)
 
 void D_TableView::_refreshVisible(engine::Point offset)
 {
+    // Rows taken out of the list were taken down as they left.
     if (m_items.empty())
+    {
+        m_shown.clear();
         return;
+    }
     const engine::Size& view = getViewSize();
     const float scaleX = getContainer()->getScaleX();
     const float scaleY = getContainer()->getScaleY();
@@ -160,17 +165,28 @@ void D_TableView::_refreshVisible(engine::Point offset)
     const int last = _indexFromOffset(point);
     const int low = std::min(first, last);
     const int high = std::max(first, last);
-
-    // A row may remove rows from inside its clean-up: walk a copy.
-    const std::vector<engine::Ref<D_Canvas>> items = m_items;
-    for (int index = 0; index < static_cast<int>(items.size()); ++index)
+    if (low < 0)
     {
-        D_Canvas* item = items[index];
-        if (index < low || index > high)
-        {
+        for (const engine::Ref<D_Canvas>& item : std::exchange(m_shown, {}))
             detach(item);
-            continue;
-        }
+        return;
+    }
+
+    // A row may remove rows from inside its clean-up: walk copies.
+    const std::vector<engine::Ref<D_Canvas>> inSight(m_items.begin() + low, m_items.begin() + high + 1);
+    std::vector<const D_Canvas*> staying;
+    staying.reserve(inSight.size());
+    for (const engine::Ref<D_Canvas>& item : inSight)
+        staying.push_back(item.get());
+    std::sort(staying.begin(), staying.end());
+    for (const engine::Ref<D_Canvas>& item : std::exchange(m_shown, inSight))
+    {
+        if (!std::binary_search(staying.begin(), staying.end(), item.get()))
+            detach(item);
+    }
+    for (int index = low; index <= high; ++index)
+    {
+        D_Canvas* item = inSight[index - low];
         item->setPosition(_offsetFromIndex(index));
         if (!item->getParent())
             getContainer()->addChild(item);
@@ -210,7 +226,7 @@ D_Canvas* D_TableView::GetFreeItem()
     if (m_freeItems.empty())
         return nullptr;
     const engine::Ref<D_Canvas> item = m_freeItems.front();
-    m_freeItems.erase(m_freeItems.begin());
+    m_freeItems.pop_front();
     m_items.push_back(item);
     _updateContentSize(true);
     return item;

@@ -4,6 +4,7 @@
 
 #include "Engine/nodes/ScrollView.h"
 
+#include <deque>
 #include <vector>
 
 class D_Canvas;
@@ -89,7 +90,10 @@ private:
 
     engine::Size m_itemSize;
     std::vector<engine::Ref<D_Canvas>> m_items;
-    std::vector<engine::Ref<D_Canvas>> m_freeItems;
+    std::deque<engine::Ref<D_Canvas>> m_freeItems;
+    // The rows that the last refresh hung in the container, so that a refresh visits those and the rows in sight
+    // rather than every row of a long list.
+    std::vector<engine::Ref<D_Canvas>> m_shown;
     D_Canvas* m_canvas = nullptr;
     D_TableViewVFillOrder m_vFillOrder = D_TableViewVFillOrder::TopDown;
     D_TableViewHFillOrder m_hFillOrder = D_TableViewHFillOrder::LeftToRight;
