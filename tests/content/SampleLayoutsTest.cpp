@@ -1,6 +1,8 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/io/Files.h"
 #include "Engine/layout/LayoutReader.h"
+#include "Engine/layout/Layout.h"
+#include "Engine/layout/parsing/Element.h"
 #include "Engine/layout/StandardLoaders.h"
 #include "Engine/nodes/Node.h"
 #include "support/Paths.h"
@@ -37,6 +39,9 @@ TEST(SampleLayoutsTest, EveryLayoutReadsWithoutAComplaintAndFindsItsPictures)
         EXPECT_THAT(MissingContent::take(), testing::IsEmpty());
         drainAutoreleasePool();
     }
+    // What is kept of them all is bounded far above what they take.
+    EXPECT_LT(Layout::keptBytes() * 8, Layout::kMostKeptBytes);
+    EXPECT_LT(Element::keptBytes() * 8, Element::kMostKeptBytes);
 }
 
 // Frames are looked up by name alone, so of two with one name the sheet that is loaded first would win.

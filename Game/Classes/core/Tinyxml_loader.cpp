@@ -1,5 +1,6 @@
 #include "core/Tinyxml_loader.h"
 
+#include "Engine/base/Log.h"
 #include "Engine/base/MissingContent.h"
 #include "Engine/base/Threads.h"
 #include "Engine/io/Files.h"
@@ -27,8 +28,8 @@ bool isTooLong(std::string_view text, const char* name)
     const std::size_t longest = engine::Files::largest(engine::Files::Kind::Text);
     if (length <= longest)
         return false;
-    LOG_ERROR("%s is not read: its %zu bytes of XML are more than the %zu that a text may hold.", name, length,
-              longest);
+    engine::logError("%s is not read: its %zu bytes of XML are more than the %zu that a text may hold", name, length,
+                     longest);
     return true;
 }
 
@@ -40,8 +41,9 @@ Document parse(std::string_view text, bool tooLong, const char* name)
         document->Parse("");
     else
         engine::parseXml(*document, text);
+    // Printed, as a file refused for its size is.
     if (engine::xmlRefused(*document))
-        LOG_ERROR("%s is not read: %s.", name, engine::xmlErrorText(*document).c_str());
+        engine::logError("%s is not read: %s", name, engine::xmlErrorText(*document).c_str());
     return document;
 }
 

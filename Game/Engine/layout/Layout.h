@@ -134,8 +134,15 @@ struct Cue
 
 struct Layout
 {
-    // Parses the file the first time it is asked for. Null, with a line in the log, when that fails.
+    // Parses the file the first time it is asked for, and again once it has made way for others: what is kept is
+    // bounded by its size. Null, with a line in the log, when that fails.
     static std::shared_ptr<const Layout> load(const std::string& path);
+    // Of what is kept, roughly.
+    static std::size_t keptBytes();
+    // All the layouts of the sample content take some 5 MB together once parsed, and those that a run of the game reads
+    // some 1 MB; one of 45,000 nodes takes some 16 MB, and every layout of the game at that size would have kept
+    // gigabytes.
+    static constexpr std::size_t kMostKeptBytes = std::size_t{64} << 20;
     // Forgets every parsed file, includes too: the next load parses it again. Nodes already built are not touched.
     // For a reader of many files that are each read once, whose memory would otherwise only grow.
     static void forgetAll();

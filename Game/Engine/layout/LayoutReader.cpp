@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 namespace engine
@@ -104,6 +105,16 @@ void prefetchPictures(const NodeSpec& spec)
 // Of all the nodes of one read, nested layouts counted as often as they stand. The largest layout of the game makes
 // some 200; a few files that each hold the next twice would make billions.
 constexpr long long kMostNodes = 50000;
+// Of all the nodes that layouts made and that are still alive, which are those of the scene and what it keeps aside.
+// The sample content's city keeps some 3,000, and a raid some 3,700; a layout read once for each of a hundred
+// buildings, each within the bound of one read, made millions, and gigabytes. This many take some 250 MB.
+constexpr long long kMostNodesOfAScene = 500000;
+
+// Whether this is the first time that the file is named for this cause.
+bool isFirstFor(std::unordered_set<std::string>& named, const std::string& path)
+{
+    return named.insert(path).second;
+}
 
 } // namespace
 
@@ -287,11 +298,19 @@ private:
         NodeLoader* loader = m_reader.m_library.findLoader(spec.type);
         if (!loader)
         {
-            logError("Layout %s: unknown node type %s", m_path.c_str(), spec.type.c_str());
-            MissingContent::fault(m_path, "unknown node type " + spec.type);
+            // A file may hold thousands of them, and be read once for each building: its first one names them all.
+            static auto& named = *new std::unordered_set<std::string>;
+            if (isFirstFor(named, m_path))
+            {
+                logError("Layout %s: unknown node type %s", m_path.c_str(), spec.type.c_str());
+                MissingContent::fault(m_path, "unknown node type " + spec.type);
+            }
             loader = NodeLoaderLibrary::standard().findLoader("CCNode");
         }
-        return {loader->createNode(), loader};
+        Node* node = loader->createNode();
+        if (node)
+            node->countAsLaidOut();
+        return {node, loader};
     }
 
     void configure(Node& node, NodeLoader& loader, const NodeSpec& spec, const Size& parentSize)
@@ -358,6 +377,22 @@ Node* LayoutReader::read(const std::string& path, Object* owner)
             message += "nests deeper than " + most + " levels, past them in " + layouts.pastTheMostLevels();
         logError("Layout %s: %s", path.c_str(), message.c_str());
         MissingContent::fault(path, message);
+        return nullptr;
+    }
+    // Named once while the nodes are too many, and again only after they have fallen to half the bound.
+    static bool isNamed = false;
+    isNamed = isNamed && Node::laidOutCount() > kMostNodesOfAScene / 2;
+    if (Node::laidOutCount() + shape.nodes > kMostNodesOfAScene)
+    {
+        if (!std::exchange(isNamed, true))
+        {
+            const std::string message = "with the layouts it holds, it makes " + std::to_string(shape.nodes) +
+                                        " nodes, which would bring the nodes that layouts keep past " +
+                                        std::to_string(kMostNodesOfAScene) +
+                                        "; until they are fewer, no layout that would is read";
+            logError("Layout %s: %s", path.c_str(), message.c_str());
+            MissingContent::fault(path, message);
+        }
         return nullptr;
     }
     Layouts* const outer = std::exchange(m_layouts, &layouts);

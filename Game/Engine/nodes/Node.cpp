@@ -16,6 +16,7 @@ namespace
 {
 
 int g_liveNodes = 0;
+int g_laidOutNodes = 0;
 std::uint64_t g_arrivals = 0;
 
 // The children that removals of many are taking out, innermost last. One that a callback removes while it waits for
@@ -64,6 +65,7 @@ Node::~Node()
             child->setParent(nullptr);
     }
     --g_liveNodes;
+    g_laidOutNodes -= m_laidOut ? 1 : 0;
 }
 
 // A tintable node outside the engine's own mixin answers here.
@@ -75,6 +77,16 @@ Tintable* Node::asTintable()
 int Node::liveCount()
 {
     return g_liveNodes;
+}
+
+int Node::laidOutCount()
+{
+    return g_laidOutNodes;
+}
+
+void Node::countAsLaidOut()
+{
+    g_laidOutNodes += std::exchange(m_laidOut, true) ? 0 : 1;
 }
 
 void Node::setPosition(const Point& position)

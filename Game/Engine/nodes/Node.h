@@ -38,6 +38,9 @@ public:
 
     // How many nodes exist; leak tests compare it before and after.
     static int liveCount();
+    // How many of them a layout made: the layout reader holds what the layouts of a scene keep together to a bound.
+    static int laidOutCount();
+    void countAsLaidOut();
 
     // Placement
     virtual void setPosition(const Point& position);
@@ -209,6 +212,7 @@ protected:
     bool m_ignoreAnchorPointForPosition = false;
     bool m_visible = true;
     bool m_running = false;
+    bool m_laidOut = false;
     // The cache of nodeToParentTransform(); every setter marks it dirty, even for an equal value.
     mutable bool m_transformDirty = true;
     mutable AffineTransform m_transform;

@@ -3,6 +3,7 @@
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/layout/Layout.h"
 #include "Engine/layout/TimelinePlayer.h"
+#include "Engine/layout/parsing/Element.h"
 #include "Engine/nodes/Tintable.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "support/CostGrowth.h"
@@ -164,7 +165,7 @@ TEST_F(LayoutReaderTest, AFileNestedFarTooDeepGivesNoTreeAndALogLineThatNamesIt)
     expectReadingInAChild([] {
         testing::internal::CaptureStderr();
         EXPECT_EQ(LayoutReader().read("deep.ccbi"), nullptr);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("deep.ccbi: nested deeper than 256 levels"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("deep.ccbi is not read: nested deeper than 256 levels"));
     });
 }
 
@@ -270,8 +271,9 @@ TEST_F(LayoutReaderTest, ALayoutOfFarTooManyPiecesOrBytesIsRefusedUnbuiltAndName
     std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
 
     const PeakMemory memory;
-    for (const auto& [path, named] : {std::pair{"login.ccbi", "Layout login.ccbi: malformed XML in login.ccbi: more "
-                                                              "than 524288 elements, attributes and texts"},
+    // Both said the same way.
+    for (const auto& [path, named] : {std::pair{"login.ccbi", "login.ccbi is not read: more than 524288 elements, "
+                                                              "attributes and texts"},
                                       std::pair{"huge.ccbi", "huge.ccbi is not read: its 1073741824 bytes"}})
     {
         testing::internal::CaptureStderr();
@@ -462,4 +464,91 @@ TEST_F(LayoutReaderTest, APastBoundIsToldInTheFileWhereItLies)
         EXPECT_EQ(LayoutReader().read(path), nullptr) << path;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(path + ": " + message));
     }
+}
+
+namespace
+{
+int linesNaming(const std::string& log, const std::string& text)
+{
+    std::istringstream lines(log);
+    int naming = 0;
+    for (std::string line; std::getline(lines, line);)
+        naming += line.find(text) != std::string::npos ? 1 : 0;
+    return naming;
+}
+} // namespace
+
+// A layout within the bound of one read, read once for each of a hundred buildings, made millions of nodes. What the
+// layouts keep together is bounded, at 500,000 nodes, and the refusal is named once while they are so many.
+TEST_F(LayoutReaderTest, TheNodesThatLayoutsKeepTogetherAreBoundedAndTheRefusalIsNamedOnce)
+{
+    m_content.write("fence.ccbi", "<layout><CCNode>" + repeated("<CCNode/>", 39'999) + "</CCNode></layout>");
+    m_content.write("site.ccbi", R"(<layout><CCNode><CCBFile file="fence.ccbi"/></CCNode></layout>)");
+    const std::string small = file("<CCNode/>");
+    const int keptBefore = Node::laidOutCount();
+    // 40,001 nodes each.
+    const std::size_t fit = static_cast<std::size_t>((500'000 - keptBefore) / 40'001);
+
+    std::vector<Ref<Node>> sites;
+    testing::internal::CaptureStderr();
+    for (int read = 0; read < 20; ++read)
+    {
+        if (Node* site = LayoutReader().read("site.ccbi"))
+            sites.emplace_back(site);
+    }
+    EXPECT_NE(LayoutReader().read(small), nullptr) << "a layout that fits is read";
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sites.size(), fit);
+    EXPECT_EQ(linesNaming(log, "site.ccbi"), 1) << log;
+    EXPECT_THAT(log, HasSubstr("it makes 40001 nodes, which would bring the nodes that layouts keep past 500000"));
+
+    sites.clear();
+    drainAutoreleasePool();
+    EXPECT_EQ(Node::laidOutCount(), keptBefore);
+    EXPECT_NE(LayoutReader().read("site.ccbi"), nullptr) << "once they are gone";
+}
+
+// A file of thousands of elements of unknown types, or of unknown properties, read once for each of a hundred
+// buildings, wrote a line for each element at each read.
+TEST_F(LayoutReaderTest, UnknownTypesAndPropertiesAreNamedAFewTimesAFileAtMost)
+{
+    std::string unknownProperties;
+    for (int node = 0; node < 1000; ++node)
+        unknownProperties += "<CCNode b" + std::to_string(node) + "='1'/>";
+    const std::string types = file("<CCNode>" + repeated("<a/><b/>", 1000) + "</CCNode>");
+    const std::string properties = file("<CCNode>" + unknownProperties + "</CCNode>");
+    testing::internal::CaptureStderr();
+    for (int read = 0; read < 3; ++read)
+    {
+        EXPECT_NE(LayoutReader().read(types), nullptr);
+        EXPECT_NE(LayoutReader().read(properties), nullptr);
+        Layout::forgetAll();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesNaming(log, types), 1) << log;
+    EXPECT_THAT(log, HasSubstr(types + ": unknown node type a"));
+    EXPECT_EQ(linesNaming(log, properties), 4) << log;
+    EXPECT_THAT(log, HasSubstr(properties + ": and more, which are not named"));
+}
+
+// Every parsed layout was kept for good, some 20 MB for one of 45,000 nodes. What is kept is bounded by its size, and
+// a layout that made way for others is parsed again, while the trees built from it live on.
+TEST_F(LayoutReaderTest, WhatIsKeptOfParsedLayoutsStaysWithinItsBound)
+{
+    const std::string big = "<CCNode>" + repeated("<CCNode/>", 45'000) + "</CCNode>";
+    std::vector<std::string> paths;
+    for (int layout = 0; layout < 6; ++layout)
+        paths.push_back(file(big));
+    const Ref<Node> first = LayoutReader().read(paths[0]);
+    ASSERT_NE(first, nullptr);
+    m_content.write(paths[0], R"(<layout><CCNode tag="7"/></layout>)");
+    for (const std::string& path : paths)
+    {
+        EXPECT_NE(Layout::load(path), nullptr);
+        EXPECT_LE(Layout::keptBytes(), Layout::kMostKeptBytes);
+        EXPECT_LE(Element::keptBytes(), Element::kMostKeptBytes);
+    }
+    EXPECT_GT(Layout::keptBytes(), Layout::kMostKeptBytes / 4) << "the bound counts what is kept";
+    EXPECT_EQ(LayoutReader().read(paths[0])->getTag(), 7) << "parsed again";
+    EXPECT_EQ(first->getChildrenCount(), 45'000);
 }

@@ -3,15 +3,32 @@
 #include "Engine/base/Log.h"
 #include "Engine/base/MissingContent.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace engine
 {
+namespace
+{
+// Of the different complaints about one file that are named. A file of thousands of unknown properties would
+// otherwise name each of them.
+constexpr std::size_t kMostNamedPerFile = 3;
+} // namespace
+
 void Diagnostics::warn(const std::string& message, bool isMissing) const
 {
-    static auto& logged = *new std::unordered_set<std::string>;
-    if (logged.insert(m_path + ": " + message).second)
-        logError("Layout %s: %s", m_path.c_str(), message.c_str());
+    static auto& named = *new std::unordered_map<std::string, std::unordered_set<std::string>>;
+    std::unordered_set<std::string>& ofFile = named[m_path];
+    if (ofFile.size() > kMostNamedPerFile || ofFile.contains(message))
+        return;
+    if (ofFile.size() == kMostNamedPerFile)
+    {
+        ofFile.insert(message);
+        logError("Layout %s: and more, which are not named", m_path.c_str());
+        return;
+    }
+    ofFile.insert(message);
+    logError("Layout %s: %s", m_path.c_str(), message.c_str());
     if (!isMissing)
         MissingContent::fault(m_path, message);
 }

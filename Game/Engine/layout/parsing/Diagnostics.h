@@ -14,7 +14,8 @@ public:
     explicit Diagnostics(std::string path) : m_path(std::move(path)) {}
 
     // Each complaint is also a fault of the content, but for a file that is not there, which is recorded as missing.
-    // A layout that fails is parsed again each time it is asked for: each complaint is logged once a run.
+    // A layout that fails is parsed again each time it is asked for: each complaint is logged once a run, and only the
+    // first few different ones of a file, then a line that says more follow.
     void warn(const std::string& message, bool isMissing = false) const;
 
     void fail(const std::string& message, bool isMissing = false)

@@ -1,5 +1,8 @@
 #include "Engine/layout/parsing/Element.h"
 
+#include "Engine/base/Log.h"
+#include "Engine/base/MissingContent.h"
+#include "Engine/base/SizedCache.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/XmlText.h"
 #include "Engine/layout/parsing/Diagnostics.h"
@@ -7,7 +10,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <map>
+#include <unordered_set>
 
 namespace engine
 {
@@ -25,10 +28,26 @@ Element convert(const TiXmlElement& source)
     return element;
 }
 
-std::map<std::string, Element>& parsedFiles()
+SizedCache<Element>& parsedFiles()
 {
-    static auto* files = new std::map<std::string, Element>;
+    static auto* files = new SizedCache<Element>(Element::kMostKeptBytes);
     return *files;
+}
+
+std::size_t heapBytes(const std::string& text)
+{
+    return text.capacity() > 15 ? text.capacity() + 1 : 0;
+}
+
+std::size_t heapBytes(const Element& element)
+{
+    std::size_t bytes = heapBytes(element.name) + element.attributes.capacity() * sizeof(Attribute) +
+                        element.children.capacity() * sizeof(Element);
+    for (const Attribute& attribute : element.attributes)
+        bytes += heapBytes(attribute.name) + heapBytes(attribute.value);
+    for (const Element& child : element.children)
+        bytes += heapBytes(child);
+    return bytes;
 }
 
 } // namespace
@@ -38,12 +57,17 @@ void Element::forgetAll()
     parsedFiles().clear();
 }
 
-const Element* Element::load(const std::string& path, Diagnostics& diagnostics)
+std::size_t Element::keptBytes()
+{
+    return parsedFiles().bytes();
+}
+
+std::shared_ptr<const Element> Element::load(const std::string& path, Diagnostics& diagnostics)
 {
     auto& cache = parsedFiles();
     const std::string key = Files::fullPath(path);
-    if (const auto entry = cache.find(key); entry != cache.end())
-        return &entry->second;
+    if (std::shared_ptr<const Element> kept = cache.find(key))
+        return kept;
 
     const std::optional<std::string> text = Files::read(path, Files::Kind::Text);
     if (!text)
@@ -57,12 +81,26 @@ const Element* Element::load(const std::string& path, Diagnostics& diagnostics)
 
     TiXmlDocument document;
     parseXml(document, *text);
+    if (xmlRefused(document))
+    {
+        // Said as a file refused for its size is, once: a layout that fails is read again each time it is asked for.
+        static auto& named = *new std::unordered_set<std::string>;
+        if (named.insert(key).second)
+        {
+            logError("%s is not read: %s", path.c_str(), xmlErrorText(document).c_str());
+            MissingContent::fault(path, xmlErrorText(document));
+        }
+        diagnostics.failNamed();
+        return nullptr;
+    }
     if (document.Error() || !document.RootElement())
     {
         diagnostics.fail("malformed XML in " + path + ": " + (document.Error() ? xmlErrorText(document) : "no root"));
         return nullptr;
     }
-    return &(cache[key] = convert(*document.RootElement()));
+    auto root = std::make_shared<const Element>(convert(*document.RootElement()));
+    cache.keep(key, root, sizeof(Element) + heapBytes(*root));
+    return root;
 }
 
 const Attribute* Element::find(std::string_view attributeName) const

@@ -81,7 +81,7 @@ std::vector<Element> MacroExpander::expandFile(const std::string& path)
 {
     Elements elements;
     const auto include = [&](const std::string& file) {
-        if (const Element* root = Element::load(file, m_diagnostics))
+        if (const Element* root = hold(Element::load(file, m_diagnostics)))
         {
             m_open.push_back({root, file});
             expandAll(root->children, innerScope(*root, {}, Scope()), elements);
@@ -92,6 +92,15 @@ std::vector<Element> MacroExpander::expandFile(const std::string& path)
         include(kSharedStylesPath);
     include(path);
     return elements;
+}
+
+const Element* MacroExpander::hold(std::shared_ptr<const Element> root)
+{
+    if (!root)
+        return nullptr;
+    if (m_held.empty() || m_held.back() != root)
+        m_held.push_back(std::move(root));
+    return m_held.back().get();
 }
 
 void MacroExpander::expandAll(const Elements& elements, const Scope& scope, Elements& out)
@@ -149,7 +158,7 @@ void MacroExpander::expand(const Element& element, const Scope& scope, Elements&
 void MacroExpander::expandInclude(const Element& include, const Scope& scope, Elements& out)
 {
     const std::string file = substitute(include.get("file"), scope);
-    if (const Element* root = Element::load(file, m_diagnostics))
+    if (const Element* root = hold(Element::load(file, m_diagnostics)))
     {
         m_open.push_back({root, file});
         expandAll(root->children, innerScope(include, {root}, scope), out);

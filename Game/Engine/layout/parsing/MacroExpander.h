@@ -6,6 +6,7 @@
 #include "Engine/layout/parsing/Element.h"
 
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace engine
@@ -34,6 +35,8 @@ private:
         int depth = 0;
     };
 
+    // Keeps the file's elements for as long as the expansion, which points into them, whatever the files read since.
+    const Element* hold(std::shared_ptr<const Element> root);
     void expandAll(const Elements& elements, const Scope& scope, Elements& out);
     void expand(const Element& element, const Scope& scope, Elements& out);
     void expandInclude(const Element& include, const Scope& scope, Elements& out);
@@ -58,6 +61,7 @@ private:
     std::string tooDeep() const;
 
     Diagnostics& m_diagnostics;
+    std::vector<std::shared_ptr<const Element>> m_held;
     std::map<std::string, const Element*, std::less<>> m_styles;
     // The files being included, and the styles whose children are being expanded, from the outermost on.
     struct Open
