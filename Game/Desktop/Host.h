@@ -14,7 +14,7 @@ namespace engine
 {
 class Image;
 class Node;
-}
+} // namespace engine
 
 namespace desktop
 {

@@ -16,10 +16,11 @@
 #include "ui/lists/CUIScrollView.h"
 #include "ui/widgets/CUILayer.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace desktop
 {
@@ -36,8 +37,8 @@ std::optional<engine::Point> arrowTip()
 }
 
 // Where the arrow's picture draws its point, in the picture's own points from its lower left: the middle of the lowest
-// row that it covers by a quarter or more, where the eye sees its point end, as its art may leave a margin below it. Found once for each
-// picture by drawing it alone; the arrow's layouts hold a picture or two.
+// row that it covers by a quarter or more, where the eye sees its point end, as its art may leave a margin below it.
+// Found once for each picture by drawing it alone; the arrow's layouts hold a picture or two.
 std::optional<engine::Point> pointWithin(Script& script, engine::Sprite& picture)
 {
     struct Known
@@ -77,8 +78,7 @@ std::optional<engine::Point> pointWithin(Script& script, engine::Sprite& picture
         }
         if (count > 0)
         {
-            const engine::Point point(sum / static_cast<float>(count),
-                                      static_cast<float>(drawn.height() - row) - 0.5f);
+            const engine::Point point(sum / static_cast<float>(count), static_cast<float>(drawn.height() - row) - 0.5f);
             known->push_back({frame->getTexture(), frame->getRect(), point});
             return point;
         }
@@ -307,9 +307,9 @@ Finding isArrowBeside(Script& script, Arguments&)
                          describeBox(*holders.front())};
 }
 
-// Whether the arrow's point stands on the control or layer that it hangs on, where a tap does what the lesson asks: some
-// points within its edges, as a finger lands around the point that it aims at. An arrow on a list's cells, a building's
-// menu, a building or the ground hangs on a holder without a size of its own, and holds.
+// Whether the arrow's point stands on the control or layer that it hangs on, where a tap does what the lesson asks:
+// some points within its edges, as a finger lands around the point that it aims at. An arrow on a list's cells, a
+// building's menu, a building or the ground hangs on a holder without a size of its own, and holds.
 Finding isArrowOnTarget(Script& script, Arguments&)
 {
     const std::optional<engine::Point> point = drawnTip(script);
