@@ -131,7 +131,7 @@ TEST_F(HeroHandbookTest, CardsGreyHeroesNotYetSummonedAndTurnToTheirSkillAndValu
     // Quality 1, star 1 of hero 3.
     EXPECT_EQ(isolde.member("m_pTextHeroAtk").text(), "160");
     EXPECT_EQ(isolde.member("m_pTextHeroHp").text(), "1150");
-    EXPECT_EQ(isolde.member("m_pTextHeroGrade").text(), "Rarity 4");
+    EXPECT_EQ(isolde.member("m_pTextHeroGrade").text(), "Rarity 3 of 4") << "an epic hero";
     EXPECT_FALSE(isolde.member("m_pTextHeroInfo").text().empty());
     screenshot("hero_pictorial_back");
 
