@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <tinyxml.h>
 
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -113,6 +114,22 @@ TEST_F(XmlLoader, ATextLongerThanSixteenMegabytesGivesAnEmptyDocument)
     }
     EXPECT_THAT(engine::MissingContent::take(),
                 testing::ElementsAre(testing::StartsWith("fault too_long.xml: it is longer than")));
+}
+
+// A file is parsed beside the one copy of it that was read, which goes once it is parsed: a copy made for the parser
+// held a second one, 13 MB more at the peak of a table at its bound.
+TEST_F(XmlLoader, AFileIsParsedBesideOneCopyOfIt)
+{
+    constexpr std::size_t kLength = 12 << 20;
+    folder.write("long.xml", "<table><row text=\"" + std::string(kLength, 'x') + "\"/></table>");
+
+    const PeakMemory memory;
+    const Document parsed = LoadTiXmlCodument("long.xml");
+    ASSERT_FALSE(parsed->Error());
+    EXPECT_EQ(std::strlen(parsed->RootElement()->FirstChildElement("row")->Attribute("text")), kLength);
+    // The file as read, and the parser's reading of the value beside the value itself: 43 MB, where the copy for the
+    // parser made it 51.
+    EXPECT_LT(memory.growth(), kLength * 39 / 10);
 }
 
 // A table, then a gigabyte of zeros: the zeros hid from a length counted up to the first of them, and all of it was

@@ -34,13 +34,13 @@ bool isTooLong(std::string_view text, const char* name)
 }
 
 // A text too long to be read gives a document with an error, which holds nothing, as one too large to be parsed does.
-Document parse(std::string_view text, bool tooLong, const char* name)
+Document parse(std::string&& text, bool tooLong, const char* name)
 {
     auto document = std::make_unique<TiXmlDocument>();
     if (tooLong)
         document->Parse("");
     else
-        engine::parseXml(*document, text);
+        engine::parseOwnedXml(*document, std::move(text));
     // Printed, as a file refused for its size is.
     if (engine::xmlRefused(*document))
         engine::logError("%s is not read: %s", name, engine::xmlErrorText(*document).c_str());
@@ -52,10 +52,10 @@ Document parse(std::string_view text, bool tooLong, const char* name)
 Document parseFile(const std::string& path)
 {
     // A file too long to be read, which the reading named, gives a document with an error, as a text too long does.
-    const std::optional<std::string> text = engine::Files::read(path, engine::Files::Kind::Text);
+    std::optional<std::string> text = engine::Files::read(path, engine::Files::Kind::Text);
     if (!text)
         return engine::Files::refused(path) ? parse("", /*tooLong*/ true, path.c_str()) : nullptr;
-    Document document = parse(*text, /*tooLong*/ false, path.c_str());
+    Document document = parse(std::move(*text), /*tooLong*/ false, path.c_str());
     if (engine::Files::fullPath(path).starts_with(engine::Files::writablePath()))
         return document;
     if (document->Error())
@@ -126,7 +126,10 @@ Document LoadTiXmlCodument(const char* path, bool notify)
 Document LoadTiXmlCodumentOnData(const char* text, const char* name)
 {
     engine::Files::setMissingFileNotice(true);
-    return text ? parse(text, isTooLong(text, name), name) : nullptr;
+    if (!text)
+        return nullptr;
+    const bool tooLong = isTooLong(text, name);
+    return parse(tooLong ? std::string() : std::string(text), tooLong, name);
 }
 
 Document LoadTiXmlCodumentOnTmp(const char* path, bool notify)

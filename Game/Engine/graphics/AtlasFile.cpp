@@ -25,8 +25,8 @@ int countChildren(const TiXmlElement& element, const char* name, int enough)
 
 bool AtlasFile::read(const std::string& path, std::string_view rootName, const char* partName)
 {
-    if (const std::optional<std::string> text = Files::read(path, Files::Kind::Text))
-        parseXml(m_document, *text);
+    if (std::optional<std::string> text = Files::read(path, Files::Kind::Text))
+        parseOwnedXml(m_document, std::move(*text));
 
     const TiXmlElement* root = m_document.Error() ? nullptr : m_document.RootElement();
     const char* texture = root && root->Value() == rootName ? root->Attribute("texture") : nullptr;

@@ -295,9 +295,13 @@ const std::string* refusalOf(const TiXmlDocument& document)
 }
 } // namespace
 
-void engine::parseXml(TiXmlDocument& document, std::string_view text)
+namespace engine
 {
-    text = text.substr(0, text.find('\0'));
+namespace
+{
+// Whether the text is refused, which the document then says.
+bool refuse(TiXmlDocument& document, std::string_view text)
+{
     document.SetUserData(nullptr);
     const DepthScan scan(text);
     std::optional<Refusal> refused;
@@ -320,12 +324,37 @@ void engine::parseXml(TiXmlDocument& document, std::string_view text)
         document.SetError(*refused == kTooDeep ? TiXmlBase::TIXML_ERROR : TiXmlBase::TIXML_ERROR_READING_ATTRIBUTES,
                           nullptr, nullptr, TIXML_ENCODING_UTF8);
         document.SetUserData(const_cast<std::string*>(&refusal(*refused)));
-        return;
+        return true;
     }
+    return false;
+}
+} // namespace
+} // namespace engine
+
+void engine::parseXml(TiXmlDocument& document, std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    if (refuse(document, text))
+        return;
     std::string padded;
     padded.reserve(text.size() + kLongestUtf8Sequence);
     padded.append(text).append(kLongestUtf8Sequence, '\0');
     document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+}
+
+void engine::parseOwnedXml(TiXmlDocument& document, std::string&& text)
+{
+    if (const std::size_t end = std::string_view(text).find('\0'); end != std::string_view::npos)
+        text.erase(end);
+    if (!refuse(document, text))
+    {
+        // Exactly: a string's growth would double a file's room, and before the document is built, not beside it.
+        text.reserve(text.size() + kLongestUtf8Sequence);
+        text.append(kLongestUtf8Sequence, '\0');
+        document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    }
+    // What follows the parse holds the document alone.
+    std::string().swap(text);
 }
 
 bool engine::xmlRefused(const TiXmlDocument& document)

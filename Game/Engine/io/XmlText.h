@@ -30,6 +30,9 @@ constexpr std::size_t kMostXmlPieces = std::size_t{1} << 19;
 // kMostXmlLevels, has an element with more than kMostXmlAttributes, more than kMostXmlAttributePairs in all, or would
 // be built of more than kMostXmlPieces; such a document holds nothing. Nothing is logged: the caller names the text.
 void parseXml(TiXmlDocument& document, std::string_view text);
+// The same with a text that it takes over and frees once parsed, so that a file's document is not built beside two
+// copies of the file.
+void parseOwnedXml(TiXmlDocument& document, std::string&& text);
 // Whether the document was refused unparsed, for its depth, width or size.
 bool xmlRefused(const TiXmlDocument& document);
 

@@ -69,7 +69,7 @@ std::shared_ptr<const Element> Element::load(const std::string& path, Diagnostic
     if (std::shared_ptr<const Element> kept = cache.find(key))
         return kept;
 
-    const std::optional<std::string> text = Files::read(path, Files::Kind::Text);
+    std::optional<std::string> text = Files::read(path, Files::Kind::Text);
     if (!text)
     {
         if (Files::refused(path))
@@ -80,7 +80,7 @@ std::shared_ptr<const Element> Element::load(const std::string& path, Diagnostic
     }
 
     TiXmlDocument document;
-    parseXml(document, *text);
+    parseOwnedXml(document, std::move(*text));
     if (xmlRefused(document))
     {
         // Said as a file refused for its size is, once: a layout that fails is read again each time it is asked for.
