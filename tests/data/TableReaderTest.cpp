@@ -2,11 +2,14 @@
 #include "Engine/base/MissingContent.h"
 #include "core/text/SSBaseString.h"
 #include "support/AllTables.h"
+#include "support/CostGrowth.h"
 #include "support/DeepXml.h"
 #include "support/Paths.h"
 #include "support/TableTest.h"
 
 #include <tinyxml.h>
+
+#include <memory>
 
 using namespace testing;
 
@@ -135,6 +138,46 @@ TEST_F(TableReaderTest, FilesNestedFarTooDeepAreFaultsOfTheirOwn)
 // The pieces of a list were all made at once, each a text of the pool, which grows by a fixed step: four million
 // numbers took 22 s and 645 MB that the pool kept, and six million some 50 s. Read one by one, the pool stays as it
 // was.
+// A loader reads each attribute of a row by its name: a search from the first attribute for each made a row of many
+// cost the square of them. Read in the file's order, or out of it, each is found, and a missing one is not.
+TEST_F(TableReaderTest, ReadingEveryAttributeOfARowCostsInProportionToThem)
+{
+    TiXmlElement few("r");
+    for (const char* name : {"a", "b", "c"})
+        few.SetAttribute(name, name);
+    const TableRow small(&few);
+    EXPECT_EQ(small.text("b"), "b");
+    EXPECT_EQ(small.text("a"), "a");
+    EXPECT_EQ(small.text("c"), "c");
+    EXPECT_FALSE(small.has("d"));
+    EXPECT_EQ(small.text("c"), "c");
+
+    constexpr int kAttributes = 900;
+    constexpr int kReadings = 50;
+    std::vector<std::string> names;
+    for (int i = 0; i < 2 * kAttributes; ++i)
+        names.push_back("attribute_" + std::to_string(i));
+    std::vector<TiXmlElement> rows(2, TiXmlElement("r"));
+    for (int times = 1; times <= 2; ++times)
+    {
+        for (int i = 0; i < times * kAttributes; ++i)
+            rows[times - 1].SetAttribute(names[i].c_str(), i);
+    }
+    const CostGrowth growth = growthWhenDoubled([&rows, &names](int times) {
+        return [&rows, &names, times] {
+            for (int reading = 0; reading < kReadings; ++reading)
+            {
+                const TableRow row(&rows[times - 1]);
+                int sum = 0;
+                for (int i = 0; i < times * kAttributes; ++i)
+                    sum += row.integer(names[i].c_str());
+                EXPECT_EQ(sum, times * kAttributes * (times * kAttributes - 1) / 2);
+            }
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
+}
+
 TEST_F(TableReaderTest, AListOfMillionsOfNumbersIsReadPieceByPiece)
 {
     constexpr int kPieces = 2'000'000;

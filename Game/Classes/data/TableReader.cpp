@@ -242,9 +242,28 @@ void TableRow::appendExactly(const char* attribute, std::vector<NumberValue>& li
         list.push_back({entry[0], entry[1]});
 }
 
+// A loader reads a row's attributes much in the file's order, so each search begins after the attribute found last and
+// goes round: from the first attribute each time, a row of a hundred attributes took five thousand comparisons.
 const char* TableRow::_find(const char* attribute) const
 {
-    return m_element ? m_element->Attribute(attribute) : nullptr;
+    if (!m_element || !attribute)
+        return nullptr;
+    const TiXmlAttribute* first = m_element->FirstAttribute();
+    const TiXmlAttribute* start = m_next ? m_next : first;
+    const auto search = [&](const TiXmlAttribute* from, const TiXmlAttribute* end) -> const char* {
+        for (const TiXmlAttribute* each = from; each != end; each = each->Next())
+        {
+            if (std::strcmp(each->Name(), attribute) == 0)
+            {
+                m_next = each->Next();
+                return each->Value();
+            }
+        }
+        return nullptr;
+    };
+    if (const char* value = search(start, nullptr))
+        return value;
+    return start == first ? nullptr : search(first, start);
 }
 
 TableFile::TableFile(const char* path, const char* boxTitle) : m_document(Tinyxml_loader::LoadTiXmlCodument(path))

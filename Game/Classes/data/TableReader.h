@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class TiXmlAttribute;
 class TiXmlDocument;
 class TiXmlElement;
 
@@ -74,6 +75,8 @@ private:
     const char* _find(const char* attribute) const;
 
     const TiXmlElement* m_element;
+    // Where the next search begins: after the attribute found last.
+    mutable const TiXmlAttribute* m_next = nullptr;
 };
 
 class TableFile
