@@ -2,6 +2,7 @@
 #include "core/TextSources.h"
 #include "player/worldmap/OrbitMapManager.h"
 #include "player/worldmap/SharkManager.h"
+#include "support/CostGrowth.h"
 #include "ui/TipUIMgr.h"
 
 using namespace std::chrono_literals;
@@ -122,4 +123,33 @@ TEST_F(WorldMapDataTest, EliteCopiesAreOrderedByShardAndCoolDownsGoNegative)
     EXPECT_EQ(sharks.getExtortHeroCD(12).getExtCDTime(), -10);
     EXPECT_EQ(sharks.getUseHeroCount(), 1);
     EXPECT_TRUE(sharks.getSharkMap().empty());
+}
+
+// A copy of a new venue takes its place in the list, rather than all venues being sorted again for each.
+TEST_F(WorldMapDataTest, ManyEliteCopiesAreListedInTimeThatGrowsWithThem)
+{
+    static constexpr int kVenues = 3000;
+    std::string venues;
+    for (int venue = 1; venue <= 2 * kVenues; ++venue)
+        venues += "<Venue ID=\"" + std::to_string(venue) + "\" Chip=\"" + std::to_string(venue % 50 + 1) + "\"/>";
+    std::string items;
+    for (int item = 1; item <= 50; ++item)
+        items += "<Item Id=\"" + std::to_string(item) + "\" Order=\"" + std::to_string(item * 37 % 11) + "\"/>";
+    give("shark", "<Shark><BlackmailRenew/><PVEBuyTime/><HeroSword/><MajorPVE>" + venues + "</MajorPVE></Shark>");
+    give("item", "<Items>" + items + "</Items>");
+    const CostGrowth growth = growthWhenDoubled([this](int times) {
+        std::vector<MessageWriter> frames;
+        for (int venue = times * kVenues; venue >= 1; --venue)
+            frames.push_back(std::move(serverFrame(1143, 36).i32(8, venue)));
+        return [this, times, frames = std::move(frames)] {
+            reload();
+            for (const MessageWriter& frame : frames)
+                server.deliver(frame);
+            ASSERT_EQ(sharks.getSharkIDList().size(), static_cast<size_t>(times * kVenues));
+            // The highest order, 10, is that of items 8, 19, 30 and 41; item 41 is the shard of venues 40, 90, ...
+            EXPECT_THAT(std::vector(sharks.getSharkIDList().begin(), sharks.getSharkIDList().begin() + 2),
+                        ElementsAre(40, 90));
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }

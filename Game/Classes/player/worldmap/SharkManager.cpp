@@ -112,18 +112,19 @@ std::vector<int> SharkManager::_storeCopies(const std::vector<MessageReader>& re
     for (const MessageReader& record : records)
     {
         const int venueId = venueIds.emplace_back(record.i32(4));
-        m_copies[venueId] = {.venueId = venueId, .buyCount = record.i32(16), .timesLeft = record.i32(8)};
+        const SharkInfo copy{.venueId = venueId, .buyCount = record.i32(16), .timesLeft = record.i32(8)};
+        if (const auto [held, isNew] = m_copies.insert_or_assign(venueId, copy); isNew)
+            _sortSharkID(venueId);
     }
-    _sortSharkID();
     return venueIds;
 }
 
-void SharkManager::_sortSharkID()
+// A new venue goes into its place: the order depends only on the tables and the venue's id, and sorting all of them
+// again for each copy made a list of n venues cost n^2 log n. Higher shards first; equals by ascending venue id.
+void SharkManager::_sortSharkID(int venueId)
 {
-    m_venueIds.clear();
-    for (const auto& [venueId, copy] : m_copies)
-        m_venueIds.push_back(venueId);
-    std::ranges::stable_sort(m_venueIds, std::greater(), shardRankOf);
+    const auto key = [](int id) { return std::pair(shardRankOf(id), -static_cast<int64_t>(id)); };
+    m_venueIds.insert(std::ranges::lower_bound(m_venueIds, key(venueId), std::greater(), key), venueId);
 }
 
 void SharkManager::onRespEliteCopy(const MessageReader& msg)

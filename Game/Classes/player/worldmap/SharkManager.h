@@ -79,7 +79,7 @@ private:
 
     // Returns the venues that the records name.
     std::vector<int> _storeCopies(const std::vector<MessageReader>& records);
-    void _sortSharkID();
+    void _sortSharkID(int venueId);
 
     std::map<int, SharkInfo> m_copies;
     std::vector<int> m_venueIds;
