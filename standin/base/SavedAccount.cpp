@@ -191,6 +191,7 @@ void SavedAccount::putAside(const std::string& reason)
 {
     close();
     m_parts.clear();
+    m_layouts.clear();
     const std::string aside = freeAsideName();
     std::error_code ignored;
     fs::rename(m_path, aside, ignored);

@@ -350,6 +350,16 @@ TEST_F(SavedAccountTest, AnEarlierFileReadsAndAChangeWritesOnlyWhatItTouched)
         EXPECT_FALSE(std::filesystem::exists(path() + ".unreadable"));
     }
 
+    // A file set aside takes its pieces with it: the next one is written whole.
+    {
+        auto saved = SavedAccount::open(path());
+        saved->putAside("as a test");
+        ASSERT_TRUE(saved->write({{"mail", letters(1000, kLetters, 1002)}}));
+        ASSERT_TRUE(saved->write({{"mail", letters(1000, kLetters, 1003)}}));
+    }
+    EXPECT_EQ(SavedAccount::open(path())->parts(), (SavedAccount::Parts{{"mail", letters(1000, kLetters, 1003)}}));
+    EXPECT_FALSE(std::filesystem::exists(path() + ".unreadable.2"));
+
     // A piece gone from its list is damage.
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(path().c_str(), &database), SQLITE_OK);
@@ -361,7 +371,7 @@ TEST_F(SavedAccountTest, AnEarlierFileReadsAndAChangeWritesOnlyWhatItTouched)
     auto saved = SavedAccount::open(path());
     ASSERT_NE(saved, nullptr);
     EXPECT_TRUE(saved->parts().empty());
-    EXPECT_TRUE(std::filesystem::exists(path() + ".unreadable"));
+    EXPECT_TRUE(std::filesystem::exists(path() + ".unreadable.2"));
     EXPECT_TRUE(engine::logContains("its part \"mail\" lacks a piece"));
 }
 
