@@ -15,6 +15,9 @@ namespace
 // A cut looks at the 64 bytes before it; about one place in 8192 past the least ends a piece.
 constexpr size_t kWindow = 64;
 constexpr uint64_t kCutMask = ((uint64_t{1} << 13) - 1) << 51;
+// Of the earlier pieces that follow the same bytes, as in a text of many alike letters, no more are compared: after
+// a change, each cut costs at most so many comparisons of a piece.
+constexpr size_t kMostTried = 4;
 
 // A fixed number for each byte value; changing them would only cut new files elsewhere.
 constexpr std::array<uint64_t, 256> kByteNumbers = [] {
@@ -49,7 +52,6 @@ size_t endOfPiece(std::string_view text, size_t start)
     }
     return limit;
 }
-
 } // namespace
 
 std::vector<Planned> plan(std::string_view text, std::string_view earlier, const std::vector<size_t>& earlierSizes)
@@ -90,9 +92,18 @@ std::vector<Planned> plan(std::string_view text, std::string_view earlier, const
         candidate.reset();
         if (at < kWindow || at >= text.size())
             continue;
-        const auto [first, last] =
+        // First the piece that stands as far from the end as this cut, as after a change that left the rest alone.
+        const size_t fromEnd = text.size() - at;
+        if (fromEnd < earlier.size())
+        {
+            const auto same = std::ranges::lower_bound(earlierStarts, earlier.size() - fromEnd);
+            if (same != earlierStarts.end() && *same == earlier.size() - fromEnd &&
+                isAt(static_cast<size_t>(same - earlierStarts.begin()), at))
+                candidate = static_cast<size_t>(same - earlierStarts.begin());
+        }
+        auto [found, last] =
             followingBytes.equal_range(std::hash<std::string_view>()(text.substr(at - kWindow, kWindow)));
-        for (auto found = first; found != last && !candidate; ++found)
+        for (size_t tried = 0; found != last && !candidate && tried < kMostTried; ++found, ++tried)
         {
             if (isAt(found->second, at))
                 candidate = found->second;
