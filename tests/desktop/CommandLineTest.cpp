@@ -94,19 +94,21 @@ TEST_F(CommandLine, AFailedLineIsNamedAndLeavesAPicture)
 // also by a line that gives up for want of it, as the first screen's does.
 TEST_F(CommandLine, ContentThatCannotBeReadFailsTheScript)
 {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"layout", "resource/ui/main.ccbi", "garbage <<<\n"},
-        {"first", "resource/ui/login.ccbi", "garbage <<<\n"},
-        {"table", "resource/xml/building.xml", ""},
-        {"rows", "resource/xml/building.xml", "<Buildings/>\n"},
-        {"script", "resource/xml/tutorial.xml", "<tutorial>\n  <step id=\"1\">\n</tutorial>\n"},
+    // The last is the name that names the file: the tutorial script is named only by the game, which reads it
+    // within its resource folder.
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"layout", "resource/ui/main.ccbi", "garbage <<<\n", "resource/ui/main.ccbi"},
+        {"first", "resource/ui/login.ccbi", "garbage <<<\n", "resource/ui/login.ccbi"},
+        {"table", "resource/xml/building.xml", "", "resource/xml/building.xml"},
+        {"rows", "resource/xml/building.xml", "<Buildings/>\n", "resource/xml/building.xml"},
+        {"script", "resource/xml/tutorial.xml", "<tutorial>\n  <step id=\"1\">\n</tutorial>\n", "xml/tutorial.xml"},
     };
-    for (const auto& [content, file, text] : cases)
+    for (const auto& [content, file, text, named] : cases)
     {
         m_folder.write(std::string(content) + "/" + file, text);
         EXPECT_EQ(runScript(std::string("options --content ") + content + "\nwait state 3 within 20000\nwait 500\n"), 1)
             << file;
-        EXPECT_THAT(m_output, HasSubstr(std::string("fault ") + file)) << m_output;
+        EXPECT_THAT(m_output, HasSubstr(std::string("fault ") + named)) << m_output;
     }
     EXPECT_THAT(m_output, HasSubstr("in line 3"));
 }
