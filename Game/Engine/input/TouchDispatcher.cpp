@@ -51,12 +51,20 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate)
 
 void TouchDispatcher::forget(const TouchDelegate* delegate)
 {
-    std::erase_if(m_changes, [delegate](const Change& change) { return change.handler.delegate == delegate; });
-    for (Handler& handler : m_handlers)
+    const auto place = m_places.find(delegate);
+    if (m_dispatchDepth > 0)
+        m_changesBeforeDeath[delegate] = m_changes.size();
+    if (place == m_places.end())
+        return;
+    if (m_dispatchDepth > 0)
     {
-        if (handler.delegate == delegate)
-            handler = Handler();
+        // The dispatch may stand at it.
+        m_handlers.at(place->second) = Handler();
+        m_dead.push_back(place->second);
     }
+    else
+        m_handlers.erase(place->second);
+    m_places.erase(place);
 }
 
 void TouchDispatcher::applyChanges()
@@ -64,15 +72,27 @@ void TouchDispatcher::applyChanges()
     if (m_dispatchDepth > 0)
         return;
 
-    std::erase_if(m_handlers, [](const Handler& handler) { return !handler.delegate; });
-    for (const Change& change : std::exchange(m_changes, {}))
+    for (const Key& key : std::exchange(m_dead, {}))
+        m_handlers.erase(key);
+    const std::vector<Change> changes = std::exchange(m_changes, {});
+    const auto died = std::exchange(m_changesBeforeDeath, {});
+    for (std::size_t index = 0; index < changes.size(); ++index)
     {
-        const auto isSame = [&](const Handler& other) { return other.delegate == change.handler.delegate; };
-        const auto isNotAhead = [&](const Handler& other) { return other.priority >= change.handler.priority; };
-        if (!change.adds)
-            std::erase_if(m_handlers, isSame);
-        else if (std::none_of(m_handlers.begin(), m_handlers.end(), isSame))
-            m_handlers.insert(std::find_if(m_handlers.begin(), m_handlers.end(), isNotAhead), change.handler);
+        const Handler& handler = changes[index].handler;
+        if (const auto death = died.find(handler.delegate); death != died.end() && index < death->second)
+            continue;
+        const auto place = m_places.find(handler.delegate);
+        if (!changes[index].adds && place != m_places.end())
+        {
+            m_handlers.erase(place->second);
+            m_places.erase(place);
+        }
+        else if (changes[index].adds && place == m_places.end())
+        {
+            const Key key(handler.priority, -++m_arrivals);
+            m_handlers.emplace(key, handler);
+            m_places.emplace(handler.delegate, key);
+        }
     }
 }
 
@@ -83,7 +103,7 @@ void TouchDispatcher::touchBegan(int id, const Point& location)
 
     const Ref<Touch> touch = m_touches[id] = makeRef<Touch>(id, location);
     const Dispatch dispatch(*this);
-    for (Handler& handler : m_handlers)
+    for (auto& [key, handler] : m_handlers)
     {
         const bool swallows = handler.swallows;
         const Ref<Object> receiver = keepAlive(handler.delegate);
@@ -105,7 +125,7 @@ void TouchDispatcher::touchMoved(int id, const Point& location)
     const Ref<Touch> touch = entry->second;
     touch->moveTo(location);
     const Dispatch dispatch(*this);
-    for (const Handler& handler : m_handlers)
+    for (const auto& [key, handler] : m_handlers)
     {
         if (std::count(handler.claimedIds.begin(), handler.claimedIds.end(), id) == 0)
             continue;
@@ -139,7 +159,7 @@ void TouchDispatcher::finish(int id, void (TouchDelegate::*callback)(Touch*))
         return;
 
     const Dispatch dispatch(*this);
-    for (Handler& handler : m_handlers)
+    for (auto& [key, handler] : m_handlers)
     {
         if (std::erase(handler.claimedIds, id) == 0)
             continue;

@@ -5,7 +5,10 @@
 #include "Engine/base/Ref.h"
 #include "Engine/input/Touch.h"
 
+#include <cstdint>
 #include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -47,12 +50,23 @@ private:
         bool adds = false;
     };
 
+    // By priority, then the newest first.
+    using Key = std::pair<int, std::int64_t>;
+
     void forget(const TouchDelegate* delegate);
     void applyChanges();
     void finish(int id, void (TouchDelegate::*callback)(Touch*));
 
-    std::vector<Handler> m_handlers;
+    // Each change finds its handler by its delegate: a dialog of thousands of buttons once walked all the handlers
+    // for each one that came or went.
+    std::map<Key, Handler> m_handlers;
+    std::unordered_map<const TouchDelegate*, Key> m_places;
+    std::int64_t m_arrivals = 0;
     std::vector<Change> m_changes;
+    // During a dispatch: the handlers of delegates that died, and for each such delegate how many changes were asked
+    // before it died, which die with it.
+    std::vector<Key> m_dead;
+    std::unordered_map<const TouchDelegate*, std::size_t> m_changesBeforeDeath;
     std::map<int, Ref<Touch>> m_touches;
     int m_dispatchDepth = 0;
 };

@@ -3,6 +3,7 @@
 #include "Engine/input/Keypad.h"
 #include "Engine/input/TouchDispatcher.h"
 #include "Engine/nodes/Node.h"
+#include "support/CostGrowth.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,35 @@ TEST(TouchDispatcherTest, AppliesChangesAfterTheDispatchInOrder)
     dispatcher.touchBegan(0, {});
     EXPECT_EQ(log, "Cb Lb Lc Lb Cb ");
     dispatcher.cancelAllTouches();
+}
+
+// Each delegate that came, went or died walked all the others: a dialog of thousands of buttons took seconds to open
+// and to close, the more so when it closed during a touch.
+TEST(TouchDispatcherTest, ManyDelegatesComeAndGoInTimeThatGrowsWithTheirNumber)
+{
+    TouchDispatcher& dispatcher = TouchDispatcher::shared();
+    std::string log;
+    const CostGrowth growth = growthWhenDoubled([&](int times) {
+        return [&, times] {
+            std::vector<std::unique_ptr<Receiver>> buttons;
+            for (int button = 0; button < 20'000 * times; ++button)
+                buttons.push_back(std::make_unique<Receiver>(log, 'B', button % 3, false));
+            for (std::size_t button = 0; button < buttons.size(); button += 2)
+                dispatcher.removeDelegate(buttons[button].get());
+            // Closed by a touch: every button leaves, then dies, during the dispatch.
+            Receiver closer(log, 'C', -1, false);
+            closer.began = [&] {
+                for (const auto& button : buttons)
+                    dispatcher.removeDelegate(button.get());
+                buttons.clear();
+                return false;
+            };
+            dispatcher.touchBegan(0, {});
+            dispatcher.cancelAllTouches();
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
+    EXPECT_EQ(log.substr(0, 3), "Cb ");
 }
 
 TEST(KeypadTest, ADelegateThatDiedGetsNoKeys)
