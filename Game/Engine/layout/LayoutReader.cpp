@@ -253,8 +253,12 @@ public:
         std::vector<std::string>& openFiles = m_reader.m_openFiles;
         if (std::find(openFiles.begin(), openFiles.end(), m_path) != openFiles.end())
         {
-            logError("Layout %s: it contains itself", m_path.c_str());
-            MissingContent::fault(m_path, "it contains itself");
+            static auto& named = *new std::unordered_set<std::string>;
+            if (isFirstFor(named, m_path))
+            {
+                logError("Layout %s: it contains itself", m_path.c_str());
+                MissingContent::fault(m_path, "it contains itself");
+            }
             return {};
         }
         std::shared_ptr<const Layout> layout = m_reader.m_layouts->load(m_path);
@@ -375,8 +379,13 @@ Node* LayoutReader::read(const std::string& path, Object* owner)
                 "holds more than " + most + " layouts one inside another, past them in " + layouts.pastTheMostLayouts();
         else
             message += "nests deeper than " + most + " levels, past them in " + layouts.pastTheMostLevels();
-        logError("Layout %s: %s", path.c_str(), message.c_str());
-        MissingContent::fault(path, message);
+        // A refused layout may be asked for again at each building.
+        static auto& named = *new std::unordered_set<std::string>;
+        if (isFirstFor(named, path))
+        {
+            logError("Layout %s: %s", path.c_str(), message.c_str());
+            MissingContent::fault(path, message);
+        }
         return nullptr;
     }
     // Named once while the nodes are too many, and again only after they have fallen to half the bound.

@@ -509,25 +509,29 @@ TEST_F(LayoutReaderTest, TheNodesThatLayoutsKeepTogetherAreBoundedAndTheRefusalI
 }
 
 // A file of thousands of elements of unknown types, or of unknown properties, read once for each of a hundred
-// buildings, wrote a line for each element at each read.
-TEST_F(LayoutReaderTest, UnknownTypesAndPropertiesAreNamedAFewTimesAFileAtMost)
+// buildings, wrote a line for each element at each read; one refused, a line at each read.
+TEST_F(LayoutReaderTest, EachCauseIsNamedOnceAFileAndAFileAFewTimesAtMost)
 {
     std::string unknownProperties;
     for (int node = 0; node < 1000; ++node)
         unknownProperties += "<CCNode b" + std::to_string(node) + "='1'/>";
+    m_content.write("self.ccbi", R"(<layout><CCNode><CCBFile file="self.ccbi"/></CCNode></layout>)");
     const std::string types = file("<CCNode>" + repeated("<a/><b/>", 1000) + "</CCNode>");
     const std::string properties = file("<CCNode>" + unknownProperties + "</CCNode>");
+    const std::string many = file("<CCNode>" + repeated("<CCNode/>", 50'000) + "</CCNode>");
+    const std::string holder = file(R"(<CCNode><CCBFile file="self.ccbi"/></CCNode>)");
+    const std::pair<std::string, int> cases[] = {{types, 1}, {properties, 4}, {many, 1}, {holder, 0}, {"self.ccbi", 1}};
     testing::internal::CaptureStderr();
     for (int read = 0; read < 3; ++read)
     {
-        EXPECT_NE(LayoutReader().read(types), nullptr);
-        EXPECT_NE(LayoutReader().read(properties), nullptr);
+        for (const auto& [path, lines] : cases)
+            LayoutReader().read(path);
         Layout::forgetAll();
     }
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(linesNaming(log, types), 1) << log;
+    for (const auto& [path, lines] : cases)
+        EXPECT_EQ(linesNaming(log, path + ":"), lines) << path << "\n" << log;
     EXPECT_THAT(log, HasSubstr(types + ": unknown node type a"));
-    EXPECT_EQ(linesNaming(log, properties), 4) << log;
     EXPECT_THAT(log, HasSubstr(properties + ": and more, which are not named"));
 }
 
