@@ -178,6 +178,20 @@ TEST_F(HeroesTest, ARecordWithoutTableRowsChangesNothing)
     EXPECT_FALSE(hero().isQualityMax());
 }
 
+// The server sends a hero's record again with each change: a record that the tables cannot place is named once.
+TEST_F(HeroesTest, ARecordWithoutTableRowsIsNamedOnce)
+{
+    const std::string log = logOf([this] {
+        for (int frame = 0; frame < 50; ++frame)
+        {
+            send({.quality = 7});
+            send({.star = 7});
+        }
+    });
+    EXPECT_EQ(linesHolding(log, "could not found hero quality - [7] data, hero id:[1]"), 1);
+    EXPECT_EQ(linesHolding(log, "could not found hero star - [7] data, hero id:[1]"), 1);
+}
+
 TEST_F(HeroesTest, ShardsMakeAHeroSummonableOnceAndForGood)
 {
     setItem(104, 12);

@@ -10,6 +10,7 @@
 #include "data/hero/SoldierConfigManager.h"
 #include "player/bag/BagManager.h"
 #include "player/heroes/HeroDataManager.h"
+#include "player/heroes/HeroFaults.h"
 #include "ui/text/Localised.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace
 const HeroConfig* findHeroConfig(int id)
 {
     const HeroConfig* config = HeroConfigManager::singleton()->GetConfig(id);
-    if (!config)
+    if (!config && isNewHeroFault("hero " + std::to_string(id)))
         LOG_ERROR("could not found hero config data, id:[%d], create client hero data model failed\n", id);
     return config;
 }
@@ -96,13 +97,16 @@ bool ClientHeroInfo::_findTableRows(const MsgHeroData& data)
     const HeroConfigQty* quality = config->GetHeroQty(data.quality);
     if (!quality)
     {
-        LOG_ERROR("could not found hero quality - [%d] data, hero id:[%d]\n", data.quality, data.heroId);
+        if (isNewHeroFault("quality " + std::to_string(data.heroId) + " " + std::to_string(data.quality)))
+            LOG_ERROR("could not found hero quality - [%d] data, hero id:[%d]\n", data.quality, data.heroId);
         return false;
     }
     const HeroConfigStar* star = quality->GetHeroStar(data.star);
     if (!star)
     {
-        LOG_ERROR("could not found hero star - [%d] data, hero id:[%d], quality:[%d]\n", data.star, data.heroId,
+        if (isNewHeroFault("star " + std::to_string(data.heroId) + " " + std::to_string(data.quality) + " " +
+                           std::to_string(data.star)))
+            LOG_ERROR("could not found hero star - [%d] data, hero id:[%d], quality:[%d]\n", data.star, data.heroId,
                   data.quality);
         return false;
     }
@@ -297,7 +301,7 @@ void ClientHeroInfo::_addSoldier(const SoldierInfo& soldier)
     const bool isNew = m_soldiers.insert_or_assign(id, soldier).second;
     if (isNew)
         m_soldierIdsByShard.try_emplace(soldier.getShardItemID(), id);
-    else
+    else if (isNewHeroFault("twin soldier " + std::to_string(id) + " " + std::to_string(m_id)))
         LOG_ERROR("soldier was exist, create failed, id:[%d], hero id:[%d]\n", id, m_id);
 }
 

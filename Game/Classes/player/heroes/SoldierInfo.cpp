@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/SSTimer.h"
 #include "data/hero/SoldierConfigManager.h"
+#include "player/heroes/HeroFaults.h"
 #include "player/bag/BagManager.h"
 #include "ui/text/Localised.h"
 
@@ -13,13 +14,15 @@ bool SoldierInfo::_initialize(int id, int level, bool isUnlocked)
     const SoldierConfig* config = SoldierConfigManager::singleton()->GetConfig(id);
     if (!config)
     {
-        LOG_ERROR("could not found Soldier config data by id:[%d]\n", id);
+        if (isNewHeroFault("soldier " + std::to_string(id)))
+            LOG_ERROR("could not found Soldier config data by id:[%d]\n", id);
         return false;
     }
     const SoldierConfigLV* levelConfig = config->GetConfigByLV(level);
     if (!levelConfig)
     {
-        LOG_ERROR("could not found Soldier Lv.[%d] data, id is:[%d]\n", level, id);
+        if (isNewHeroFault("soldier level " + std::to_string(id) + " " + std::to_string(level)))
+            LOG_ERROR("could not found Soldier Lv.[%d] data, id is:[%d]\n", level, id);
         return false;
     }
     m_config = config;
