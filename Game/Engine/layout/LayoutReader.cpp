@@ -7,6 +7,7 @@
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/io/XmlText.h"
 #include "Engine/layout/AnimatedNode.h"
+#include "Engine/layout/parsing/Diagnostics.h"
 #include "Engine/nodes/Node.h"
 
 #include <algorithm>
@@ -302,13 +303,9 @@ private:
         NodeLoader* loader = m_reader.m_library.findLoader(spec.type);
         if (!loader)
         {
-            // A file may hold thousands of them, and be read once for each building: its first one names them all.
-            static auto& named = *new std::unordered_set<std::string>;
-            if (isFirstFor(named, m_path))
-            {
-                logError("Layout %s: unknown node type %s", m_path.c_str(), spec.type.c_str());
-                MissingContent::fault(m_path, "unknown node type " + spec.type);
-            }
+            // A file may hold thousands of them, and be read once for each building: named as the parser names its
+            // complaints, a few times a file at most.
+            Diagnostics(m_path).warn("unknown node type " + spec.type);
             loader = NodeLoaderLibrary::standard().findLoader("CCNode");
         }
         Node* node = loader->createNode();

@@ -509,8 +509,9 @@ TEST_F(LayoutReaderTest, TheNodesThatLayoutsKeepTogetherAreBoundedAndTheRefusalI
 }
 
 // A file of thousands of elements of unknown types, or of unknown properties, read once for each of a hundred
-// buildings, wrote a line for each element at each read; one refused, a line at each read.
-TEST_F(LayoutReaderTest, EachCauseIsNamedOnceAFileAndAFileAFewTimesAtMost)
+// buildings, wrote a line for each element at each read; one refused, a line at each read. Now the first complaint of
+// a file is named, and a line says that more follow.
+TEST_F(LayoutReaderTest, EachFileIsNamedOnceForWhatIsWrongWithIt)
 {
     std::string unknownProperties;
     for (int node = 0; node < 1000; ++node)
@@ -520,7 +521,10 @@ TEST_F(LayoutReaderTest, EachCauseIsNamedOnceAFileAndAFileAFewTimesAtMost)
     const std::string properties = file("<CCNode>" + unknownProperties + "</CCNode>");
     const std::string many = file("<CCNode>" + repeated("<CCNode/>", 50'000) + "</CCNode>");
     const std::string holder = file(R"(<CCNode><CCBFile file="self.ccbi"/></CCNode>)");
-    const std::pair<std::string, int> cases[] = {{types, 1}, {properties, 4}, {many, 1}, {holder, 0}, {"self.ccbi", 1}};
+    // Why a file fails is named whatever was named before it.
+    const std::string failing = file(R"(<CCNode b0="1" b1="1" pos="1,x"/>)");
+    const std::pair<std::string, int> cases[] = {{types, 2},  {properties, 2},  {many, 1},
+                                                 {holder, 0}, {"self.ccbi", 1}, {failing, 3}};
     testing::internal::CaptureStderr();
     for (int read = 0; read < 3; ++read)
     {
@@ -532,7 +536,9 @@ TEST_F(LayoutReaderTest, EachCauseIsNamedOnceAFileAndAFileAFewTimesAtMost)
     for (const auto& [path, lines] : cases)
         EXPECT_EQ(linesNaming(log, path + ":"), lines) << path << "\n" << log;
     EXPECT_THAT(log, HasSubstr(types + ": unknown node type a"));
-    EXPECT_THAT(log, HasSubstr(properties + ": and more, which are not named"));
+    EXPECT_THAT(log, HasSubstr(types + ": and more, which are not named"));
+    EXPECT_THAT(log, HasSubstr(properties + ": unknown property b0"));
+    EXPECT_THAT(log, HasSubstr(failing + ": pos"));
 }
 
 // Every parsed layout was kept for good, some 20 MB for one of 45,000 nodes. What is kept is bounded by its size, and

@@ -10,18 +10,18 @@ namespace engine
 {
 namespace
 {
-// Of the different complaints about one file that are named. A file of thousands of unknown properties would
-// otherwise name each of them.
-constexpr std::size_t kMostNamedPerFile = 3;
+// Of the different complaints about one file that are named; a line says that more follow. A file of thousands of
+// unknown properties or node types, read once for each building, named each of them.
+constexpr std::size_t kMostNamedPerFile = 1;
 } // namespace
 
-void Diagnostics::warn(const std::string& message, bool isMissing) const
+void Diagnostics::name(const std::string& message, bool isMissing, bool always) const
 {
     static auto& named = *new std::unordered_map<std::string, std::unordered_set<std::string>>;
     std::unordered_set<std::string>& ofFile = named[m_path];
-    if (ofFile.size() > kMostNamedPerFile || ofFile.contains(message))
+    if (ofFile.contains(message) || (!always && ofFile.size() > kMostNamedPerFile))
         return;
-    if (ofFile.size() == kMostNamedPerFile)
+    if (!always && ofFile.size() == kMostNamedPerFile)
     {
         ofFile.insert(message);
         logError("Layout %s: and more, which are not named", m_path.c_str());

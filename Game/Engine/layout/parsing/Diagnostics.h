@@ -15,19 +15,21 @@ public:
 
     // Each complaint is also a fault of the content, but for a file that is not there, which is recorded as missing.
     // A layout that fails is parsed again each time it is asked for: each complaint is logged once a run, and only the
-    // first few different ones of a file, then a line that says more follow.
-    void warn(const std::string& message, bool isMissing = false) const;
+    // first of a file, then a line that says more follow; why the file failed is always named.
+    void warn(const std::string& message, bool isMissing = false) const { name(message, isMissing, false); }
 
     void fail(const std::string& message, bool isMissing = false)
     {
         if (!std::exchange(m_failed, true))
-            warn(message, isMissing);
+            name(message, isMissing, /*always*/ true);
     }
     // For a failure that was named already where it happened.
     void failNamed() { m_failed = true; }
     bool hasFailed() const { return m_failed; }
 
 private:
+    void name(const std::string& message, bool isMissing, bool always) const;
+
     std::string m_path;
     bool m_failed = false;
 };
