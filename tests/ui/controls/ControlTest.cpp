@@ -1,5 +1,6 @@
 #include "Engine/base/WeakRef.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
+#include "support/CostGrowth.h"
 #include "support/UITest.h"
 #include "ui/D_UI.h"
 #include "ui/controls/D_Canvas.h"
@@ -206,6 +207,29 @@ TEST_F(ControlTest, AHiddenCanvasKeepsItsChildrenOffTheStageAndReturnsThemAtZOrd
     EXPECT_EQ(raised->getZOrder(), 0);
     tap({200, 200});
     EXPECT_THAT(recorder.calls, ElementsAre("release button"));
+}
+
+// A canvas of a frame file's tens of thousands of controls hides, shows and goes in time that grows with them: each
+// control taken off the stage moved all those after it.
+TEST_F(ControlTest, ACanvasOfManyControlsHidesAndGoesInTimeThatGrowsWithThem)
+{
+    constexpr int kControls = 20000;
+    const CostGrowth growth = growthWhenDoubled([this](int times) {
+        engine::Ref<D_Canvas> many = engine::make<D_Canvas>(400.0f, 300.0f);
+        for (int index = 0; index < times * kControls; ++index)
+            many->Append(engine::make<D_Control>(), std::to_string(index));
+        canvas->Append(many, "many");
+        return [this, many, times] {
+            many->setVisible(false);
+            EXPECT_FALSE(many->GetControl("0")->getParent());
+            many->setVisible(true);
+            EXPECT_EQ(many->GetControl(std::to_string(times * kControls - 1))->getParent(), many.get());
+            canvas->RemoveControl("many");
+            many->RemoveAll();
+            EXPECT_TRUE(many->getChildren().empty());
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }
 
 TEST_F(ControlTest, APressedCanvasShrinksRaisesItsEventsAndHoldsEveryFifteenHundredths)

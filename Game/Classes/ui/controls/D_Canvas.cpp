@@ -77,11 +77,14 @@ void D_Canvas::RemoveControl(D_Control* control)
 
 void D_Canvas::RemoveAll()
 {
+    // In one pass, in the order of their names: one at a time, each would move all the children after it.
+    std::vector<engine::Ref<engine::Node>> leaving;
+    leaving.reserve(m_controls.size());
+    for (const auto& [name, control] : m_controls)
+        leaving.emplace_back(control.get());
+    removeChildren(leaving, true);
     for (auto& [name, control] : m_controls)
-    {
-        removeChild(control.get(), true);
         control->SetCanvas(nullptr);
-    }
     m_controls.clear();
     m_list.clear();
 }
@@ -100,8 +103,8 @@ void D_Canvas::setVisible(bool visible)
     // Hidden children leave the stage, so that they take no touches, but stay owned.
     if (!visible)
     {
-        for (D_Control* control : m_list)
-            removeChild(control, false);
+        const std::vector<engine::Ref<engine::Node>> leaving(m_list.begin(), m_list.end());
+        removeChildren(leaving, false);
     }
     else
     {
