@@ -162,3 +162,23 @@ TEST_F(XmlLoader, AFileOfAGigabyteBehindItsTableIsRefusedUnreadAndNamedOnce)
     EXPECT_THAT(engine::MissingContent::take(),
                 testing::ElementsAre(testing::StartsWith("fault text.xml: it is longer than the 16 MB")));
 }
+
+// A table refused for its pieces was named only under --verbose, where one refused for its size is always named.
+TEST_F(XmlLoader, ATableOfFarTooManyPiecesIsNamedOnceAsOneTooLargeIs)
+{
+    std::string rows = "<table>";
+    for (int row = 0; row < 300'000; ++row)
+        rows += "<r a='1'/>";
+    folder.write("rows.xml", rows + "</table>");
+
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round)
+    {
+        const Document refused = LoadTiXmlCodument("rows.xml");
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->RootElement(), nullptr);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("rows.xml is not read: more than 524288 elements, attributes and texts"));
+    EXPECT_EQ(log.find("rows.xml"), log.rfind("rows.xml")) << log;
+}

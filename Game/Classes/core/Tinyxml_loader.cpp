@@ -12,6 +12,7 @@
 #include <tinyxml.h>
 
 #include <map>
+#include <set>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -33,6 +34,15 @@ bool isTooLong(std::string_view text, const char* name)
     return true;
 }
 
+// Documents are parsed on the loader's thread too.
+bool isFirstRefusal(const std::string& name)
+{
+    static auto& mutex = *new std::mutex;
+    static auto& named = *new std::set<std::string>;
+    const std::lock_guard lock(mutex);
+    return named.insert(name).second;
+}
+
 // A text too long to be read gives a document with an error, which holds nothing, as one too large to be parsed does.
 Document parse(std::string&& text, bool tooLong, const char* name)
 {
@@ -41,8 +51,8 @@ Document parse(std::string&& text, bool tooLong, const char* name)
         document->Parse("");
     else
         engine::parseOwnedXml(*document, std::move(text));
-    // Printed, as a file refused for its size is.
-    if (engine::xmlRefused(*document))
+    // Printed once, as a file refused for its size is: a table may be read again.
+    if (engine::xmlRefused(*document) && isFirstRefusal(name))
         engine::logError("%s is not read: %s", name, engine::xmlErrorText(*document).c_str());
     return document;
 }
