@@ -250,7 +250,7 @@ void CurlClient::dispatchResponseCallbacks()
     if (std::optional<CurlResponse> response = m_worker->takeResponse())
     {
         response->request = std::move(m_pending.front());
-        m_pending.erase(m_pending.begin());
+        m_pending.pop_front();
         if (response->request.callback)
             response->request.callback(*response);
     }

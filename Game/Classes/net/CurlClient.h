@@ -5,6 +5,7 @@
 #include "Engine/base/Ref.h"
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,6 @@ private:
     // Shared with the worker, which reads them as each transfer starts.
     std::shared_ptr<Timeouts> m_timeouts;
     // The worker gets only copies of their texts, so targets and callbacks never leave the main thread.
-    std::vector<CurlRequest> m_pending;
+    std::deque<CurlRequest> m_pending;
     std::shared_ptr<Worker> m_worker;
 };
