@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine
 {
@@ -209,6 +210,58 @@ bool writeAndClose(int descriptor, std::string_view bytes, Files::Access access)
            (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
            std::fflush(file.get()) == 0 && fsync(descriptor) == 0;
 }
+
+// The directory of the zip read last, by name: a package unpacked a member at a time searched the whole directory
+// from its start for each. One zip is kept, made anew when its file changes.
+struct ZipDirectory
+{
+    std::mutex mutex;
+    std::string path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    std::unordered_map<std::string, unz64_file_pos> places;
+};
+
+ZipDirectory& zipDirectory()
+{
+    static auto* directory = new ZipDirectory;
+    return *directory;
+}
+
+// Makes the member the zip's current one, as unzLocateFile does: the first of that name.
+bool locateInZip(unzFile zip, const std::string& zipFullPath, const std::string& member)
+{
+    constexpr int kCaseSensitive = 1;
+    constexpr std::size_t kLongestName = 0xFFFF;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(zipFullPath, error);
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(zipFullPath, error);
+    if (error)
+        return unzLocateFile(zip, member.c_str(), kCaseSensitive) == UNZ_OK;
+
+    ZipDirectory& directory = zipDirectory();
+    const std::lock_guard lock(directory.mutex);
+    if (directory.path != zipFullPath || directory.size != size || directory.written != written)
+    {
+        directory.places.clear();
+        directory.path = zipFullPath;
+        directory.size = size;
+        directory.written = written;
+        std::vector<char> name(kLongestName + 1);
+        for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip))
+        {
+            unz_file_info64 info = {};
+            unz64_file_pos place = {};
+            if (unzGetCurrentFileInfo64(zip, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK ||
+                unzGetFilePos64(zip, &place) != UNZ_OK)
+                break;
+            directory.places.try_emplace(std::string(name.data(), std::min<std::size_t>(info.size_filename, kLongestName)),
+                                         place);
+        }
+    }
+    const auto found = directory.places.find(member);
+    return found != directory.places.end() && unzGoToFilePos64(zip, &found->second) == UNZ_OK;
+}
 } // namespace
 
 void Files::setContentRoots(const std::vector<std::string>& folders)
@@ -311,11 +364,10 @@ bool Files::missingFileNotice()
 
 std::optional<std::string> Files::readFromZip(const std::string& zipPath, const std::string& member, Kind kind)
 {
-    constexpr int kCaseSensitive = 1;
     const std::string zipFullPath = fullPath(zipPath);
     const std::unique_ptr<void, decltype(&unzClose)> zip(unzOpen64(zipFullPath.c_str()), &unzClose);
     unz_file_info64 info = {};
-    if (!zip || unzLocateFile(zip.get(), member.c_str(), kCaseSensitive) != UNZ_OK ||
+    if (!zip || !locateInZip(zip.get(), zipFullPath, member) ||
         unzGetCurrentFileInfo64(zip.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return std::nullopt;
     const std::size_t most = largest(kind);

@@ -3,6 +3,7 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/io/Dictionary.h"
 #include "Engine/io/Encoding.h"
+#include "support/CostGrowth.h"
 #include "support/PeakMemory.h"
 #include "support/ScratchFolder.h"
 
@@ -141,6 +142,40 @@ TEST(Files, AZipMemberLargerThanItsKindAllowsIsRefusedUnpacked)
     EXPECT_LT(memory.growth(), std::size_t{4} << 20);
     EXPECT_EQ(Files::readFromZip(path, "small.xml", Files::Kind::Text), "<list/>");
     EXPECT_EQ(Files::readFromZip(path, "text.xml", Files::Kind::Data)->size(), longest + 1);
+}
+
+// A package is unpacked a member a step, each found by its name: a search of the zip's directory from its start for
+// each made a package of many members cost the square of them.
+TEST(Files, ReadingEveryMemberOfAZipCostsInProportionToThem)
+{
+    constexpr int kMembers = 1500;
+    const ScratchFolder folder;
+    std::vector<std::string> names;
+    for (int i = 0; i < 2 * kMembers; ++i)
+        names.push_back("xml/table_" + std::to_string(i) + ".xml");
+    for (int times = 1; times <= 2; ++times)
+    {
+        zipFile zip = zipOpen64((folder.path() + std::to_string(times) + ".zip").c_str(), APPEND_STATUS_CREATE);
+        ASSERT_NE(zip, nullptr);
+        for (int i = 0; i < times * kMembers; ++i)
+        {
+            ASSERT_EQ(zipOpenNewFileInZip64(zip, names[i].c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0,
+                                            /*zip64*/ 0),
+                      ZIP_OK);
+            ASSERT_EQ(zipWriteInFileInZip(zip, "<t/>", 4), ZIP_OK);
+            ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+        }
+        ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+    }
+    const CostGrowth growth = growthWhenDoubled([&](int times) {
+        return [&, times] {
+            const std::string path = folder.path() + std::to_string(times) + ".zip";
+            for (int i = 0; i < times * kMembers; ++i)
+                ASSERT_EQ(Files::readFromZip(path, names[i]), "<t/>") << names[i];
+            EXPECT_EQ(Files::readFromZip(path, "xml/absent.xml"), std::nullopt);
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }
 
 TEST(Files, WritingReplacesTheWholeFileAndLeavesNoDraft)
