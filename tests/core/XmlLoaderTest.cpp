@@ -120,6 +120,9 @@ TEST_F(XmlLoader, ATextLongerThanSixteenMegabytesGivesAnEmptyDocument)
 // held a second one, 13 MB more at the peak of a table at its bound.
 TEST_F(XmlLoader, AFileIsParsedBesideOneCopyOfIt)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer keeps what is freed for a while: the peak holds every copy ever made.";
+#endif
     constexpr std::size_t kLength = 12 << 20;
     folder.write("long.xml", "<table><row text=\"" + std::string(kLength, 'x') + "\"/></table>");
 

@@ -10,13 +10,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <link.h>
 #include <poll.h>
 #include <pthread.h>
 #include <string_view>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -202,17 +202,18 @@ void endByTheReportedSignal()
     raise(first);
 }
 
-int noteLoaderCode(dl_phdr_info* library, size_t, void* inLoader)
+// The loader is the library loaded at the base that the kernel gave the program's interpreter.
+int noteLoaderCode(dl_phdr_info* library, size_t, void* loaderBase)
 {
-    const auto wanted = reinterpret_cast<uintptr_t>(inLoader);
+    if (library->dlpi_addr != reinterpret_cast<uintptr_t>(loaderBase))
+        return 0;
     for (int index = 0; index < library->dlpi_phnum; ++index)
     {
         const ElfW(Phdr)& segment = library->dlpi_phdr[index];
-        const uintptr_t start = library->dlpi_addr + segment.p_vaddr;
-        if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) && wanted >= start && wanted < start + segment.p_memsz)
+        if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X))
         {
-            loaderCodeStart = start;
-            loaderCodeEnd = start + segment.p_memsz;
+            loaderCodeStart = library->dlpi_addr + segment.p_vaddr;
+            loaderCodeEnd = loaderCodeStart + segment.p_memsz;
             return 1;
         }
     }
@@ -292,8 +293,8 @@ void CrashHandler::install()
     // The first backtrace loads a library, which must not happen inside the handler.
     void* frame = nullptr;
     backtrace(&frame, 1);
-    if (void* inLoader = dlsym(RTLD_DEFAULT, "__tls_get_addr"))
-        dl_iterate_phdr(&noteLoaderCode, inLoader);
+    if (const unsigned long loaderBase = getauxval(AT_BASE); loaderBase != 0)
+        dl_iterate_phdr(&noteLoaderCode, reinterpret_cast<void*>(loaderBase));
     startMessenger();
 
     // The handler runs on a stack of its own, so that it can report an overflow of the usual one. The threads that
