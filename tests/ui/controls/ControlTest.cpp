@@ -1,3 +1,4 @@
+#include "Engine/base/Log.h"
 #include "Engine/base/WeakRef.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "support/CostGrowth.h"
@@ -230,6 +231,17 @@ TEST_F(ControlTest, ACanvasOfManyControlsHidesAndGoesInTimeThatGrowsWithThem)
         };
     });
     EXPECT_LT(growth.factor(), 3) << growth;
+}
+
+TEST_F(ControlTest, ControlsThatGoWriteNoLineEach)
+{
+    engine::recordLog();
+    {
+        const engine::Ref<D_Canvas> rows = engine::make<D_Canvas>(400.0f, 300.0f);
+        for (int index = 0; index < 100; ++index)
+            rows->Append(engine::make<D_Control>(), "row " + std::to_string(index));
+    }
+    EXPECT_FALSE(engine::logContains("row 7"));
 }
 
 TEST_F(ControlTest, APressedCanvasShrinksRaisesItsEventsAndHoldsEveryFifteenHundredths)

@@ -27,7 +27,7 @@ D_Control::~D_Control()
     m_pressHandlers.clear();
     m_releaseHandlers.clear();
     m_holdHandlers.clear();
-    engine::log(" %s ~Control", m_name.c_str());
+    // No line for each control that goes: a list of thousands of rows wrote one for every control of every row.
 }
 
 bool D_Control::IsVisibleEx() const
