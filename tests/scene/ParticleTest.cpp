@@ -420,3 +420,30 @@ TEST(Particles, ScaleAndRotationMarkTheTransformUntilAVisibleStep)
     EXPECT_EQ(turned->getScaleX(), 2);
     EXPECT_EQ(turned->getRotation(), 30);
 }
+
+// Effects name as many lists as their table holds: those kept for reuse stay within what their files may take
+// together, the least recently used leaving first, and a list that left is read again when it is wanted.
+TEST(Particles, TheListsKeptForReuseStayWithinTheirBytes)
+{
+    constexpr std::uintmax_t kMostKept = std::uintmax_t{64} << 20;
+    constexpr int kLists = 36;
+    const ScratchContent content;
+    const std::string padding(2 << 20, 'x');
+    for (int index = 0; index < kLists; ++index)
+        content.write("fx/big_" + std::to_string(index) + ".plist",
+                      "<plist><dict><key>maxParticles</key><string>4</string><key>pad</key><string>" + padding +
+                          "</string></dict></plist>");
+    std::uintmax_t most = 0;
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int index = 0; index < kLists; ++index)
+        {
+            const engine::Ref<AnimationParticleQuadSystem> system =
+                AnimationParticleQuadSystem::create("fx/big_" + std::to_string(index) + ".plist", true);
+            EXPECT_EQ(system->getTotalParticles(), 4u) << index;
+            most = std::max(most, AnimationParticleQuadSystem::keptListBytes());
+        }
+    }
+    EXPECT_LE(most, kMostKept);
+    EXPECT_GT(most, kMostKept - (4u << 20));
+}

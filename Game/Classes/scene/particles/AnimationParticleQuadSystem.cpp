@@ -5,7 +5,12 @@
 #include "Engine/io/Dictionary.h"
 #include "Engine/io/Files.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 
 using engine::Dictionary;
 using engine::Point;
@@ -26,14 +31,30 @@ public:
         return *cache;
     }
 
-    // Null when the file cannot be read.
-    const Dictionary* find(const std::string& file)
+    // Null when the file cannot be read. A list stays for reuse within the bytes that the kept lists' files may take
+    // together, the least recently used leaving first: effects name as many lists as their table holds.
+    std::shared_ptr<const Dictionary> find(const std::string& file)
     {
-        const auto [entry, isNew] = m_entries.try_emplace(file);
-        if (isNew)
-            entry->second.list = Dictionary::fromFile(file);
-        entry->second.secondsLeft = kKeepSeconds;
-        return entry->second.list ? &*entry->second.list : nullptr;
+        ++m_uses;
+        if (const auto known = m_entries.find(file); known != m_entries.end())
+        {
+            known->second.secondsLeft = kKeepSeconds;
+            known->second.lastUse = m_uses;
+            return known->second.list;
+        }
+        // Weighed before the file is read; what cannot be weighed is counted as nothing, as it reads as nothing.
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(engine::Files::fullPath(file), error);
+        const std::uintmax_t bytes = error ? 0 : size;
+        std::optional<Dictionary> read = Dictionary::fromFile(file);
+        std::shared_ptr<const Dictionary> list = read ? std::make_shared<const Dictionary>(std::move(*read)) : nullptr;
+        if (bytes > kMostBytes)
+            return list;
+        while (!m_entries.empty() && (m_bytes + bytes > kMostBytes || m_entries.size() >= kMostLists))
+            _dropLeastRecentlyUsed();
+        m_entries.emplace(file, Entry{list, kKeepSeconds, bytes, m_uses});
+        m_bytes += bytes;
+        return list;
     }
 
     void age(float seconds)
@@ -43,21 +64,43 @@ public:
             return;
         for (auto& [file, entry] : m_entries)
             entry.secondsLeft -= m_sinceSweep;
-        std::erase_if(m_entries, [](const auto& item) { return item.second.secondsLeft < 0; });
+        std::erase_if(m_entries, [this](const auto& item) {
+            if (item.second.secondsLeft >= 0)
+                return false;
+            m_bytes -= item.second.bytes;
+            return true;
+        });
         m_sinceSweep = 0;
     }
+
+    std::uintmax_t bytes() const { return m_bytes; }
 
 private:
     static constexpr float kKeepSeconds = 600;
     static constexpr float kSweepSeconds = 300;
+    // Far above the game's lists of a few kilobytes each, or a few hundred of them.
+    static constexpr std::uintmax_t kMostBytes = std::uintmax_t{64} << 20;
+    static constexpr std::size_t kMostLists = 4096;
 
     struct Entry
     {
-        std::optional<Dictionary> list;
+        std::shared_ptr<const Dictionary> list;
         float secondsLeft = 0;
+        std::uintmax_t bytes = 0;
+        std::uint64_t lastUse = 0;
     };
 
+    void _dropLeastRecentlyUsed()
+    {
+        const auto oldest = std::ranges::min_element(
+            m_entries, [](const auto& one, const auto& other) { return one.second.lastUse < other.second.lastUse; });
+        m_bytes -= oldest->second.bytes;
+        m_entries.erase(oldest);
+    }
+
     std::map<std::string, Entry> m_entries;
+    std::uintmax_t m_bytes = 0;
+    std::uint64_t m_uses = 0;
     float m_sinceSweep = 0;
 };
 
@@ -94,10 +137,15 @@ void AnimationParticleQuadSystem::updateDictionChache(float seconds)
     ListCache::shared().age(seconds);
 }
 
+std::uintmax_t AnimationParticleQuadSystem::keptListBytes()
+{
+    return ListCache::shared().bytes();
+}
+
 bool AnimationParticleQuadSystem::initWithFile(const std::string& file)
 {
     m_plistPath = engine::Files::fullPath(file);
-    const Dictionary* plist = ListCache::shared().find(file);
+    const std::shared_ptr<const Dictionary> plist = ListCache::shared().find(file);
     if (!plist)
         return true;
     initWithDictionary(*plist);

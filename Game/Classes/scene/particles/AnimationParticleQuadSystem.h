@@ -5,6 +5,7 @@
 #include "scene/particles/CUIParticleSystemQuad.h"
 
 #include <array>
+#include <cstdint>
 
 class AnimationParticleQuadSystem : public CUIParticleSystemQuad
 {
@@ -15,6 +16,8 @@ public:
 
     // Drops the cached lists that have not been used for ten minutes.
     static void updateDictionChache(float seconds);
+    // What the cached lists' files take together, in bytes.
+    static std::uintmax_t keptListBytes();
 
     bool initWithFile(const std::string& file) override;
     bool initWithDictionary(const engine::Dictionary& plist) override;
