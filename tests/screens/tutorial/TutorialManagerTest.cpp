@@ -3,6 +3,7 @@
 #include "screens/tutorial/TutorialTestSupport.h"
 #include "support/CostGrowth.h"
 #include "support/FakeServer.h"
+#include "support/LoggedLines.h"
 #include "support/UITest.h"
 
 #include <chrono>
@@ -98,6 +99,41 @@ TEST_F(TutorialManagerTest, ConditionsAreReadInOrderAndUnknownNamesAreLoggedAndP
                      <T id="4" cond="nonsense,true"><Step func="Note" say="listed unknown"/></T>)");
     tutorials.CheckAndLaunch();
     EXPECT_THAT(NoteStep::notes, ElementsAre("listed unknown"));
+}
+
+// Every check meets the same faults again; each kind is named once a script, with the first tutorial that has it, where
+// a script of thousands of tutorials without an id wrote as many lines at each check.
+TEST_F(TutorialManagerTest, EachKindOfFaultThatACheckMeetsIsNamedOnceAScript)
+{
+    std::string script;
+    for (int each = 0; each < 1000; ++each)
+    {
+        const std::string id = std::to_string(10 + 4 * each);
+        script += R"(<T cond="true"><Step func="Note"/></T>)";
+        script += R"(<T id=")" + id + R"("><Step func="Note"/></T>)";
+        script += R"(<T id="1)" + id + R"(" cond="nonsense"><Step func="Note"/></T>)";
+        script += R"(<T id="2)" + id + R"(" cond="nonsense,TutorialDone" tutorial_id="9"><Step func="Note"/></T>)";
+    }
+    const auto checkedThrice = [this] {
+        for (int check = 0; check < 3; ++check)
+            tutorials.CheckAndLaunch();
+    };
+
+    loadTutorials(script);
+    const std::string log = logOf(checkedThrice);
+    EXPECT_EQ(linesHolding(log, "lost 'id'"), 1) << log.substr(0, 2000);
+    EXPECT_EQ(linesHolding(log, "Tutorial 10: lost 'cond'"), 1);
+    EXPECT_EQ(linesHolding(log, "lost 'cond'"), 1);
+    EXPECT_EQ(linesHolding(log, "Tutorial 110: no such condition 'nonsense'"), 1);
+    EXPECT_EQ(linesHolding(log, "no such condition"), 1);
+    EXPECT_THAT(NoteStep::notes, IsEmpty());
+
+    // A script read again is checked afresh.
+    loadTutorials(R"(<T cond="true"/><T id="3" cond="nonsense,true"><Step func="Note" say="ran"/></T>)");
+    const std::string again = logOf(checkedThrice);
+    EXPECT_EQ(linesHolding(again, "lost 'id'"), 1);
+    EXPECT_EQ(linesHolding(again, "Tutorial 3: no such condition in 'nonsense,true'"), 1);
+    EXPECT_THAT(NoteStep::notes, ElementsAre("ran"));
 }
 
 TEST_F(TutorialManagerTest, ATutorialWithoutStepsIsReportedAtOnce)

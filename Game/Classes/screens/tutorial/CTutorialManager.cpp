@@ -15,6 +15,8 @@
 
 #include <tinyxml.h>
 
+#include <utility>
+
 namespace
 {
 constexpr const char* kScriptPath = "xml/tutorial.xml";
@@ -54,6 +56,7 @@ void CTutorialManager::loadScriptText(const char* xml)
 {
     m_script = Tinyxml_loader::LoadTiXmlCodumentOnData(xml);
     m_faulty = findFaultyTutorials(*m_script, kScriptPath);
+    m_namedFaults = 0;
     m_currentStep = nullptr;
     m_currentTutorial = nullptr;
     m_runStack.clear();
@@ -130,6 +133,12 @@ void CTutorialManager::_finish(int id)
     LOG_INFO("Tutorial id=%d done", id);
 }
 
+bool CTutorialManager::_isFirst(Fault fault) const
+{
+    const auto bit = static_cast<unsigned>(fault);
+    return (std::exchange(m_namedFaults, m_namedFaults | bit) & bit) == 0;
+}
+
 bool CTutorialManager::_conditionsHold(TiXmlElement* tutorial, const char* conditions) const
 {
     const std::string text = conditions;
@@ -138,7 +147,8 @@ bool CTutorialManager::_conditionsHold(TiXmlElement* tutorial, const char* condi
         ITutorialCondition* condition = TutorialConditionRegistry::find(text);
         if (!condition)
         {
-            LOG_SERIOUS("Tutorial: no such condition '%s'", conditions);
+            if (_isFirst(Fault::UnknownCondition))
+                LOG_SERIOUS("Tutorial %d: no such condition '%.*s'", m_currentId, kLoggedConditionBytes, conditions);
             return false;
         }
         return condition->check(tutorial);
@@ -150,7 +160,10 @@ bool CTutorialManager::_conditionsHold(TiXmlElement* tutorial, const char* condi
         ITutorialCondition* condition = TutorialConditionRegistry::find(text.substr(start, comma - start));
         // The log keeps a line's first kilobyte: read whole for each name, a long text of commas stalled for minutes.
         if (!condition)
-            LOG_SERIOUS("Tutorial: no such condition '%.*s'", kLoggedConditionBytes, conditions);
+        {
+            if (_isFirst(Fault::UnknownCondition))
+                LOG_SERIOUS("Tutorial %d: no such condition in '%.*s'", m_currentId, kLoggedConditionBytes, conditions);
+        }
         else if (!condition->check(tutorial))
             return false;
         start = comma + 1;
@@ -172,7 +185,8 @@ void CTutorialManager::CheckAndLaunch()
     {
         if (!TableRow(tutorial).read("id", m_currentId))
         {
-            LOG_SERIOUS("Tutorial: lost 'id' attribute.");
+            if (_isFirst(Fault::LostId))
+                LOG_SERIOUS("Tutorial: lost 'id' attribute, on line %d.", tutorial->Row());
             continue;
         }
         // A tutorial that could never end would otherwise start again after every failed run.
@@ -181,7 +195,8 @@ void CTutorialManager::CheckAndLaunch()
         const char* conditions = tutorial->Attribute("cond");
         if (!conditions)
         {
-            LOG_SERIOUS("Tutorial: lost 'cond' attribute");
+            if (_isFirst(Fault::LostConditions))
+                LOG_SERIOUS("Tutorial %d: lost 'cond' attribute", m_currentId);
             continue;
         }
         if (!_conditionsHold(tutorial, conditions))
@@ -237,7 +252,8 @@ void CTutorialManager::RunStep(int id)
     {
         if (!TableRow(tutorial).read("id", m_currentId))
         {
-            LOG_SERIOUS("Tutorial: lost 'id' attribute.");
+            if (_isFirst(Fault::LostId))
+                LOG_SERIOUS("Tutorial: lost 'id' attribute, on line %d.", tutorial->Row());
             continue;
         }
         if (m_currentId == id)

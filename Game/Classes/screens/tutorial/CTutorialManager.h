@@ -55,6 +55,16 @@ private:
     void _finish(int id);
     void _onFinishedTutorials(const char* frame);
 
+    // The faults of a tutorial that every check meets again. Each kind is named the first time it is met in a script,
+    // with that tutorial; named at each check, a script of 50,000 tutorials without an id wrote as many lines a check.
+    enum class Fault : unsigned
+    {
+        LostId = 1,
+        LostConditions = 2,
+        UnknownCondition = 4,
+    };
+    bool _isFirst(Fault fault) const;
+
     int m_currentId = 0;                       // of the tutorial element examined last
     TiXmlElement* m_currentStep = nullptr;     // the next step to start; null once the running tutorial has none left
     TiXmlElement* m_currentTutorial = nullptr; // started last; kept after it ends
@@ -63,4 +73,5 @@ private:
     std::set<int> m_faulty;                     // found so at load; they never start
     std::vector<ITutorialFunction*> m_runStack; // the back is the top; not owned
     bool m_advancePending = false;
+    mutable unsigned m_namedFaults = 0; // of the Fault kinds, since the script was read
 };
