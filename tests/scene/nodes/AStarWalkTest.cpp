@@ -1,5 +1,6 @@
 #include "scene/nodes/AStarWalk.h"
 #include "scene/nodes/PathTool.h"
+#include "support/CostGrowth.h"
 
 #include <gmock/gmock.h>
 
@@ -147,5 +148,31 @@ TEST(AStarWalkSmoothing, StraightRunsKeepTheirEnds)
     std::vector<point> path{{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 2}, {-6, -2}, {7, 2}};
     AStarWalk::floyd(path);
     EXPECT_THAT(path, ElementsAre(point{0, 0}, point{2, 2}, point{4, 2}, point{-6, -2}, point{7, 2}));
+}
+// A long staircase, two steps along and one up, keeps the corners in time that grows with its points: each point
+// taken out moved all the points after it.
+TEST(AStarWalkSmoothing, ALongStaircaseIsSmoothedInTimeThatGrowsWithIt)
+{
+    constexpr int kSteps = 30000;
+    const auto staircase = [](int steps) {
+        std::vector<point> path{{0, 0}};
+        for (int step = 0; step < steps; ++step)
+        {
+            point next = path.back();
+            (step % 3 == 2 ? next.y : next.x) += 1;
+            path.push_back(next);
+        }
+        return path;
+    };
+    std::vector<point> small = staircase(6);
+    AStarWalk::floyd(small);
+    EXPECT_THAT(small, ElementsAre(point{0, 0}, point{2, 0}, point{2, 1}, point{4, 1}, point{4, 2}));
+    const CostGrowth growth = growthWhenDoubled([&staircase](int times) {
+        return [path = staircase(times * kSteps), times]() mutable {
+            AStarWalk::floyd(path);
+            EXPECT_EQ(path.size(), static_cast<size_t>(2 * times * kSteps / 3 + 1));
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }
 } // namespace

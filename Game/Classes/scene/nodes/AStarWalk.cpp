@@ -362,13 +362,17 @@ void AStarWalk::floyd(std::vector<point>& path)
 {
     if (path.size() <= 2)
         return;
-    point direction = floydVector(path[path.size() - 1], path[path.size() - 2]);
-    for (size_t i = path.size() - 2; i >= 1; --i)
+    // A point leaves when the step into it is the step out of it, both as the path stood before any left. Kept in
+    // place in one pass: taking each out on its own moved all the points after it.
+    std::size_t kept = 1;
+    point previous = path[0];
+    for (std::size_t i = 1; i + 1 < path.size(); ++i)
     {
-        const point step = floydVector(path[i], path[i - 1]);
-        if (step == direction)
-            path.erase(path.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            direction = step;
+        const point current = path[i];
+        if (floydVector(path[i + 1], current) != floydVector(current, previous))
+            path[kept++] = current;
+        previous = current;
     }
+    path[kept++] = path.back();
+    path.resize(kept);
 }
