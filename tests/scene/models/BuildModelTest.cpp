@@ -281,3 +281,29 @@ TEST_F(BuildModel, RangeCirclesAndLinesAreSizedByCells)
     EXPECT_NEAR(sprite.getRotation(), -90, 0.01f);
     EXPECT_NEAR(sprite.boundingBox().size.height, 48, 0.01f);
 }
+
+// The face tables of every model file that the tables name stay within their budget together, the longest unused
+// making way; a model that holds its table keeps it.
+TEST(FaceTables, TheTablesOfManyModelFilesStayWithinTheirBudget)
+{
+    using Table = std::map<std::string, std::vector<int>>;
+    FaceTableCache<Table> tables;
+    const auto fill = [](Table& table) {
+        for (int face = 0; face < 10000; ++face)
+            table["face number " + std::to_string(face)].resize(8);
+    };
+    const std::shared_ptr<const Table> first = tables.find("model_0.ccbi", fill);
+    int made = 1;
+    for (int file = 1; file < 200; ++file)
+        tables.find("model_" + std::to_string(file) + ".ccbi", [&](Table& table) {
+            ++made;
+            fill(table);
+        });
+    EXPECT_EQ(made, 200);
+    EXPECT_LE(tables.bytes(), FaceTableCache<Table>::kMostBytes);
+    EXPECT_GT(tables.bytes(), FaceTableCache<Table>::kMostBytes / 2);
+    EXPECT_EQ(first->size(), 10000u);
+    // A file still kept is not made again.
+    tables.find("model_199.ccbi", [&](Table&) { ++made; });
+    EXPECT_EQ(made, 200);
+}

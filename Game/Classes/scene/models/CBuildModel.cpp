@@ -102,7 +102,7 @@ void CBuildModel::internalInit()
     Node* layout = readLayout();
     if (!layout)
         return;
-    m_faces = &_faceTableOf(m_modelFile, *m_timeline);
+    m_faces = _faceTableOf(m_modelFile, *m_timeline);
     _bindParts();
 
     m_root = Node::create();
@@ -183,25 +183,23 @@ void CBuildModel::setFloat(bool floating)
     layer->addChild(m_root);
 }
 
-const CBuildModel::FaceTable& CBuildModel::_faceTableOf(const std::string& file, const engine::TimelinePlayer& timeline)
+std::shared_ptr<const CBuildModel::FaceTable> CBuildModel::_faceTableOf(const std::string& file,
+                                                                       const engine::TimelinePlayer& timeline)
 {
-    static auto* tablesByFile = new std::map<std::string, FaceTable>;
-    const auto [entry, isNew] = tablesByFile->try_emplace(file);
-    if (!isNew)
-        return entry->second;
-
-    for (const engine::TimelineInfo& info : timeline.getTimelines())
-    {
-        const FaceTimelineName name(info.name);
-        // Units ask for their attacks by number, and a building has just the one.
-        std::vector<StaticModelInfo>& directions = entry->second[name.face == "attack" ? "attack_1" : name.face];
-        if (name.number < 1 || name.number > kMaxDirections)
-            continue;
-        if (std::ssize(directions) < name.number)
-            directions.resize(name.number);
-        directions[name.number - 1].timelineId = info.id;
-    }
-    return entry->second;
+    static auto* tablesByFile = new FaceTableCache<FaceTable>;
+    return tablesByFile->find(file, [&timeline](FaceTable& faces) {
+        for (const engine::TimelineInfo& info : timeline.getTimelines())
+        {
+            const FaceTimelineName name(info.name);
+            // Units ask for their attacks by number, and a building has just the one.
+            std::vector<StaticModelInfo>& directions = faces[name.face == "attack" ? "attack_1" : name.face];
+            if (name.number < 1 || name.number > kMaxDirections)
+                continue;
+            if (std::ssize(directions) < name.number)
+                directions.resize(name.number);
+            directions[name.number - 1].timelineId = info.id;
+        }
+    });
 }
 
 const std::vector<CBuildModel::StaticModelInfo>* CBuildModel::getCurrentActionInfo() const

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace engine
 {
@@ -136,7 +137,8 @@ private:
         engine::Color3 ownColour;
     };
 
-    static const FaceTable& _faceTableOf(const std::string& file, const engine::TimelinePlayer& timeline);
+    static std::shared_ptr<const FaceTable> _faceTableOf(const std::string& file,
+                                                         const engine::TimelinePlayer& timeline);
     void internalInit();
     void _bindParts();
     void _clearInfo();
@@ -150,7 +152,7 @@ private:
 
     static inline bool m_sNoticeVisible = true;
 
-    const FaceTable* m_faces = nullptr;
+    std::shared_ptr<const FaceTable> m_faces;
     float m_angle = 0;
     float m_bodyScale = 1;
     bool m_floating = false;

@@ -72,7 +72,7 @@ void CFigureModel::init(const char* modelFile, eSceneType scene, eModelFlag flag
 
     if (auto* root = dynamic_cast<CUINode*>(m_root.get()))
         root->initScale(getModelScale());
-    m_faces = &_faceTableOf(m_modelFile, *m_timeline);
+    m_faces = _faceTableOf(m_modelFile, *m_timeline);
     _drawJitter();
     addRootNodeToMyScene();
 }
@@ -92,25 +92,21 @@ float CFigureModel::getModelScale() const
     return ClientGlobalManager::singleton()->soldierModelScale;
 }
 
-const CFigureModel::FaceTable& CFigureModel::_faceTableOf(const std::string& file,
-                                                          const engine::TimelinePlayer& timeline)
+std::shared_ptr<const CFigureModel::FaceTable> CFigureModel::_faceTableOf(const std::string& file,
+                                                                         const engine::TimelinePlayer& timeline)
 {
-    static auto* tablesByFile = new std::map<std::string, FaceTable>;
-    const auto [entry, isNew] = tablesByFile->try_emplace(file);
-    FaceTable& faces = entry->second;
-    if (!isNew)
-        return faces;
-
-    for (const engine::TimelineInfo& info : timeline.getTimelines())
-    {
-        const FaceTimelineName name(info.name);
-        ModelInfo& face = faces[name.face];
-        if (name.number >= 1 && name.number <= std::ssize(face))
-            face[name.number - 1].timelineId = info.id;
-    }
-    for (auto& [name, face] : faces)
-        _completeDirections(face);
-    return faces;
+    static auto* tablesByFile = new FaceTableCache<FaceTable>;
+    return tablesByFile->find(file, [&timeline](FaceTable& faces) {
+        for (const engine::TimelineInfo& info : timeline.getTimelines())
+        {
+            const FaceTimelineName name(info.name);
+            ModelInfo& face = faces[name.face];
+            if (name.number >= 1 && name.number <= std::ssize(face))
+                face[name.number - 1].timelineId = info.id;
+        }
+        for (auto& [name, face] : faces)
+            _completeDirections(face);
+    });
 }
 
 void CFigureModel::_completeDirections(ModelInfo& face)

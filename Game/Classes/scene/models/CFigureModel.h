@@ -6,6 +6,7 @@
 #include "scene/models/ModelBar.h"
 
 #include <array>
+#include <memory>
 
 class UIMembers;
 
@@ -44,13 +45,14 @@ private:
     using ModelInfo = std::array<Direction, 6>;
     using FaceTable = std::map<std::string, ModelInfo>;
 
-    static const FaceTable& _faceTableOf(const std::string& file, const engine::TimelinePlayer& timeline);
+    static std::shared_ptr<const FaceTable> _faceTableOf(const std::string& file,
+                                                         const engine::TimelinePlayer& timeline);
     static void _completeDirections(ModelInfo& face);
     void _drawJitter();
     void _carryBody(ISceneEffect& effect, engine::Node& track, float delay, float duration);
     void _dropTrackEffect();
 
-    const FaceTable* m_faces = nullptr;
+    std::shared_ptr<const FaceTable> m_faces;
     // Keeps the figures of one cell from standing on one line.
     engine::Point m_jitter;
     Widget m_barRoot;

@@ -3,6 +3,9 @@
 
 #include "scene/effects/ISceneEffect.h"
 
+#include "Engine/base/SizedCache.h"
+
+#include <memory>
 #include <optional>
 
 class UIMembers;
@@ -51,3 +54,45 @@ struct EffectTiming
 // Both log what they miss.
 ISceneEffectPtr findEffect(int effectId);
 std::optional<EffectTiming> timingOf(const ISceneEffect& effect);
+
+// The face tables of the model files read, by file: the budget holds what all of them take together, as every model
+// file that the tables name may be read in one run. Each table is made from the timelines of the first model of its
+// file and held by the models that use it.
+template <class Table>
+class FaceTableCache
+{
+public:
+    // Far above the game's tables of a few faces each, or a few hundred of them.
+    static constexpr std::size_t kMostBytes = std::size_t{16} << 20;
+
+    template <class Make>
+    std::shared_ptr<const Table> find(const std::string& file, const Make& make)
+    {
+        if (std::shared_ptr<const Table> known = m_tables.find(file))
+            return known;
+        auto table = std::make_shared<Table>();
+        make(*table);
+        std::size_t bytes = sizeof(Table);
+        for (const auto& [face, directions] : *table)
+            bytes += kEntryBytes + face.capacity() + sizeof(directions) + extraBytesOf(directions);
+        m_tables.keep(file, table, bytes);
+        return table;
+    }
+
+    std::size_t bytes() const { return m_tables.bytes(); }
+
+private:
+    // A map's node beside its key and value.
+    static constexpr std::size_t kEntryBytes = 64;
+
+    template <class Directions>
+    static std::size_t extraBytesOf(const Directions& directions)
+    {
+        if constexpr (requires { directions.capacity(); })
+            return directions.capacity() * sizeof(typename Directions::value_type);
+        else
+            return 0;
+    }
+
+    engine::SizedCache<Table> m_tables{kMostBytes};
+};
