@@ -1,4 +1,5 @@
 #include "OwnCity.h"
+#include "support/LoggedLines.h"
 
 #include "core/app/GameLogic.h"
 #include "scene/BaseScene.h"
@@ -34,6 +35,21 @@ TEST_F(OwnCity, TakesItsOwnListOnlyAndSkipsWhatTheTablesLack)
     EXPECT_EQ(city().getBuilding(3), nullptr);
     EXPECT_EQ(city().getTownhall()->getCell(), (CellPos{40, 40}));
     EXPECT_EQ(city().getBuilding(47, 47), city().getTownhall());
+}
+
+// A list of buildings that the tables lack names the first of them, once a city, where each list sent again named each.
+TEST_F(OwnCity, BuildingsThatTheTablesLackAreNamedOnceACity)
+{
+    std::vector<Record> unknown;
+    for (int index = 1; index <= 2000; ++index)
+        unknown.push_back({index, 77, 1, {24, 24}});
+    const std::string log = logOf([&] {
+        sendList(unknown);
+        sendList(unknown);
+    });
+    EXPECT_EQ(linesHolding(log, "invalid build config id=77 lv=1"), 1);
+    EXPECT_EQ(linesHolding(log, "invalid build config"), 1);
+    EXPECT_EQ(city().getBuilding(1), nullptr);
 }
 
 TEST_F(OwnCity, ABuildingSentAgainLeavesNothingOfItsOldSelf)

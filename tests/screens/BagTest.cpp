@@ -159,4 +159,21 @@ TEST_F(BagTest, AMissingItemIsNamedOnceAnIdHoweverOftenTheBagOpens)
     EXPECT_EQ(linesHolding(log, "create item cell failed, item info could not found id: [4]"), 1);
     EXPECT_THAT(log, Not(HasSubstr("\n\n")));
 }
+
+// The ids come from what the server sends: the first thousand missing ones are named, once each, and no more are kept.
+TEST_F(BagTest, OnlyTheFirstThousandMissingIdsAreNamed)
+{
+    setItem(kTonic, 5);
+    ItemCellUI* tile = ItemCellUI::createItemCell(nullptr, kTonic);
+    const std::string log = logOf([tile] {
+        for (int round = 0; round < 2; ++round)
+        {
+            for (int id = 1'000'000; id < 1'005'000; ++id)
+                tile->setItemID(id);
+        }
+    });
+    EXPECT_EQ(linesHolding(log, "create item cell failed"), 1000);
+    EXPECT_EQ(linesHolding(log, "[1000999], and any more ids are not named"), 1);
+    EXPECT_EQ(linesHolding(log, "[1001000]"), 0);
+}
 } // namespace

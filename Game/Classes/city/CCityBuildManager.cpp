@@ -136,7 +136,9 @@ CCityController* CCityBuildManager::addBuild(const MSG_RESP_BUILDINFO_TEMP& reco
     const BuildConfigLV* level = BuildConfigManager::singleton()->getConfig(record.type, record.level);
     if (!level)
     {
-        LOG_ERROR("invalid build config id=%d lv=%d", record.type, record.level);
+        if (!std::exchange(m_saidUnknown, true))
+            LOG_ERROR("invalid build config id=%d lv=%d, and any more in this city are left out unnamed", record.type,
+                      record.level);
         return nullptr;
     }
 
@@ -529,6 +531,8 @@ void CCityBuildManager::clear()
 
     std::exchange(m_buildings, {});
     m_saidFull = false;
+    m_saidUnknown = false;
+    m_saidUnknownPlaceholder = false;
     m_townHallIndex = 0;
     m_indexesByType.clear();
     m_queue.clear();

@@ -191,6 +191,10 @@ private:
 
     Buildings m_buildings;
     bool m_saidFull = false; // That the city has no room for another building.
+    // That a building sent, or a placeholder of the area table, is one the tables lack: named for the first of a city,
+    // where each list sent again named each of them again.
+    bool m_saidUnknown = false;
+    bool m_saidUnknownPlaceholder = false;
     std::map<int, std::vector<int>> m_indexesByType;
     int m_townHallIndex = 0;
     int m_campCount = 0; // Hero camps and battle cars take their numbers from it.

@@ -108,11 +108,12 @@ TEST_F(TutorialManagerTest, EachKindOfFaultThatACheckMeetsIsNamedOnceAScript)
     std::string script;
     for (int each = 0; each < 1000; ++each)
     {
-        const std::string id = std::to_string(10 + 4 * each);
+        const std::string id = std::to_string(10000 + each);
         script += R"(<T cond="true"><Step func="Note"/></T>)";
         script += R"(<T id=")" + id + R"("><Step func="Note"/></T>)";
         script += R"(<T id="1)" + id + R"(" cond="nonsense"><Step func="Note"/></T>)";
         script += R"(<T id="2)" + id + R"(" cond="nonsense,TutorialDone" tutorial_id="9"><Step func="Note"/></T>)";
+        script += R"(<T id="3)" + id + R"(" cond="TutorialDone"><Step func="Note"/></T>)";
     }
     const auto checkedThrice = [this] {
         for (int check = 0; check < 3; ++check)
@@ -122,10 +123,11 @@ TEST_F(TutorialManagerTest, EachKindOfFaultThatACheckMeetsIsNamedOnceAScript)
     loadTutorials(script);
     const std::string log = logOf(checkedThrice);
     EXPECT_EQ(linesHolding(log, "lost 'id'"), 1) << log.substr(0, 2000);
-    EXPECT_EQ(linesHolding(log, "Tutorial 10: lost 'cond'"), 1);
+    EXPECT_EQ(linesHolding(log, "Tutorial 10000: lost 'cond'"), 1);
     EXPECT_EQ(linesHolding(log, "lost 'cond'"), 1);
-    EXPECT_EQ(linesHolding(log, "Tutorial 110: no such condition 'nonsense'"), 1);
+    EXPECT_EQ(linesHolding(log, "Tutorial 110000: no such condition 'nonsense'"), 1);
     EXPECT_EQ(linesHolding(log, "no such condition"), 1);
+    EXPECT_EQ(linesHolding(log, "TutorialDone: lost attribute 'tutorial_id'"), 1);
     EXPECT_THAT(NoteStep::notes, IsEmpty());
 
     // A script read again is checked afresh.

@@ -10,6 +10,12 @@
 
 #include <set>
 
+namespace
+{
+// Of the ids that the bag lacks, how many are named.
+constexpr size_t kMostNamedIds = 1000;
+} // namespace
+
 std::string ItemCellUI::m_strCountLabel;
 
 ItemCellUI::ItemCellUI()
@@ -54,10 +60,12 @@ void ItemCellUI::setItemID(int itemId)
     const ClientItemInfo* item = BagManager::singleton()->getClientItemInfoByID(itemId);
     if (!item)
     {
-        // Once an id: the bag makes its empty tiles with id 0 at every opening.
+        // Once an id: the bag makes its empty tiles with id 0 at every opening. The first few ids only: the ids come
+        // from what the server sends, and a set of every one of them grew with each mail or reward read.
         static auto* const named = new std::set<int>;
-        if (named->insert(itemId).second)
-            LOG_INFO("create item cell failed, item info could not found id: [%d]", itemId);
+        if (named->size() < kMostNamedIds && named->insert(itemId).second)
+            LOG_INFO("create item cell failed, item info could not found id: [%d]%s", itemId,
+                     named->size() == kMostNamedIds ? ", and any more ids are not named" : "");
         return;
     }
     member("m_ImgHerocellIcon").setPicture(item->config->iconFile);

@@ -16,6 +16,8 @@
 #include "session/result/BattleReusltData.h"
 #include "ui/dialog/CUIDialogManager.h"
 
+#include <set>
+
 namespace
 {
 // The UI name of the battle result dialog.
@@ -26,12 +28,15 @@ void postCheckAndLaunch()
     CContinualRunner::PostUserEvent([] { CTutorialManager::singleton()->CheckAndLaunch(); }, eEventPriority_Normal);
 }
 
-// The attribute's integer; false, after the log, when it is missing.
+// The attribute's integer; false when it is missing. Each condition's fault is logged the first time only: every
+// check meets it again, and named at each, a script of thousands of such tutorials wrote as many lines a check.
 bool readRequired(const TiXmlElement* tutorial, const char* attribute, int& value, const char* missingLog)
 {
     if (TableRow(tutorial).read(attribute, value))
         return true;
-    LOG_SERIOUS("%s", missingLog);
+    static auto* const logged = new std::set<const char*>; // one of the few texts below
+    if (logged->insert(missingLog).second)
+        LOG_SERIOUS("%s", missingLog);
     return false;
 }
 
