@@ -1,3 +1,4 @@
+#include "Engine/base/Log.h"
 #include "Engine/base/MissingContent.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/labels/LabelTTF.h"
@@ -75,6 +76,23 @@ TEST_F(NoticeTest, AServerNoticeCrossesTwiceOverTheHud)
     advance(0.2f);
     EXPECT_EQ(hudTaps, 2);
     EXPECT_FALSE(marquee.getRootNode());
+}
+
+// A burst of server notices waits for the bar up to a bound, said once; the bar shows them from the first.
+TEST_F(NoticeTest, ABurstOfMarqueeNoticesWaitsUpToABound)
+{
+    FakeServer server;
+    engine::recordLog();
+    const MarqueeUI& marquee = *MarqueeUI::singleton();
+    for (int number = 0; number < 20000; ++number)
+    {
+        const std::string text = "notice " + std::to_string(number);
+        server.deliver(serverFrame(600, 4 + text.size()).bytes(4, text));
+    }
+    EXPECT_EQ(marquee.member("m_pTextMarquee").text(), "notice 0");
+    // The first notice's second crossing and 256 more notices of two each.
+    EXPECT_EQ(marquee.waitingCrossings(), 1u + 2 * 256);
+    EXPECT_TRUE(engine::logContains("256 notices wait for the notice bar already"));
 }
 
 TEST_F(NoticeTest, TheBulletinShowsOnlyWhenTheServerListAsks)

@@ -2,13 +2,18 @@
 
 #include "Engine/actions/Actions.h"
 #include "Engine/nodes/labels/LabelTTF.h"
+#include "core/Log.h"
 #include "core/app/CGlobalControl.h"
 #include "net/MessageReader.h"
 #include "net/NetMessage.h"
 
+#include <utility>
+
 namespace
 {
 constexpr int kCrossings = 2;
+// Notices waiting their turn, each a minute on the bar: hours of them, far beyond what a server announces at once.
+constexpr std::size_t kMostWaitingNotices = 256;
 constexpr float kCrossingSeconds = 30;
 constexpr float kClipInterval = 0.02f;
 constexpr std::string_view kClipTimer = "clip";
@@ -40,6 +45,14 @@ void MarqueeUI::_onRespNotice(const char* frame)
 
 void MarqueeUI::_addNotice(const std::string& text)
 {
+    // Past the bound a notice is dropped, and the drop is said once until the bar has shown all that wait.
+    if (m_notices.size() >= kMostWaitingNotices * kCrossings)
+    {
+        if (!std::exchange(m_saidQueueFull, true))
+            LOG_WARNING("%zu notices wait for the notice bar already: the next are not shown until it has shown them.",
+                        kMostWaitingNotices);
+        return;
+    }
     m_notices.insert(m_notices.end(), kCrossings, text);
     if (isVisible())
         return;
@@ -72,6 +85,7 @@ void MarqueeUI::_play()
     if (m_notices.empty() || !m_pLayerMarqueeBg || !m_pTextMarquee || !m_pLayer)
     {
         m_notices.clear();
+        m_saidQueueFull = false;
         closeUI(true);
         return;
     }

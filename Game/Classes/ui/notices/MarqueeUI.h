@@ -19,6 +19,8 @@ public:
     void login();
 
     int getUILevel() override { return 40; }
+    // The crossings still to come, the one on the bar not counted.
+    std::size_t waitingCrossings() const { return m_notices.size(); }
 
 private:
     void bindController(UIMembers& members) override;
@@ -31,6 +33,7 @@ private:
     void _update();
 
     std::deque<std::string> m_notices;
+    bool m_saidQueueFull = false;
     engine::WeakRef<engine::Node> m_pLayerMarqueeBg; // Its left edge and width are those of the visible window.
     engine::WeakRef<engine::LabelTTF> m_pTextMarquee;
     engine::WeakRef<engine::Node> m_pLayer; // Moves as the whole text would; the label shows what is in the window.
