@@ -25,6 +25,9 @@ struct Leaving
 {
     const Node* parent;
     Node::Children* children;
+    // The one leaving now, at `turn`; those after it wait for theirs.
+    const Node* current = nullptr;
+    std::size_t turn = 0;
 };
 std::vector<Leaving> g_leaving;
 
@@ -262,9 +265,14 @@ void Node::detach(Node& child, bool cleanup)
     {
         for (auto removal = g_leaving.rbegin(); removal != g_leaving.rend(); ++removal)
         {
-            Children& waiting = *removal->children;
-            const auto slot = std::find(waiting.begin(), waiting.end(), &child);
-            if (removal->parent == this && slot != waiting.end())
+            if (removal->parent != this)
+                continue;
+            // The one leaving now often removes itself again as it exits.
+            if (removal->current == &child)
+                return;
+            Children& all = *removal->children;
+            const auto slot = std::find(all.begin() + static_cast<std::ptrdiff_t>(removal->turn), all.end(), &child);
+            if (slot != all.end())
             {
                 const Ref<Node> leaving = std::move(*slot);
                 return letGo(child, cleanup);
@@ -297,9 +305,13 @@ void Node::letGoAll(Children leaving, bool cleanup)
 {
     g_leaving.push_back({this, &leaving});
     // Each is taken out of its slot at its turn: a slot already empty left during an earlier one's exit.
-    for (Ref<Node>& slot : leaving)
+    for (std::size_t turn = 0; turn < leaving.size(); ++turn)
     {
-        if (const Ref<Node> child = std::move(slot))
+        const Ref<Node> child = std::move(leaving[turn]);
+        // By index: a callback may have made g_leaving grow and move.
+        g_leaving.back().current = child.get();
+        g_leaving.back().turn = turn;
+        if (child)
             letGo(*child, cleanup);
     }
     g_leaving.pop_back();

@@ -163,7 +163,13 @@ TEST(NodeTest, TakingManyChildrenOutCostsOnePass)
     const CostGrowth growth = growthWhenDoubled([&scene](int times) {
         Ref<Node> parent = scene.add(Node::create());
         for (int i = 0; i < 20'000 * times; ++i)
-            parent->addChild(Node::create());
+        {
+            // Some remove themselves again as they exit.
+            auto* child = make<Probe>();
+            if (i % 2 == 0)
+                child->exiting = [child] { child->removeFromParent(); };
+            parent->addChild(child);
+        }
         return [parent] {
             parent->removeAllChildren();
             parent->removeFromParent();
