@@ -5,7 +5,9 @@
 #include "standin/base/ScriptWords.h"
 
 #include "standin/base/Archive.h"
+
 #include <algorithm>
+#include <iterator>
 
 namespace standin
 {
@@ -110,16 +112,23 @@ void Bag::sell(int itemId, int amount)
         server().earn(static_cast<Balance>(item->sale.first), item->sale.second * sold);
 }
 
+// As many items as a frame holds in each; the client adds each frame's items to those it has.
 void Bag::pushItems()
 {
-    size_t offset = 16;
-    MessageWriter message(MsgId::ItemList, offset + m_counts.size() * kEntrySize);
-    message.i32(4, static_cast<int>(m_counts.size()));
-    for (const auto& [id, amount] : m_counts)
+    constexpr size_t kFirstEntry = 16;
+    constexpr size_t kPerFrame = (MsgHead::kMaxFrameSize - kFirstEntry) / kEntrySize;
+    auto next = m_counts.begin();
+    do
     {
-        message.i32(offset, amount).i32(offset + 4, id);
-        offset += kEntrySize;
-    }
-    server().push(message);
+        const size_t count = std::min<size_t>(kPerFrame, std::distance(next, m_counts.end()));
+        MessageWriter message(MsgId::ItemList, kFirstEntry + count * kEntrySize);
+        message.i32(4, static_cast<int>(count));
+        for (size_t offset = kFirstEntry; offset < kFirstEntry + count * kEntrySize; offset += kEntrySize)
+        {
+            const auto& [id, amount] = *next++;
+            message.i32(offset, amount).i32(offset + 4, id);
+        }
+        server().push(message);
+    } while (next != m_counts.end());
 }
 } // namespace standin

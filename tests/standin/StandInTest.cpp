@@ -17,6 +17,7 @@
 #include <fstream>
 #include <json/reader.h>
 #include <json/writer.h>
+#include <set>
 #include <sstream>
 
 using testing::Contains;
@@ -175,7 +176,9 @@ TEST_F(StandInTest, AScriptTooLargeToReadIsNamedOnceByTheClient)
     ScratchFolder content;
     std::string script = "<Tutorials>\n";
     for (int id = 1; id <= kTutorials; ++id)
-        script += R"(<Tutorial id=")" + std::to_string(id) + R"(" cond="true"><Step func="EnterRaid"/></Tutorial>)" "\n";
+        script += R"(<Tutorial id=")" + std::to_string(id) +
+                  R"(" cond="true"><Step func="EnterRaid"/></Tutorial>)"
+                  "\n";
     content.write("resource/xml/tutorial.xml", script + "</Tutorials>\n");
     start();
     engine::Files::setContentRoots({content.path(), sampleContentFolder()});
@@ -349,4 +352,34 @@ TEST_F(StandInTest, TheBagComesBeforeTheHeroesOnceTheGameHasLoaded)
     const auto heroes = std::ranges::find(pushed, static_cast<int>(MsgId::HeroList));
     ASSERT_NE(heroes, pushed.end());
     EXPECT_LT(items, heroes);
+}
+
+// A bag of more kinds than a frame holds comes in frames of whole entries, each counting its own, where one frame
+// of 2,488 bytes was more than the client reads.
+TEST_F(StandInTest, ABagOfManyKindsComesInFramesThatHoldThem)
+{
+    constexpr int kKinds = 300;
+    start();
+    logIn();
+    for (int id = 1; id <= kKinds; ++id)
+        order({"item", std::to_string(10000 + id), "1"});
+    exchange(MessageWriter(MsgId::LoadFinished, 8));
+
+    std::set<int> listed;
+    int lists = 0;
+    for (const std::string& frame : frames())
+    {
+        const MessageReader list{std::string_view(frame)};
+        if (list.id() != MsgId::ItemList)
+            continue;
+        ++lists;
+        EXPECT_LE(frame.size(), MsgHead::kMaxFrameSize);
+        EXPECT_EQ(frame.size(), 16 + 8 * static_cast<size_t>(list.i32(4)));
+        for (const MessageReader entry : list.records(16, 8, list.i32(4)))
+            listed.insert(entry.i32(4));
+    }
+    // The veteran's nine kinds and the 300: 126 entries fill the 1,008 bytes after the head and the count.
+    EXPECT_EQ(lists, 3);
+    EXPECT_EQ(listed.size(), 309u);
+    EXPECT_TRUE(listed.contains(10000 + kKinds));
 }
