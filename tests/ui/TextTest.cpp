@@ -7,6 +7,8 @@
 #include "ui/text/CUITextEditor.h"
 #include "ui/text/FontFiles.h"
 
+#include <filesystem>
+
 using engine::ImeDispatcher;
 
 namespace
@@ -149,6 +151,37 @@ TEST_F(TextTest, FontNamesThatFallBackShareOneCopyOfTheFallback)
     EXPECT_EQ(*fallback, "the packaged fallback");
     for (const char* name : {"Unheard", "Unheard Bold", "Other"})
         EXPECT_EQ(FontFiles::find(name), fallback) << name;
+}
+
+// Fonts are kept whole once read: fonts of 40 MB are kept until they would pass the fonts' whole, and one past it is
+// named once, however often it is asked for, and the packaged fallback stands in.
+TEST_F(TextTest, FontsKeptTogetherStayWithinTheirWhole)
+{
+    constexpr std::size_t kFontBytes = std::size_t{40} << 20;
+    constexpr int kFitting = 256 / 40;
+    const ScratchContent content;
+    content.write("fonts/Arial.ttf", "the packaged fallback");
+    const std::string first = content.write("fonts/fat_0.ttf", "");
+    std::filesystem::resize_file(first, kFontBytes);
+    for (int index = 1; index <= kFitting; ++index)
+        std::filesystem::create_hard_link(first, content.path() + "/fonts/fat_" + std::to_string(index) + ".ttf");
+
+    const std::string* fallback = FontFiles::find("Arial");
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int index = 0; index < kFitting; ++index)
+        {
+            const std::string* kept = FontFiles::find(("fat_" + std::to_string(index)).c_str());
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->size(), kFontBytes);
+        }
+        EXPECT_EQ(FontFiles::find(("fat_" + std::to_string(kFitting)).c_str()), fallback);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string refused = "fonts/fat_" + std::to_string(kFitting) + ".ttf is not read";
+    EXPECT_NE(log.find(refused), std::string::npos) << log;
+    EXPECT_EQ(log.find(refused), log.rfind(refused)) << log;
 }
 
 TEST_F(TextTest, TheRasteriserWrapsAlignsAndOutlines)
