@@ -12,8 +12,8 @@
 #include <tinyxml.h>
 
 #include <map>
-#include <set>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <utility>
 

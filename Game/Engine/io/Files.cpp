@@ -255,8 +255,8 @@ bool locateInZip(unzFile zip, const std::string& zipFullPath, const std::string&
             if (unzGetCurrentFileInfo64(zip, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK ||
                 unzGetFilePos64(zip, &place) != UNZ_OK)
                 break;
-            directory.places.try_emplace(std::string(name.data(), std::min<std::size_t>(info.size_filename, kLongestName)),
-                                         place);
+            directory.places.try_emplace(
+                std::string(name.data(), std::min<std::size_t>(info.size_filename, kLongestName)), place);
         }
     }
     const auto found = directory.places.find(member);
