@@ -1,5 +1,6 @@
 #include "ModelTest.h"
 
+#include "Engine/base/Log.h"
 #include "Engine/layout/Layout.h"
 #include "Engine/nodes/sprites/RenderBatchNode.h"
 #include "data/city/BuildConfigManager.h"
@@ -306,4 +307,23 @@ TEST(FaceTables, TheTablesOfManyModelFilesStayWithinTheirBudget)
     // A file still kept is not made again.
     tables.find("model_199.ccbi", [&](Table&) { ++made; });
     EXPECT_EQ(made, 200);
+}
+
+// An effect that the table lacks, asked for at every hit of a battle, is named once.
+TEST(ModelFaults, AMissingEffectIsNamedOnceHoweverOftenItIsPlayed)
+{
+    engine::setVerboseLogging(true);
+    testing::internal::CaptureStderr();
+    for (int hit = 0; hit < 1000; ++hit)
+    {
+        EXPECT_FALSE(findEffect(987654));
+        EXPECT_FALSE(findEffect(987655));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    engine::setVerboseLogging(false);
+    for (const std::string named : {"effect id=987654 not found", "effect id=987655 not found"})
+    {
+        EXPECT_NE(log.find(named), std::string::npos) << log;
+        EXPECT_EQ(log.find(named), log.rfind(named));
+    }
 }

@@ -236,7 +236,9 @@ unsigned CFigureModel::playTrackEffect(int effectId)
     Node* track = effect->getNode("m_pTrack") ? effect->getNode("m_pTrack") : effect->getNode("track");
     if (!track)
     {
-        LOG_ERROR("effect id=%d has no 'track' node.", effectId);
+        static auto& named = *new OncePerKey;
+        if (named.first(effectId))
+            LOG_ERROR("effect id=%d has no 'track' node.", effectId);
         return 0;
     }
 

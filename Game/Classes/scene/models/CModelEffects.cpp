@@ -172,7 +172,9 @@ unsigned CModel::_showBeam(ISceneEffect& beam, Node& layer, Point start, IModel*
     const auto* targetModel = dynamic_cast<const CModel*>(target);
     if (!targetModel)
     {
-        LOG_ERROR("pTargetModel is NULL effect id=%d", beam.getConfig()->id);
+        static auto& named = *new OncePerKey;
+        if (named.first(beam.getConfig()->id))
+            LOG_ERROR("pTargetModel is NULL effect id=%d", beam.getConfig()->id);
         return 0;
     }
     const std::optional<Point> mark = targetModel->_effectPoint(to);

@@ -50,8 +50,9 @@ FaceTimelineName::FaceTimelineName(const std::string& name) : face(name)
 
 ISceneEffectPtr findEffect(int effectId)
 {
+    static auto& named = *new OncePerKey;
     ISceneEffectPtr effect = CSceneEffectManager::sharedManager()->GetEffectByID(effectId);
-    if (!effect)
+    if (!effect && named.first(effectId))
         LOG_ERROR("effect id=%d not found.", effectId);
     return effect;
 }
@@ -61,7 +62,9 @@ std::optional<EffectTiming> timingOf(const ISceneEffect& effect)
     const engine::LayoutValue* property = effect.getProperty("time");
     if (!property)
     {
-        LOG_ERROR("effect id=%d has no 'time' property.", effect.getConfig()->id);
+        static auto& named = *new OncePerKey;
+        if (named.first(effect.getConfig()->id))
+            LOG_ERROR("effect id=%d has no 'time' property.", effect.getConfig()->id);
         return std::nullopt;
     }
 

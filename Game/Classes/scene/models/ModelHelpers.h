@@ -4,6 +4,7 @@
 #include "scene/effects/ISceneEffect.h"
 
 #include "Engine/base/SizedCache.h"
+#include "core/OncePerKey.h"
 
 #include <memory>
 #include <optional>

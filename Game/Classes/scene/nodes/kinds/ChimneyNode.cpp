@@ -3,6 +3,7 @@
 #include "Engine/nodes/sprites/Sprite.h"
 #include "Engine/nodes/sprites/SpriteBatchNode.h"
 #include "core/Log.h"
+#include "core/OncePerKey.h"
 
 #include <algorithm>
 #include <climits>
@@ -54,7 +55,9 @@ void ChimneyNode::Play(int id)
     // Smoke that takes no time would rise and fade at an infinite speed.
     if (!m_smoke || !(m_smoke->duration > 0))
     {
-        LOG_ERROR("chimney node has no smoke %d that takes time", id);
+        static auto& named = *new OncePerKey;
+        if (named.first(id))
+            LOG_ERROR("chimney node has no smoke %d that takes time", id);
         m_smoke = nullptr;
         return;
     }

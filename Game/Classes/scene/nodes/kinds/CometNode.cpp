@@ -2,6 +2,7 @@
 
 #include "Engine/actions/Actions.h"
 #include "core/Log.h"
+#include "core/OncePerKey.h"
 #include "scene/nodes/NodeManager.h"
 #include "scene/nodes/actions/CircularAction.h"
 #include "scene/nodes/particles/ParticleTool.h"
@@ -30,7 +31,9 @@ float CometNode::MoveTo(float factor, float x, float y)
     m_comet = GetKindRecord<CometInfo>(state);
     if (!m_comet)
     {
-        LOG_ERROR("comet node has no record %d", state);
+        static auto& named = *new OncePerKey;
+        if (named.first(state))
+            LOG_ERROR("comet node has no record %d", state);
         return 0;
     }
     m_burstTimer = m_comet->particle ? m_comet->particle->interval : 0;
@@ -39,7 +42,9 @@ float CometNode::MoveTo(float factor, float x, float y)
     m_flyer = NodeManager::GetInstance()->GetNode(m_comet->flyNodeId, 1);
     if (!m_flyer)
     {
-        LOG_ERROR("comet node %d flies node %d, which there is not", state, m_comet->flyNodeId);
+        static auto& named = *new OncePerKey;
+        if (named.first(m_comet->flyNodeId))
+            LOG_ERROR("comet node %d flies node %d, which there is not", state, m_comet->flyNodeId);
         return 0;
     }
     addChild(m_flyer);
