@@ -346,15 +346,18 @@ void engine::parseOwnedXml(TiXmlDocument& document, std::string&& text)
 {
     if (const std::size_t end = std::string_view(text).find('\0'); end != std::string_view::npos)
         text.erase(end);
-    if (!refuse(document, text))
+    if (refuse(document, text))
     {
-        // Exactly: a string's growth would double a file's room, and before the document is built, not beside it.
-        text.reserve(text.size() + kLongestUtf8Sequence);
-        text.append(kLongestUtf8Sequence, '\0');
-        document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        std::string().swap(text);
+        return;
     }
-    // What follows the parse holds the document alone.
+    // The padded copy is made before the document is built, and the text goes at once: a string that grows in place
+    // takes twice the room it had, beside the document.
+    std::string padded;
+    padded.reserve(text.size() + kLongestUtf8Sequence);
+    padded.append(text).append(kLongestUtf8Sequence, '\0');
     std::string().swap(text);
+    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
 }
 
 bool engine::xmlRefused(const TiXmlDocument& document)
