@@ -1,6 +1,8 @@
 #include "ModelTest.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/base/WeakRef.h"
+#include "Engine/graphics/Texture.h"
 #include "Engine/layout/Layout.h"
 #include "Engine/nodes/sprites/RenderBatchNode.h"
 #include "data/city/BuildConfigManager.h"
@@ -326,4 +328,24 @@ TEST(ModelFaults, AMissingEffectIsNamedOnceHoweverOftenItIsPlayed)
         EXPECT_NE(log.find(named), std::string::npos) << log;
         EXPECT_EQ(log.find(named), log.rfind(named));
     }
+}
+
+// The pictures that the models' batches keep for good stay within their bound, said once; those past it live as long
+// as whoever holds them.
+TEST(ModelFaults, ThePicturesKeptForTheBatchesStayWithinTheirBound)
+{
+    constexpr int kSide = 1024;
+    const std::size_t kPictures = CModel::kMostRetainedBatchBytes / engine::Texture::bytesOf(kSide, kSide) + 8;
+    engine::recordLog();
+    std::vector<engine::WeakRef<engine::Texture>> made;
+    for (std::size_t index = 0; index < kPictures; ++index)
+    {
+        const auto texture = engine::makeRef<engine::Texture>(engine::Image(kSide, kSide));
+        CModel::RetainBatchTexture(texture);
+        CModel::RetainBatchTexture(texture);
+        made.emplace_back(texture.get());
+    }
+    const auto kept = std::ranges::count_if(made, [](const auto& texture) { return bool(texture); });
+    EXPECT_EQ(static_cast<std::size_t>(kept), kPictures - 8);
+    EXPECT_TRUE(engine::logContains("The models' pictures kept for good reach 128 MB"));
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/graphics/Texture.h"
 #include "Engine/nodes/sprites/RenderBatchNode.h"
+#include "core/Log.h"
 #include "core/Saturate.h"
 #include "scene/SceneManager.h"
 #include "scene/loaders/CIgnoreScaleNode.h"
@@ -11,6 +12,8 @@
 #include "scene/models/ModelHelpers.h"
 #include "ui/UIHelpers.h"
 #include "ui/layout/SimpleCCBReader.h"
+
+#include <utility>
 
 using engine::Node;
 using engine::Point;
@@ -205,8 +208,22 @@ void CModel::bindToBatch(Node* node, eMapContentLevel level) const
 void CModel::RetainBatchTexture(engine::Texture* texture)
 {
     static auto* retained = new std::map<unsigned, engine::Ref<engine::Texture>>;
-    if (texture)
-        retained->try_emplace(texture->getName(), texture);
+    static std::size_t bytesRetained = 0;
+    static bool saidFull = false;
+    if (!texture || retained->contains(texture->getName()))
+        return;
+    // Kept for good only within a bound: every picture that the models of every map show would stay, past what the
+    // pictures together may take. One past it lives as long as its sprites, as any other picture does.
+    const std::size_t bytes = engine::Texture::bytesOf(texture->getPixelsWide(), texture->getPixelsHigh());
+    if (bytesRetained + bytes > kMostRetainedBatchBytes)
+    {
+        if (!std::exchange(saidFull, true))
+            LOG_WARNING("The models' pictures kept for good reach %zu MB: the next are kept only while they are shown.",
+                        kMostRetainedBatchBytes >> 20);
+        return;
+    }
+    bytesRetained += bytes;
+    retained->emplace(texture->getName(), texture);
 }
 
 void CModel::setLogicPosition(float x, float y)

@@ -73,7 +73,8 @@ public:
     void ReorderInfoNode();
     void ReorderCover();
 
-    // Keeps the texture loaded for good.
+    // Keeps the texture loaded for good, while those kept take less than this together.
+    static constexpr std::size_t kMostRetainedBatchBytes = std::size_t{128} << 20;
     static void RetainBatchTexture(engine::Texture* texture);
 
 protected:
