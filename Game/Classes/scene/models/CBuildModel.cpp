@@ -184,7 +184,7 @@ void CBuildModel::setFloat(bool floating)
 }
 
 std::shared_ptr<const CBuildModel::FaceTable> CBuildModel::_faceTableOf(const std::string& file,
-                                                                       const engine::TimelinePlayer& timeline)
+                                                                        const engine::TimelinePlayer& timeline)
 {
     static auto* tablesByFile = new FaceTableCache<FaceTable>;
     return tablesByFile->find(file, [&timeline](FaceTable& faces) {

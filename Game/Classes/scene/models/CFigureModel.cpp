@@ -93,7 +93,7 @@ float CFigureModel::getModelScale() const
 }
 
 std::shared_ptr<const CFigureModel::FaceTable> CFigureModel::_faceTableOf(const std::string& file,
-                                                                         const engine::TimelinePlayer& timeline)
+                                                                          const engine::TimelinePlayer& timeline)
 {
     static auto* tablesByFile = new FaceTableCache<FaceTable>;
     return tablesByFile->find(file, [&timeline](FaceTable& faces) {
