@@ -1,3 +1,4 @@
+#include "Engine/base/Log.h"
 #include "Engine/graphics/Image.h"
 #include "Engine/input/Ime.h"
 #include "support/ScratchContent.h"
@@ -182,6 +183,31 @@ TEST_F(TextTest, FontsKeptTogetherStayWithinTheirWhole)
     const std::string refused = "fonts/fat_" + std::to_string(kFitting) + ".ttf is not read";
     EXPECT_NE(log.find(refused), std::string::npos) << log;
     EXPECT_EQ(log.find(refused), log.rfind(refused)) << log;
+}
+
+// A property that an editor does not know is named once, however many editors and loads hold it.
+TEST_F(TextTest, AnEditorsUnknownPropertyIsNamedOnce)
+{
+    std::string editors;
+    for (int index = 0; index < 50; ++index)
+        editors +=
+            "<CUITextEditor name=\"e" + std::to_string(index) + "\" float.glowRadius=\"2\" int.caretStyle=\"1\"/>";
+    const std::string layout = addLayout("editors", "<group>" + editors + "</group>");
+    engine::setVerboseLogging(true);
+    testing::internal::CaptureStderr();
+    for (int load = 0; load < 3; ++load)
+    {
+        PlainDialog editorsDialog{layout};
+        editorsDialog.showUI(true);
+        editorsDialog.closeUI(true);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    engine::setVerboseLogging(false);
+    for (const std::string named : {"Unexpected property: 'glowRadius'", "Unexpected property: 'caretStyle'"})
+    {
+        EXPECT_NE(log.find(named), std::string::npos) << log;
+        EXPECT_EQ(log.find(named), log.rfind(named));
+    }
 }
 
 TEST_F(TextTest, TheRasteriserWrapsAlignsAndOutlines)

@@ -1,16 +1,18 @@
-// Tells whether a fault of a key, an effect's id or a record's, is met for the first time, so that what plays again
-// and again through a battle is named once. Past a few thousand keys none is named any more.
+// Tells whether a fault of a key, an effect's id, a record's or a property's name, is met for the first time, so that
+// what plays or loads again and again is named once. Past a few thousand keys none is named any more.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <set>
 
+template <class Key = int>
 class OncePerKey
 {
 public:
-    bool first(int key) { return m_named.size() < kMostKeys ? m_named.insert(key).second : false; }
+    bool first(const Key& key) { return m_named.size() < kMostKeys ? m_named.insert(key).second : false; }
 
 private:
     static constexpr std::size_t kMostKeys = 4096;
-    std::set<int> m_named;
+    std::set<Key, std::less<>> m_named;
 };

@@ -236,7 +236,7 @@ unsigned CFigureModel::playTrackEffect(int effectId)
     Node* track = effect->getNode("m_pTrack") ? effect->getNode("m_pTrack") : effect->getNode("track");
     if (!track)
     {
-        static auto& named = *new OncePerKey;
+        static auto& named = *new OncePerKey<>;
         if (named.first(effectId))
             LOG_ERROR("effect id=%d has no 'track' node.", effectId);
         return 0;

@@ -172,7 +172,7 @@ unsigned CModel::_showBeam(ISceneEffect& beam, Node& layer, Point start, IModel*
     const auto* targetModel = dynamic_cast<const CModel*>(target);
     if (!targetModel)
     {
-        static auto& named = *new OncePerKey;
+        static auto& named = *new OncePerKey<>;
         if (named.first(beam.getConfig()->id))
             LOG_ERROR("pTargetModel is NULL effect id=%d", beam.getConfig()->id);
         return 0;

@@ -50,7 +50,7 @@ FaceTimelineName::FaceTimelineName(const std::string& name) : face(name)
 
 ISceneEffectPtr findEffect(int effectId)
 {
-    static auto& named = *new OncePerKey;
+    static auto& named = *new OncePerKey<>;
     ISceneEffectPtr effect = CSceneEffectManager::sharedManager()->GetEffectByID(effectId);
     if (!effect && named.first(effectId))
         LOG_ERROR("effect id=%d not found.", effectId);
@@ -62,7 +62,7 @@ std::optional<EffectTiming> timingOf(const ISceneEffect& effect)
     const engine::LayoutValue* property = effect.getProperty("time");
     if (!property)
     {
-        static auto& named = *new OncePerKey;
+        static auto& named = *new OncePerKey<>;
         if (named.first(effect.getConfig()->id))
             LOG_ERROR("effect id=%d has no 'time' property.", effect.getConfig()->id);
         return std::nullopt;

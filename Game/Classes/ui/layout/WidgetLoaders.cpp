@@ -1,6 +1,7 @@
 #include "ui/layout/WidgetLoaders.h"
 
 #include "core/Log.h"
+#include "core/OncePerKey.h"
 #include "ui/text/CUILabelBMFont.h"
 #include "ui/text/CUITextEditor.h"
 #include "ui/widgets/CUIBatchNode.h"
@@ -29,7 +30,12 @@ void setEditorProperty(const Property& property, float value)
     else if (property.name == "preferredSizeHeight")
         property.as<CUITextEditor>().setPreferredHeight(value);
     else
-        LOG_WARNING("Unexpected property: '%s'!\n", property.name.c_str());
+    {
+        // Once a name: a layout of thousands of editors, read for each dialog that opens, named every one each time.
+        static auto& named = *new OncePerKey<std::string>;
+        if (named.first(property.name))
+            LOG_WARNING("Unexpected property: '%s'!\n", property.name.c_str());
+    }
 }
 
 template <class Label>

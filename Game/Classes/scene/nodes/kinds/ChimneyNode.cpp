@@ -55,7 +55,7 @@ void ChimneyNode::Play(int id)
     // Smoke that takes no time would rise and fade at an infinite speed.
     if (!m_smoke || !(m_smoke->duration > 0))
     {
-        static auto& named = *new OncePerKey;
+        static auto& named = *new OncePerKey<>;
         if (named.first(id))
             LOG_ERROR("chimney node has no smoke %d that takes time", id);
         m_smoke = nullptr;

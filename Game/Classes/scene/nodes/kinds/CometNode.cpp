@@ -31,7 +31,7 @@ float CometNode::MoveTo(float factor, float x, float y)
     m_comet = GetKindRecord<CometInfo>(state);
     if (!m_comet)
     {
-        static auto& named = *new OncePerKey;
+        static auto& named = *new OncePerKey<>;
         if (named.first(state))
             LOG_ERROR("comet node has no record %d", state);
         return 0;
@@ -42,7 +42,7 @@ float CometNode::MoveTo(float factor, float x, float y)
     m_flyer = NodeManager::GetInstance()->GetNode(m_comet->flyNodeId, 1);
     if (!m_flyer)
     {
-        static auto& named = *new OncePerKey;
+        static auto& named = *new OncePerKey<>;
         if (named.first(m_comet->flyNodeId))
             LOG_ERROR("comet node %d flies node %d, which there is not", state, m_comet->flyNodeId);
         return 0;
