@@ -1,4 +1,6 @@
+#include "Engine/graphics/TextureCache.h"
 #include "Engine/nodes/Control.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "core/CEventCenter.h"
 #include "data/world/SharkConfig.h"
 #include "player/Player.h"
@@ -502,5 +504,23 @@ TEST_F(OrbitSharkTest, TheResultGivesNoSlotToAHeroThePlayerDoesNotOwn)
         check.onSetRewardInfo(reward(103, heroes, {{105, 1}}).data());
         settle();
         EXPECT_EQ(shownSlots(), shown) << heroes[0] << " " << heroes[1] << " " << heroes[2];
+    }
+}
+
+// The shard of venue 203 is Pyra's, whom the player has not won: her frame stays as the layout has it, the first
+// kind's, where the shard of 103, Gorrim's, takes his kind's, the second.
+TEST_F(OrbitSharkTest, TheResultStylesTheShardFrameOnlyForAHeroThePlayerOwns)
+{
+    const auto framePicture = [](int kind) {
+        return engine::TextureCache::shared().addImage("ui/battle/hero_frame_" + std::to_string(kind) + ".png");
+    };
+    for (const auto& [venueId, kind] : {std::pair(203, 1), std::pair(103, 2)})
+    {
+        check.showUI(true);
+        check.onSetRewardInfo(reward(venueId, {1, 0, 0}, {{105, 1}}).data());
+        settle();
+        auto* frame = dynamic_cast<engine::Scale9Sprite*>(member(kCheck, "m_pImgCheckQuality").node());
+        ASSERT_TRUE(frame && frame->getSpriteFrame()) << venueId;
+        EXPECT_EQ(frame->getSpriteFrame()->getTexture(), framePicture(kind)) << venueId;
     }
 }

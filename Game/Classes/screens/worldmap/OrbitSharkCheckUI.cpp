@@ -88,7 +88,12 @@ void OrbitSharkCheckUI::onSetRewardInfo(const char* frame)
     if (const SubLevelConfig* stage = PveLevelConfigMgr::singleton()->getSubLevelConfig(venueId))
         member("m_pTextVenueName").format(textOf(stage->nameId));
     if (const MajorPVE* copy = SharkConfig::singleton()->getMajorPVE(venueId))
-        showShard(copy->chip, member("m_pImgHeroIcon"), member("m_pImgCheckQuality"));
+    {
+        // Only a hero the player owns styles the shard's frame, as only those fill the slots.
+        HeroDataManager& heroes = *HeroDataManager::singleton();
+        const bool owned = heroes.getActiveHeroList().contains(heroes.getHeroIDByHeroClipItemID(copy->chip));
+        showShard(copy->chip, member("m_pImgHeroIcon"), owned ? member("m_pImgCheckQuality") : Widget());
+    }
 }
 
 // The heroes the player owns fill the slots in order, up to the first slot that the layout lacks. Any other id, 0
