@@ -1,10 +1,13 @@
 #include "scene/nodes/NodeManager.h"
 
+#include "Engine/base/Log.h"
 #include "Engine/base/Scheduler.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "scene/nodes/AStarWalk.h"
 #include "scene/nodes/INode.h"
 #include "support/UITest.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -221,4 +224,35 @@ TEST(DisplayRandom, DrawsStayBelowTheirCount)
         EXPECT_EQ(AStarWalk::Instance()->randGet(draw % 3 - 1), 0);
         EXPECT_LT(AStarWalk::Instance()->randGet(5), 5);
     }
+}
+
+// The node files read stay with their records: those read together stay within their budget, weighed before each is
+// read, and one past it makes no node and is named once however often its node is asked for.
+TEST_F(SceneNodes, TheNodeFilesReadStayWithinTheirBudget)
+{
+    constexpr int kFitting = 5; // Of 12 MB each, within 64 MB.
+    addFile("big_0", R"(<n><all><e Id="1" FragCount="8"/></all><!--)" + std::string(12 << 20, 'x') + "--></n>");
+    std::string list;
+    for (int index = 0; index <= kFitting; ++index)
+    {
+        if (index > 0)
+            std::filesystem::create_hard_link(m_content.path() + "/resource/xml/node/big_0",
+                                              m_content.path() + "/resource/xml/node/big_" + std::to_string(index));
+        list += "<N Id=\"" + std::to_string(index + 1) + "\"><L Id=\"1\" Type=\"8\" FileName=\"big_" +
+                std::to_string(index) + "\"/></N>";
+    }
+    setList(list);
+    engine::setVerboseLogging(true);
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int index = 0; index < kFitting; ++index)
+            EXPECT_TRUE(NodeManager::GetInstance()->GetNode(index + 1, 1)) << index;
+        EXPECT_FALSE(NodeManager::GetInstance()->GetNode(kFitting + 1, 1));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    engine::setVerboseLogging(false);
+    const std::string named = "its file \"big_5\" is not read";
+    EXPECT_NE(log.find(named), std::string::npos) << log;
+    EXPECT_EQ(log.find(named), log.rfind(named));
 }

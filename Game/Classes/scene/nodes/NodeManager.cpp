@@ -1,5 +1,6 @@
 #include "scene/nodes/NodeManager.h"
 
+#include "Engine/io/Files.h"
 #include "core/Log.h"
 #include "data/TableReader.h"
 #include "scene/nodes/INode.h"
@@ -7,6 +8,7 @@
 #include "scene/nodes/NodeKinds.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -166,15 +168,42 @@ INode* NodeManager::GetNode(int id, int level)
 
 bool NodeManager::_load(const Key& key, NodeInfo& info)
 {
-    if (!info.loaded)
+    if (!info.loaded && _fitsTheBudget(key, info))
     {
         info.loaded = readNodeFile(info, GetScaleFactor(), m_mixParts[key]);
-        if (!info.loaded && info.type != eNodeType::ParticleWithSettings)
+        if (info.loaded)
+            m_bytesRead += _fileBytes(info);
+        // Each node made asks again: named once.
+        else if (info.type != eNodeType::ParticleWithSettings && m_namedFaults.first(key))
             LOG_ERROR("node %d at level %d: its file \"%s\" is missing, cut short or not well formed", key.first,
                       key.second, info.fileName.c_str());
     }
     // A particle does without its settings, and looks for them again with its next node.
     return info.loaded || info.type == eNodeType::ParticleWithSettings;
+}
+
+std::uintmax_t NodeManager::_fileBytes(const NodeInfo& info)
+{
+    if (info.fileName.empty())
+        return 0;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(engine::Files::fullPath("xml/node/" + info.fileName), error);
+    return error ? 0 : size;
+}
+
+// The records read stay for as long as the list does, and nodes point into them: the files read are weighed before
+// each is read, and one past the budget of them all is not read, named once, and makes no node.
+bool NodeManager::_fitsTheBudget(const Key& key, const NodeInfo& info)
+{
+    const std::uintmax_t bytes = _fileBytes(info);
+    if (m_bytesRead + bytes <= kMostNodeFileBytes)
+        return true;
+    if (m_namedFaults.first(key))
+        LOG_ERROR("node %d at level %d: its file \"%s\" is not read: its %ju MB with the %ju MB of the node files "
+                  "read pass the %ju MB that they may take together",
+                  key.first, key.second, info.fileName.c_str(), bytes >> 20, m_bytesRead >> 20,
+                  kMostNodeFileBytes >> 20);
+    return false;
 }
 
 void NodeManager::_addParts(INode& composite, const Key& key)

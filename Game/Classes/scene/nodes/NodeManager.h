@@ -2,7 +2,10 @@
 // read when its first node is made.
 #pragma once
 
+#include "core/OncePerKey.h"
 #include "scene/nodes/NodeInfo.h"
+
+#include <cstdint>
 
 class INode;
 
@@ -32,7 +35,12 @@ private:
 
     NodeManager();
 
+    // Far above the game's node files, and holding what the records read from them take.
+    static constexpr std::uintmax_t kMostNodeFileBytes = std::uintmax_t{64} << 20;
+
     bool _load(const Key& key, NodeInfo& info);
+    static std::uintmax_t _fileBytes(const NodeInfo& info);
+    bool _fitsTheBudget(const Key& key, const NodeInfo& info);
     void _addParts(INode& composite, const Key& key);
 
     static inline NodeManager* m_pInstance = nullptr;
@@ -42,4 +50,6 @@ private:
     std::map<Key, MixNodePart> m_mixParts;
     // The composites being put together, outermost first.
     std::vector<Key> m_assembling;
+    std::uintmax_t m_bytesRead = 0;
+    OncePerKey<Key> m_namedFaults;
 };
