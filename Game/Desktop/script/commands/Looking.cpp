@@ -146,6 +146,17 @@ Finding areTipsClear(Script&, Arguments& arguments)
     return {true, std::to_string(tips.size()) + " tips stand clear of it"};
 }
 
+// The screen as it is drawn with the nodes hidden; they show again after.
+engine::Image drawnWithout(Script& script, const Nodes& nodes)
+{
+    for (engine::Node* node : nodes)
+        node->setVisible(false);
+    engine::Image bare = script.host().drawPicture();
+    for (engine::Node* node : nodes)
+        node->setVisible(true);
+    return bare;
+}
+
 // A visible label that shows the text is drawn where it can be seen: hiding it changes the picture.
 Finding isSeen(Script& script, Arguments& arguments)
 {
@@ -154,11 +165,7 @@ Finding isSeen(Script& script, Arguments& arguments)
     if (labels.empty())
         return {false, "no label shows \"" + text + '"'};
     const engine::Image shown = script.host().drawPicture();
-    for (engine::Node* label : labels)
-        label->setVisible(false);
-    const engine::Image bare = script.host().drawPicture();
-    for (engine::Node* label : labels)
-        label->setVisible(true);
+    const engine::Image bare = drawnWithout(script, labels);
     if (const std::string seen = changedTexts(labels, shown, bare); !seen.empty())
         return {true, seen + " can be seen"};
     return {false, "each label that shows \"" + text + "\" is covered"};
@@ -174,11 +181,7 @@ Finding isInSight(Script& script, Arguments& arguments)
     if (members.empty())
         return {false, query.absence()};
     const engine::Image shown = script.host().drawPicture();
-    for (engine::Node* member : members)
-        member->setVisible(false);
-    const engine::Image bare = script.host().drawPicture();
-    for (engine::Node* member : members)
-        member->setVisible(true);
+    const engine::Image bare = drawnWithout(script, members);
     const auto apart = [](std::uint8_t one, std::uint8_t other) { return std::abs(one - other) > kLeastVisibleChange; };
     int changed = 0;
     for (int y = 0; y < shown.height(); ++y)
