@@ -1,4 +1,5 @@
 #include "OwnCity.h"
+#include "support/CostGrowth.h"
 #include "support/LoggedLines.h"
 
 #include "core/app/GameLogic.h"
@@ -50,6 +51,23 @@ TEST_F(OwnCity, BuildingsThatTheTablesLackAreNamedOnceACity)
     EXPECT_EQ(linesHolding(log, "invalid build config id=77 lv=1"), 1);
     EXPECT_EQ(linesHolding(log, "invalid build config"), 1);
     EXPECT_EQ(city().getBuilding(1), nullptr);
+}
+
+// A list of buildings at work: each sends a builder, takes its place in the queue and is announced. The notifications
+// were worked out and written again for each, each builder swept all the others and all the routes were made anew, so
+// that twice the list cost four times; now about twice. Each ends before the one sent before it, so that its place is
+// at the front of the queue: finding the place, which is bounded by the buildings that a city holds, is not measured.
+TEST_F(OwnCity, AListOfBuildingsAtWorkCostsTwiceForTwiceAsMany)
+{
+    const CostGrowth growth = growthWhenDoubled([this](int times) {
+        city().clear();
+        std::vector<Record> busy;
+        for (int index = 1; index <= 500 * times; ++index)
+            busy.push_back({index, Mine, 1, {2 + index % 40 * 2, 2 + index / 40 % 40 * 2}, 100'000 - index});
+        return [this, busy] { sendList(busy); };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
+    EXPECT_EQ(upgrading().size(), 1000u);
 }
 
 TEST_F(OwnCity, ABuildingSentAgainLeavesNothingOfItsOldSelf)

@@ -187,15 +187,23 @@ CCityController& CCityBuildManager::_add(std::unique_ptr<CCityController> contro
     building.setIndexID(index);
     building.initPosition(cell.x, cell.y);
     building.init(&level, seconds, this);
-    // Through setMapAreaID, so that the figures' routes do not lead through a building that came after them.
+    // Through setMapAreaID, so that the figures' routes do not lead through a building that came after them. Routes
+    // still whole take the new building's cells, where making them all again for each building of a list of thousands
+    // that sends a builder to each cost the square of them.
+    const bool routesWhole = m_routesValid;
     setMapAreaID(index, cell.x, cell.y, level.building->width, level.building->height);
+    if (const BuildConfig* config = building.getBuildConfig(); routesWhole && config)
+    {
+        m_routes->block(*config, building.getCommittedCell());
+        m_routesValid = true;
+    }
     return building;
 }
 
 // The old building goes whole, its cells and its place in the queue too: one that moved would keep its old cells taken.
 void CCityBuildManager::_dropReplaced(int index)
 {
-    if (std::ranges::count(m_queue, index) > 0)
+    if (m_queued.contains(index))
         releaseBuildingQueue(index);
     removeBuilding(index);
 }
@@ -413,7 +421,7 @@ void CCityBuildManager::requestBuildingQueue(int index, int seconds)
         const CCityController* building = getBuilding(queued);
         return building && building->getBusyEndTime() >= endTime;
     };
-    m_queue.insert(std::ranges::find_if(m_queue, endsNoSooner), index);
+    m_queued.emplace(index, m_queue.insert(std::ranges::find_if(m_queue, endsNoSooner), index));
 
     const int length = static_cast<int>(m_queue.size());
     reportQueueLength(length - 1, length);
@@ -421,8 +429,13 @@ void CCityBuildManager::requestBuildingQueue(int index, int seconds)
 
 void CCityBuildManager::releaseBuildingQueue(int index)
 {
-    if (const auto queued = std::ranges::find(m_queue, index); queued != m_queue.end())
-        m_queue.erase(queued);
+    // The first place of the index in the queue goes; an index queued twice is looked for along the queue.
+    if (auto [first, last] = m_queued.equal_range(index); first != last)
+    {
+        const auto place = std::next(first) == last ? first->second : std::ranges::find(m_queue, index);
+        m_queued.erase(std::ranges::find(first, last, place, [](const auto& entry) { return entry.second; }));
+        m_queue.erase(place);
+    }
 
     const int length = static_cast<int>(m_queue.size());
     reportQueueLength(length + 1, length);
@@ -471,8 +484,13 @@ void CCityBuildManager::getPath(int fromX, int fromY, float toX, float toY, SSLi
 
 CCityNPCBuilder& CCityBuildManager::addBuilder()
 {
-    // Those who went with the building that they were attached to.
-    std::erase_if(m_builderIds, [this](int id) { return !m_figures->GetNPC(id); });
+    // Those who went with the building that they were attached to; once the list has doubled since the last sweep, so
+    // that a city of thousands of busy buildings does not walk every builder for each new one.
+    if (m_builderIds.size() >= 2 * m_buildersAfterSweep)
+    {
+        std::erase_if(m_builderIds, [this](int id) { return !m_figures->GetNPC(id); });
+        m_buildersAfterSweep = std::max<size_t>(m_builderIds.size(), 1);
+    }
 
     auto* builder = m_figures->spawn<CCityNPCBuilder>(this);
     m_builderIds.insert(builder->getID());
@@ -536,6 +554,7 @@ void CCityBuildManager::clear()
     m_townHallIndex = 0;
     m_indexesByType.clear();
     m_queue.clear();
+    m_queued.clear();
     m_placeholders.clear();
     m_areaUpdate = nullptr;
     m_upgradeDoneCallbacks.clear();
@@ -545,6 +564,7 @@ void CCityBuildManager::clear()
 
     for (const int id : std::exchange(m_builderIds, {}))
         m_figures->RemoveNPC(id);
+    m_buildersAfterSweep = 1;
 }
 
 void CCityBuildManager::OnGameReloaded()

@@ -199,7 +199,10 @@ private:
     int m_townHallIndex = 0;
     int m_campCount = 0; // Hero camps and battle cars take their numbers from it.
     std::list<int> m_queue;
+    // Where each index stands in m_queue, so that finding or taking out one does not walk the queue.
+    std::multimap<int, std::list<int>::iterator> m_queued;
     std::set<int> m_builderIds;
+    size_t m_buildersAfterSweep = 1; // how many were left by the last sweep of those gone
     std::map<const void*, IndexCallback> m_upgradeDoneCallbacks;
     bool m_modelsUnloaded = false;
 

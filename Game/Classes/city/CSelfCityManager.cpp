@@ -21,6 +21,8 @@
 #include "screens/tutorial/CTutorialManager.h"
 #include "session/screens/CInterludeUI.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -104,8 +106,12 @@ void CSelfCityManager::handleMessage(const char* frame)
     if (list.i64(8) != GetMainPlayer()->GetUserId())
         return;
     GetMainPlayer()->Server_RespBuildingInfo(frame);
+    m_readingList = true;
     for (const MSG_RESP_BUILDINFO_TEMP& record : MSG_RESP_BUILDINFO_TEMP::readList(list))
         addBuild(record);
+    m_readingList = false;
+    if (std::exchange(m_upgradeNoted, false))
+        dispatchUpgradingEvent();
     if (const bool isLastFrame = list.i16(4) != 0; isLastFrame)
         _finishCity();
 }
@@ -160,7 +166,10 @@ void CSelfCityManager::dispatchUpgradingEvent()
 void CSelfCityManager::_noteUpgrade(int index, int seconds)
 {
     m_upgrading.try_emplace(index, engine::Clock::wallSeconds() + seconds);
-    dispatchUpgradingEvent();
+    if (m_readingList)
+        m_upgradeNoted = true;
+    else
+        dispatchUpgradingEvent();
 }
 
 void CSelfCityManager::_forgetUpgrade(int index)

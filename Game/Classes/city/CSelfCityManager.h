@@ -58,6 +58,10 @@ private:
     void _onTimeLimitedGone(const char* frame);
 
     std::map<int, int64_t> m_upgrading;
+    // While a list of buildings is read: whether an upgrade was noted, to be announced once the list is in. Announced
+    // at each, the notifications were worked out and written again for every busy building of the list.
+    bool m_readingList = false;
+    bool m_upgradeNoted = false;
     std::unique_ptr<CCityBuildManager> m_city;
     bool m_modelsUnloaded = false;
 };
