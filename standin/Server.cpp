@@ -5,6 +5,7 @@
 #include "Engine/io/PendingTransfer.h"
 #include "core/Langh.h"
 #include "standin/base/Archive.h"
+#include "standin/base/Pages.h"
 #include "standin/base/SavedAccount.h"
 #include "standin/base/SavedLists.h"
 
@@ -224,6 +225,17 @@ void Server::send(TcpPort& port, const MessageWriter& message)
     }
 }
 
+size_t Server::fitting(MsgId id, size_t first, size_t size, size_t count)
+{
+    const size_t held = (MsgHead::kMaxFrameSize - first) / size;
+    if (count <= held)
+        return count;
+    if (m_oversized.insert(id).second)
+        engine::logError("The stand-in sends %zu of the %zu records of message %d, as many as a frame holds", held,
+                         count, static_cast<int>(id));
+    return held;
+}
+
 void Server::tell(const std::string& textKey, const std::vector<std::string>& parameters)
 {
     // The display kind, the text key and the parameters, separated by commas.
@@ -234,8 +246,13 @@ void Server::tell(const std::string& textKey, const std::vector<std::string>& pa
     std::string joined;
     for (size_t index = 0; index < parameters.size(); ++index)
         joined += (index == 0 ? "" : ",") + parameters[index];
-    MessageWriter tip(MsgId::ServerMessage, kParametersAt + joined.size() + 1);
-    push(tip.u8(4, kTip).text(kKeyAt, kKeySize, textKey).bytes(kParametersAt, joined));
+    // A name that a kept account holds may be of any length: the tip shows what a frame holds of it.
+    const std::string shown = cutToField(joined, MsgHead::kMaxFrameSize - kParametersAt);
+    if (shown.size() < joined.size() && m_oversized.insert(MsgId::ServerMessage).second)
+        engine::logError("The stand-in cuts the %zu bytes of a tip's parameters to %zu, as many as a frame holds",
+                         joined.size(), shown.size());
+    MessageWriter tip(MsgId::ServerMessage, kParametersAt + shown.size() + 1);
+    push(tip.u8(4, kTip).text(kKeyAt, kKeySize, textKey).bytes(kParametersAt, shown));
 }
 
 std::vector<MessageWriter> Server::capture(const std::function<void()>& pushAll)

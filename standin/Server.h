@@ -80,6 +80,9 @@ public:
     // parameters in turn (which the frame separates by commas, so none may hold one), as a server tells of what a
     // request did.
     void tell(const std::string& textKey, const std::vector<std::string>& parameters = {});
+    // Of `count` records of `size` bytes from the offset `first` on, as many as one frame of the message holds, for a
+    // message whose client takes each frame for the whole list: one cut to them is named once.
+    size_t fitting(MsgId id, size_t first, size_t size, size_t count);
     // Gives the frames that the function pushes, and sends none of them.
     std::vector<MessageWriter> capture(const std::function<void()>& pushAll);
     void runLoginPhase(LoginPhase phase);
@@ -168,7 +171,7 @@ private:
     std::unique_ptr<SavedAccount> m_saved;
     bool m_hasRefusedValues = false;
     bool m_hasGivenUpWaiting = false;
-    std::set<MsgId> m_oversized; // The messages named for being more than a frame holds.
+    std::set<MsgId> m_oversized; // The messages named for being more than a frame holds, or cut to it.
     std::time_t m_lastUpdateKept = 0;
     ClientSettings m_settings;
 

@@ -5,9 +5,11 @@
 #include "standin/base/ScriptWords.h"
 
 #include "standin/base/Archive.h"
+#include "standin/base/Pages.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
+#include <vector>
 
 namespace standin
 {
@@ -75,23 +77,18 @@ void Bag::openBox(int itemId)
     constexpr size_t kRewardSize = 12;
     constexpr int kResource = 1;
     constexpr int kItem = 2;
-    const size_t rewards = box->drops.size() + box->attributeIds.size();
-    MessageWriter opened(MsgId::BoxOpened, kRewardsAt + rewards * kRewardSize);
-    opened.i32(8, static_cast<int>(rewards));
-    size_t offset = kRewardsAt;
+    // Its kind, id and amount; the client shows each frame's rewards.
+    std::vector<std::array<int, 3>> rewards;
     for (const NumberValue& drop : box->drops)
-    {
-        opened.i32(offset, kItem).i32(offset + 4, drop.first).i32(offset + 8, drop.second);
-        offset += kRewardSize;
-    }
+        rewards.push_back({kItem, drop.first, drop.second});
     for (size_t i = 0; i < box->attributeIds.size(); ++i)
-    {
-        opened.i32(offset, kResource)
-            .i32(offset + 4, box->attributeIds[i])
-            .i32(offset + 8, box->attributeValues[i].first);
-        offset += kRewardSize;
-    }
-    server().push(opened);
+        rewards.push_back({kResource, box->attributeIds[i], box->attributeValues[i].first});
+    pushPages(
+        server(), {MsgId::BoxOpened, kRewardsAt, kRewardSize}, rewards,
+        [](MessageWriter& message, size_t count) { message.i32(8, static_cast<int>(count)); },
+        [](MessageWriter& message, size_t at, const std::array<int, 3>& reward) {
+            message.i32(at, reward[0]).i32(at + 4, reward[1]).i32(at + 8, reward[2]);
+        });
 
     add(itemId, -1);
     for (const NumberValue& drop : box->drops)
@@ -115,20 +112,11 @@ void Bag::sell(int itemId, int amount)
 // As many items as a frame holds in each; the client adds each frame's items to those it has.
 void Bag::pushItems()
 {
-    constexpr size_t kFirstEntry = 16;
-    constexpr size_t kPerFrame = (MsgHead::kMaxFrameSize - kFirstEntry) / kEntrySize;
-    auto next = m_counts.begin();
-    do
-    {
-        const size_t count = std::min<size_t>(kPerFrame, std::distance(next, m_counts.end()));
-        MessageWriter message(MsgId::ItemList, kFirstEntry + count * kEntrySize);
-        message.i32(4, static_cast<int>(count));
-        for (size_t offset = kFirstEntry; offset < kFirstEntry + count * kEntrySize; offset += kEntrySize)
-        {
-            const auto& [id, amount] = *next++;
-            message.i32(offset, amount).i32(offset + 4, id);
-        }
-        server().push(message);
-    } while (next != m_counts.end());
+    pushPages(
+        server(), {MsgId::ItemList, /*first*/ 16, kEntrySize}, m_counts,
+        [](MessageWriter& message, size_t count) { message.i32(4, static_cast<int>(count)); },
+        [](MessageWriter& message, size_t at, const auto& item) {
+            message.i32(at, item.second).i32(at + 4, item.first);
+        });
 }
 } // namespace standin

@@ -7,6 +7,7 @@
 #include "data/world/SharkConfig.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
+#include "standin/base/Pages.h"
 #include "standin/features/Bag.h"
 #include "standin/features/army/Heroes.h"
 #include "standin/features/army/Squads.h"
@@ -91,14 +92,15 @@ void Extort::writeCopy(MessageWriter& message, size_t at, const EliteCopy& copy)
     message.i32(at + 4, copy.venueId).i32(at + 8, copy.timesLeft).i32(at + 16, copy.buyCount);
 }
 
+// The client adds each frame's copies to those it holds.
 void Extort::pushCopies()
 {
-    MessageWriter message(MsgId::EliteCopies, 12 + kCopySize * m_copies.size());
-    message.u32(4, static_cast<uint32_t>(m_copies.size())).i32(8, m_timesLeft);
-    size_t at = 12;
-    for (const auto& [id, copy] : m_copies)
-        writeCopy(message, std::exchange(at, at + kCopySize), copy);
-    server().push(message);
+    pushPages(
+        server(), {MsgId::EliteCopies, /*first*/ 12, kCopySize}, m_copies,
+        [this](MessageWriter& message, size_t count) {
+            message.u32(4, static_cast<uint32_t>(count)).i32(8, m_timesLeft);
+        },
+        [](MessageWriter& message, size_t at, const auto& copy) { writeCopy(message, at, copy.second); });
 }
 
 void Extort::pushCopy(const EliteCopy& copy)
@@ -120,17 +122,16 @@ int Extort::secondsLeft(int heroId) const
     return resting == m_restingUntil.end() ? 0 : static_cast<int>(std::max(resting->second - now, 0LL));
 }
 
+// The client sets each frame's rests and reads no more than 30 of one frame.
 void Extort::pushCoolDowns()
 {
-    MessageWriter message(MsgId::ExtortCoolDowns, 8 + kRewardSize * m_restingUntil.size());
-    message.i32(4, static_cast<int>(m_restingUntil.size()));
-    size_t at = 8;
-    for (const auto& [heroId, until] : m_restingUntil)
-    {
-        message.i32(at, heroId).i32(at + 4, secondsLeft(heroId));
-        at += kRewardSize;
-    }
-    server().push(message);
+    constexpr size_t kRestsRead = 30;
+    pushPages(
+        server(), {MsgId::ExtortCoolDowns, /*first*/ 8, kRewardSize, kRestsRead}, m_restingUntil,
+        [](MessageWriter& message, size_t count) { message.i32(4, static_cast<int>(count)); },
+        [this](MessageWriter& message, size_t at, const auto& rest) {
+            message.i32(at, rest.first).i32(at + 4, secondsLeft(rest.first));
+        });
 }
 
 // Stronger heroes come back sooner: each shortens the time by the share that his fighting capacity earns, reckoned
@@ -193,17 +194,20 @@ void Extort::pushReward(const MessageReader& request, const MajorPVE& stage, int
         if (drop.kind != RewardTriple::KindCommonIcon && drop.count > 0)
             items.push_back({drop.kind, drop.id, drop.count * heroCount});
     }
-    MessageWriter message(MsgId::ExtortReward, 24 + kRewardSize * items.size());
-    message.i32(4, static_cast<int>(items.size())).i32(8, request.i32(8));
+    // The result screen shows one frame's items; the bag gets them all.
+    constexpr size_t kFirstItem = 24;
+    const size_t shown = server().fitting(MsgId::ExtortReward, kFirstItem, kRewardSize, items.size());
+    MessageWriter message(MsgId::ExtortReward, kFirstItem + kRewardSize * shown);
+    message.i32(4, static_cast<int>(shown)).i32(8, request.i32(8));
     for (int slot = 0; slot < kHeroesSent; ++slot)
         message.i32(12 + 4 * slot, request.i32(12 + 4 * slot));
-    size_t at = 24;
-    for (const RewardTriple& item : items)
+    for (size_t index = 0; index < items.size(); ++index)
     {
-        message.i32(at, item.id).i32(at + 4, item.count);
-        at += kRewardSize;
+        if (index < shown)
+            message.i32(kFirstItem + kRewardSize * index, items[index].id)
+                .i32(kFirstItem + kRewardSize * index + 4, items[index].count);
         if (Bag* bag = server().feature<Bag>())
-            bag->add(item.id, item.count);
+            bag->add(items[index].id, items[index].count);
     }
     server().push(message);
 }

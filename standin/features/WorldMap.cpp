@@ -4,6 +4,7 @@
 #include "data/world/OrbitConfigMgr.h"
 #include "data/world/PveLevelConfigMgr.h"
 #include "standin/base/Archive.h"
+#include "standin/base/Pages.h"
 #include "standin/features/Quests.h"
 #include "standin/features/raid/Raids.h"
 
@@ -18,8 +19,8 @@ namespace
 constexpr std::time_t kHourSeconds = 3600;
 constexpr int kGoldIncome = 2; // the resource types of the income table
 constexpr int kElixirIncome = 3;
-constexpr int kHoldingSize = 64;
-constexpr int kMailSize = 56;
+constexpr size_t kHoldingSize = 64;
+constexpr size_t kMailSize = 56;
 constexpr int kNameSize = 32;
 constexpr int kResetCost = 20; // BDReseteCost of global.xml
 constexpr int kChallengeCoolDown = 3600;
@@ -215,20 +216,14 @@ void WorldMap::win(int venueId)
 
 void WorldMap::pushMap()
 {
-    MessageWriter areas(MsgId::UnlockedAreas, 8 + 4 * static_cast<int>(m_openAreas.size()));
-    areas.i16(4, static_cast<int>(m_openAreas.size()));
-    int place = 8;
-    for (const int area : m_openAreas)
-        areas.i32(std::exchange(place, place + 4), area);
-    server().push(areas);
+    // The client adds each frame's areas, and each frame's holdings, to those it has.
+    const auto writeCount = [](MessageWriter& message, size_t count) { message.i16(4, static_cast<int>(count)); };
+    pushPages(server(), {MsgId::UnlockedAreas, /*first*/ 8, /*size*/ 4}, m_openAreas, writeCount,
+              [](MessageWriter& message, size_t at, int area) { message.i32(at, area); });
     pushStages();
-
-    MessageWriter holdings(MsgId::OccupiedVenues, 8 + kHoldingSize * static_cast<int>(m_holdings.size()));
-    holdings.i16(4, static_cast<int>(m_holdings.size()));
-    place = 8;
-    for (const auto& [id, holding] : m_holdings)
-        writeHolding(holdings, std::exchange(place, place + kHoldingSize), holding);
-    server().push(holdings);
+    pushPages(
+        server(), {MsgId::OccupiedVenues, /*first*/ 8, kHoldingSize}, m_holdings, writeCount,
+        [](MessageWriter& message, size_t at, const auto& holding) { writeHolding(message, at, holding.second); });
 
     server().push(MessageWriter(MsgId::HeldVenueCount, 8).i32(4, heldVenues()));
     server().push(MessageWriter(MsgId::UnreadMapMails, 8).i32(4, m_unread));
@@ -254,13 +249,11 @@ void WorldMap::pushStages()
 
 void WorldMap::pushMails()
 {
-    MessageWriter message(MsgId::MapMails, 24 + kMailSize * static_cast<int>(m_mails.size()));
-    message.i32(8, static_cast<int>(m_mails.size()));
-    int place = 24;
-    // The newest last; the mail box shows it on top.
-    for (const Mail& mail : m_mails)
-        writeMail(message, std::exchange(place, place + kMailSize), mail);
-    server().push(message);
+    // The newest last; the mail box shows it on top. The client adds each frame's mails to those it has.
+    pushPages(
+        server(), {MsgId::MapMails, /*first*/ 24, kMailSize}, m_mails,
+        [](MessageWriter& message, size_t count) { message.i32(8, static_cast<int>(count)); },
+        [](MessageWriter& message, size_t at, const Mail& mail) { writeMail(message, static_cast<int>(at), mail); });
 }
 
 void WorldMap::unlock(int areaId)

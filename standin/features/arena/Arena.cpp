@@ -4,6 +4,7 @@
 #include "data/settings/CGlobalConfig.h"
 #include "data/social/CArenaConfigMgr.h"
 #include "standin/base/Archive.h"
+#include "standin/base/Pages.h"
 #include "standin/features/mail/Mail.h"
 #include "standin/features/social/Crowd.h"
 #include "standin/features/social/GuildMembers.h"
@@ -231,11 +232,11 @@ void Arena::pushChallenges()
 
 void Arena::pushClaimedLeagues()
 {
-    MessageWriter message(MsgId::ClaimedLeagues, 8 + 4 * m_claimedLeagues.size());
-    size_t count = 0;
-    for (const int league : m_claimedLeagues)
-        message.i32(8 + 4 * count++, league);
-    server().push(message.i32(4, static_cast<int>(count)));
+    // The client adds each frame's leagues to those it has, and drops them all at a frame of none.
+    pushPages(
+        server(), {MsgId::ClaimedLeagues, /*first*/ 8, /*size*/ 4}, m_claimedLeagues,
+        [](MessageWriter& message, size_t count) { message.i32(4, static_cast<int>(count)); },
+        [](MessageWriter& message, size_t at, int league) { message.i32(at, league); });
 }
 
 // The first page, or one more: every answer holds all pages up to the one asked for, as the client keeps only the

@@ -5,6 +5,9 @@
 #include "standin/features/army/Heroes.h"
 #include "standin/features/city/City.h"
 
+#include <utility>
+#include <vector>
+
 namespace standin
 {
 namespace
@@ -101,17 +104,24 @@ private:
 
     void pushList()
     {
+        // The client takes each frame for all the stationed heroes: it gets as many as one frame holds.
+        constexpr size_t kFirstEntry = 8;
         constexpr size_t kEntrySize = 12;
-        MessageWriter message(MsgId::StationedHeroes, 8 + kEntrySize * heroes().all().size());
-        uint32_t count = 0;
+        std::vector<std::pair<int, int>> stationed; // Of each, its id and its building's.
         for (const auto& [id, hero] : heroes().all())
         {
-            if (hero.buildingId == 0)
-                continue;
-            const size_t entry = 8 + kEntrySize * count++;
-            message.i32(entry, id).i32(entry + 4, hero.buildingId).i32(entry + 8, m_codesByHero[id]);
+            if (hero.buildingId != 0)
+                stationed.emplace_back(id, hero.buildingId);
         }
-        server().push(message.u32(4, count));
+        const size_t count = server().fitting(MsgId::StationedHeroes, kFirstEntry, kEntrySize, stationed.size());
+        MessageWriter message(MsgId::StationedHeroes, kFirstEntry + kEntrySize * count);
+        for (size_t index = 0; index < count; ++index)
+        {
+            const auto [id, buildingId] = stationed[index];
+            const size_t entry = kFirstEntry + kEntrySize * index;
+            message.i32(entry, id).i32(entry + 4, buildingId).i32(entry + 8, m_codesByHero[id]);
+        }
+        server().push(message.u32(4, static_cast<uint32_t>(count)));
     }
 
     std::map<int, int> m_codesByHero;

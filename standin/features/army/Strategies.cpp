@@ -3,6 +3,7 @@
 #include "data/GemPrices.h"
 #include "data/battle/StrategyConfigMgr.h"
 #include "standin/base/Archive.h"
+#include "standin/base/Pages.h"
 #include "standin/features/city/City.h"
 
 namespace standin
@@ -95,17 +96,14 @@ void Strategies::pushSkill(const StrategySkill& skill)
 
 void Strategies::pushHouse()
 {
-    size_t offset = 36;
-    MessageWriter message(MsgId::StrategicHouseInfo, offset + m_skills.size() * StrategySkill::kRecordSize);
-    for (size_t slot = 0; slot < m_bar.size(); ++slot)
-        message.i32(4 + 4 * slot, m_bar[slot]);
-    message.i32(24, static_cast<int>(m_skills.size())).i32(28, m_upgrade.id).i32(32, m_upgrade.secondsLeft());
-    for (const auto& [id, skill] : m_skills)
-    {
-        skill.write(message, offset);
-        offset += StrategySkill::kRecordSize;
-    }
-    server().push(message);
+    // The client adds each frame's skills to those it has; each frame holds the bar and the upgrade.
+    const auto writeHead = [this](MessageWriter& message, size_t count) {
+        for (size_t slot = 0; slot < m_bar.size(); ++slot)
+            message.i32(4 + 4 * slot, m_bar[slot]);
+        message.i32(24, static_cast<int>(count)).i32(28, m_upgrade.id).i32(32, m_upgrade.secondsLeft());
+    };
+    pushPages(server(), {MsgId::StrategicHouseInfo, /*first*/ 36, StrategySkill::kRecordSize}, m_skills, writeHead,
+              [](MessageWriter& message, size_t at, const auto& skill) { skill.second.write(message, at); });
 }
 
 void Strategies::startUpgrade(int id)

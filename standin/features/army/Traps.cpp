@@ -3,6 +3,7 @@
 #include "data/GemPrices.h"
 #include "data/city/PitConfigMgr.h"
 #include "standin/base/Archive.h"
+#include "standin/base/Pages.h"
 #include "standin/features/city/City.h"
 
 namespace standin
@@ -41,15 +42,15 @@ void Traps::update()
 
 void Traps::pushSciences()
 {
-    size_t offset = 16;
-    MessageWriter message(MsgId::TrapScienceList, offset + m_levels.size() * kEntrySize);
-    message.i32(4, m_upgrade.id).i32(8, m_upgrade.secondsLeft()).i32(12, static_cast<int>(m_levels.size()));
-    for (const auto& [id, level] : m_levels)
-    {
-        message.i32(offset, id).i32(offset + 4, level);
-        offset += kEntrySize;
-    }
-    server().push(message);
+    // The client adds each frame's sciences to those it has.
+    pushPages(
+        server(), {MsgId::TrapScienceList, /*first*/ 16, kEntrySize}, m_levels,
+        [this](MessageWriter& message, size_t count) {
+            message.i32(4, m_upgrade.id).i32(8, m_upgrade.secondsLeft()).i32(12, static_cast<int>(count));
+        },
+        [](MessageWriter& message, size_t at, const auto& science) {
+            message.i32(at, science.first).i32(at + 4, science.second);
+        });
 }
 
 void Traps::startUpgrade(int id)

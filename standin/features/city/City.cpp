@@ -6,6 +6,7 @@
 #include "data/city/BuildingTypeIds.h"
 #include "data/city/TimeBuildConfig.h"
 #include "standin/base/Archive.h"
+#include "standin/base/Pages.h"
 #include "standin/features/Quests.h"
 #include "standin/features/city/TownPlan.h"
 
@@ -424,16 +425,18 @@ void City::pushStarted(const Building& building)
 void City::pushTrophies()
 {
     constexpr size_t kRecordSize = 16;
-    const auto count = std::ranges::count_if(m_buildings, &Building::isTrophy);
-    MessageWriter message(MsgId::TimeLimitedBuildings, kRecordSize * (1 + count));
-    size_t offset = kRecordSize;
+    std::vector<const Building*> trophies;
     for (const Building& building : m_buildings)
     {
-        if (!building.isTrophy())
-            continue;
-        message.u16(offset, static_cast<uint16_t>(building.index)).i32(offset + 8, building.stock());
-        offset += kRecordSize;
+        if (building.isTrophy())
+            trophies.push_back(&building);
     }
-    server().push(message.i32(4, static_cast<int>(count)));
+    // The client sets the stock of each frame's trophies.
+    pushPages(
+        server(), {MsgId::TimeLimitedBuildings, /*first*/ kRecordSize, kRecordSize}, trophies,
+        [](MessageWriter& message, size_t count) { message.i32(4, static_cast<int>(count)); },
+        [](MessageWriter& message, size_t at, const Building* trophy) {
+            message.u16(at, static_cast<uint16_t>(trophy->index)).i32(at + 8, trophy->stock());
+        });
 }
 } // namespace standin

@@ -2,6 +2,7 @@
 
 #include "data/city/BuildingTypeIds.h"
 #include "data/city/PitConfigMgr.h"
+#include "standin/base/Pages.h"
 #include "standin/features/city/TownPlan.h"
 #include "standin/features/raid/BattleHeroes.h"
 #include "standin/features/social/Crowd.h"
@@ -45,8 +46,13 @@ MessageWriter stationList(const Town& town)
     return message.i32(4, static_cast<int>(count));
 }
 
-MessageWriter trapEffectList(int scienceLevel)
+// The traps' ids stand in ten places before their effects, and the client adds each frame's traps to those it has.
+void pushTrapEffects(Server& server, int scienceLevel)
 {
+    constexpr size_t kFirstTrap = 24;
+    constexpr size_t kFirstEffects = 64;
+    constexpr size_t kEffectsSize = 32;
+    constexpr size_t kTrapsOfAFrame = (kFirstEffects - kFirstTrap) / 4;
     const PitConfigMgr* sciences = PitConfigMgr::singleton();
     std::map<int, PitEffectData> effectsByTrap;
     for (const int id : sciences->getPitSkillIDList())
@@ -55,19 +61,18 @@ MessageWriter trapEffectList(int scienceLevel)
             sciences->getPitEffectData(id, scienceLevel, effectsByTrap[trap]);
     }
 
-    MessageWriter message(MsgId::BattleTrapEffects, 64 + 32 * effectsByTrap.size());
-    size_t count = 0;
-    for (const auto& [trap, data] : effectsByTrap)
-    {
-        message.i32(24 + 4 * count, trap);
-        for (size_t kind = 0; kind < data.effects.size(); ++kind)
-            message.i32(64 + 32 * count + 4 * kind, data.effects[kind]);
-        ++count;
-    }
-    return message.i32(4, static_cast<int>(count));
+    pushPages(
+        server, {MsgId::BattleTrapEffects, kFirstEffects, kEffectsSize, kTrapsOfAFrame}, effectsByTrap,
+        [](MessageWriter& message, size_t count) { message.i32(4, static_cast<int>(count)); },
+        [](MessageWriter& message, size_t at, const auto& trap) {
+            message.i32(kFirstTrap + 4 * ((at - kFirstEffects) / kEffectsSize), trap.first);
+            for (size_t kind = 0; kind < trap.second.effects.size(); ++kind)
+                message.i32(at + 4 * kind, trap.second.effects[kind]);
+        });
 }
 
-MessageWriter garrisonList(const Town& town)
+// The client adds each frame's towers to those it has, and reads no more than 40 of one frame.
+void pushGarrison(Server& server, const Town& town)
 {
     std::vector<int> towers;
     for (const Building& building : town.buildings)
@@ -77,10 +82,13 @@ MessageWriter garrisonList(const Town& town)
             towers.push_back(building.index);
     }
 
-    MessageWriter message(MsgId::HeroesInTowers, 24 + 12 * towers.size());
-    for (size_t i = 0; i < towers.size(); ++i)
-        message.i32(24 + 12 * i, towers[i]).i32(28 + 12 * i, kFirstTowerSlotCode).i32(32 + 12 * i, town.garrisonPower);
-    return message.i32(4, static_cast<int>(towers.size()));
+    constexpr size_t kTowersRead = 40;
+    pushPages(
+        server, {MsgId::HeroesInTowers, /*first*/ 24, /*size*/ 12, kTowersRead}, towers,
+        [](MessageWriter& message, size_t count) { message.i32(4, static_cast<int>(count)); },
+        [&town](MessageWriter& message, size_t at, int tower) {
+            message.i32(at, tower).i32(at + 4, kFirstTowerSlotCode).i32(at + 8, town.garrisonPower);
+        });
 }
 } // namespace
 
@@ -164,8 +172,8 @@ void Town::pushOwner(Server& server) const
 void Town::pushDefences(Server& server) const
 {
     server.push(stationList(*this));
-    server.push(trapEffectList(trapScienceLevel));
-    server.push(garrisonList(*this));
+    pushTrapEffects(server, trapScienceLevel);
+    pushGarrison(server, *this);
     pushBuildingList(server, MsgId::DefenderBuildings, ownerId, buildings);
     server.push(heroList(MsgId::DefenderHeroes, heroes));
 }

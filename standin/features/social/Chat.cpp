@@ -7,6 +7,7 @@
 #include "Engine/base/Clock.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
+#include "standin/base/Pages.h"
 #include "standin/base/ScriptWords.h"
 #include "standin/features/social/Crowd.h"
 #include "standin/features/social/GuildMembers.h"
@@ -41,16 +42,6 @@ struct Recruiter
 };
 const Recruiter kOtherGuild{88, 2, 23000, "Ironwood"};
 constexpr int kNewcomerDonation = 500;
-
-// A text is cut to its field, with room for the closing zero, before a character that would not fit whole.
-std::string cut(const std::string& text, size_t fieldSize)
-{
-    constexpr auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
-    size_t end = std::min(text.size(), fieldSize - 1);
-    while (end > 0 && end < text.size() && isContinuation(text[end]))
-        --end;
-    return text.substr(0, end);
-}
 
 struct WorldLine
 {
@@ -216,10 +207,10 @@ private:
                               const Recruiter& guild = {-1, 0, 0, {}})
     {
         MessageWriter message(MsgId::Chat, kRecordSize);
-        message.i32(24, guild.id).i32(28, channel).i32(32, sender.battlePower).bytes(68, cut(text, kTextSize));
+        message.i32(24, guild.id).i32(28, channel).i32(32, sender.battlePower).bytes(68, cutToField(text, kTextSize));
         if (channel == kInvitation)
             return message.i64(8, guild.flag).i64(16, guild.power).text(36, kNameSize, guild.name);
-        return message.i64(8, sender.userId).i64(16, -1).bytes(36, cut(sender.name, kNameSize));
+        return message.i64(8, sender.userId).i64(16, -1).bytes(36, cutToField(sender.name, kNameSize));
     }
 
     // The newest first; older lines that do not fit are passed over, so that none comes after a newer one.
@@ -231,7 +222,8 @@ private:
                 continue;
             MessageWriter message(MsgId::Chat, kRecordSize);
             message.i64(8, line.from).i64(16, line.to).i32(24, -1).i32(28, kPrivate).i32(32, line.power);
-            server().push(message.bytes(36, cut(line.name, kNameSize)).bytes(68, cut(line.text, kTextSize)));
+            server().push(
+                message.bytes(36, cutToField(line.name, kNameSize)).bytes(68, cutToField(line.text, kTextSize)));
         }
 
         std::vector<WorldLine*> waiting;
@@ -248,7 +240,8 @@ private:
             WorldLine& line = *waiting[index];
             const size_t record = 16 + kPullRecordSize * index;
             reply.i64(record, line.speaker.userId).i32(record + 16, line.speaker.battlePower);
-            reply.bytes(record + 20, cut(line.speaker.name, kNameSize)).bytes(record + 52, cut(line.text, kTextSize));
+            reply.bytes(record + 20, cutToField(line.speaker.name, kNameSize))
+                .bytes(record + 52, cutToField(line.text, kTextSize));
         }
         server().push(reply);
     }
