@@ -351,4 +351,28 @@ TEST_F(LongListsTest, ATipOfALongNameHoldsWhatAFrameDoes)
     EXPECT_EQ(shown, name.substr(0, shown.size()));
     EXPECT_EQ(linesHolding(log, "a tip's parameters"), 1) << log;
 }
+
+// A kept raid team of more heroes than a team has places fights with its first five, in a frame that holds them.
+TEST_F(LongListsTest, AKeptTeamOfTooManyHeroesFightsWithAsManyAsItHasPlaces)
+{
+    constexpr int kTeamSize = 5;
+    start(standin::Scenario::Veteran, /*isKept*/ true);
+    logIn();
+    standIn.reset();
+    {
+        auto saved = standin::SavedAccount::open(savePath());
+        Json::Value part = parsed(saved->parts().at("squads"));
+        Json::Value& raidTeam = part["teams"][0][1];
+        for (int place = 0; place < 60; ++place)
+            raidTeam.append(1 + place % 4);
+        ASSERT_TRUE(saved->write({{"squads", Json::writeString(Json::StreamWriterBuilder(), part)}}));
+    }
+    restart();
+    logIn();
+    exchange(MessageWriter(MsgId::LoadFinished, 8));
+    exchange(MessageWriter(MsgId::RequestBattle, 32).i32(8, /*raid*/ 2).i64(16, -1));
+    const MessageReader attackers = last(static_cast<int>(MsgId::AttackerHeroes));
+    EXPECT_EQ(attackers.i32(4), kTeamSize);
+    EXPECT_EQ(attackers.bytes().size(), 24 + 20 * static_cast<size_t>(kTeamSize));
+}
 } // namespace

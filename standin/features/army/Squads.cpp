@@ -47,6 +47,10 @@ void Squads::install()
 void Squads::keep(Archive& archive)
 {
     archive("teams", m_teams)("awayFrom", m_awayFrom);
+    // A kept team of more heroes than a team has places fights with its first: the rest would go past the frames
+    // that tell of it.
+    for (auto& [team, heroes] : m_teams)
+        heroes.resize(std::min(heroes.size(), kTeamSize));
 }
 
 void Squads::loadScenario(Scenario scenario)
