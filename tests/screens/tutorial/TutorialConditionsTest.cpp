@@ -1,4 +1,6 @@
 #include "screens/tutorial/TutorialConditions.h"
+#include "city/CityTypes.h"
+#include "core/CEventCenter.h"
 #include "data/hero/HeroConfigManager.h"
 #include "screens/tutorial/TutorialTestSupport.h"
 #include "support/CityTest.h"
@@ -51,6 +53,34 @@ TEST_F(TutorialConditionsTest, HeroLevelKeepsTheLevelOfItsFirstFailure)
     frame();
     frame();
     EXPECT_THAT(NoteStep::notes, ElementsAre("five"));
+}
+
+// Counts the checks that reach it, and never holds.
+class CountedCondition : public ITutorialCondition
+{
+public:
+    bool check(TiXmlElement* /*tutorial*/) override { return ++checks, false; }
+    static inline int checks = 0;
+};
+
+// The changes that come before a check runs make one check, which sees them all: each posted its own, so that a
+// message that changed a thousand heroes made a thousand checks of every tutorial.
+TEST_F(TutorialConditionsTest, ABurstOfChangesMakesOneCheck)
+{
+    registerTutorialCondition<CountedCondition>("Counted");
+    offer(R"(<T id="101" cond="OpenArea" area_id="99"><Step func="Wait" say="area"/></T>
+             <T id="102" cond="Counted"><Step func="Wait" say="never"/></T>)");
+    CountedCondition::checks = 0;
+    for (int change = 0; change < 1000; ++change)
+        CEventCenter::Dispatch(city_event::kAreaPlaceUpdated);
+    frame();
+    frame();
+    EXPECT_EQ(CountedCondition::checks, 1);
+    // A change after that check asks for another.
+    CEventCenter::Dispatch(city_event::kAreaPlaceUpdated);
+    frame();
+    EXPECT_EQ(CountedCondition::checks, 2);
+    EXPECT_THAT(NoteStep::notes, IsEmpty());
 }
 
 TEST_F(TutorialConditionsTest, DefeatHoldsOnceAfterALostBattleAndTheWayHome)

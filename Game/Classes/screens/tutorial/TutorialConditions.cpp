@@ -17,15 +17,26 @@
 #include "ui/dialog/CUIDialogManager.h"
 
 #include <set>
+#include <utility>
 
 namespace
 {
 // The UI name of the battle result dialog.
 constexpr const char* kResultDialog = "count";
 
+// One check for all the changes made before it runs, which it sees: a message that changed the soldiers of a thousand
+// heroes posted a thousand checks, each going through every tutorial and, for a hero's level, every hero.
 void postCheckAndLaunch()
 {
-    CContinualRunner::PostUserEvent([] { CTutorialManager::singleton()->CheckAndLaunch(); }, eEventPriority_Normal);
+    static bool pending = false;
+    if (std::exchange(pending, true))
+        return;
+    CContinualRunner::PostUserEvent(
+        [] {
+            pending = false;
+            CTutorialManager::singleton()->CheckAndLaunch();
+        },
+        eEventPriority_Normal);
 }
 
 // The attribute's integer; false when it is missing. Each condition's fault is logged the first time only: every
