@@ -237,6 +237,8 @@ TEST_F(ControlTest, ControlsThatGoWriteNoLineEach)
 {
     engine::recordLog();
     {
+        // The canvas and its rows go when the scope ends, before the log is read.
+        const engine::AutoreleaseScope scope;
         const engine::Ref<D_Canvas> rows = engine::make<D_Canvas>(400.0f, 300.0f);
         for (int index = 0; index < 100; ++index)
             rows->Append(engine::make<D_Control>(), "row " + std::to_string(index));
