@@ -39,7 +39,8 @@ CUIButton* flagButton(const CorpFlagInfo* flag, engine::Node* reuse, UIMembers& 
 CUITableViewCell* fillFlagRow(CUITableViewCell* cell, unsigned row, int cashType, float rowWidth, int perRow,
                               const MakeButton& makeButton)
 {
-    const CorpsConfig::FlagMap flags = CorpsConfig::singleton()->getFlagInfoByCashType(cashType);
+    // Not a copy: each row shown copied every flag of the table.
+    const CorpsConfig::FlagMap& flags = CorpsConfig::singleton()->getFlagInfoByCashType(cashType);
     const size_t first = static_cast<size_t>(row) * static_cast<size_t>(std::max(perRow, 0));
     if (!cell || perRow <= 0 || first >= flags.size())
         return cell;

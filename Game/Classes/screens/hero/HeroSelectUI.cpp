@@ -57,7 +57,7 @@ CUITableViewCell* HeroSelectUI::tableCellAtIndex(CUITableView* table, unsigned i
     CUITableViewCell* column = table->dequeueCell();
     if (!column)
         column = CUITableViewCell::create();
-    const std::vector<int> owned = HeroDataManager::singleton()->getActiveHeroIDList();
+    const std::vector<int>& owned = HeroDataManager::singleton()->getActiveHeroIDList(); // not a copy for each column
     const size_t first = static_cast<size_t>(index) * static_cast<size_t>(std::max(m_rowsPerColumn, 0));
     if (owned.empty() || first >= owned.size())
         return column;
