@@ -186,17 +186,16 @@ CCityController& CCityBuildManager::_add(std::unique_ptr<CCityController> contro
     CCityController& building = *(m_buildings[index] = std::move(controller));
     building.setIndexID(index);
     building.initPosition(cell.x, cell.y);
+    // Routes still whole take the new building's cells before the builder that it may send looks for its way, as
+    // routes made anew would hold it; made anew for each building, a list of thousands cost the square of them.
+    if (m_routesValid && level.building)
+        m_routes->block(*level.building, building.getCommittedCell());
     building.init(&level, seconds, this);
-    // Through setMapAreaID, so that the figures' routes do not lead through a building that came after them. Routes
-    // still whole take the new building's cells, where making them all again for each building of a list of thousands
-    // that sends a builder to each cost the square of them.
+    // Whole now, routes hold this building: taken above, or made anew during init() with it already in the city.
     const bool routesWhole = m_routesValid;
+    // Through setMapAreaID, so that the figures' routes do not lead through a building that came after them.
     setMapAreaID(index, cell.x, cell.y, level.building->width, level.building->height);
-    if (const BuildConfig* config = building.getBuildConfig(); routesWhole && config)
-    {
-        m_routes->block(*config, building.getCommittedCell());
-        m_routesValid = true;
-    }
+    m_routesValid = routesWhole;
     return building;
 }
 
