@@ -1,5 +1,6 @@
 #include "ModelTest.h"
 
+#include "Engine/base/Log.h"
 #include "data/battle/EffectConfigManager.h"
 #include "scene/effects/CAnimatedTextEffect.h"
 #include "scene/effects/CNormalSceneEffect.h"
@@ -261,4 +262,28 @@ TEST_F(ModelEffects, AnEffectFliesToAControlOfAnOpenDialog)
     EXPECT_LT(orb->getPosition().distanceTo({120, 70}), 0.1f);
     advance(0.2f);
     EXPECT_FALSE(orb->getParent());
+}
+
+// The rage ghost asks for its dialog and control at every hit: a dialog that is not open, or a control that it lacks,
+// is named once however many hits ask.
+TEST_F(ModelEffects, AnAbsentDialogOrControlIsNamedOnceHoweverManyHitsAskForIt)
+{
+    const auto tower = place<CBuildModel>(kTower);
+    static auto* panel =
+        new PlainDialog(addLayout("ghost_panel", R"(<group><CCNode name="m_pHere" pos="10,10" size="4,4"/></group>)"));
+    panel->showUI(true);
+    engine::setVerboseLogging(true);
+    testing::internal::CaptureStderr();
+    for (int hit = 0; hit < 500; ++hit)
+    {
+        tower->doUIMoveEffect(kRage, eEffectType::Buff, "ghost_hud_never_open", "m_pRage");
+        tower->doUIMoveEffect(kRage, eEffectType::Buff, "ghost_panel", "m_pNotHere");
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    engine::setVerboseLogging(false);
+    for (const std::string named : {"ui 'ghost_hud_never_open' not found", "controller 'm_pNotHere' not found"})
+    {
+        EXPECT_NE(log.find(named), std::string::npos) << log;
+        EXPECT_EQ(log.find(named), log.rfind(named)) << named;
+    }
 }

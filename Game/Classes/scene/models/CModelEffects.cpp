@@ -197,7 +197,10 @@ void CModel::doUIMoveEffect(int effectId, eEffectType from, const char* uiName, 
     if (!layer)
     {
         // No error: the rage ghost asks for the raid's HUD in replays and the arena too, where it is rightly absent.
-        LOG_INFO("ui '%s' not found.", uiName);
+        // It asks at every hit, so each dialog is named once.
+        static auto& named = *new OncePerKey<std::string>;
+        if (named.first(uiName))
+            LOG_INFO("ui '%s' not found.", uiName);
         return;
     }
     const std::optional<Point> origin = _effectPoint(from);
@@ -209,7 +212,9 @@ void CModel::doUIMoveEffect(int effectId, eEffectType from, const char* uiName, 
     Point goalCentre;
     if (!dialog->getController(goal, goalParent, control, 0, goalCentre.x, goalCentre.y) || !goal)
     {
-        LOG_ERROR("controller '%s' not found.", control);
+        static auto& named = *new OncePerKey<std::string>;
+        if (named.first(std::string(uiName) + '.' + control))
+            LOG_ERROR("controller '%s' not found.", control);
         return;
     }
 
