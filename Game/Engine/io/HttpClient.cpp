@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -61,6 +62,51 @@ HttpResponse transfer(const HttpRequest& request)
         response.error = result == CURLE_OK ? "HTTP status " + std::to_string(status) : curl_easy_strerror(result);
     return response;
 }
+
+// A service that is down fails every request of a kind for one cause: the first failure is named, and how many more
+// failed the same way once one of that kind succeeds or fails for another cause.
+class FailureNotes
+{
+public:
+    void note(const HttpResponse& response)
+    {
+        const auto failing = m_failing.find(response.tag);
+        if (failing != m_failing.end() && !response.succeeded && failing->second.error == response.error)
+        {
+            ++failing->second.repeats;
+            return;
+        }
+        if (failing != m_failing.end())
+        {
+            sayRepeats(*failing);
+            m_failing.erase(failing);
+        }
+        if (response.succeeded)
+            return;
+        log("HTTP request \"%s\" failed: %s", response.tag.c_str(), response.error.c_str());
+        if (m_failing.size() < kMostKinds)
+            m_failing.emplace(response.tag, Failing{response.error, 0});
+    }
+
+private:
+    // Far more kinds than the client sends.
+    static constexpr std::size_t kMostKinds = 256;
+
+    struct Failing
+    {
+        std::string error;
+        long repeats;
+    };
+
+    static void sayRepeats(const std::pair<const std::string, Failing>& failing)
+    {
+        if (failing.second.repeats > 0)
+            log("HTTP request \"%s\" failed %ld more times: %s", failing.first.c_str(), failing.second.repeats,
+                failing.second.error.c_str());
+    }
+
+    std::map<std::string, Failing> m_failing;
+};
 } // namespace
 
 // Exchanges are only moved across the threads, so whatever a callback captures lives and dies on the main thread.
@@ -135,12 +181,12 @@ std::size_t HttpClient::deliverResponses()
 {
     if (!m_worker)
         return 0;
+    static auto& notes = *new FailureNotes;
     const std::deque<std::unique_ptr<Exchange>> finished = m_worker->takeFinished();
     for (const std::unique_ptr<Exchange>& exchange : finished)
     {
         const HttpResponse& response = exchange->response;
-        if (!response.succeeded)
-            log("HTTP request \"%s\" failed: %s", response.tag.c_str(), response.error.c_str());
+        notes.note(response);
         if (exchange->request.onComplete)
             exchange->request.onComplete(response);
     }

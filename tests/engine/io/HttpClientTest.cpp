@@ -1,5 +1,7 @@
 #include "Engine/io/HttpClient.h"
 
+#include "Engine/base/Log.h"
+
 #include "support/FakeWebService.h"
 #include "support/ScratchFolder.h"
 
@@ -30,5 +32,36 @@ TEST(HttpClient, CompletesEveryRequestInSendOrderAndOnlyOverHttp)
 
     web.exchange();
     EXPECT_THAT(outcomes, testing::ElementsAre("binary " + binary, "empty failed", "absent failed", "local failed"));
+}
+
+// A service that is down fails each request of a kind for the one cause: the first failure is named, and the count of
+// the rest once a request of that kind gets through; a kind that fails for another cause is named apart.
+TEST(HttpClient, NamesARunOfFailuresOfOneKindOnceWithItsCount)
+{
+    FakeWebService web;
+    const auto send = [&](const std::string& tag) { engine::HttpClient::shared().send({web.host() + "/s", {}, tag}); };
+    engine::setVerboseLogging(true);
+    testing::internal::CaptureStderr();
+    for (int retry = 0; retry < 100; ++retry)
+        send("statistics");
+    send("shop");
+    web.exchange();
+    web.reply("fine");
+    send("statistics");
+    send("statistics");
+    web.exchange();
+    const std::string log = testing::internal::GetCapturedStderr();
+    engine::setVerboseLogging(false);
+
+    const auto count = [&log](const std::string& text) {
+        int times = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++times;
+        return times;
+    };
+    EXPECT_EQ(count("HTTP request \"statistics\" failed: HTTP status 503"), 2) << log; // the run, and the one after
+    EXPECT_EQ(count("HTTP request \"statistics\" failed 99 more times: HTTP status 503"), 1) << log;
+    EXPECT_EQ(count("HTTP request \"shop\" failed: HTTP status 503"), 1) << log;
+    EXPECT_EQ(count("HTTP request"), 4) << log;
 }
 } // namespace
