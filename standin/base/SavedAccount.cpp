@@ -8,6 +8,7 @@
 #include <charconv>
 #include <filesystem>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 namespace standin
@@ -135,7 +136,8 @@ bool SavedAccount::writePart(const std::string& name, const std::string& text, L
             earlierSizes.push_back(piece.size);
         earlierText = m_parts.at(name);
     }
-    std::vector<bool> isKept(earlierSizes.size());
+    // By id: a text that repeats itself may keep one earlier piece at two places, and the next change at one of them.
+    std::unordered_set<long long> kept;
     std::string ids;
     size_t at = 0;
     for (const pieces::Planned& planned : pieces::plan(text, earlierText, earlierSizes))
@@ -144,7 +146,7 @@ bool SavedAccount::writePart(const std::string& name, const std::string& text, L
         if (planned.kept >= 0)
         {
             id = earlier->second[planned.kept].id;
-            isKept[planned.kept] = true;
+            kept.insert(id);
         }
         else if (run("INSERT INTO piece (name, state) VALUES (?1, ?2)",
                      {name, std::string_view(text).substr(at, planned.size)}))
@@ -155,10 +157,13 @@ bool SavedAccount::writePart(const std::string& name, const std::string& text, L
         at += planned.size;
         ids += (ids.empty() ? "" : " ") + std::to_string(id);
     }
-    for (size_t index = 0; index < isKept.size(); ++index)
+    if (earlier != m_layouts.end())
     {
-        if (!isKept[index] && !run("DELETE FROM piece WHERE id = ?1", {}, {earlier->second[index].id}))
-            return false;
+        for (const Piece& piece : earlier->second)
+        {
+            if (kept.insert(piece.id).second && !run("DELETE FROM piece WHERE id = ?1", {}, {piece.id}))
+                return false;
+        }
     }
     return run("INSERT OR REPLACE INTO layout (name, pieces) VALUES (?1, ?2)", {name, ids}) &&
            (earlier != m_layouts.end() || run("DELETE FROM part WHERE name = ?1", {name}));

@@ -375,6 +375,38 @@ TEST_F(SavedAccountTest, AnEarlierFileReadsAndAChangeWritesOnlyWhatItTouched)
     EXPECT_TRUE(engine::logContains("its part \"mail\" lacks a piece"));
 }
 
+// A text of many alike lines holds pieces alike, so that one piece kept may stand at two places of the next text: a
+// later change that keeps it at one place and not the other still keeps it.
+TEST_F(SavedAccountTest, APieceKeptAtTwoPlacesOutlivesAChangeAtOne)
+{
+    // A line of 20,000 letters, repeated: its pieces' cuts fall at the same letters of each line.
+    std::string line;
+    for (unsigned state = 7; line.size() < 20'000;)
+    {
+        state = state * 1103515245u + 12345u;
+        line += static_cast<char>('a' + (state >> 16) % 26);
+    }
+    const auto chat = [&](int lines, const std::string& last) {
+        std::string text = R"({"lines":[)";
+        for (int count = 0; count < lines; ++count)
+            text += '"' + line + "\",";
+        return text + '"' + last + R"("]})";
+    };
+    const std::vector<std::string> texts = {chat(30, "a"), chat(60, "b"), chat(40, "c")};
+    for (const std::string& text : texts)
+    {
+        {
+            auto saved = SavedAccount::open(path());
+            ASSERT_NE(saved, nullptr);
+            ASSERT_TRUE(saved->write({{"chat", text}}));
+        }
+        auto saved = SavedAccount::open(path());
+        ASSERT_NE(saved, nullptr);
+        EXPECT_TRUE(saved->parts() == (SavedAccount::Parts{{"chat", text}})) << "of " << text.size() << " bytes";
+        EXPECT_FALSE(std::filesystem::exists(path() + ".unreadable"));
+    }
+}
+
 TEST_F(SavedAccountTest, PutsAsideAFileThatIsNoDatabase)
 {
     const std::string junk(5000, 'x');
