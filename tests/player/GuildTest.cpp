@@ -3,7 +3,10 @@
 #include "player/friends/FriendManager.h"
 #include "player/guild/ConverNetWorkMessage.h"
 #include "player/guild/GuildDataManager.h"
+#include "support/CostGrowth.h"
 #include "ui/TipUIMgr.h"
+
+#include <climits>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -32,6 +35,23 @@ protected:
         MessageWriter record = serverFrame(2202, 424);
         record.i32(4, 77).i64(8, kMe).i64(16, kMe).text(32, 32, "Hearth").i32(356, 1000).i16(364, 5);
         server.deliver(record.u8(370, 1).u8(371, 2).u8(372, 1).u8(373, 1));
+    }
+
+    // A friend list as the server sends it, twelve to a frame, each named after its id.
+    void deliverFriends(const std::vector<int64_t>& ids, bool first)
+    {
+        for (size_t start = 0; start < ids.size() || (first && start == 0); start += 12)
+        {
+            const size_t count = std::min<size_t>(12, ids.size() - start);
+            MessageWriter frame = serverFrame(1205, static_cast<int>(16 + count * 80));
+            frame.u8(4, static_cast<uint8_t>(count)).u8(5, first && start == 0 ? 1 : 0);
+            for (size_t k = 0; k < count; ++k)
+            {
+                const int at = static_cast<int>(16 + k * 80);
+                frame.text(at, 32, "f" + std::to_string(ids[start + k])).i64(at + 64, ids[start + k]);
+            }
+            server.deliver(frame);
+        }
     }
 
     static MessageWriter broadcast(int kind, int64_t member)
@@ -155,4 +175,72 @@ TEST_F(GuildTest, FriendsAreListedByIdAndOfflineUntilToldOtherwise)
                             StartsWith("1208: 00000000 00000000 09000000")));
     reload();
     EXPECT_EQ(friends.getFriendCount(), 1);
+}
+
+TEST_F(GuildTest, EveryRowOfTheFriendListIsItsFriendInOrderOfIdsAfterEachChange)
+{
+    FriendManager& friends = *FriendManager::singleton();
+    const struct
+    {
+        std::function<void()> change;
+        std::vector<int64_t> listed;
+    } steps[] = {
+        {[&] {
+             deliverFriends({5, 9, 2}, true);
+         },
+         {2, 5, 9}},
+        {[&] {
+             deliverFriends({12, 1, 9}, false);
+         },
+         {1, 2, 5, 9, 12}},
+        {[&] { friends.delFriend(5); }, {1, 2, 9, 12}},
+        {[&] {
+             deliverFriends({20, 30}, false);
+         },
+         {1, 2, 9, 12, 20, 30}},
+        {[&] { deliverFriends({25}, false); }, {1, 2, 9, 12, 20, 25, 30}},
+        {[&] { friends.delFriend(77); }, {1, 2, 9, 12, 20, 25, 30}},
+        {[&] { deliverFriends({4}, true); }, {4}},
+        {[&] { deliverFriends({}, true); }, {}},
+        {[&] {
+             deliverFriends({-3, 8}, false);
+         },
+         {-3, 8}},
+    };
+    for (const auto& [change, listed] : steps)
+    {
+        change();
+        ASSERT_EQ(friends.getFriendCount(), static_cast<int>(listed.size()));
+        for (size_t row = 0; row < listed.size(); ++row)
+        {
+            const FriendInfo* person = friends.getFriendInfoByIndex(static_cast<int>(row));
+            ASSERT_EQ(person, friends.getFriendInfo(listed[row])) << "row " << row;
+            EXPECT_EQ(person->name, "f" + std::to_string(listed[row]));
+        }
+        for (const int outside :
+             {-1, static_cast<int>(listed.size()), static_cast<int>(listed.size()) + 1, INT_MAX, INT_MIN})
+            EXPECT_EQ(friends.getFriendInfoByIndex(outside), nullptr) << outside;
+    }
+}
+
+TEST_F(GuildTest, ShowingEveryRowOfTheFriendListCostsItsLengthOnce)
+{
+    constexpr int64_t kFriends = 3000;
+    FriendManager& friends = *FriendManager::singleton();
+    const CostGrowth growth = growthWhenDoubled([&](int times) {
+        const int count = static_cast<int>(times * kFriends);
+        if (friends.getFriendCount() != count)
+        {
+            std::vector<int64_t> ids;
+            for (int64_t id = count; id > 0; --id)
+                ids.push_back(id);
+            deliverFriends(ids, true);
+        }
+        return [&friends, count] {
+            ASSERT_EQ(friends.getFriendCount(), count);
+            for (int row = 0; row < count; ++row)
+                ASSERT_EQ(friends.getFriendInfoByIndex(row)->userId, row + 1);
+        };
+    });
+    EXPECT_LT(growth.factor(), 3) << growth;
 }

@@ -28,7 +28,17 @@ void FriendManager::init()
 
 const FriendInfo* FriendManager::getFriendInfoByIndex(int index) const
 {
-    return index >= 0 && index < getFriendCount() ? &std::next(m_friends.begin(), index)->second : nullptr;
+    if (index < 0 || index >= getFriendCount())
+        return nullptr;
+    if (m_byIndexStale)
+    {
+        m_byIndex.clear();
+        m_byIndex.reserve(m_friends.size());
+        for (const auto& [userId, info] : m_friends)
+            m_byIndex.push_back(&info);
+        m_byIndexStale = false;
+    }
+    return m_byIndex[static_cast<size_t>(index)];
 }
 
 const FriendInfo* FriendManager::getFriendInfo(int64_t userId) const
@@ -53,7 +63,8 @@ void FriendManager::addFriend(int64_t userId)
 
 void FriendManager::delFriend(int64_t userId)
 {
-    m_friends.erase(userId);
+    if (m_friends.erase(userId) != 0)
+        m_byIndexStale = true;
     sendChange(kRemove, userId);
 }
 
@@ -66,19 +77,36 @@ void FriendManager::_onRespFriendList(const MessageReader& msg)
 {
     const bool isFirstFrame = msg.u8(5) == 1;
     if (isFirstFrame)
+    {
         m_friends.clear();
+        m_byIndex.clear();
+        m_byIndexStale = false;
+    }
 
     const int count = msg.u8(4);
     for (const MessageReader& record : msg.records(/*first*/ 16, /*size*/ 80, count))
     {
-        m_friends[record.i64(64)] = {.userId = record.i64(64),
-                                     .name = record.text(0, kNameSize),
-                                     .secondName = record.text(32, kNameSize),
-                                     .battlePower = record.i32(72),
-                                     .figure = record.i32(76)};
+        _addOrUpdate({.userId = record.i64(64),
+                      .name = record.text(0, kNameSize),
+                      .secondName = record.text(32, kNameSize),
+                      .battlePower = record.i32(72),
+                      .figure = record.i32(76)});
     }
     if (count != 0)
         ChatUI::singleton()->refreshFriend();
+}
+
+void FriendManager::_addOrUpdate(FriendInfo info)
+{
+    const int64_t userId = info.userId;
+    const bool after = m_friends.empty() || userId > m_friends.rbegin()->first;
+    const auto [entry, added] = m_friends.insert_or_assign(userId, std::move(info));
+    if (!added)
+        return;
+    if (after && !m_byIndexStale)
+        m_byIndex.push_back(&entry->second);
+    else
+        m_byIndexStale = true;
 }
 
 void FriendManager::_onRespFriendStatus(const MessageReader& msg)

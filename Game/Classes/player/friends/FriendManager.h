@@ -3,6 +3,8 @@
 
 #include "player/DataManager.h"
 
+#include <vector>
+
 struct FriendInfo
 {
     int64_t userId = 0;
@@ -32,6 +34,11 @@ public:
 private:
     void _onRespFriendList(const MessageReader& msg);
     void _onRespFriendStatus(const MessageReader& msg);
+    void _addOrUpdate(FriendInfo info);
 
     std::map<int64_t, FriendInfo> m_friends;
+    // The friends in the map's order, for a row's lookup without a walk of the map. A friend added after the last one
+    // joins its end; any other change of who is listed has it made again at the next lookup.
+    mutable std::vector<const FriendInfo*> m_byIndex;
+    mutable bool m_byIndexStale = false;
 };
