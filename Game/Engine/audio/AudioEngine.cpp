@@ -1,6 +1,7 @@
 #include "Engine/audio/AudioEngine.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/base/OncePerKey.h"
 #include "Engine/base/SdlAllocationBound.h"
 #include "Engine/base/Threads.h"
 #include "Engine/io/Files.h"
@@ -49,9 +50,12 @@ SDL_RWops* streamOver(const std::string& bytes)
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// The sounds are let go at each change of screen and asked for again: one that cannot be played is named once.
 void reportUnplayable(const std::string& path)
 {
-    logError("Cannot play the sound %s", path.c_str());
+    static auto& named = *new OncePerKey<std::string>;
+    if (named.first(path))
+        logError("Cannot play the sound %s", path.c_str());
 }
 
 struct Length

@@ -131,6 +131,32 @@ TEST(AudioEngine, RefusesAnEffectThatPlaysForHoursAndNamesItOnce)
     audio.close();
 }
 
+// Every change of screen lets the sounds go, and the next screen asks for its music and its clicks again: a file that
+// cannot be played is named once however many screens ask for it.
+TEST(AudioEngine, NamesASoundThatCannotBePlayedOnceHoweverManyScreensAskForIt)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
+    const ScratchFolder folder;
+    AudioEngine& audio = AudioEngine::shared();
+    const std::string click = folder.write("broken_click.wav", "garbage!");
+    const std::string music = folder.write("broken_music.wav", "garbage!");
+    testing::internal::CaptureStderr();
+    for (int screen = 0; screen < 50; ++screen)
+    {
+        audio.playMusic(music, /*loop*/ true);
+        EXPECT_EQ(audio.playEffect(click), AudioEngine::kNoEffect);
+        EXPECT_EQ(audio.playEffect(click), AudioEngine::kNoEffect);
+        audio.end();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const std::string& path : {click, music})
+    {
+        EXPECT_NE(log.find("Cannot play the sound " + path), std::string::npos) << log;
+        EXPECT_EQ(log.find(path), log.rfind(path)) << path;
+    }
+    audio.close();
+}
+
 TEST(AudioEngine, IsSilentWithoutADevice)
 {
     setenv("SDL_AUDIODRIVER", "none", /*overwrite*/ 1);
