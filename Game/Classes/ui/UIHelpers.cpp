@@ -11,6 +11,8 @@
 #include "ui/layout/UIMembers.h"
 #include "ui/widgets/CUIButton.h"
 
+#include <utility>
+
 using engine::Node;
 
 namespace
@@ -51,9 +53,11 @@ void forEachNodeUnder(engine::Object* object, void (engine::ActionManager::*oper
 
 void safeVisible(Node* node, bool visible)
 {
+    // A model without a member it is shown with is shown so for every unit of its kind: the first is named.
+    static bool named = false;
     if (node)
         node->setVisible(visible);
-    else
+    else if (!std::exchange(named, true))
         LOG_INFO("safeVisible ,pNode is NULL");
 }
 

@@ -287,3 +287,23 @@ TEST_F(ModelEffects, AnAbsentDialogOrControlIsNamedOnceHoweverManyHitsAskForIt)
         EXPECT_EQ(log.find(named), log.rfind(named)) << named;
     }
 }
+
+// Each unit of a battle is shown with its shadow as it comes on: models whose file has none, as every unit of a kind
+// that the tables lack, say so once, not once for each unit.
+TEST_F(ModelEffects, AModelWithoutItsShadowIsNamedOnceForAllItsUnits)
+{
+    const std::string bare = addLayout("bare_model", R"(<group><CCNode name="body" size="4,4"/></group>)");
+    engine::setVerboseLogging(true);
+    testing::internal::CaptureStderr();
+    for (int unit = 0; unit < 200; ++unit)
+    {
+        const auto model = place<CHeroModel>(bare);
+        model->setVisible(true);
+        model->setNodeVisible("shadow", true);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    engine::setVerboseLogging(false);
+    const std::string named = "safeVisible ,pNode is NULL";
+    EXPECT_NE(log.find(named), std::string::npos) << log.substr(0, 2000);
+    EXPECT_EQ(log.find(named), log.rfind(named));
+}
