@@ -4,6 +4,7 @@
 #include "standin/features/city/Town.h"
 #include "standin/features/city/TownPlan.h"
 #include "support/Paths.h"
+#include "support/ScratchContent.h"
 
 #include <gmock/gmock.h>
 
@@ -70,6 +71,20 @@ TEST_F(TownMakerTest, EachPlayerHasATownOfHisOwnThatNeverChanges)
         layouts.push_back(layoutOf(town));
     }
     expectAllDiffer(layouts);
+}
+
+// A town is drawn a few heroes of the table; a table that holds fewer of them gives what it has, and the town is made.
+TEST_F(TownMakerTest, AHeroTableOfOneHeroGivesTownsThatOneHero)
+{
+    const ScratchContent content;
+    content.write("resource/xml/hero.xml", R"(<Heroes ImagePath="ui/icon/"><Hero ID="3" ModelFile="h.ccbi"/></Heroes>)");
+    for (int64_t id = 200003; id < 200011; ++id)
+    {
+        const Town town = Town::generated(id);
+        ASSERT_EQ(town.heroes.size(), 1u) << id;
+        EXPECT_EQ(town.heroes[0].heroId, 3);
+        expectSound(town);
+    }
 }
 
 TEST_F(TownMakerTest, EachStageHasALandOfItsOwn)

@@ -145,6 +145,11 @@ public:
 
     std::vector<MSG_BATTLE_HERO_INFO> heroes(int count, int heroLevel, int soldiers)
     {
+        // A hero table that lacks some of them gives fewer, where drawing for those missing never ended.
+        int configured = 0;
+        for (int id = 1; id <= kHeroCount; ++id)
+            configured += HeroConfigManager::singleton()->GetConfig(id) != nullptr;
+        count = std::min(count, configured);
         std::vector<MSG_BATTLE_HERO_INFO> chosen;
         while (static_cast<int>(chosen.size()) < count)
         {
