@@ -9,11 +9,16 @@
 #include "scene/models/CBuildModel.h"
 #include "ui/TipUIMgr.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
+using testing::StartsWith;
 
 namespace
 {
@@ -68,6 +73,42 @@ TEST_F(OwnCity, AListOfBuildingsAtWorkCostsTwiceForTwiceAsMany)
     });
     EXPECT_LT(growth.factor(), 3) << growth;
     EXPECT_EQ(upgrading().size(), 1000u);
+}
+
+// The device's notifications of a list of buildings at work: one a building, none in the quiet hours from 22:00 nor
+// within half an hour of the one before, all written in one opening of the file, where each line opened it again.
+TEST_F(OwnCity, BuildingsAtWorkAreAnnouncedInOneWritingOfTheFile)
+{
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    // With the closes, so that opens one after another are not told as one.
+    ASSERT_GE(inotify_add_watch(watch, m_data.path().c_str(), IN_OPEN | IN_CLOSE), 0);
+    // The clock stands at noon; 13:00, 13:01:40, 14:00 and about 23:06.
+    sendList({{1, Mine, 1, {20, 20}, 3600},
+              {2, Mine, 1, {30, 30}, 3700},
+              {3, Mine, 1, {40, 40}, 7200},
+              {4, Mine, 1, {50, 50}, 40'000}});
+
+    int opens = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;)
+    {
+        for (const char* at = events; at < events + size;)
+        {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            opens +=
+                (event->mask & IN_OPEN) != 0 && event->len > 0 && std::string(event->name) == "torva_notify_file.txt";
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    EXPECT_EQ(opens, 1);
+    const auto line = [](int64_t time) { return std::to_string(time) + "&Your Gold Mine has reached level 2.&1\r\n"; };
+    // After the head line and the one of force full again.
+    const std::string file = dataFile("torva_notify_file.txt");
+    EXPECT_THAT(file, StartsWith("86400& & \r\n"));
+    EXPECT_THAT(file, EndsWith("&0\r\n" + line(upgrading().at(1)) + line(upgrading().at(3))));
+    EXPECT_EQ(std::ranges::count(file, '\n'), 4);
 }
 
 TEST_F(OwnCity, ABuildingSentAgainLeavesNothingOfItsOldSelf)

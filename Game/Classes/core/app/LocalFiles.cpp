@@ -146,6 +146,15 @@ void saveLocalFile(const char* name, const char* format, ...)
     std::fclose(file);
 }
 
+void appendLocalFile(const char* name, const std::string& text)
+{
+    std::FILE* file = std::fopen(pathOf(name).c_str(), "a");
+    if (!file)
+        return;
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
 void deleteLocalFile(const char* name)
 {
     std::remove(pathOf(name).c_str());

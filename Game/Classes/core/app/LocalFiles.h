@@ -16,6 +16,8 @@ void warnThatFilesAreNotKept();
 
 // Appends one line, formatted as by printf and ended by CR LF, to the file of that name.
 [[gnu::format(printf, 2, 3)]] void saveLocalFile(const char* name, const char* format, ...);
+// Appends the text as it stands, in one opening of the file.
+void appendLocalFile(const char* name, const std::string& text);
 void deleteLocalFile(const char* name);
 
 // The text under which a document is stored.

@@ -11,6 +11,7 @@
 #include "ui/text/Localised.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace
 {
@@ -26,10 +27,9 @@ bool fallsInQuietHours(int64_t time)
 }
 
 // The file's reader knows no escapes, so an ampersand in a text is written as it stands.
-void appendLine(int64_t number, const std::string& text, const std::string& kind)
+void appendLine(std::string& lines, int64_t number, const std::string& text, const std::string& kind)
 {
-    const std::string line = std::to_string(number) + "&" + text + "&" + kind;
-    saveLocalFile(PushMessageManager::ms_pushFilePath, "%s", line.c_str());
+    lines += std::to_string(number) + "&" + text + "&" + kind + "\r\n";
 }
 } // namespace
 
@@ -56,35 +56,35 @@ void PushMessageManager::onBuildMessageChanged()
         return;
 
     const auto& upgrades = GetMainPlayer()->GetCityManager()->getUpgradingBuilds();
+    // The buildings already announced, looked up once each rather than searched for among all of them.
+    std::unordered_set<int> announced;
+    for (const PushMessage& message : m_messages[PushMessageType::BuildingFinished])
+        announced.insert(message.buildingId);
     for (const auto& [buildingId, endTime] : upgrades)
     {
         const CCityController* building = city->getBuilding(buildingId);
         const BuildConfigLV* level = building ? building->getLevelConfig() : nullptr;
-        if (!level || _isBuildingExist(buildingId))
+        if (!level || announced.contains(buildingId))
             continue;
         const SSString name = textOf(level->building->nameId);
         const SSString text = textOf(sc_BuildNotifyTID).format(name, level->level + 1);
-        _addNotify(PushMessageType::BuildingFinished, endTime, text.str(), buildingId);
+        if (_addNotify(PushMessageType::BuildingFinished, endTime, text.str(), buildingId))
+            announced.insert(buildingId);
     }
     std::erase_if(m_messages[PushMessageType::BuildingFinished],
                   [&upgrades](const PushMessage& message) { return !upgrades.contains(message.buildingId); });
     _saveFile();
 }
 
-void PushMessageManager::_addNotify(PushMessageType type, int64_t time, const std::string& text, int buildingId)
+bool PushMessageManager::_addNotify(PushMessageType type, int64_t time, const std::string& text, int buildingId)
 {
     if (fallsInQuietHours(time))
-        return;
+        return false;
     std::vector<PushMessage>& messages = m_messages[type];
     if (type == PushMessageType::ForceFull)
         messages.clear();
     messages.push_back({time, type, text, buildingId});
-}
-
-bool PushMessageManager::_isBuildingExist(int buildingId)
-{
-    const std::vector<PushMessage>& messages = m_messages[PushMessageType::BuildingFinished];
-    return std::ranges::find(messages, buildingId, &PushMessage::buildingId) != messages.end();
+    return true;
 }
 
 // Also drops those that have passed, or that follow another of their kind too closely.
@@ -109,10 +109,13 @@ void PushMessageManager::_saveFile()
 {
     deleteLocalFile(ms_pushFilePath);
     _sortNotify();
-    appendLine(CGlobalConfig::singleton()->getOffspacetime(), " ", " ");
+    // The lines are gathered and written in one opening of the file, not one each.
+    std::string lines;
+    appendLine(lines, CGlobalConfig::singleton()->getOffspacetime(), " ", " ");
     for (const auto& [type, messages] : m_messages)
     {
         for (const PushMessage& message : messages)
-            appendLine(message.time, message.text, std::to_string(static_cast<int>(type)));
+            appendLine(lines, message.time, message.text, std::to_string(static_cast<int>(type)));
     }
+    appendLocalFile(ms_pushFilePath, lines);
 }

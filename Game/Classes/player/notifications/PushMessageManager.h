@@ -32,8 +32,8 @@ public:
     void onBuildMessageChanged();
 
 private:
-    void _addNotify(PushMessageType type, int64_t time, const std::string& text, int buildingId);
-    bool _isBuildingExist(int buildingId);
+    // False when the time falls in the quiet hours, and nothing is added.
+    bool _addNotify(PushMessageType type, int64_t time, const std::string& text, int buildingId);
     void _sortNotify();
     void _saveFile();
 
