@@ -8,6 +8,7 @@
 #include "Engine/graphics/fonts/BitmapFont.h"
 #include "Engine/nodes/Control.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/labels/LabelTTF.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "core/app/GameLogic.h"
 #include "data/text/TextConfigManager.h"
@@ -66,6 +67,25 @@ Finding isEnabled(Script&, Arguments& arguments)
     if (!control)
         return {false, members.empty() ? query.absence() : "it is no control"};
     return {control->isEnabled(), control->isEnabled() ? "it is enabled" : "it is disabled"};
+}
+
+// In how many lines the first such label is laid out, counting those that wrapping made; none for no text.
+Finding hasLines(Script&, Arguments& arguments)
+{
+    const MemberQuery query(arguments);
+    const int wanted = arguments.count("a count of lines");
+    const Nodes members = query.find();
+    if (members.empty())
+        return {false, query.absence()};
+    std::u16string text;
+    if (const auto* label = dynamic_cast<engine::LabelTTF*>(members.front()))
+        text = label->getDisplayedText();
+    else if (const auto* font = dynamic_cast<engine::LabelBMFont*>(members.front()))
+        text = font->getDisplayedText();
+    else
+        return {false, "it is no label"};
+    const int lines = text.empty() ? 0 : static_cast<int>(engine::splitLines(text).size());
+    return {lines == wanted, "its text is laid out in " + std::to_string(lines) + " lines"};
 }
 
 Finding hasText(Script&, Arguments& arguments)
@@ -408,6 +428,7 @@ const ScriptCondition kGone("gone", isDialogGone);
 const ScriptCondition kVisible("visible", hasMembers);
 const ScriptCondition kEnabled("enabled", isEnabled);
 const ScriptCondition kText("text", hasText);
+const ScriptCondition kLines("lines", hasLines);
 const ScriptCondition kLabel("label", showsLabel);
 const ScriptCondition kPicture("picture", isSamePicture);
 const ScriptCondition kDrawn("drawn", drawsPicture);

@@ -71,7 +71,21 @@ void drawLine(Image& image, std::u16string_view line, int baseline, TrueTypeFont
     }
 }
 
+std::u16string layOut(std::string_view utf8, TrueTypeFont& font, int boxWidth)
+{
+    std::u16string text = toUtf16(utf8);
+    if (boxWidth > 0)
+        text = wrapText(text, boxWidth - 2 * kClearColumns, [&font](char16_t c) { return font.glyph(c).advance; });
+    return text;
+}
+
 } // namespace
+
+std::u16string layOutText(std::string_view utf8, const FontDefinition& definition)
+{
+    TrueTypeFont* font = utf8.empty() ? nullptr : findFont(definition);
+    return font ? layOut(utf8, *font, toPixels(definition.dimensions.width, kMaxWidth)) : std::u16string();
+}
 
 Image renderText(std::string_view utf8, const FontDefinition& definition)
 {
@@ -81,9 +95,7 @@ Image renderText(std::string_view utf8, const FontDefinition& definition)
 
     const int boxWidth = toPixels(definition.dimensions.width, kMaxWidth);
     const int boxHeight = toPixels(definition.dimensions.height, kMaxHeight);
-    std::u16string text = toUtf16(utf8);
-    if (boxWidth > 0)
-        text = wrapText(text, boxWidth - 2 * kClearColumns, [font](char16_t c) { return font->glyph(c).advance; });
+    const std::u16string text = layOut(utf8, *font, boxWidth);
 
     const std::vector<std::u16string_view> lines = splitLines(text);
     const int textHeight = static_cast<int>(lines.size()) * font->lineHeight();

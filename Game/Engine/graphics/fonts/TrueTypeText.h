@@ -32,4 +32,8 @@ struct FontDefinition
 // for an empty text, or when there is no font.
 Image renderText(std::string_view utf8, const FontDefinition& definition);
 
+// The text as renderText lays it out, with the newlines that wrapping in the box's width puts in. Empty when there is
+// no font.
+std::u16string layOutText(std::string_view utf8, const FontDefinition& definition);
+
 } // namespace engine

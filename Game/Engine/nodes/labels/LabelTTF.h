@@ -21,6 +21,8 @@ public:
 
     void setString(const std::string& text) override;
     const std::string& getString() const override { return m_text; }
+    // As it is laid out, with the line breaks that wrapping in the dimensions' width added.
+    std::u16string getDisplayedText() const { return layOutText(m_text, m_definition); }
 
     const FontDefinition& getFontDefinition() const { return m_definition; }
 
