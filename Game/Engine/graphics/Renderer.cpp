@@ -241,6 +241,25 @@ void Renderer::disableScissor()
         glDisable(GL_SCISSOR_TEST);
 }
 
+Rect Renderer::visibleBox() const
+{
+    constexpr float kMargin = 1;
+    const auto grown = [](const Rect& box) {
+        return Rect(box.minX() - kMargin, box.minY() - kMargin, box.size.width + 2 * kMargin,
+                    box.size.height + 2 * kMargin);
+    };
+    Rect box = grown(Rect(Point(), m_designSize));
+    if (m_scissorEnabled)
+        box = box.intersection(grown(m_scissor));
+    const AffineTransform& toWorld = getTransform();
+    if (!std::isnormal(toWorld.a * toWorld.d - toWorld.b * toWorld.c))
+    {
+        constexpr float kFar = 1e30f;
+        return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+    }
+    return toWorld.inverted().apply(box);
+}
+
 void Renderer::applyScissor() const
 {
     if (!isDrawing())

@@ -62,6 +62,9 @@ public:
     void disableScissor();
     bool isScissorEnabled() const { return m_scissorEnabled; }
     const Rect& getScissor() const { return m_scissor; }
+    // The screen, cut to the scissor when there is one, in the space of the node being drawn and grown by a point on
+    // each side: what lies wholly outside it would not show. All of the plane when the transform collapses.
+    Rect visibleBox() const;
 
     // Of the frame in progress, or of the last one. Counted with or without GL.
     int getDrawCallCount() const { return m_drawCalls; }

@@ -92,58 +92,77 @@ void Node::countAsLaidOut()
     g_laidOutNodes += std::exchange(m_laidOut, true) ? 0 : 1;
 }
 
+void Node::transformChanged()
+{
+    m_transformDirty = true;
+    changedInParent();
+}
+
+void Node::changedInParent() const
+{
+    if (m_parent)
+        m_parent->m_childrenChanged = true;
+}
+
+void Node::setParent(Node* parent)
+{
+    changedInParent();
+    m_parent = parent;
+    changedInParent();
+}
+
 void Node::setPosition(const Point& position)
 {
     m_position = position;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setScale(float scale)
 {
     m_scaleX = m_scaleY = scale;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setScaleX(float scale)
 {
     m_scaleX = scale;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setScaleY(float scale)
 {
     m_scaleY = scale;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setRotation(float degrees)
 {
     m_rotationX = m_rotationY = degrees;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setRotationX(float degrees)
 {
     m_rotationX = degrees;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setRotationY(float degrees)
 {
     m_rotationY = degrees;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setSkewX(float degrees)
 {
     m_skewX = degrees;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setSkewY(float degrees)
 {
     m_skewY = degrees;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setAnchorPoint(const Point& anchor)
@@ -155,7 +174,7 @@ void Node::setAnchorPoint(const Point& anchor)
 void Node::ignoreAnchorPointForPosition(bool ignore)
 {
     m_ignoreAnchorPointForPosition = ignore;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setContentSize(const Size& size)
@@ -167,7 +186,7 @@ void Node::setContentSize(const Size& size)
 void Node::updateAnchorPointInPoints()
 {
     m_anchorPointInPoints = {m_contentSize.width * m_anchorPoint.x, m_contentSize.height * m_anchorPoint.y};
-    m_transformDirty = true;
+    transformChanged();
 }
 
 bool Node::isVisibleInTree() const
@@ -198,6 +217,7 @@ void Node::addChild(Node* child, int zOrder, int tag)
     }
 
     m_childrenUnsorted |= !m_children.empty() && m_children.back()->m_zOrder > zOrder;
+    childrenListChanged();
     placeLastAmongEquals(*child, zOrder);
     m_children.emplace_back(child);
     child->m_tag = tag;
@@ -225,6 +245,7 @@ void Node::removeChildByTag(int tag, bool cleanup)
 
 void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
+    childrenListChanged();
     m_childrenUnsorted = false;
     letGoAll(std::exchange(m_children, {}), cleanup);
 }
@@ -240,6 +261,7 @@ void Node::removeChildren(std::span<const Ref<Node>> children, bool cleanup)
     if (asked.empty())
         return;
     std::unordered_set<const Node*> found;
+    childrenListChanged();
     std::erase_if(m_children, [&](const Ref<Node>& child) {
         return asked.contains(child.get()) && found.insert(child.get()).second;
     });
@@ -284,6 +306,7 @@ void Node::detach(Node& child, bool cleanup)
     // Out of the list first, so that a child which removes itself again while it exits finds nothing to do.
     const Ref<Node> leaving = std::move(*place);
     m_children.erase(place);
+    childrenListChanged();
     letGo(child, cleanup);
 }
 
@@ -352,6 +375,13 @@ void Node::reorderChild(Node* child, int zOrder)
         return;
     placeLastAmongEquals(*child, zOrder);
     m_childrenUnsorted = true;
+    childrenListChanged();
+}
+
+void Node::childrenListChanged()
+{
+    m_childrenChanged = true;
+    changedInParent();
 }
 
 void Node::placeLastAmongEquals(Node& child, int zOrder)
@@ -409,11 +439,11 @@ void Node::visitContent()
         if (child.m_parent == this)
             child.visit();
     };
-    std::size_t index = 0;
-    for (; index < children.size() && children[index]->m_zOrder < 0; ++index)
+    std::size_t index = nextInSight(0);
+    for (; index < children.size() && children[index]->m_zOrder < 0; index = nextInSight(index + 1))
         visitChild(*children[index]);
     draw();
-    for (; index < children.size(); ++index)
+    for (; index < children.size(); index = nextInSight(index + 1))
         visitChild(*children[index]);
 }
 
@@ -466,13 +496,13 @@ void Node::setAdditionalTransform(const AffineTransform& transform)
 {
     m_additionalTransform = transform;
     m_hasAdditionalTransform = true;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setCameraTransform(const AffineTransform& view)
 {
     m_cameraTransform = view;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 Rect Node::boundingBox() const

@@ -118,7 +118,7 @@ public:
     void removeFromParent() { removeFromParentAndCleanup(true); }
     virtual void removeFromParentAndCleanup(bool cleanup);
 
-    virtual void setParent(Node* parent) { m_parent = parent; }
+    virtual void setParent(Node* parent);
     virtual Node* getParent() const { return m_parent; }
     // What a node is, asked as children are added and tints cascade: cheaper than a dynamic_cast, which walks the
     // whole of a deep class hierarchy. Null when the node is none of these.
@@ -195,6 +195,17 @@ public:
 protected:
     // Children behind, draw(), children in front, with the node's transform already in place.
     virtual void visitContent();
+    // The index into getChildren(), from `index` on, of the next child that visitContent() is to visit: one that it
+    // passes over would draw nothing that shows. It is asked before the child is touched.
+    virtual std::size_t nextInSight(std::size_t index) const { return index; }
+    // Whether a child came, left, was reordered or moved, or changed its picture or its own children, since the flag
+    // was last cleared.
+    bool childrenChanged() const { return m_childrenChanged; }
+    void clearChildrenChanged() { m_childrenChanged = false; }
+    // Marks the transform for composing again, and tells the parent.
+    void transformChanged();
+    // Tells the parent that what this node draws may have moved.
+    void changedInParent() const;
     // The node's transform as it would be with another position and scale.
     AffineTransform composeTransform(Point position, float scaleX, float scaleY) const;
 
@@ -219,6 +230,7 @@ protected:
 
 private:
     void placeLastAmongEquals(Node& child, int zOrder);
+    void childrenListChanged();
     void detach(Node& child, bool cleanup);
     // Of a child already out of the list.
     void letGo(Node& child, bool cleanup);
@@ -227,6 +239,7 @@ private:
 
     mutable Children m_children;
     mutable bool m_childrenUnsorted = false;
+    bool m_childrenChanged = true;
     bool m_hasAdditionalTransform = false;
     AffineTransform m_additionalTransform;
     AffineTransform m_cameraTransform;

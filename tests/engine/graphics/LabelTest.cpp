@@ -1,5 +1,6 @@
 #include "DrawingTest.h"
 
+#include "Engine/graphics/Renderer.h"
 #include "Engine/graphics/fonts/TrueTypeFont.h"
 #include "Engine/graphics/fonts/TrueTypeText.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
@@ -178,6 +179,42 @@ TEST_F(LabelTest, ALongTextGivesWayToAShortOneInOnePass)
         return [label] { label->setString("a\na"); };
     });
     EXPECT_LT(growth.factor(), 3) << growth;
+}
+
+// A label far longer than the screen passes over the letters out of sight without touching them, at each frame: a frame
+// of 16,000 letters cost twice one of 8,000, where both show the same ten. A letter or the label that moves shows what
+// then stands on the screen.
+TEST_F(LabelTest, AFrameOfALabelFarLongerThanTheScreenCostsWhatShowsOfIt)
+{
+    Renderer& renderer = Renderer::shared();
+    renderer.setView({100, 100}, {100, 100});
+    LabelBMFont* label = place(LabelBMFont::create(std::string(8000, 'a'), "font.fnt"));
+    drawFrame(*m_root);
+    EXPECT_EQ(renderer.getQuadCount(), 10);
+
+    label->getLetter(5000)->setPosition(50, 50);
+    drawFrame(*m_root);
+    EXPECT_EQ(renderer.getQuadCount(), 11);
+    // Letters 3999 to 4009, the first with its right edge on the screen's left one.
+    label->setPositionX(-40000);
+    drawFrame(*m_root);
+    EXPECT_EQ(renderer.getQuadCount(), 11);
+    label->setString(std::string(4004, 'a'));
+    drawFrame(*m_root);
+    EXPECT_EQ(renderer.getQuadCount(), 5);
+
+    const Ref<LabelBMFont> labels[] = {LabelBMFont::create(std::string(8000, 'a'), "font.fnt"),
+                                       LabelBMFont::create(std::string(16000, 'a'), "font.fnt")};
+    const CostGrowth growth = growthWhenDoubled([&](int times) {
+        m_root->removeAllChildren();
+        place(labels[times - 1].get());
+        drawFrame(*m_root);
+        return [this] {
+            for (int frame = 0; frame < 100; ++frame)
+                drawFrame(*m_root);
+        };
+    });
+    EXPECT_LT(growth.factor(), 1.5) << growth;
 }
 
 TEST_F(LabelTest, TrueTypeLabelFallsBackToTheDefaultFontAndWrapsInItsBox)

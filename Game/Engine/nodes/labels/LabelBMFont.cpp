@@ -1,6 +1,7 @@
 #include "Engine/nodes/labels/LabelBMFont.h"
 
 #include "Engine/base/Log.h"
+#include "Engine/graphics/Renderer.h"
 #include "Engine/graphics/TextureCache.h"
 #include "Engine/graphics/fonts/BitmapFont.h"
 
@@ -214,6 +215,47 @@ void LabelBMFont::showLetter(int index, const Rect& glyphRect, Point topLeft)
     letter->setTexture(getTexture());
     letter->setTextureRect(glyphRect);
     letter->setPosition(topLeft + Point(glyphRect.size.width / 2, -glyphRect.size.height / 2));
+}
+
+// A long text runs far past the screen: its letters out of sight are passed over without being touched, and which
+// they are is worked out again only when the letters or the view change.
+void LabelBMFont::visitContent()
+{
+    if (childrenChanged())
+    {
+        clearChildrenChanged();
+        m_childBoxes.clear();
+        for (const Node* child : getChildren())
+        {
+            const int index = child->getTag();
+            // Only its own letters, which draw their quads and nothing else.
+            const bool isLetter = index >= 0 && index < std::ssize(m_letters) && m_letters[index].get() == child &&
+                                  child->getChildrenCount() == 0;
+            m_childBoxes.push_back(isLetter ? std::optional(m_letters[index]->quadBoxInParent()) : std::nullopt);
+        }
+        m_sightBox.reset();
+    }
+    const Rect visible = Renderer::shared().visibleBox();
+    if (m_sightBox != visible)
+    {
+        m_inSight.clear();
+        for (std::size_t index = 0; index < m_childBoxes.size(); ++index)
+        {
+            if (!m_childBoxes[index] || visible.intersects(*m_childBoxes[index]))
+                m_inSight.push_back(index);
+        }
+        m_sightBox = visible;
+    }
+    SpriteBatchNode::visitContent();
+}
+
+std::size_t LabelBMFont::nextInSight(std::size_t index) const
+{
+    // Children that change while they are drawn are all visited.
+    if (childrenChanged() || index >= m_childBoxes.size())
+        return index;
+    const auto next = std::ranges::lower_bound(m_inSight, index);
+    return next == m_inSight.end() ? m_childBoxes.size() : *next;
 }
 
 void LabelBMFont::takeLetter(int index, std::vector<Ref<Node>>& leaving)

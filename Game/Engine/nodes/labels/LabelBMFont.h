@@ -9,6 +9,7 @@
 #include "Engine/nodes/sprites/Sprite.h"
 #include "Engine/nodes/sprites/SpriteBatchNode.h"
 
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     Sprite* getLetter(int index) const;
 
 protected:
+    void visitContent() override;
+    std::size_t nextInSight(std::size_t index) const override;
     // Shows the text left-aligned, broken only at its own newlines. getString() does not change.
     void layOutLetters(std::u16string text);
     // Shifts freshly laid out lines for a centred or right alignment, then puts the plates behind them.
@@ -80,6 +83,11 @@ private:
     // Where each line's pen starts and ends, after alignment.
     std::vector<std::pair<float, float>> m_lineSpans;
     std::vector<Ref<Sprite>> m_plates;
+    // In the order of getChildren(), the box of each of its own letters, and none for a child that is always visited.
+    std::vector<std::optional<Rect>> m_childBoxes;
+    // The indices of the children that may show within m_sightBox, in the label's space.
+    std::vector<std::size_t> m_inSight;
+    std::optional<Rect> m_sightBox;
     float m_width = 0;
     TextAlignment m_alignment = TextAlignment::Left;
     bool m_lineBreakWithoutSpace = false;

@@ -130,6 +130,7 @@ void Sprite::setGeometry(const FrameGeometry& geometry)
 
 void Sprite::updateQuad()
 {
+    changedInParent();
     const Size size = m_geometry.rect.size;
     const Point mirror(m_flipX ? -1 : 1, m_flipY ? -1 : 1);
     const Point offset(m_geometry.offset.x * mirror.x, m_geometry.offset.y * mirror.y);
@@ -140,6 +141,14 @@ void Sprite::updateQuad()
         const Size mirrored(size.width * mirror.x, size.height * mirror.y);
         m_geometry.mapOnto(m_quad, {size.centre() - mirrored.centre(), mirrored}, *texture);
     }
+}
+
+Rect Sprite::quadBoxInParent() const
+{
+    Rect local(Point(m_quad.topLeft.x, m_quad.topLeft.y), Size());
+    for (const Vertex* vertex : {&m_quad.bottomLeft, &m_quad.topRight, &m_quad.bottomRight})
+        local = local.united(Rect(Point(vertex->x, vertex->y), Size()));
+    return nodeToParentTransform().apply(local);
 }
 
 void Sprite::tintChanged()

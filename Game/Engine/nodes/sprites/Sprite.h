@@ -55,6 +55,8 @@ public:
     void draw() override;
     // In the sprite's own space, as draw() hands it over.
     const Quad& getQuad() const { return m_quad; }
+    // The upright box around the quad in the parent's space.
+    Rect quadBoxInParent() const;
 
 protected:
     void tintChanged() override;
