@@ -3,6 +3,7 @@
 #include "support/LoggedLines.h"
 
 #include "core/app/GameLogic.h"
+#include "data/city/AreaDivideConfigMgr.h"
 #include "scene/BaseScene.h"
 #include "scene/SceneManager.h"
 #include "scene/map/NormalMap.h"
@@ -399,6 +400,29 @@ TEST_F(OwnCity, AreasLaidAgainTakeThePlaceOfThePlaceholdersLaidBefore)
     run(600ms);
     run(3s);
     EXPECT_EQ(placeholdersUpTo(2), 0) << "the areas won keep none of their outposts";
+}
+
+// An area table of more blocks than the grid has cells lays placeholders up to that bound and names the rest once,
+// where each block made a model and its layouts until the scene had no nodes left for its dialogs.
+TEST_F(OwnCity, AnAreaTableOfFarTooManyBlocksLaysPlaceholdersUpToABound)
+{
+    constexpr int kAreas = 8000;
+    constexpr long kMostPlaceholders = 84 * 84;
+    std::string rows;
+    for (int area = 1; area <= kAreas; ++area)
+        rows += "<Area AreaNum=\"" + std::to_string(area) +
+                "\" UnLockLv=\"99\" BlockInfo=\"72,4,8,8\">"
+                "<Building BuildingID=\"250\" Level=\"1\" PosX=\"72\" PosY=\"4\"/></Area>";
+    m_content.write("resource/xml/area_divide.xml", "<Areas>" + rows + "</Areas>");
+    AreaDivideConfigMgr::singleton()->init();
+    const std::string log = logOf([this] {
+        sendList({{1, TownHall, 2, {40, 40}}});
+        city().syncAreaPlaceholder(0, false);
+        city().syncAreaPlaceholder(0, false);
+    });
+    EXPECT_EQ(std::ranges::count_if(city().getAllBuild(), [](const auto& entry) { return entry.first < 0; }),
+              kMostPlaceholders);
+    EXPECT_EQ(linesHolding(log, "lays more than 7056 placeholders"), 1);
 }
 
 TEST_F(OwnCity, SurvivesShortAndSenselessReplies)

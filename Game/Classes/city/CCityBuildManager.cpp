@@ -550,6 +550,7 @@ void CCityBuildManager::clear()
     m_saidFull = false;
     m_saidUnknown = false;
     m_saidUnknownPlaceholder = false;
+    m_saidTooManyPlaceholders = false;
     m_townHallIndex = 0;
     m_indexesByType.clear();
     m_queue.clear();

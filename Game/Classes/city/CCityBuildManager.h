@@ -195,6 +195,7 @@ private:
     // where each list sent again named each of them again.
     bool m_saidUnknown = false;
     bool m_saidUnknownPlaceholder = false;
+    bool m_saidTooManyPlaceholders = false; // That the area table lays more placeholders than the city takes.
     std::map<int, std::vector<int>> m_indexesByType;
     int m_townHallIndex = 0;
     int m_campCount = 0; // Hero camps and battle cars take their numbers from it.

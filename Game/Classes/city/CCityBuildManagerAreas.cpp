@@ -4,6 +4,7 @@
 #include "city/controllers/scenery/CCityAreaPlaceholderController.h"
 #include "city/dialogs/AreaOccupyUI.h"
 #include "core/CEventCenter.h"
+#include "core/CellPos.h"
 #include "core/Log.h"
 #include "data/city/AreaDivideConfigMgr.h"
 #include "data/city/BuildConfigManager.h"
@@ -19,6 +20,9 @@ namespace
 constexpr int kFirstPlaceholderIndex = -200;
 constexpr int kAreaUpdateDelayMs = 500;
 constexpr int kRuinStandsMs = 3000;
+// Placeholders laid at once, one a cell of the grid at most: the sample lays three. Each makes a model and its layouts,
+// so an area table of tens of thousands of blocks would spend the nodes that the scene's dialogs need.
+constexpr std::size_t kMostPlaceholders = std::size_t{kGridSize} * kGridSize;
 
 const AreaDivideData* findArea(int area)
 {
@@ -50,11 +54,20 @@ void CCityBuildManager::syncAreaPlaceholder(int unlocked, bool notice)
             removeBuilding(index);
     }
     m_currentArea = m_nextArea = unlocked + 1;
+    std::size_t laid = 0;
     for (int area = m_currentArea; const AreaDivideData* data = findArea(area); ++area)
     {
         m_placeholders.try_emplace(area);
         for (const AreaBuildInfo& block : data->buildings)
-            _addPlaceholder(area, block);
+        {
+            // A bound of ours, far above any table: the areas past it keep their blocks unlaid.
+            if (laid++ == kMostPlaceholders && !std::exchange(m_saidTooManyPlaceholders, true))
+                LOG_ERROR("area_divide.xml lays more than %zu placeholders: the blocks from area %d on are left "
+                          "unlaid",
+                          kMostPlaceholders, area);
+            if (laid <= kMostPlaceholders)
+                _addPlaceholder(area, block);
+        }
     }
 
     if (notice)
