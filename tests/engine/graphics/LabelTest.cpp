@@ -206,9 +206,12 @@ TEST_F(LabelTest, AFrameOfALabelFarLongerThanTheScreenCostsWhatShowsOfIt)
     const Ref<LabelBMFont> labels[] = {LabelBMFont::create(std::string(8000, 'a'), "font.fnt"),
                                        LabelBMFont::create(std::string(16000, 'a'), "font.fnt")};
     const CostGrowth growth = growthWhenDoubled([&](int times) {
-        m_root->removeAllChildren();
-        place(labels[times - 1].get());
-        drawFrame(*m_root);
+        if (labels[times - 1]->getParent() != m_root.get())
+        {
+            m_root->removeAllChildren();
+            place(labels[times - 1].get());
+            drawFrame(*m_root);
+        }
         return [this] {
             for (int frame = 0; frame < 100; ++frame)
                 drawFrame(*m_root);
