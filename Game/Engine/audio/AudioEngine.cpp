@@ -103,7 +103,10 @@ Mix_Chunk* loadEffect(const std::string& path, const std::string& bytes)
         return nullptr;
     }
     const SdlAllocationBound bound(kLargestEffectBytes);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(streamOver(bytes), kCloseStream);
+    // Closed here, not by the mixer: it leaves the stream open when the bytes are too few to be a sound.
+    SDL_RWops* stream = streamOver(bytes);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, /*freesrc*/ 0);
+    SDL_RWclose(stream);
     if (bound.refused())
     {
         Mix_FreeChunk(chunk);
