@@ -175,7 +175,8 @@ bool SavedAccount::forgetPieces(const std::string& name)
 }
 
 // The texts are bound first, as ?1, ?2, ..., then the numbers.
-bool SavedAccount::run(const char* sql, const std::vector<std::string_view>& texts, const std::vector<long long>& numbers)
+bool SavedAccount::run(const char* sql, const std::vector<std::string_view>& texts,
+                       const std::vector<long long>& numbers)
 {
     sqlite3_stmt* statement = nullptr;
     bool isDone = sqlite3_prepare_v2(m_database, sql, -1, &statement, nullptr) == SQLITE_OK;
@@ -237,7 +238,8 @@ SavedAccount::Outcome SavedAccount::openFile()
     if (!execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = NORMAL") ||
         !execute("PRAGMA secure_delete = FAST") ||
         !execute("CREATE TABLE IF NOT EXISTS part (name TEXT PRIMARY KEY, state TEXT NOT NULL)") ||
-        !execute("CREATE TABLE IF NOT EXISTS piece (id INTEGER PRIMARY KEY, name TEXT NOT NULL, state TEXT NOT NULL)") ||
+        !execute(
+            "CREATE TABLE IF NOT EXISTS piece (id INTEGER PRIMARY KEY, name TEXT NOT NULL, state TEXT NOT NULL)") ||
         !execute("CREATE TABLE IF NOT EXISTS layout (name TEXT PRIMARY KEY, pieces TEXT NOT NULL)"))
     {
         const int code = sqlite3_extended_errcode(m_database);
@@ -278,9 +280,9 @@ bool SavedAccount::readLayouts()
     sqlite3_stmt* list = nullptr;
     sqlite3_stmt* piece = nullptr;
     int step = sqlite3_prepare_v2(m_database, "SELECT name, pieces FROM layout", -1, &list, nullptr);
-    bool isWhole = step == SQLITE_OK &&
-                   sqlite3_prepare_v2(m_database, "SELECT state FROM piece WHERE id = ?1 AND name = ?2", -1, &piece,
-                                      nullptr) == SQLITE_OK;
+    bool isWhole =
+        step == SQLITE_OK && sqlite3_prepare_v2(m_database, "SELECT state FROM piece WHERE id = ?1 AND name = ?2", -1,
+                                                &piece, nullptr) == SQLITE_OK;
     while (isWhole && (step = sqlite3_step(list)) == SQLITE_ROW)
     {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
@@ -343,9 +345,8 @@ bool SavedAccount::areWithinBounds(const char* table, const char* column, sqlite
     {
         step = sqlite3_step(statement);
         sqlite3_blob* state = nullptr;
-        if (step != SQLITE_ROW ||
-            sqlite3_blob_open(m_database, "main", table, column, sqlite3_column_int64(statement, 0), 0, &state) !=
-                SQLITE_OK)
+        if (step != SQLITE_ROW || sqlite3_blob_open(m_database, "main", table, column,
+                                                    sqlite3_column_int64(statement, 0), 0, &state) != SQLITE_OK)
         {
             sqlite3_blob_close(state);
             continue;
@@ -357,9 +358,10 @@ bool SavedAccount::areWithinBounds(const char* table, const char* column, sqlite
         if (!isWithin)
         {
             const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-            m_error = "its part \"" + std::string(name ? name : "") + "\" holds " + std::to_string(bytes) +
-                      (eachAlone ? " bytes in its list of pieces, which passes " : " bytes, which takes the account past ") +
-                      std::to_string(most >> 20) + " MB, far more than any account holds";
+            m_error =
+                "its part \"" + std::string(name ? name : "") + "\" holds " + std::to_string(bytes) +
+                (eachAlone ? " bytes in its list of pieces, which passes " : " bytes, which takes the account past ") +
+                std::to_string(most >> 20) + " MB, far more than any account holds";
         }
     }
     sqlite3_finalize(statement);

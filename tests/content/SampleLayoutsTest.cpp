@@ -1,9 +1,9 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/io/Files.h"
-#include "Engine/layout/LayoutReader.h"
 #include "Engine/layout/Layout.h"
-#include "Engine/layout/parsing/Element.h"
+#include "Engine/layout/LayoutReader.h"
 #include "Engine/layout/StandardLoaders.h"
+#include "Engine/layout/parsing/Element.h"
 #include "Engine/nodes/Node.h"
 #include "support/Paths.h"
 

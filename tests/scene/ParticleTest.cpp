@@ -130,9 +130,9 @@ TEST(Particles, AListReadsTheKeysOfItsOwnModeOnly)
             ASSERT_TRUE(animated ? system->initWithDictionary(plist) : system->initWithDictionary(plist, ""));
 
             const bool gravity = mode == std::string("0");
-            const std::vector<float> gravityMembers{system->getGravity().x,   system->getGravity().y,
-                                                    system->getSpeed(),       system->getSpeedVar(),
-                                                    system->getRadialAccel(), system->getRadialAccelVar(),
+            const std::vector<float> gravityMembers{system->getGravity().x,       system->getGravity().y,
+                                                    system->getSpeed(),           system->getSpeedVar(),
+                                                    system->getRadialAccel(),     system->getRadialAccelVar(),
                                                     system->getTangentialAccel(), system->getTangentialAccelVar()};
             const std::vector<float> radiusMembers{system->getStartRadius(),     system->getStartRadiusVar(),
                                                    system->getEndRadius(),       system->getEndRadiusVar(),

@@ -1,9 +1,9 @@
+#include "standin/features/Quests.h"
 #include "Engine/io/Files.h"
 #include "data/city/BuildingTypeIds.h"
 #include "data/social/CQuestConfig.h"
 #include "standin/base/Archive.h"
 #include "standin/base/Journal.h"
-#include "standin/features/Quests.h"
 #include "standin/features/city/City.h"
 #include "support/BareClientTest.h"
 #include "support/Paths.h"
@@ -245,7 +245,8 @@ TEST_F(QuestListTest, ATableOfManyQuestsComesInFramesThatHoldThem)
     for (unsigned id = 1; id <= kQuests; ++id)
         table += R"(<Quest ID=")" + std::to_string(id) +
                  R"(" Type="1" System="2" SortType="1" Tid="quest_hall_1"><Level Progress="2" Tid="quest_hall_1" )"
-                 R"(Reward1="1,1,10" Reward2="0,0,0"/></Quest>)" "\n";
+                 R"(Reward1="1,1,10" Reward2="0,0,0"/></Quest>)"
+                 "\n";
     content.write("resource/xml/quest.xml", table + "</Quests>\n");
     start();
     engine::Files::setContentRoots({content.path(), sampleContentFolder()});

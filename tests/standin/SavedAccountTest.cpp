@@ -21,10 +21,10 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <json/reader.h>
 #include <json/writer.h>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <sys/wait.h>
@@ -363,9 +363,9 @@ TEST_F(SavedAccountTest, AnEarlierFileReadsAndAChangeWritesOnlyWhatItTouched)
     // A piece gone from its list is damage.
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(path().c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, "DELETE FROM piece WHERE id = (SELECT MAX(id) FROM piece)", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(database, "DELETE FROM piece WHERE id = (SELECT MAX(id) FROM piece)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(database);
     engine::recordLog();
     auto saved = SavedAccount::open(path());

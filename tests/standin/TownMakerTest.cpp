@@ -77,7 +77,8 @@ TEST_F(TownMakerTest, EachPlayerHasATownOfHisOwnThatNeverChanges)
 TEST_F(TownMakerTest, AHeroTableOfOneHeroGivesTownsThatOneHero)
 {
     const ScratchContent content;
-    content.write("resource/xml/hero.xml", R"(<Heroes ImagePath="ui/icon/"><Hero ID="3" ModelFile="h.ccbi"/></Heroes>)");
+    content.write("resource/xml/hero.xml",
+                  R"(<Heroes ImagePath="ui/icon/"><Hero ID="3" ModelFile="h.ccbi"/></Heroes>)");
     for (int64_t id = 200003; id < 200011; ++id)
     {
         const Town town = Town::generated(id);

@@ -36,7 +36,7 @@ private:
 
     // Both by file name.
     std::map<std::string, std::string> m_files;
-    std::set<std::string> m_madeHere; // By store().
+    std::set<std::string> m_madeHere;  // By store().
     std::deque<std::string> m_uploads; // The names of the client's, oldest first.
     std::map<std::string, std::function<void()>> m_awaited;
     Damage m_damage = Damage::None;

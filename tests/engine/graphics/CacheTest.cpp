@@ -329,7 +329,8 @@ TEST_F(CacheTest, PicturesMadeInMemoryCountInTheWhole)
     {
         for (int index = 0; index <= fitting; ++index)
         {
-            if (Texture* texture = TextureCache::shared().addImage(Image(kSide, kSide), "made " + std::to_string(index)))
+            if (Texture* texture =
+                    TextureCache::shared().addImage(Image(kSide, kSide), "made " + std::to_string(index)))
                 held.emplace_back(texture);
         }
     }
@@ -414,7 +415,8 @@ void writeFatPng(const std::string& path, std::uint32_t side, std::size_t fileBy
 }
 
 #ifdef __SANITIZE_ADDRESS__
-// The sanitizer keeps what is freed, up to 256 MB, before it gives it back, and a shadow of an eighth of what it touches.
+// The sanitizer keeps what is freed, up to 256 MB, before it gives it back, and a shadow of an eighth of what it
+// touches.
 constexpr std::size_t kKeptOnceFreed = std::size_t{320} << 20;
 #else
 constexpr std::size_t kKeptOnceFreed = 0;
@@ -438,9 +440,10 @@ std::size_t bytesReadByTheProcess()
 }
 } // namespace
 
-// Pictures read ahead are read by a few threads, each file once whoever reads it, and the files that they read, counted by their size
-// before they are read, stay within the whole beside the textures held. Each sheet of a ground, a small picture in a
-// file of 64 MB, would otherwise take a thread and its file's bytes at once, whatever the number of sheets.
+// Pictures read ahead are read by a few threads, each file once whoever reads it, and the files that they read, counted
+// by their size before they are read, stay within the whole beside the textures held. Each sheet of a ground, a small
+// picture in a file of 64 MB, would otherwise take a thread and its file's bytes at once, whatever the number of
+// sheets.
 TEST_F(CacheTest, PicturesReadAheadShareTheWholeAndAFewReaders)
 {
     constexpr std::size_t kFileBytes = std::size_t{64} << 20;

@@ -165,7 +165,8 @@ TEST_F(LayoutReaderTest, AFileNestedFarTooDeepGivesNoTreeAndALogLineThatNamesIt)
     expectReadingInAChild([] {
         testing::internal::CaptureStderr();
         EXPECT_EQ(LayoutReader().read("deep.ccbi"), nullptr);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("deep.ccbi is not read: nested deeper than 256 levels"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("deep.ccbi is not read: nested deeper than 256 levels"));
     });
 }
 

@@ -107,7 +107,7 @@ bool ClientHeroInfo::_findTableRows(const MsgHeroData& data)
         if (isNewHeroFault("star " + std::to_string(data.heroId) + " " + std::to_string(data.quality) + " " +
                            std::to_string(data.star)))
             LOG_ERROR("could not found hero star - [%d] data, hero id:[%d], quality:[%d]\n", data.star, data.heroId,
-                  data.quality);
+                      data.quality);
         return false;
     }
     m_config = config;

@@ -3,8 +3,8 @@
 #include "core/Log.h"
 #include "core/SSTimer.h"
 #include "data/hero/SoldierConfigManager.h"
-#include "player/heroes/HeroFaults.h"
 #include "player/bag/BagManager.h"
+#include "player/heroes/HeroFaults.h"
 #include "ui/text/Localised.h"
 
 #include <algorithm>

@@ -3,11 +3,11 @@
 #include "Desktop/script/CityView.h"
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
+#include "Engine/graphics/SpriteFrameCache.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "city/CCityBuildManager.h"
 #include "city/CVisitCityManager.h"
 #include "city/controllers/troops/CCityHeroCampController.h"
-#include "Engine/graphics/SpriteFrameCache.h"
-#include "Engine/nodes/sprites/Sprite.h"
 #include "scene/models/CBuildMenuBar.h"
 #include "scene/models/CBuildModel.h"
 #include "ui/dialog/CUIDialogManager.h"
@@ -171,9 +171,8 @@ bool isBubbleClear(const CCityController& building, float margin)
         if (!isOwn(label) && !isInOpenDialog(label) && !visibleText(label).empty())
             others.push_back(label->worldBoundingBox());
     }
-    for (engine::Node* menu : visibleNodes(sceneRoot(), [](engine::Node& node) {
-             return dynamic_cast<CBuildMenuBar*>(&node) != nullptr;
-         }))
+    for (engine::Node* menu :
+         visibleNodes(sceneRoot(), [](engine::Node& node) { return dynamic_cast<CBuildMenuBar*>(&node) != nullptr; }))
     {
         for (const engine::Rect& button : static_cast<CBuildMenuBar*>(menu)->openedButtons())
             others.push_back(button);
