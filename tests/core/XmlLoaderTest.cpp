@@ -117,12 +117,11 @@ TEST_F(XmlLoader, ATextLongerThanSixteenMegabytesGivesAnEmptyDocument)
 }
 
 // A file is parsed beside the one copy of it that was read, which goes once it is parsed: a copy made for the parser
-// held a second one, 13 MB more at the peak of a table at its bound.
+// held a second one, 13 MB more at the peak of a table at its bound. Not in the sanitizer's build, which keeps what is
+// freed for a while, so that its peak holds every copy ever made.
+#ifndef __SANITIZE_ADDRESS__
 TEST_F(XmlLoader, AFileIsParsedBesideOneCopyOfIt)
 {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "The sanitizer keeps what is freed for a while: the peak holds every copy ever made.";
-#endif
     constexpr std::size_t kLength = 12 << 20;
     folder.write("long.xml", "<table><row text=\"" + std::string(kLength, 'x') + "\"/></table>");
 
@@ -134,6 +133,7 @@ TEST_F(XmlLoader, AFileIsParsedBesideOneCopyOfIt)
     // parser made it 51.
     EXPECT_LT(memory.growth(), kLength * 39 / 10);
 }
+#endif
 
 // A table, then a gigabyte of zeros: the zeros hid from a length counted up to the first of them, and all of it was
 // read. The file's size is held, in the content and in the writable folder, and each is named once.
