@@ -91,13 +91,49 @@ std::set<pid_t> threads()
     return found;
 }
 
-// As a fault of the transfer would: the signal goes to the HTTP worker, which its first request starts.
+std::atomic<int> probed = 0;
+std::atomic<bool> probedOnItsStack = false;
+
+void onProbe(int)
+{
+    stack_t stack = {};
+    probedOnItsStack = sigaltstack(nullptr, &stack) == 0 && (stack.ss_flags & SS_ONSTACK) != 0;
+    ++probed;
+}
+
+// Whether the thread runs a handler on a stack of its own. A thread that has just started may not have it yet.
+bool hasAStackForHandlers(pid_t thread)
+{
+    for (int attempt = 0; attempt < 200; ++attempt)
+    {
+        const int before = probed;
+        syscall(SYS_tgkill, getpid(), thread, SIGUSR2);
+        while (probed == before)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (probedOnItsStack)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+void probeWithSignals()
+{
+    struct sigaction probe = {};
+    probe.sa_handler = &onProbe;
+    probe.sa_flags = SA_ONSTACK;
+    sigaction(SIGUSR2, &probe, nullptr);
+}
+
+// As a fault of the transfer would: the signal goes to the HTTP worker, which its first request starts. It goes once
+// the worker runs its own code: a thread still starting may hold a lock of the sanitizer's that the Java call needs.
 void crashTheHttpWorker()
 {
     const std::set<pid_t> before = threads();
     engine::HttpClient::shared().send({.url = ""});
+    probeWithSignals();
     for (const pid_t thread : threads())
-        if (!before.contains(thread))
+        if (!before.contains(thread) && hasAStackForHandlers(thread))
             syscall(SYS_tgkill, getpid(), thread, SIGBUS);
 }
 
@@ -180,32 +216,6 @@ TEST(CrashHandler, ACrashOnAnyThreadOfTheGameIsReportedAndEndsTheProcessByItsSig
     }
 }
 
-std::atomic<int> probed = 0;
-std::atomic<bool> probedOnItsStack = false;
-
-void onProbe(int)
-{
-    stack_t stack = {};
-    probedOnItsStack = sigaltstack(nullptr, &stack) == 0 && (stack.ss_flags & SS_ONSTACK) != 0;
-    ++probed;
-}
-
-// Whether the thread runs a handler on a stack of its own. A thread that has just started may not have it yet.
-bool hasAStackForHandlers(pid_t thread)
-{
-    for (int attempt = 0; attempt < 200; ++attempt)
-    {
-        const int before = probed;
-        syscall(SYS_tgkill, getpid(), thread, SIGUSR2);
-        while (probed == before)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (probedOnItsStack)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 // In the child: exits with the number of the game's threads that have no stack for the crash handler.
 void countThreadsWithoutAStackForTheHandler()
 {
@@ -217,10 +227,7 @@ void countThreadsWithoutAStackForTheHandler()
     setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
     engine::AudioEngine::shared().playEffect("no such sound");
 
-    struct sigaction probe = {};
-    probe.sa_handler = &onProbe;
-    probe.sa_flags = SA_ONSTACK;
-    sigaction(SIGUSR2, &probe, nullptr);
+    probeWithSignals();
     const std::set<pid_t> all = threads();
     const auto without = std::ranges::count_if(all, [](pid_t thread) { return !hasAStackForHandlers(thread); });
     std::fprintf(stderr, "%zu threads, %td without a stack\n", all.size(), without);
