@@ -207,6 +207,31 @@ TEST(Particles, ALineIsLaidOnceAndClosesPastItsEnd)
     EXPECT_EQ(system->getParticleCount(), 0u);
 }
 
+TEST(Particles, ALineGoesOnAfterEachOfItsParticlesHasDied)
+{
+    // Each particle lives half a second and the next is born a second later, so none meets its successor.
+    const auto system = makeSystem({{"RealEmitterType", "5"},
+                                    {"sourcePositionVariancex", "10"},
+                                    {"lineMinIncrement", "4"},
+                                    {"lineMaxIncrement", "4"},
+                                    {"particleLifespan", "0.5"}});
+    system->setEmissionRate(1);
+    std::vector<float> births;
+    unsigned before = 0;
+    for (int step = 0; step < 80; ++step)
+    {
+        system->update(0.25f);
+        if (system->getParticleCount() > before)
+            births.push_back(centreOf(system->getQuads()[0]).x);
+        before = system->getParticleCount();
+    }
+    // At the source, 4 and 8 along the line, then 12 closes it (t = 1.2): nothing is born after that.
+    ASSERT_EQ(births.size(), 4u);
+    for (int index = 0; index < 4; ++index)
+        EXPECT_NEAR(births[index], 4 * index, 1e-4);
+    EXPECT_EQ(system->getParticleCount(), 0u);
+}
+
 TEST(Particles, ARibbonReachesTheLastLivingParticleAfterTheNewestDied)
 {
     const auto system = makeSystem({{"DistortionType", "1"}});

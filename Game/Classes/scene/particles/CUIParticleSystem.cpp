@@ -98,6 +98,7 @@ bool CUIParticleSystem::initWithTotalParticles(unsigned count)
     m_totalParticles = count;
     m_particleCount = m_particleIndex = 0;
     m_lastEmitted = kNone;
+    m_lineBegun = false;
     _numberAtlasIndices();
 
     m_active = true;
@@ -287,9 +288,14 @@ void CUIParticleSystem::_placeOnShape(tCUIParticle& particle)
 
 void CUIParticleSystem::_placeOnLine(tCUIParticle& particle)
 {
+    // The line begins with the first particle since the pool was made, not with any particle that finds no
+    // predecessor alive: the last emitted one is forgotten when it dies, and the line goes on from where it was.
     particle.linePoint = getSourcePosition();
-    if (particle.previous == kNone)
+    if (!m_lineBegun)
+    {
+        m_lineBegun = true;
         return;
+    }
 
     m_lineTravelled += m_line.minIncrement + (m_line.maxIncrement - m_line.minIncrement) * randomFraction();
     if (m_lineLength > 0)

@@ -236,6 +236,7 @@ private:
     float m_elapsed = 0;
     float m_emitCounter = 0;
     bool m_lineOpen = true;
+    bool m_lineBegun = false;
     float m_lineTravelled = 0;
     float m_driftTimer = 0;
 };
