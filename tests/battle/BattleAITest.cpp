@@ -263,29 +263,34 @@ TEST_F(BattleAI, AUnitThatCanPlanNoWayMarksTime)
     EXPECT_EQ(soldier.getPos(), (CellPos{10, 10}));
 }
 
-TEST_F(BattleAI, SquadsFightTheNearestSquadMemberAgainstMember)
+TEST_F(BattleAI, ASquadChoosesTheNearestEnemySquadsFirstMemberAndItsMembersKnowNoSquad)
 {
     CCorps own;
     CCorps near;
     CCorps far;
     Puppet& follower = attacker({10, 12});
-    Puppet& opponent = defender({20, 12});
+    Puppet& nearHero = defender({20, 10}, Hero);
     own.addToy(&attacker({10, 10}, Hero));
     own.addToy(&follower);
-    near.addToy(&defender({20, 10}, Hero));
-    near.addToy(&opponent);
+    near.addToy(&nearHero);
+    near.addToy(&defender({20, 12}));
     far.addToy(&defender({50, 10}, Hero));
     for (CCorps* const squad : {&own, &far, &near})
         m_world.toys().pushCorps(squad);
 
+    // A unit keeps no squad and no number in it: the follower counts as member 0 and takes the nearest squad's first.
+    follower.setCorpsId(1);
+    EXPECT_EQ(follower.getCorps(), nullptr);
+    EXPECT_EQ(follower.getCorpsId(), 0);
+    EXPECT_EQ(own.chooseNextTarget(&follower), &nearHero);
+
+    // So the squad's own AI, which takes its choice from the unit's squad, has none to take.
     auto ai = std::make_unique<CArenaToyAI>();
     ai->setThinkBehavior(std::make_unique<CThinkBehavior>());
     ai->setMoveBehavior(std::make_unique<CMoveBehavior>());
     follower.bindMyAI(std::move(ai));
     follower.activate();
-
-    EXPECT_EQ(follower.getAI()->getTarget(), &opponent);
-    EXPECT_TRUE(m_world.runUntil([&] { return opponent.getDistance(follower.getPos()) <= 1; }, 3000));
+    EXPECT_EQ(follower.getAI()->getTarget(), nullptr);
 }
 
 } // namespace

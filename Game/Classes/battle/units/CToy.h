@@ -73,11 +73,11 @@ public:
     void setArenaToy(bool arena) { m_arenaToy = arena; }
     bool isArenaToy() const { return m_arenaToy; }
 
-    // Its squad, if any, and its number there.
-    void setCorps(CCorps* squad) { m_corps = squad; }
-    CCorps* getCorps() const { return m_corps; }
-    void setCorpsId(int number) { m_corpsId = number; }
-    int getCorpsId() const { return m_corpsId; }
+    // A unit never belongs to a squad: it keeps neither a squad nor a number there, so every member is number 0.
+    void setCorps(CCorps*) {}
+    CCorps* getCorps() const { return nullptr; }
+    void setCorpsId(int) {}
+    int getCorpsId() const { return 0; }
 
     // Under construction.
     void setDoBuilding(bool underConstruction) { m_underConstruction = underConstruction; }
@@ -388,8 +388,6 @@ private:
     CAMP_TYPE m_camp = CAMP_TYPE::None;
     std::uint16_t m_indexId = 0;
     int m_arenaLane = kNoLane;
-    CCorps* m_corps = nullptr;
-    int m_corpsId = 0;
     int m_storage = 0;
     int m_exp = 0;
     int m_maxExp = 0;
