@@ -139,3 +139,27 @@ TEST_F(MapNodes, ThePlacementKindGivesTheOrder)
 }
 
 } // namespace
+
+// The marker under a node of the home map lies on the ground, beneath every level, lowered by the node's width in half
+// cells; a new marker takes the place of the old one, and none takes it away.
+TEST_F(MapNodes, TheHomeMapLaysOneMarkerOnTheGroundUnderANode)
+{
+    map->removeFromParent();
+    map = showMap(kHomeMap);
+    const auto node = makeNode();
+    ASSERT_TRUE(map->AddNodeToCell(0, 40, 40, node, nullptr));
+    const auto first = engine::makeRef<AdditionalBase>();
+    const auto second = engine::makeRef<AdditionalBase>();
+    engine::Node* const ground = map->GetContentNode()->getChildren().front().get();
+
+    map->SetAdditionalBase(node, first);
+    EXPECT_EQ(first->getParent(), ground);
+    const float drop = 2 * map->GetAreaInfo(0)->halfCellHeight;
+    EXPECT_EQ(first->getPosition(), map->GetMapPositionByCell(0, 40, 40, false) - Point(0, drop));
+
+    map->SetAdditionalBase(node, second);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), ground);
+    map->SetAdditionalBase(node, nullptr);
+    EXPECT_EQ(second->getParent(), nullptr);
+}

@@ -93,6 +93,8 @@ void ModifyableMap::SetAdditionalBase(INode* node, AdditionalBase* base)
     const NodePlacement& place = node->placement;
     const float drop = node->GetNodeInfo()->width * GetAreaInfo(place.area)->halfCellHeight;
     base->setPosition(GetMapPositionByCell(place.area, place.cellX, place.cellY, false) - Point(0, drop));
+    // The ground layer is the map's content node, the first child of the container, beneath every level; the
+    // container itself, which GetContentNode answers, would draw the marker over the buildings.
     m_groundLayer->addChild(base);
 }
 
