@@ -47,7 +47,7 @@ constexpr const char* kAccountPart = "Account";
 
 // What one part's text may build, far above any account: the largest that play makes, a guild that 100,000 players
 // have asked to join, holds some 400,000 values. Each takes some 100 bytes once read. A part that would hold more is
-// not written: the account stays as it was last kept, which reads back.
+// not written: that part stays as it was last kept, which reads back, and the others are kept as they change.
 constexpr size_t kMaxValuesInPart = 2'000'000;
 
 // An upper bound of the values that the text holds, counted before any is built: each but the first in a list or an
@@ -373,14 +373,15 @@ void Server::keepChanges()
         const auto saved = m_saved->parts().find(name);
         if (saved != m_saved->parts().end() && saved->second == state.bytes)
             continue;
-        // Counted as the reading counts them, so that every account written reads back.
+        // Counted as the reading counts them, so that every account written reads back. Only that part stays as it
+        // was last kept: the others are written still, where one such part once stopped every later change.
         if (state.values > kMaxValuesInPart)
         {
-            if (!std::exchange(m_hasRefusedValues, true))
-                engine::logError("The stand-in keeps no change of the account while its part \"%s\" would hold some "
+            if (m_refusedParts.insert(name).second)
+                engine::logError("The stand-in keeps no change of the account's part \"%s\" while it would hold some "
                                  "%zu values, more than the %zu that it reads back",
                                  name.c_str(), state.values, kMaxValuesInPart);
-            return;
+            continue;
         }
         changed.emplace(name, std::move(state.bytes));
     }

@@ -169,7 +169,7 @@ private:
     Faults m_faults;
     Journal m_journal;
     std::unique_ptr<SavedAccount> m_saved;
-    bool m_hasRefusedValues = false;
+    std::set<std::string> m_refusedParts; // Named once each for holding more values than a reading takes.
     bool m_hasGivenUpWaiting = false;
     std::set<MsgId> m_oversized; // The messages named for being more than a frame holds, or cut to it.
     std::time_t m_lastUpdateKept = 0;

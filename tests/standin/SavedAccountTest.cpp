@@ -636,7 +636,8 @@ TEST_F(KeptAccountTest, AMailBoxOfAHundredThousandLettersKeepsItsPlayerAndItsNew
 }
 
 // The stand-in reads back every account that it writes: a part of as many values as a reading takes, and parts of as
-// many bytes, are written and read back; one value or one byte more is not written, and what was kept before stays.
+// many bytes, are written and read back; one value or one byte more is not written, and what was kept before stays,
+// while the other parts go on being kept.
 TEST_F(KeptAccountTest, WhatIsWrittenAtTheBoundsReadsBack)
 {
     constexpr int kMostValues = 2'000'000;
@@ -653,18 +654,27 @@ TEST_F(KeptAccountTest, WhatIsWrittenAtTheBoundsReadsBack)
     ASSERT_EQ(start()->order({"item", "1", "5"}), "");
     EXPECT_FALSE(std::filesystem::exists(savePath() + ".unreadable"));
     EXPECT_FALSE(engine::logContains("values, more than"));
+    // The parts within their bounds are still kept as they change, and the one past it is named once.
+    testing::internal::CaptureStderr();
     {
         auto standIn = start();
         EXPECT_EQ(bagCount(*standIn, 1), 5);
         EXPECT_EQ(bagCount(*standIn, kItems), 24);
         ASSERT_EQ(standIn->order({"item", std::to_string(kItems + 1), "1"}), "");
         ASSERT_EQ(standIn->order({"item", "1", "6"}), "");
+        ASSERT_EQ(standIn->order({"set", "gold", "4321"}), "");
+        ASSERT_EQ(standIn->order({"set", "elixir", "1234"}), "");
     }
-    EXPECT_TRUE(engine::logContains("its part \"bag\" would hold some 2000003 values, more than the 2000000"));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    constexpr std::string_view kRefusal = "part \"bag\" while it would hold some 2000003 values, more than the 2000000";
+    EXPECT_NE(errors.find(kRefusal), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(kRefusal), errors.rfind(kRefusal)) << errors;
     auto standIn = start();
     EXPECT_FALSE(std::filesystem::exists(savePath() + ".unreadable"));
     EXPECT_EQ(bagCount(*standIn, 1), 5);
     EXPECT_EQ(bagCount(*standIn, kItems + 1), 0);
+    EXPECT_EQ(standIn->server().balance(standin::Balance::Gold), 4321);
+    EXPECT_EQ(standIn->server().balance(standin::Balance::Elixir), 1234);
 }
 
 // As when the game is started with a content folder whose building table stops short of a saved building's level.
