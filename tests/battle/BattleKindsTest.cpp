@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -469,6 +470,38 @@ TEST(BattleKinds, ABlastMarksTheGroundAlsoWhenItsOwnerIsInNoWorld)
     scene.actor.setToyManager(&scene.world.toys());
 
     EXPECT_EQ(model->grounds, (std::vector<std::tuple<int, float, float>>{{5, 20.0f, 40.0f}}));
+}
+
+// Tells how a unit's model was turned: "face" for the whole unit towards a point, a number for a turret's heading.
+class TurnedModel : public NullModel
+{
+public:
+    void setDirection(float) override { turns += "face "; }
+    void changeDirection(float heading, float, bool) override { turns += std::to_string(int(heading)) + " "; }
+
+    std::string turns;
+};
+
+TEST(BattleKinds, AnAreaAttackerFacesItsTargetAndTurnsItsTurretToOneOfThreeHeadings)
+{
+    // Headings by the angle from the attacker to its target: 90 up to a quarter of pi and between pi and 5/4 pi, 1 up
+    // to pi, 179 beyond 5/4 pi, where a target straight along the x axis lies at 2 pi.
+    const std::pair<CellPos, const char*> cases[] = {
+        {{24, 40}, "face 179 "}, {{24, 43}, "face 90 "}, {{20, 44}, "face 1 "},
+        {{16, 40}, "face 1 "},   {{16, 38}, "face 90 "}, {{20, 36}, "face 179 "},
+    };
+    for (const auto& [cell, turns] : cases)
+    {
+        Scene scene;
+        auto* const model = new TurnedModel;
+        scene.actor.bindModel(model);
+        scene.target.setCoordinate(CCoordinate(cell));
+        const std::unique_ptr<IBehavior> attack(SSAutoProduct<int, IBehavior>::create(2));
+        attack->setHost(&scene.actor);
+        attack->setTarget(&scene.target);
+        attack->onEnter();
+        EXPECT_EQ(model->turns, turns) << cell.x << ", " << cell.y;
+    }
 }
 
 TEST(BattleKinds, ABeatBackStopsItsVictimWithoutMovingIt)

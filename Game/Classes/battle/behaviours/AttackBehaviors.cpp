@@ -132,6 +132,8 @@ void CAreaAttackBehavior::onEnter()
     restartTimer();
     m_chantTime = static_cast<int16_t>(m_host->getChantTime_ms());
     playFace("attack_1");
+    // The whole unit faces the target first, then the turret takes one of its three headings.
+    m_host->doChangeDirection(m_target);
     changeDirection();
 }
 
