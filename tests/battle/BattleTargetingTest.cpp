@@ -134,6 +134,27 @@ TEST_F(BattleTargeting, TheBandOfAStraightSkill)
     }
 }
 
+TEST_F(BattleTargeting, ADiagonalBandNarrowsByOneCellForEachCellOffItsMiddle)
+{
+    const struct
+    {
+        CellPos towards;
+        int width;
+        CellPath band;
+    } cases[] = {
+        {{0, 0}, 3, {{10, 10}, {10, 9}, {9, 8}, {9, 10}, {8, 9}, {9, 9}, {8, 8}}},
+        {{20, 0}, 3, {{10, 10}, {10, 9}, {11, 8}, {11, 10}, {12, 9}, {11, 9}, {12, 8}}},
+        {{20, 20}, 5, {{10, 10}, {10, 11}, {11, 12}, {11, 10}, {12, 11}, {10, 12}, {12, 10}, {11, 11}, {12, 12}}},
+        {{20, 20}, 1, {{10, 10}, {11, 11}, {12, 12}}},
+    };
+    for (const auto& [towards, width, expected] : cases)
+    {
+        CellPath band;
+        m_world.toys().getTargetStraight({10, 10}, towards, width, /*length*/ 2, band);
+        EXPECT_EQ(band, expected) << towards.x << ", " << towards.y << " width " << width;
+    }
+}
+
 TEST_F(BattleTargeting, ThePointsOfALine)
 {
     const struct

@@ -80,3 +80,24 @@ TEST(BattleFrameDelay, NoticesEverySecondLeftAndThenFiresOnce)
     const std::vector<std::array<int, 3>> expected{{1, 7, 50}, {2, 8, 0}, {26, 7, 25}, {51, 7, 0}};
     EXPECT_EQ(receiver.heard, expected);
 }
+
+TEST(BattleFrameDelay, ACallLeftBehindTheCounterNeverFiresButStillHearsEverySecond)
+{
+    struct Receiver : IFrameDelayCallEvent
+    {
+        void onFrameTimeUp(int, int) override { heard.push_back({step, 0}); }
+        void onFrameNotice(int, int, int framesLeft) override { heard.push_back({step, framesLeft}); }
+
+        int step = 0;
+        std::vector<std::array<int, 2>> heard;
+    } receiver;
+
+    CFrameDelayCall calls;
+    calls.addFrameDalay(&receiver, 1, 0, 0); // Due at frame 1.
+    calls.setCurrentFrame(100);
+    for (receiver.step = 1; receiver.step <= 30; ++receiver.step)
+        calls.run();
+
+    const std::vector<std::array<int, 2>> expected{{2, -100}, {27, -125}};
+    EXPECT_EQ(receiver.heard, expected);
+}

@@ -6,8 +6,26 @@
 #include "support/battle/BattleTest.h"
 #include "support/battle/NullModel.h"
 
+#include <tuple>
+
 using namespace fixture;
 using testing::ElementsAre;
+
+namespace
+{
+// Remembers the ground effects that a unit's model is asked to show.
+class GroundModel : public NullModel
+{
+public:
+    unsigned playGroundEffect(int effectId, float x, float y) override
+    {
+        grounds.push_back({effectId, x, y});
+        return 1;
+    }
+
+    std::vector<std::tuple<int, float, float>> grounds;
+};
+} // namespace
 
 class BattleGrid : public BattleTest
 {
@@ -115,6 +133,28 @@ TEST_F(BattleGrid, ABuildingBlocksItsMaskUntilItFalls)
 
     store->killSelf();
     EXPECT_TRUE(world.map().isFreeCell({11, 11}));
+}
+
+TEST_F(BattleGrid, AStoreSpillsItsLootAtMostOnceInTwentyFramesCountedFromTheBattlesStart)
+{
+    CToy* store = world.addBuilding(kGoldStore, {10, 10});
+    auto* const model = new GroundModel;
+    store->bindModel(model);
+    for (int hit = 0; hit < 10; ++hit)
+    {
+        store->onHit(-1, /*showText*/ false, nullptr);
+        world.step();
+    }
+    EXPECT_TRUE(model->grounds.empty());
+
+    world.step(20);
+    for (int hit = 0; hit < 30; ++hit)
+    {
+        store->onHit(-1, /*showText*/ false, nullptr);
+        world.step(hit % 2);
+    }
+    // At the middle of the 2 x 2 mask that starts at (11, 11).
+    EXPECT_EQ(model->grounds, (std::vector<std::tuple<int, float, float>>{{4005, 12.0f, 12.0f}}));
 }
 
 TEST_F(BattleGrid, AttackersSpreadByIdOverTheSidesThatFaceThem)
