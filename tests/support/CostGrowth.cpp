@@ -11,7 +11,7 @@ constexpr double kMeasurable = 0.03;
 constexpr int kMostRepeats = 1 << 12;
 constexpr int kRuns = 5;
 constexpr double kHighFactor = 2.5;
-constexpr int kMoreRoundsWhenHigh = 2;
+constexpr int kMoreRoundsWhenHigh = 6;
 
 double processSeconds()
 {
@@ -68,7 +68,7 @@ CostGrowth growthWhenDoubled(const std::function<std::function<void()>(int times
     std::vector<double> least = leastCosts(prepare, {1, 2});
     // Other work only ever adds to a cost, so a factor well above a single pass's is measured again, keeping the least
     // at each size: a loaded machine then and again takes it past 3, while work that passes over all of its input for
-    // each piece stays at 4 however often it is measured.
+    // each piece stays at 4 however often it is measured. Two more rounds were too few at a load of ten on 15 cores.
     for (int again = 0; again < kMoreRoundsWhenHigh && least[1] > kHighFactor * least[0]; ++again)
     {
         const std::vector<double> more = leastCosts(prepare, {1, 2});
