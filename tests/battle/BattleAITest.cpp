@@ -5,12 +5,14 @@
 #include "battle/ai/CHeroAttackAI.h"
 #include "battle/ai/CHeroDefenceAI.h"
 #include "battle/ai/CWalkSimulator.h"
+#include "battle/buffs/IAttrManager.h"
 #include "battle/targeting/CCorps.h"
 #include "battle/world/CRaidRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -65,6 +67,47 @@ TEST_F(BattleAI, ASoldierThinksChantsAndCoolsDownOnTheClock)
     expected.getRandInt(0, 99);
     expected.getRandInt(0, 99);
     EXPECT_EQ(m_world.toys().getRandomInt(0, 1'000'000), expected.getRandInt(0, 1'000'000)) << "a hit draws twice";
+}
+
+// Attribute 23 halves the chant; the hit comes at the first step after it.
+TEST_F(BattleAI, AFastHandHalvesTheChant)
+{
+    struct FastHand : IAttrManager
+    {
+        int getAttr(ExtraAttr attr) const override { return attr == ExtraAttr::FastToResource ? 1 : 0; }
+    };
+    static const FastHand fastHand;
+    Puppet& plain = attacker({10, 10});
+    Puppet& fast = attacker({10, 30});
+    fast.addAttrManager(&fastHand);
+    for (Puppet* const soldier : {&plain, &fast})
+    {
+        soldier->chantTime = 600;
+        defender({soldier->getPos().x + 1, soldier->getPos().y});
+        awaken(*soldier);
+    }
+
+    EXPECT_EQ(timeOf(*fast.getAI(), BehaviorType::CoolDown), 80 + 320) << "entered at 80, 300 ms end within a step";
+    EXPECT_EQ(timeOf(*plain.getAI(), BehaviorType::CoolDown), 80 + 600);
+}
+
+// A tower's volley takes the nearest enemies in range, up to its number of targets: two here.
+TEST_F(BattleAI, AVolleyGoesToTheNearestAndTheLowerIdOfEquallyNearOnes)
+{
+    Puppet& tower = defender({40, 40}, Tower);
+    tower.range = 10;
+    tower.giveAI(kTowerAI, /*volley*/ 28, Puppet::kNone, Puppet::kNone);
+    std::vector<Puppet*> enemies;
+    for (const CellPos& cell : {CellPos{44, 40}, CellPos{40, 42}, CellPos{40, 38}, CellPos{46, 40}, CellPos{41, 40}})
+        enemies.push_back(&attacker(cell));
+    for (Puppet* const enemy : enemies)
+        tower.getAI()->doAddTarget(enemy);
+
+    m_world.runFor(2000);
+    std::vector<int> hp;
+    for (const Puppet* const enemy : enemies)
+        hp.push_back(enemy->getHp());
+    EXPECT_EQ(hp, (std::vector<int>{1000, 900, 1000, 1000, 900}));
 }
 
 TEST_F(BattleAI, ADeathDuringTheCoolDownIsAnsweredAfterIt)
