@@ -140,6 +140,17 @@ TEST_F(BattleRoute, MovesBlockedEndsToFreeCells)
     EXPECT_EQ(m_weight, kUntouched);
 }
 
+TEST_F(BattleRoute, AWeightOffTheGridIsRefusedAndReadsAsThatOfTheFirstCell)
+{
+    m_calc.setMask(-1, 5, route_grid::kBlocked);
+    m_calc.setMask(kGridSize, 0, kWall);
+    EXPECT_EQ(m_calc.getWeights(0, 0), 0);
+    EXPECT_TRUE(route({0, 0}, {3, 0}));
+
+    m_calc.setMask(0, 0, kWall);
+    EXPECT_EQ(m_calc.getWeights(-1, 5), kWall);
+}
+
 TEST_F(BattleRoute, GoesRoundAShortWallAndThroughALongOne)
 {
     fill({40, 37, 1, 7}, kWall);

@@ -125,7 +125,7 @@ bool CAIBase::makeVertigo(int ms)
 // The slide is laid out but never walked, as beat-back is no walking state. Recorded battles rely on the unit staying.
 void CAIBase::onBeatBackTo(const CellPos* landing)
 {
-    if (!m_host || !landing)
+    if (!m_host || !landing) // Nothing to slide to, and no unit to stop.
         return;
     changeBehavior(&m_beatBack);
     stopWalk();

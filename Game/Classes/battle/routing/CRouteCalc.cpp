@@ -89,6 +89,7 @@ bool CRouteCalc::loadData(const int16_t* weights)
 
 void CRouteCalc::setMask(int x, int y, int16_t weight)
 {
+    // Refused: an off-grid cell has the index of (0, 0), whose weight it would overwrite.
     if (!route_grid::contains(x, y))
         return;
     m_table[getPointIndex(x, y)] = weight;

@@ -30,7 +30,7 @@ bool CCell::joinCell(CToy* toy)
 
 bool CCell::leaveCell(CToy* toy)
 {
-    if (!toy)
+    if (!toy) // Refused as joinCell refuses it: towers and traps read the unit that leaves their range.
         return false;
     if (const auto found = std::ranges::find(m_inside, toy); found != m_inside.end())
         m_inside.erase(found);
