@@ -297,6 +297,52 @@ TEST_F(BattleAI, ATowerKeepsItsTargetUntilItLeavesOrAPreferredOneComes)
     EXPECT_EQ(ai.getTarget(), &near);
 }
 
+// A preferred enemy that comes while the tower cools down is taken at the end of the cool-down, not before.
+TEST_F(BattleAI, ATowerTurnsToAPreferredNewcomerOnceItHasCooledDown)
+{
+    Puppet& tower = defender({40, 40}, Tower);
+    tower.range = 10;
+    tower.preferred = Soldier;
+    tower.coolDown = 1000;
+    CAIBase& ai = awaken(tower, kTowerAI);
+    Puppet& hero = attacker({42, 40}, Hero);
+    ai.doAddTarget(&hero);
+    const int coolDownStart = timeOf(ai, BehaviorType::CoolDown);
+
+    Puppet& soldier = attacker({45, 40});
+    ai.doAddTarget(&soldier);
+    EXPECT_EQ(ai.getTarget(), &hero);
+    EXPECT_EQ(timeOf(ai, BehaviorType::Think), coolDownStart + 1000);
+    EXPECT_EQ(ai.getTarget(), &soldier);
+}
+
+// Sprung, a zone buffs every enemy in its band, also those that come later, for its chant time; then the trap dies.
+TEST_F(BattleAI, ASprungZoneBuffsWhoComesAndFreesWhoGoes)
+{
+    Puppet& trap = defender({40, 40}, Trap);
+    trap.range = 2;
+    trap.chantTime = 5000;
+    trap.giveAI(kTrapAI, /*zone*/ 12, Puppet::kNone, Puppet::kNone);
+    CAIBase& ai = *trap.getAI();
+    Puppet& far = attacker({44, 40});
+    Puppet& near = attacker({41, 40});
+    Puppet& late = attacker({43, 40});
+
+    ai.doAddTarget(&far);
+    m_world.runFor(400);
+    EXPECT_FALSE(far.isSlowed()) << "listed, but beyond the trigger distance";
+    ai.doAddTarget(&near);
+    EXPECT_TRUE(far.isSlowed() && near.isSlowed());
+    m_world.runFor(1000);
+    ai.doAddTarget(&late);
+    ai.doRemoveTarget(&far);
+    EXPECT_TRUE(late.isSlowed());
+    EXPECT_FALSE(far.isSlowed());
+    m_world.runFor(4000);
+    EXPECT_FALSE(near.isSlowed() || late.isSlowed());
+    EXPECT_TRUE(trap.isDead());
+}
+
 TEST_F(BattleAI, AUnitThatCanPlanNoWayMarksTime)
 {
     Puppet& soldier = attacker({10, 10});

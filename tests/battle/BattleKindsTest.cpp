@@ -504,6 +504,34 @@ TEST(BattleKinds, AnAreaAttackerFacesItsTargetAndTurnsItsTurretToOneOfThreeHeadi
     }
 }
 
+// A blast with a wound follows it, unless a trap set it off; without an owner it does nothing at all.
+TEST(BattleKinds, ABlastFollowsItsWoundUnlessATrapOwnsIt)
+{
+    const struct
+    {
+        bool owned;
+        TOY_CLASS_TYPE ownerKind;
+        const char* outcome;
+    } cases[] = {{true, Tower, "target -100"}, {true, Trap, "store -100"}, {false, Tower, ""}};
+    for (const auto& [owned, ownerKind, outcome] : cases)
+    {
+        Scene scene(CAMP_TYPE::Defender);
+        scene.actor.toyClass = ownerKind;
+        auto blast = std::make_unique<CAreaDamage>();
+        DamageParam param;
+        param.owner = owned ? &scene.actor : nullptr;
+        param.wound = &scene.target;
+        param.damageValue = 100;
+        param.remainTime = 0;
+        blast->init(&param);
+        blast->setCellPos(scene.store.getPos());
+        blast->setDamageRedius(1);
+        blast->setTargetCamp(CAMP_TYPE::Attacker);
+        scene.world.toys().addDamage(std::move(blast));
+        EXPECT_EQ(scene.outcome(), outcome) << static_cast<int>(ownerKind) << owned;
+    }
+}
+
 TEST(BattleKinds, ABeatBackStopsItsVictimWithoutMovingIt)
 {
     Scene scene;
