@@ -44,6 +44,17 @@ TEST(SSString, EncodesCodePoints)
               "\xF0\x9F\x98\x80\xFD\xBF\xBF\xBF\xBF\xBF");
 }
 
+// Rules that look like slips and are kept: each half of a surrogate pair is a character of its own, a comparison
+// with a C text starts at the first bytes whatever the positions say, and a counted append counts bytes.
+TEST(SSString, KeepsItsOddRules)
+{
+    EXPECT_EQ(SSString(u"\xD83D\xDE00").str(), "\xED\xA0\xBD\xED\xB8\x80");
+    EXPECT_EQ(SSString("abc").compare(2, 1, "abc", 3), 0);
+    EXPECT_EQ(SSString("abcd").compare(1, 2, SSString("xbcz"), 1, 2), 0);
+    EXPECT_NE(SSString("abcd").compare(1, 2, SSString("xbcz"), 1, 3), 0);
+    EXPECT_EQ(SSString("a").append(SSString("héllo"), 1, 3).str(), "aél");
+}
+
 TEST(SSString, CopiesShareUntilOneIsEdited)
 {
     const SSString first = std::string(103, 'x');

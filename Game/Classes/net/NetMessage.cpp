@@ -60,7 +60,8 @@ bool NetMessage::Connect(const char* host, int port)
     Init();
     if (!m_sendQueue.empty())
         LOG_INFO("A new connection drops %zu requests queued for the old one.", m_sendQueue.size());
-    // What waits was asked of the session that ended, and numbered for its connection: a new login must not carry it.
+    // Mended: what waits was asked of the session that ended and numbered for its connection; kept, it went out on
+    // the new one before that login was confirmed.
     m_sendQueue.clear();
     setClient(std::make_unique<CNetClient>());
     m_client->SetHost(host, static_cast<uint16_t>(port));

@@ -145,7 +145,7 @@ bool GameLogic::readConfigXml(const std::string& text, bool fromCache)
     LoginUI::singleton()->setLoginTips("l_login_info_512");
     if (!document->RootElement())
     {
-        // A cached copy without a root is given up: asking for the list again would read the same copy without end.
+        // Mended: a cached copy without a root is given up, as asking for the list again would read it without end.
         if (!fromCache)
             _requestSrvInfo();
         return false;
