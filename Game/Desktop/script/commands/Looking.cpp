@@ -3,6 +3,7 @@
 #include "Desktop/Host.h"
 #include "Desktop/script/Screen.h"
 #include "Desktop/script/Script.h"
+#include "Engine/base/Director.h"
 #include "Engine/graphics/Image.h"
 #include "Engine/graphics/Texture.h"
 #include "Engine/graphics/fonts/BitmapFont.h"
@@ -18,9 +19,11 @@
 #include "ui/widgets/CUILayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace desktop
 {
@@ -241,13 +244,48 @@ Finding areApart(Script& script, Arguments& arguments)
     show(others, true);
     show(ones, true);
 
-    int shared = 0;
-    for (int y = 0; y < shown.height(); ++y)
+    // With a margin, the second's pixels reach that many points further in every direction: a square grown first
+    // along the rows, then along the columns, each by a running count of the pixels within reach.
+    const int width = shown.width();
+    const int height = shown.height();
+    const int reach = arguments.take("by")
+                          ? static_cast<int>(std::lround(arguments.count("a margin in points") * width /
+                                                         engine::Director::shared().getWinSize().width))
+                          : 0;
+    const auto at = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
+    std::vector<bool> drawn(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
     {
-        for (int x = 0; x < shown.width(); ++x)
-            shared += shown.at(x, y) != withoutOnes.at(x, y) && withoutOnes.at(x, y) != withNeither.at(x, y);
+        for (int x = 0; x < width; ++x)
+            drawn[at(x, y)] = withoutOnes.at(x, y) != withNeither.at(x, y);
     }
-    return {shared == 0, std::to_string(shared) + " pixels are drawn by both"};
+    const auto grow = [&](int lines, int length, auto place) {
+        std::vector<bool> grown(drawn.size());
+        for (int line = 0; line < lines; ++line)
+        {
+            int within = 0;
+            for (int step = 0; step < length + reach; ++step)
+            {
+                if (step < length)
+                    within += drawn[place(step, line)];
+                if (step - 2 * reach - 1 >= 0)
+                    within -= drawn[place(step - 2 * reach - 1, line)];
+                if (step - reach >= 0)
+                    grown[place(step - reach, line)] = within > 0;
+            }
+        }
+        drawn = std::move(grown);
+    };
+    grow(height, width, [&](int step, int line) { return at(step, line); });
+    grow(width, height, [&](int step, int line) { return at(line, step); });
+    int shared = 0;
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+            shared += shown.at(x, y) != withoutOnes.at(x, y) && drawn[at(x, y)];
+    }
+    return {shared == 0,
+            std::to_string(shared) + (reach == 0 ? " pixels are drawn by both" : " pixels come that near")};
 }
 
 // Some system tip stands, and every standing one is drawn on a plate, whatever lies below it.
