@@ -162,7 +162,15 @@ TEST_F(SampleTablesTest, EveryHeroAndItsTroopCanFight)
         EXPECT_TRUE(growth.getRageRule(hero.rageType));
         EXPECT_GT(CAttrRestrictionConfig::singleton()->getRestricition(hero.atkType, hero.defType), 0);
         for (const auto& [star, values] : hero.qualities.at(1).stars)
-            EXPECT_TRUE(growth.getMoveSpeed(hero.spdType, star) > 0 && growth.getHeroStarLV(hero.lvType, star));
+        {
+            const HeroStarLV* up = growth.getHeroStarLV(hero.lvType, star);
+            EXPECT_TRUE(growth.getMoveSpeed(hero.spdType, star) > 0 && up);
+            // The game counts no stars of the world map: a star that asked for some could never be raised.
+            if (up && growth.getHeroStarLV(hero.lvType, star + 1))
+            {
+                EXPECT_EQ(up->dungeonStar, 0) << "star " << star;
+            }
+        }
 
         const CBattleAiData* ai = CBattleAIConfig::singleton()->getConfig(id, E_TOY_TYPE::Hero);
         ASSERT_TRUE(ai);
