@@ -52,18 +52,25 @@ bool isWhollyFinished(const ClientQuestData& quest)
     return quest.state == ClientQuestData::kFinished && quest.level == static_cast<unsigned>(levelCountOf(quest));
 }
 
-// Rewards to collect, then quests in progress, then finished ones.
-void sortByComplete(ActivityManager::QuestList& quests)
+// The display order: rewards to collect, then quests in progress, then finished ones, each by sort key, then id. No
+// two quests of a list share a key, so a list in this order is the same however it came to be in it.
+auto displayKey(const ClientQuestData* quest)
 {
-    std::ranges::sort(quests, std::less(), [](const ClientQuestData* quest) {
-        return std::tuple(quest->state != ClientQuestData::kCollectable, quest->state > ClientQuestData::kCollectable,
-                          static_cast<unsigned>(quest->config->sortType), quest->id);
-    });
+    return std::tuple(quest->state != ClientQuestData::kCollectable, quest->state > ClientQuestData::kCollectable,
+                      static_cast<unsigned>(quest->config->sortType), quest->id);
 }
 
-int countCollectable(const ActivityManager::QuestList& quests)
+bool isCollectable(const ClientQuestData* quest)
 {
-    return std::ranges::count(quests, ClientQuestData::kCollectable, &ClientQuestData::state);
+    return quest->state == ClientQuestData::kCollectable;
+}
+
+// What the quest adds to getCompleteAchievementCount().
+int completedLevelsOf(const ClientQuestData& quest)
+{
+    if (quest.config->system != kAchievement)
+        return 0;
+    return isWhollyFinished(quest) ? levelCountOf(quest) : static_cast<int>(quest.level) - 1;
 }
 
 bool wouldOverflow(const RewardTriple& reward)
@@ -93,6 +100,61 @@ bool announce(const RewardTriple& reward)
 
 } // namespace
 
+// Each change of a quest moves that quest alone, where the whole list was sorted again for every message of a burst:
+// one visit to the world map moves every quest that counts visits, each in a message of its own.
+void ActivityManager::OrderedList::sortByComplete()
+{
+    if (!isSorted())
+        std::ranges::sort(quests, std::less(), displayKey);
+    sortedCount = quests.size();
+}
+
+ActivityManager::QuestList::iterator ActivityManager::OrderedList::find(const ClientQuestData* quest)
+{
+    const auto sortedEnd = quests.begin() + static_cast<std::ptrdiff_t>(sortedCount);
+    const auto place = std::ranges::lower_bound(quests.begin(), sortedEnd, displayKey(quest), std::less(), displayKey);
+    if (place != sortedEnd && *place == quest)
+        return place;
+    return std::find(sortedEnd, quests.end(), quest);
+}
+
+bool ActivityManager::OrderedList::take(const ClientQuestData* quest)
+{
+    const auto place = find(quest);
+    if (place == quests.end())
+        return false;
+    sortedCount -= place - quests.begin() < static_cast<std::ptrdiff_t>(sortedCount);
+    quests.erase(place);
+    return true;
+}
+
+void ActivityManager::OrderedList::append(const ClientQuestData* quest)
+{
+    sortedCount += isSorted() && (quests.empty() || displayKey(quests.back()) < displayKey(quest));
+    quests.push_back(quest);
+}
+
+void ActivityManager::OrderedList::place(const ClientQuestData* quest)
+{
+    if (!isSorted())
+        return quests.push_back(quest);
+    quests.insert(std::ranges::upper_bound(quests, displayKey(quest), std::less(), displayKey), quest);
+    ++sortedCount;
+}
+
+int ActivityManager::OrderedList::collectable() const
+{
+    if (isSorted())
+        return static_cast<int>(std::ranges::partition_point(quests, isCollectable) - quests.begin());
+    return static_cast<int>(std::ranges::count_if(quests, isCollectable));
+}
+
+void ActivityManager::OrderedList::clear()
+{
+    quests.clear();
+    sortedCount = 0;
+}
+
 void ActivityManager::init()
 {
     listen(MsgId::QuestList, &ActivityManager::onRespTaskInfo);
@@ -107,6 +169,7 @@ void ActivityManager::_clearupAllData()
     m_achievements.clear();
     m_quests.clear();
     m_achievementLevels = 0;
+    m_completeAchievementLevels = 0;
 }
 
 const ClientQuestData* ActivityManager::getTaskData(int questId) const
@@ -117,23 +180,12 @@ const ClientQuestData* ActivityManager::getTaskData(int questId) const
 
 int ActivityManager::getTasksGainNum() const
 {
-    return countCollectable(m_tasks);
+    return m_tasks.collectable();
 }
 
 int ActivityManager::getAchievementGainNum() const
 {
-    return countCollectable(m_achievements);
-}
-
-int ActivityManager::getCompleteAchievementCount() const
-{
-    int count = 0;
-    for (const auto& [id, quest] : m_quests)
-    {
-        if (quest.config->system == kAchievement)
-            count += isWhollyFinished(quest) ? levelCountOf(quest) : static_cast<int>(quest.level) - 1;
-    }
-    return count;
+    return m_achievements.collectable();
 }
 
 // Counted afresh: the counts that the dialogs last asked for would leave the badges behind until they are opened.
@@ -158,10 +210,12 @@ void ActivityManager::onRequestGetReward(int questId)
 void ActivityManager::updateActivityShow(int questId, bool show)
 {
     const ClientQuestData* quest = getTaskData(questId);
+    if (!quest)
+        return;
     if (!show)
-        std::erase(m_tasks, quest);
-    else if (quest && std::ranges::find(m_tasks, quest) == m_tasks.end())
-        m_tasks.push_back(quest);
+        m_tasks.take(quest);
+    else if (m_tasks.find(quest) == m_tasks.quests.end())
+        m_tasks.append(quest);
 }
 
 void ActivityManager::setActivityShow()
@@ -198,13 +252,22 @@ void ActivityManager::_addClientQuestData(const ClientQuestData& quest)
     if (!quest.config || m_quests.contains(quest.id))
         return;
     const ClientQuestData* held = &(m_quests[quest.id] = quest);
+    m_completeAchievementLevels += completedLevelsOf(quest);
     if (quest.config->system == kTask)
-        m_tasks.push_back(held);
+        m_tasks.append(held);
     if (quest.config->system != kAchievement)
         return;
     m_achievementLevels += levelCountOf(quest);
     if (!isWhollyFinished(quest))
-        m_achievements.push_back(held);
+        m_achievements.append(held);
+}
+
+void ActivityManager::_forgetQuest(const ClientQuestData& quest)
+{
+    m_tasks.take(&quest);
+    m_achievements.take(&quest);
+    m_completeAchievementLevels -= completedLevelsOf(quest);
+    m_quests.erase(quest.id);
 }
 
 void ActivityManager::onRespTaskInfo(const MessageReader& msg)
@@ -216,8 +279,8 @@ void ActivityManager::onRespTaskInfo(const MessageReader& msg)
         _addClientQuestData(readQuest(record));
     if (flags & kSortAfterwards)
     {
-        sortByComplete(m_tasks);
-        sortByComplete(m_achievements);
+        m_tasks.sortByComplete();
+        m_achievements.sortByComplete();
     }
     setTip();
 }
@@ -228,18 +291,25 @@ void ActivityManager::onRespUpdateTaskInfo(const MessageReader& msg)
     if (!quest.config)
         return;
     _addClientQuestData(quest);
-    const ClientQuestData* held = &(m_quests[quest.id] = quest);
+    ClientQuestData& held = m_quests[quest.id];
+    const bool isAchievement = quest.config->system == kAchievement;
+    OrderedList* list = isAchievement ? &m_achievements : quest.config->system == kTask ? &m_tasks : nullptr;
+    // Out of the place that its state gave it, and into the one that its new state gives.
+    const bool isListed = list && list->take(&held);
+    m_completeAchievementLevels -= completedLevelsOf(held);
+    held = quest;
+    m_completeAchievementLevels += completedLevelsOf(held);
+    if (isListed && !(isAchievement && isWhollyFinished(held)))
+        list->place(&held);
 
-    if (quest.config->system == kAchievement)
+    if (isAchievement)
     {
-        if (isWhollyFinished(quest))
-            std::erase(m_achievements, held);
-        sortByComplete(m_achievements);
+        m_achievements.sortByComplete();
         AchievementUI::singleton()->refresh();
     }
-    else if (quest.config->system == kTask)
+    else if (list)
     {
-        sortByComplete(m_tasks);
+        m_tasks.sortByComplete();
         ActivityUI::singleton()->refresh();
     }
     setTip();
@@ -247,10 +317,8 @@ void ActivityManager::onRespUpdateTaskInfo(const MessageReader& msg)
 
 void ActivityManager::onRespDelTask(const MessageReader& msg)
 {
-    const ClientQuestData* quest = getTaskData(msg.i32(4));
-    std::erase(m_tasks, quest);
-    std::erase(m_achievements, quest);
-    m_quests.erase(msg.i32(4));
+    if (const ClientQuestData* quest = getTaskData(msg.i32(4)))
+        _forgetQuest(*quest);
 }
 
 void ActivityManager::onRespTaskReward(const MessageReader& msg)
