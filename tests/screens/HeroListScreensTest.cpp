@@ -19,7 +19,8 @@ namespace
 {
 // Of the sample tables: Aldric (7) is summoned for 30 of item 107, Pyra (8) for 40 of item 108. Brannoc (1) and Wren
 // (2) are of hero type 1, Tamsin (4) of type 2. Star 1 caps the level at 10 and raising it costs 300 honour and 1000
-// elixir; star 2 caps at 15 and needs 6 stars of the world map; star 3 is the highest.
+// elixir; star 2 caps at 15 and costs 600 honour and 1500 elixir; star 3 is the highest. No star asks for stars of the
+// world map, which the game never counts.
 constexpr int kScroll = 1; // 100 experience
 constexpr const char* kList = "hero_list_01";
 
@@ -167,6 +168,13 @@ TEST_F(HeroListScreensTest, TheStarUpgradeFindsWhatIsMissing)
         uint8_t level, star;
         int honour, elixir, mask;
     };
+    // Star 2 of these tables asks for 6 stars of the world map, of which the player has won none.
+    const std::string expand = engine::Files::read("resource/xml/hero_expand.xml").value_or("");
+    const std::string star2 = R"(<Star Star="2" MaxLvl="15" NeedLvl="15" DungeonStar="0")";
+    ASSERT_NE(expand.find(star2), std::string::npos);
+    m_content.write("resource/xml/hero_expand.xml",
+                    std::string(expand).replace(expand.find(star2), star2.size(),
+                                                R"(<Star Star="2" MaxLvl="15" NeedLvl="15" DungeonStar="6")"));
     const Case cases[] = {
         {.level = 10, .star = 1, .honour = 300, .elixir = 1000, .mask = 0},
         {.level = 9, .star = 1, .honour = 299, .elixir = 999, .mask = kLevelShort | kHonourShort | kElixirShort},
