@@ -2,8 +2,8 @@
 // sent back to it, and the news of the account's guild, which its members keep. Each line is said once, also across
 // runs of the game. The world's recent lines are kept with the account, and the world pull has no cursor: each goes
 // out once in a run of the game, so that a client started again is told the recent ones anew. So are the account's
-// private talks, both ways: they come again with the first pull of a run, which the chat makes once it is open, so
-// that they arrive as lines read rather than as news.
+// private talks, both ways, and its guild's lines with the guild's news among them: they come again with the first
+// pull of a run, which the chat makes once it is open, so that they arrive as lines read rather than as news.
 #include "Engine/base/Clock.h"
 #include "standin/Server.h"
 #include "standin/base/Archive.h"
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <set>
 
 namespace standin
 {
@@ -73,6 +74,46 @@ void keep(Archive& archive, PrivateLine& line)
     archive("from", line.from)("to", line.to)("name", line.name)("power", line.power)("text", line.text);
 }
 
+// A line of the account's guild, or a piece of its news (a broadcast), in the order that the client lists them.
+struct GuildLine
+{
+    bool isNews = false;
+    Person speaker; // Of a line; of news, the member concerned, by name.
+    std::string text;
+    uint8_t kind = 0; // Of news, and what the client reads of its kind: an amount given, a post.
+    int amount = 0;
+    uint8_t post = 0;
+    bool delivered = false; // As a world line's.
+};
+
+// A line that the client has just been told.
+GuildLine spoken(const Person& speaker, const std::string& text)
+{
+    GuildLine line;
+    line.speaker = speaker;
+    line.text = text;
+    line.delivered = true;
+    return line;
+}
+
+void keep(Archive& archive, GuildLine& line)
+{
+    archive("isNews", line.isNews)("speakerId", line.speaker.userId)("speakerName", line.speaker.name);
+    archive("speakerPower", line.speaker.battlePower)("text", line.text)("kind", line.kind);
+    archive("amount", line.amount)("post", line.post);
+}
+
+// The kinds of news, as the guild's broadcasts have them.
+constexpr uint8_t kMemberJoined = 0;
+constexpr uint8_t kMemberLeft = 1;
+constexpr uint8_t kDonation = 2;
+constexpr uint8_t kLeaderChanged = 4;
+constexpr uint8_t kBossStarted = 7;
+constexpr uint8_t kBossEnded = 8;
+constexpr uint8_t kPostChanged = 9;
+constexpr uint8_t kWordless = 255; // A kind that the client reads no words or change from.
+constexpr size_t kBroadcastSize = 363;
+
 struct Speech
 {
     int64_t speaker;
@@ -105,16 +146,20 @@ public:
         server().onRequest(MsgId::Chat, std::bind_front(&Chat::receive, this));
         server().onRequest(MsgId::GetWorldChat, [this](const MessageReader&) { pushPull(); });
         server().onOrder("chat", "world|private|guild PLAYER TEXT", std::bind_front(&Chat::order, this));
+        members().onBroadcast([this](const MessageReader& news) { rememberNews(news); });
     }
 
     // A saved account with more lines than the history holds, as another version may have kept, keeps the newest.
     void keep(Archive& archive) override
     {
         archive("speeches", m_speeches)("pauses", m_pauses)("world", m_world)("private", m_private);
+        archive("guild", m_guild);
         if (archive.isReading() && m_world.size() > kHistory)
             m_world.erase(m_world.begin(), m_world.end() - kHistory);
         if (archive.isReading() && m_private.size() > kHistory)
             m_private.erase(m_private.begin(), m_private.end() - kHistory);
+        if (archive.isReading() && m_guild.size() > kHistory)
+            m_guild.erase(m_guild.begin(), m_guild.end() - kHistory);
     }
 
     void update() override
@@ -175,6 +220,47 @@ private:
             m_private.pop_front();
     }
 
+    void remember(GuildLine line)
+    {
+        m_guild.push_back(std::move(line));
+        if (m_guild.size() > kHistory)
+            m_guild.pop_front();
+    }
+
+    // The client forgets its guild's lines when the account leaves the guild, and so does this.
+    void rememberNews(const MessageReader& news)
+    {
+        const uint8_t kind = news.u8(356);
+        if (kind == kMemberLeft && news.i64(8) == account().userId)
+            return m_guild.clear();
+        GuildLine line;
+        line.isNews = true;
+        line.speaker.userId = news.i64(8);
+        line.speaker.name = news.text(24, kNameSize);
+        line.kind = kind;
+        line.amount = news.i32(344);
+        line.post = news.u8(362);
+        line.delivered = true;
+        remember(std::move(line));
+    }
+
+    // News told again must leave what the client holds of the guild as it is: it is told of no member, with the wealth
+    // as it stands, a new leader as the change of post that the chat shows alike, and news that the chat shows without
+    // words as a kind that nothing else reads. Only members that came and went change a count, which the guild's
+    // record then tells anew.
+    bool retell(const GuildLine& news)
+    {
+        static const std::set<uint8_t> kWithWords = {kMemberJoined, kMemberLeft, kDonation,   kLeaderChanged,
+                                                     kBossStarted,  kBossEnded,  kPostChanged};
+        const uint8_t kind = news.kind == kLeaderChanged      ? kPostChanged
+                             : kWithWords.contains(news.kind) ? news.kind
+                                                              : kWordless;
+        MessageWriter message(MsgId::GuildBroadcast, kBroadcastSize);
+        message.i64(8, 0).bytes(24, cutToField(news.speaker.name, kNameSize)).i32(344, news.amount);
+        server().push(message.i32(348, members().funds()).u8(356, kind).u8(362, news.post));
+        return kind == kMemberJoined || kind == kMemberLeft;
+    }
+
     // Lines to the world and the guild come back to their sender; a private one goes only to its partner.
     void receive(const MessageReader& request)
     {
@@ -190,7 +276,11 @@ private:
         case kGuild:
         case kInvitation:
             if (const auto guild = ownGuild())
+            {
                 server().push(line(request.i32(28), sender, text, *guild));
+                if (request.i32(28) == kGuild)
+                    remember(spoken(sender, text));
+            }
             return;
         case kPrivate:
         {
@@ -225,6 +315,7 @@ private:
             server().push(
                 message.bytes(36, cutToField(line.name, kNameSize)).bytes(68, cutToField(line.text, kTextSize)));
         }
+        pushGuildLines();
 
         std::vector<WorldLine*> waiting;
         for (auto line = m_world.rbegin(); line != m_world.rend(); ++line)
@@ -246,6 +337,24 @@ private:
         server().push(reply);
     }
 
+    // What the account's guild said and did, in its order, where the account is still in the guild.
+    void pushGuildLines()
+    {
+        const auto guild = ownGuild();
+        bool hasRosterChanged = false;
+        for (GuildLine& each : m_guild)
+        {
+            if (!guild || std::exchange(each.delivered, true))
+                continue;
+            if (each.isNews)
+                hasRosterChanged = retell(each) || hasRosterChanged;
+            else
+                server().push(line(kGuild, each.speaker, each.text, *guild));
+        }
+        if (hasRosterChanged)
+            members().retellRoster();
+    }
+
     // A script makes someone speak at once: "chat private 200001 Hello".
     bool order(const Words& words)
     {
@@ -261,6 +370,8 @@ private:
             return false;
         MessageWriter message = toGuild ? line(kGuild, personOf(*speaker), words[2], *guild)
                                         : line(channel->second, personOf(*speaker), words[2]);
+        if (toGuild)
+            remember(spoken(personOf(*speaker), words[2]));
         if (channel->second == kPrivate)
         {
             message.i64(16, account().userId);
@@ -277,6 +388,7 @@ private:
     int m_pauses = 0;              // Since the account first came.
     std::deque<WorldLine> m_world; // The oldest first.
     std::deque<PrivateLine> m_private;
+    std::deque<GuildLine> m_guild; // The oldest first, as the client lists them.
 };
 
 const Feature::Registration<Chat> registration("chat");

@@ -279,6 +279,8 @@ void GuildMembers::broadcast(uint8_t kind, const Member& member, const std::func
     if (fill)
         fill(message);
     server().push(message);
+    if (m_onBroadcast)
+        m_onBroadcast(MessageReader(message.frame()));
 }
 
 // Only the master, an assistant or an elder may answer.

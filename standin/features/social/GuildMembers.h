@@ -68,6 +68,17 @@ public:
     void broadcast(uint8_t kind, const Member& member, const std::function<void(MessageWriter&)>& fill = {});
     // Called once a member other than the account has been taken in or expelled, and the members were told.
     void onRosterChanged(std::function<void()> callback) { m_onRosterChanged = std::move(callback); }
+    // Tells the client the guild's record anew, as after such a change.
+    void retellRoster() const
+    {
+        if (m_onRosterChanged)
+            m_onRosterChanged();
+    }
+    // Called with each broadcast, once it has been pushed.
+    void onBroadcast(std::function<void(const MessageReader& broadcast)> callback)
+    {
+        m_onBroadcast = std::move(callback);
+    }
     Member& self();
 
 private:
@@ -99,5 +110,6 @@ private:
     std::vector<Member> m_members; // In the order of the member list.
     std::vector<Applicant> m_applicants;
     std::function<void()> m_onRosterChanged;
+    std::function<void(const MessageReader&)> m_onBroadcast;
 };
 } // namespace standin
