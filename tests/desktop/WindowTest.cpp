@@ -215,16 +215,17 @@ TEST(Window, WrapsWordsAndCutsLongOnesAtTheirSlashes)
 }
 
 // A word far longer than a line is cut in one pass over it, where each line cut moved all the rest: a word of a
-// million letters took minutes.
+// million letters took minutes. The word and what is made of it stay within a core's own cache at both sizes, where
+// words of 400,000 letters crossed its edge between once and twice and a loaded machine took them past the bound.
 TEST(Window, CutsALongWordInOnePass)
 {
-    constexpr std::size_t kLetters = 400'000;
+    constexpr std::size_t kLetters = 100'000;
     const CostGrowth growth = growthWhenDoubled([](int times) {
         return [word = std::string(kLetters * times, 'a')] {
             EXPECT_EQ(desktop::wrapWords(word, 80).size(), word.size() + (word.size() - 1) / 80);
         };
     });
-    EXPECT_LT(growth.factor(), 3) << growth;
+    EXPECT_LT(growth.factor(), 0) << growth;
 }
 
 // The words of a notice wrap within the screen, however long the path in it.
