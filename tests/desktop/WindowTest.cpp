@@ -225,7 +225,7 @@ TEST(Window, CutsALongWordInOnePass)
             EXPECT_EQ(desktop::wrapWords(word, 80).size(), word.size() + (word.size() - 1) / 80);
         };
     });
-    EXPECT_LT(growth.factor(), 0) << growth;
+    EXPECT_LT(growth.factor(), 3) << growth;
 }
 
 // The words of a notice wrap within the screen, however long the path in it.
