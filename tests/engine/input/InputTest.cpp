@@ -102,7 +102,8 @@ TEST(TouchDispatcherTest, AppliesChangesAfterTheDispatchInOrder)
 }
 
 // Each delegate that came, went or died walked all the others: a dialog of thousands of buttons took seconds to open
-// and to close, the more so when it closed during a touch.
+// and to close, the more so when it closed during a touch. Three thousand stay within a core's cache, where twenty
+// thousand crossed its edge between once and twice on a loaded machine; walking all the others is still some 4 times.
 TEST(TouchDispatcherTest, ManyDelegatesComeAndGoInTimeThatGrowsWithTheirNumber)
 {
     TouchDispatcher& dispatcher = TouchDispatcher::shared();
@@ -110,7 +111,7 @@ TEST(TouchDispatcherTest, ManyDelegatesComeAndGoInTimeThatGrowsWithTheirNumber)
     const CostGrowth growth = growthWhenDoubled([&](int times) {
         return [&, times] {
             std::vector<std::unique_ptr<Receiver>> buttons;
-            for (int button = 0; button < 20'000 * times; ++button)
+            for (int button = 0; button < 3'000 * times; ++button)
                 buttons.push_back(std::make_unique<Receiver>(log, 'B', button % 3, false));
             for (std::size_t button = 0; button < buttons.size(); button += 2)
                 dispatcher.removeDelegate(buttons[button].get());
