@@ -6,6 +6,7 @@
 #include "Engine/nodes/labels/Label.h"
 #include "data/text/TextConfigManager.h"
 #include "scene/models/CBuildMenuBar.h"
+#include "screens/tutorial/TutorialArrow.h"
 #include "ui/dialog/CUIDialogManager.h"
 #include "ui/dialog/SimpleUINode.h"
 #include "ui/widgets/CUILayer.h"
@@ -219,6 +220,20 @@ Node* dialogRoot(const std::string& name)
 bool isOnScreen(const engine::Point& point)
 {
     return engine::Rect({}, engine::Director::shared().getWinSize()).contains(point);
+}
+
+std::optional<engine::Rect> tutorialArrowBox()
+{
+    const Node* arrow = TutorialArrow::node();
+    if (!arrow || !arrow->getParent() || !arrow->isVisibleInTree())
+        return std::nullopt;
+    std::optional<engine::Rect> box;
+    for (const auto& child : arrow->getChildren())
+    {
+        if (child->isVisible())
+            box = box ? box->united(child->worldBoundingBox()) : child->worldBoundingBox();
+    }
+    return box;
 }
 
 std::string takeText(Arguments& arguments)

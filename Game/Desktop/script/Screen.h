@@ -33,6 +33,8 @@ engine::Node* sceneRoot();
 // Null unless a dialog of that UI name is open.
 engine::Node* dialogRoot(const std::string& name);
 bool isOnScreen(const engine::Point& point);
+// The box that the tutorial's arrow's pictures fill on the screen; none while no arrow is shown.
+std::optional<engine::Rect> tutorialArrowBox();
 
 // A word of a script as a text: "@key" stands for the text of that key, or for its longest stretch between
 // placeholders.

@@ -149,8 +149,8 @@ bool isInOpenDialog(const engine::Node* node)
     return false;
 }
 
-// The building shows a bubble, and no button of an open menu and no label of the city, such as another building's
-// sign, comes within the margin of it.
+// The building shows a bubble, and no button of an open menu, no label of the city, such as another building's sign,
+// and not the tutorial's arrow comes within the margin of it.
 bool isBubbleClear(const CCityController& building, float margin)
 {
     const std::vector<engine::Rect> boxes = bubbleBoxes(building);
@@ -177,6 +177,8 @@ bool isBubbleClear(const CCityController& building, float margin)
         for (const engine::Rect& button : static_cast<CBuildMenuBar*>(menu)->openedButtons())
             others.push_back(button);
     }
+    if (const std::optional<engine::Rect> arrow = tutorialArrowBox())
+        others.push_back(*arrow);
     return std::ranges::none_of(others, [&](const engine::Rect& other) {
         const engine::Rect near(other.origin.x - margin, other.origin.y - margin, other.size.width + 2 * margin,
                                 other.size.height + 2 * margin);

@@ -158,18 +158,6 @@ Finding isArrowClear(Script& script, Arguments&)
     return {true, "it covers no text"};
 }
 
-// The box that the arrow's pictures fill on the screen.
-std::optional<engine::Rect> arrowBox()
-{
-    std::optional<engine::Rect> box;
-    for (const auto& child : TutorialArrow::node()->getChildren())
-    {
-        if (child->isVisible())
-            box = box ? box->united(child->worldBoundingBox()) : child->worldBoundingBox();
-    }
-    return box;
-}
-
 bool isWithin(const engine::Node& node, const engine::Node& ancestor)
 {
     for (const engine::Node* at = &node; at; at = at->getParent())
@@ -193,20 +181,47 @@ std::optional<engine::Node*> arrowDialog()
     return dialog;
 }
 
+// The cards, layers and controls on the screen under that spot, the arrow's own excepted, smallest first. A layer as
+// large as half the screen or more, as the map's or a dialog's, is no card.
+Nodes holdersAt(const engine::Point& spot)
+{
+    const auto area = [](const engine::Node* node) {
+        const engine::Size size = node->worldBoundingBox().size;
+        return size.width * size.height;
+    };
+    const engine::Size screen = engine::Director::shared().getWinSize();
+    const engine::Node* arrow = TutorialArrow::node();
+    Nodes holders = visibleNodes(arrowDialog().value_or(sceneRoot()), [&](engine::Node& node) {
+        const bool holds = dynamic_cast<CUILayer*>(&node) || dynamic_cast<engine::Control*>(&node);
+        return holds && !isWithin(node, *arrow) && node.getContentSize().width > 0 &&
+               node.worldBoundingBox().contains(spot) && 2 * area(&node) < screen.width * screen.height;
+    });
+    std::ranges::stable_sort(holders, {}, area);
+    return holders;
+}
+
 // Whether the arrow stays within the frames of the dialog that holds its target: it lies wholly inside or wholly
 // outside each of its panels, cards, wells and buttons, the target's own excepted, where one that pokes past a frame's
-// edge reads as lying across two places.
+// edge reads as lying across two places. An arrow that hangs on the dialog's root, at a control that the dialog
+// answers with its root and the control's middle, has for its target the smallest card or control under its point.
 Finding isArrowFramed(Script&, Arguments&)
 {
-    if (!arrowTip())
+    const std::optional<engine::Point> tip = arrowTip();
+    if (!tip)
         return {false, "the tutorial shows no arrow"};
-    const std::optional<engine::Rect> box = arrowBox();
+    const std::optional<engine::Rect> box = tutorialArrowBox();
     if (!box)
         return {false, "the arrow draws nothing"};
     engine::Node* target = TutorialArrow::node()->getParent();
     const std::optional<engine::Node*> dialog = arrowDialog();
     if (!dialog)
         return {true, "the arrow points into no dialog"};
+    if (target == *dialog)
+    {
+        const Nodes holders = holdersAt(*tip);
+        if (!holders.empty())
+            target = holders.front();
+    }
     const Nodes frames = visibleNodes(*dialog, [&](engine::Node& node) {
         return dynamic_cast<engine::Scale9Sprite*>(&node) && !isWithin(node, *target) && node.isVisibleInTree();
     });
@@ -232,7 +247,7 @@ Finding isArrowWhole(Script&, Arguments&)
     if (!arrowTip())
         return {false, "the tutorial shows no arrow"};
     const engine::Node* arrow = TutorialArrow::node();
-    const std::optional<engine::Rect> box = arrowBox();
+    const std::optional<engine::Rect> box = tutorialArrowBox();
     if (!box)
         return {false, "the arrow draws nothing"};
     const engine::Rect screen({}, engine::Director::shared().getWinSize());
@@ -261,25 +276,6 @@ std::string nameOf(const engine::Node& node)
     return "a nameless node";
 }
 
-// The cards, layers and controls on the screen under that spot, the arrow's own excepted, smallest first. A layer as
-// large as half the screen or more, as the map's or a dialog's, is no card.
-Nodes holdersAt(const engine::Point& spot)
-{
-    const auto area = [](const engine::Node* node) {
-        const engine::Size size = node->worldBoundingBox().size;
-        return size.width * size.height;
-    };
-    const engine::Size screen = engine::Director::shared().getWinSize();
-    const engine::Node* arrow = TutorialArrow::node();
-    Nodes holders = visibleNodes(arrowDialog().value_or(sceneRoot()), [&](engine::Node& node) {
-        const bool holds = dynamic_cast<CUILayer*>(&node) || dynamic_cast<engine::Control*>(&node);
-        return holds && !isWithin(node, *arrow) && node.getContentSize().width > 0 &&
-               node.worldBoundingBox().contains(spot) && 2 * area(&node) < screen.width * screen.height;
-    });
-    std::ranges::stable_sort(holders, {}, area);
-    return holders;
-}
-
 std::string describeBox(const engine::Node& node)
 {
     const engine::Rect box = node.worldBoundingBox();
@@ -295,7 +291,7 @@ std::string describeBox(const engine::Node& node)
 Finding isArrowBeside(Script& script, Arguments&)
 {
     const std::optional<engine::Point> point = drawnTip(script);
-    const std::optional<engine::Rect> box = arrowBox();
+    const std::optional<engine::Rect> box = tutorialArrowBox();
     if (!point || !box)
         return {false, "the tutorial shows no arrow"};
     const Nodes holders = holdersAt(*point);
