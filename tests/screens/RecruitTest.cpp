@@ -122,7 +122,7 @@ TEST_F(RecruitTest, TheFreePanelCountsDownInHoursMinutesAndSeconds)
         int coolDown;
         const char* shown; // Empty when the count-down is hidden.
     };
-    const Case cases[] = {{1, 100 * 3600 + 61, "100:01:01"}, {1, 59, "00:00:59"}, {3, 600, ""}, {1, 0, ""}};
+    const Case cases[] = {{1, 100 * 3600 + 61, "100h01m01s"}, {1, 59, "00h00m59s"}, {3, 600, ""}, {1, 0, ""}};
     for (const Case& tested : cases)
     {
         server.deliver(recruitState(tested.freeLeft, 3, tested.coolDown));

@@ -269,7 +269,7 @@ TEST_F(ArenaSessionTest, TheHudWritesTheSentCountOnceBothSidesAreKnown)
     EXPECT_EQ(member("arena_battle", "m_pTextSelectNum").text(), "a_p_sent");
 
     m_server->deliver(sides("Linnet"));
-    EXPECT_EQ(member("arena_battle", "m_pTextSelectNum").text(), "Tap the blue bases: 0/5 heroes");
+    EXPECT_EQ(member("arena_battle", "m_pTextSelectNum").text(), "Tap the blue bases: 0 sent, up to 5 heroes");
 }
 
 TEST_F(ArenaSessionTest, HeroListsThatComeAgainAndAgainBringNoMoreThan64OfASide)
