@@ -25,6 +25,7 @@ protected:
                 <sound Id="2" Name="coin.wav;done.wav"/>
                 <sound Id="3" Name="star.wav"/>
                 <sound Id="3" Name="hit.wav"/>
+                <sound Id="4" Name="" TimeGap="500"/>
             </sounds>)");
         EXPECT_TRUE(audio.Init());
     }
@@ -48,6 +49,17 @@ TEST_F(AudioManagerTest, AnEffectKeepsItsTimeGap)
     EXPECT_EQ(audio.PlayEffect(99), AudioManager::kEffectNotPlayed);
     g_strDeviceInfo = "GT-I9100";
     EXPECT_EQ(audio.PlayEffect(2), AudioManager::kEffectNotPlayed);
+}
+
+// The gap is taken before the files are looked at, and a file named by the caller plays whatever the switches say.
+TEST_F(AudioManagerTest, AnEffectWithoutFilesStillKeepsItsGap)
+{
+    EXPECT_EQ(audio.PlayEffect(4), AudioManager::kEffectNotPlayed);
+    clock.frame(300ms);
+    EXPECT_EQ(audio.PlayEffect(4), AudioManager::kEffectTooSoon);
+
+    audio.SetPlayEffectAudion(false);
+    EXPECT_GT(audio.PlayEffect("resource/sound/hit.wav"), 0);
 }
 
 TEST_F(AudioManagerTest, MusicWithTwoFilesAlternates)

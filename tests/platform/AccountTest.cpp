@@ -1,6 +1,7 @@
 #include "Engine/base/Clock.h"
 #include "Engine/io/Files.h"
 #include "Engine/io/HttpClient.h"
+#include "core/SSTimer.h"
 #include "data/settings/UrlConfig.h"
 #include "platform/JsonReply.h"
 #include "platform/OpenUrl.h"
@@ -70,11 +71,12 @@ class AccountService : public testing::Test
 protected:
     AccountService()
     {
-        m_folder.write("resource/xml/url.xml", R"(<config><url GameID="77" QuvUrl=")" + m_web.host() +
-                                                   R"(/guest?d=%s&amp;t=%s&amp;s=%s&amp;g=%d" GmailBind=")" +
-                                                   m_web.host() + R"(/bind?k=%s&amp;t=%s&amp;v=%s" ChangeGoogle=")" +
-                                                   m_web.host() +
-                                                   R"(/google?k=%s&amp;d=%s&amp;t=%s&amp;s=%s"/></config>)");
+        m_folder.write("resource/xml/url.xml",
+                       R"(<config><url GameID="77" QuvUrl=")" + m_web.host() +
+                           R"(/guest?d=%s&amp;t=%s&amp;s=%s&amp;g=%d" GmailBind=")" + m_web.host() +
+                           R"(/bind?k=%s&amp;t=%s&amp;v=%s" ChangeGoogle=")" + m_web.host() +
+                           R"(/google?k=%s&amp;d=%s&amp;t=%s&amp;s=%s" ThirdLogin=")" + m_web.host() +
+                           R"(/third?u=%s&amp;t=%s&amp;v=%s&amp;g=%d"/></config>)");
         m_folder.write("resource/xml/service.xml", R"(<service CipherKey="12345678" SignKey="KEY" AccountHost=")" +
                                                        m_web.host() + R"(" PayHost=")" + m_web.host() + R"("/>)");
         engine::Files::setContentRoots({m_folder.path(), sampleContentFolder()});
@@ -217,6 +219,94 @@ TEST_F(AccountService, ASwitchThatNamesNoAccountKeepsTheOldOne)
     EXPECT_EQ(m_auth.GetQUVID(), 5);
     EXPECT_STREQ(m_auth.GetAccessKey(), "old");
     EXPECT_EQ(m_auth.GetAccountOp(), E_AccountOp::None);
+}
+
+TEST_F(AccountService, TheBindFlagIsAHasbindAboveZero)
+{
+    for (const auto& [hasbind, bound] : {std::pair("0", false), {"-1", false}, {"2", true}})
+    {
+        m_auth.SetQUVID(0);
+        GetMainPlayer()->SetUserId(0);
+        m_web.reply(std::string(R"({"result": {"0": {"quvid": "5", "access_key": "k", "hasbind": ")") + hasbind +
+                    R"("}}})");
+        logInAsGuest();
+        EXPECT_EQ(m_auth.IsBound(), bound) << hasbind;
+    }
+}
+
+TEST_F(AccountService, ATokenWhileAuthorisationOrAnErrorIsPendingSendsNothing)
+{
+    m_auth.GMailImpowerTip();
+    m_auth.GMailToken_CallBack("token");
+    m_auth.SetAccountOpError("text");
+    m_auth.GMailToken_CallBack("token");
+    m_auth.BindGMailAccount("me");
+    m_web.exchange();
+
+    EXPECT_THAT(m_web.requests(), IsEmpty());
+    EXPECT_THAT(m_java.takeCalls(), testing::Not(Contains("col.getGoogleToken(me)")));
+    EXPECT_EQ(m_auth.GetAccountOp(), E_AccountOp::Error);
+}
+
+// A missing Google token ends the operation at once; a failed Facebook login only on a later frame.
+TEST_F(AccountService, AFailedTokenEndsTheOperation)
+{
+    m_auth.ChangeAccountByGMail("me");
+    m_auth.GMailTokenFail_CallBack();
+    EXPECT_EQ(m_auth.GetAccountOp(), E_AccountOp::None);
+
+    m_auth.BindFBAccount();
+    m_auth.FbFail_CallBack();
+    EXPECT_EQ(m_auth.GetAccountOp(), E_AccountOp::Bind);
+    engine::Clock::advance(std::chrono::milliseconds(25));
+    SSTimer::sharedInstance()->update();
+    EXPECT_EQ(m_auth.GetAccountOp(), E_AccountOp::None);
+}
+
+TEST_F(AccountService, AFacebookSwitchLogsInThroughTheExternalServiceWithoutCallingBack)
+{
+    m_auth.RequestQUVIDByThird([this] { ++m_logins; });
+    m_auth.SwitchFBAccount();
+    m_web.reply(R"({"result": {"quvid": "31", "access_key": "other"}})");
+    m_auth.FbToken_CallBack("fb", "token");
+    m_web.exchange();
+
+    ASSERT_THAT(m_web.requests(), testing::SizeIs(testing::Ge(1u)));
+    EXPECT_EQ(m_web.requests()[0].path, "/third");
+    EXPECT_THAT(m_web.requests()[0].parameters,
+                UnorderedElementsAre(Pair("u", "fb"), Pair("t", "token"), Pair("v", "Facebook"), Pair("g", "77")));
+    EXPECT_EQ(m_logins, 0);
+    EXPECT_EQ(GetMainPlayer()->GetUserId(), 31);
+    EXPECT_TRUE(m_auth.IsBound());
+    EXPECT_EQ(m_auth.GetAccountOp(), E_AccountOp::None);
+}
+
+TEST_F(AccountService, AGuestSwitchReplacesTheAccountAndItsBindFlag)
+{
+    m_web.reply(kAccountReply);
+    logInAsGuest();
+    m_web.reply(R"({"result": {"0": {"quvid": "12", "access_key": "k2", "hasbind": "0"}}})");
+    EXPECT_TRUE(m_auth.ChangeAccountByGuest());
+    m_web.exchange();
+
+    ASSERT_EQ(m_web.requests().size(), 2u);
+    EXPECT_EQ(m_web.requests()[1].path, "/guest");
+    EXPECT_EQ(GetMainPlayer()->GetUserId(), 12);
+    EXPECT_STREQ(m_auth.GetAccessKey(), "k2");
+    EXPECT_FALSE(m_auth.IsBound());
+    EXPECT_EQ(m_logins, 1);
+}
+
+TEST_F(AccountService, AnExternalLoginWithStoredCredentialsCallsBackWithoutABindCheck)
+{
+    GetMainPlayer()->SetUserId(44);
+    m_auth.SetAccessKey("k");
+    m_auth.RequestQUVIDByThird([this] { ++m_logins; });
+    m_web.exchange();
+
+    EXPECT_EQ(m_logins, 1);
+    EXPECT_EQ(m_auth.GetQUVID(), 44);
+    EXPECT_THAT(m_web.requests(), IsEmpty());
 }
 
 TEST_F(AccountService, OverlappingMyCardPurchasesKeepTheirOwnValues)

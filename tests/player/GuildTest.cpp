@@ -177,6 +177,23 @@ TEST_F(GuildTest, FriendsAreListedByIdAndOfflineUntilToldOtherwise)
     EXPECT_EQ(friends.getFriendCount(), 1);
 }
 
+TEST_F(GuildTest, AFriendListedAgainIsUpdatedAndOfflineUntilTheNextStatus)
+{
+    constexpr int64_t kFriend = 0x100000005;
+    FriendManager& friends = *FriendManager::singleton();
+    server.deliver(serverFrame(1205, 96).u8(4, 1).u8(5, 1).text(16, 32, "Ann").i64(80, kFriend).i32(88, 1234));
+    server.deliver(serverFrame(1209, 48).i16(6, 2).i64(16, kFriend).u8(24, 3).i64(32, 99).u8(40, 0));
+    EXPECT_TRUE(friends.getFriendInfo(kFriend)->online);
+    EXPECT_EQ(friends.getFriendInfo(kFriend)->battlePower, 1234);
+    EXPECT_EQ(friends.getFriendInfo(99), nullptr);
+
+    server.deliver(serverFrame(1205, 96).u8(4, 1).u8(5, 0).text(16, 32, "Bea").i64(80, kFriend).i32(88, 5));
+    EXPECT_EQ(friends.getFriendCount(), 1);
+    EXPECT_EQ(friends.getFriendName(kFriend), "Bea");
+    EXPECT_EQ(friends.getFriendInfo(kFriend)->battlePower, 5);
+    EXPECT_FALSE(friends.getFriendInfo(kFriend)->online);
+}
+
 TEST_F(GuildTest, EveryRowOfTheFriendListIsItsFriendInOrderOfIdsAfterEachChange)
 {
     FriendManager& friends = *FriendManager::singleton();

@@ -18,6 +18,11 @@ constexpr const char* kPackage =
     "AYEAAABhLnhtbFBLAQIUAxQAAAAAAAAAIQCSWrTUAQAAAAEAAAAHAAAAAAAAAAAAAACAAaUAAAAuLi9ldmlsUEsBAhQDFAAAAAAAAAAhAKf/1z0B"
     "AAAAAQAAAAcAAAAAAAAAAAAAAIABywAAAGIvYy54bWxQSwUGAAAAAAQABADTAAAA8QAAAAAA";
 
+// Holds only "other.xml".
+constexpr const char* kPackageWithoutList =
+    "UEsDBBQAAAAAALQFn12Ms2E0AQAAAAEAAAAJAAAAb3RoZXIueG1sT1BLAQIUAxQAAAAAALQFn12Ms2E0AQAAAAEAAAAJ"
+    "AAAAAAAAAAAAAACAAQAAAABvdGhlci54bWxQSwUGAAAAAAEAAQA3AAAAKAAAAAAA";
+
 class VersionUpdate : public LaunchedGame
 {
 protected:
@@ -50,6 +55,18 @@ TEST_F(VersionUpdate, UnpacksOneFileAStepAndNothingOutsideItsFolder)
     EXPECT_EQ(dataFile("tmp/b/c.xml"), "C");
     EXPECT_FALSE(exists("evil"));
     EXPECT_FALSE(exists("update.zip"));
+}
+
+TEST_F(VersionUpdate, APackageWithoutItsListIsStoredUnpacksNothingAndGoesAtTheFirstStep)
+{
+    m_web.reply(*engine::decodeBase64(kPackageWithoutList));
+    download("/p.zip");
+    EXPECT_TRUE(exists("p.zip"));
+
+    EXPECT_TRUE(m_versions.UpdateFile());
+    EXPECT_EQ(m_versions.getState(), State::Installed);
+    EXPECT_FALSE(exists("p.zip"));
+    EXPECT_FALSE(exists("tmp/other.xml"));
 }
 
 TEST_F(VersionUpdate, FailsWithoutAPackageOrAPlaceForIt)
