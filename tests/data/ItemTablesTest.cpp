@@ -127,3 +127,15 @@ TEST_F(ItemTablesTest, ANewPriceListReplacesOnlyTheProductsThatItNames)
     EXPECT_EQ(store.GetCashShopInfo(2)->name, "other");
     EXPECT_EQ(store.GetCashShopInfo(3), nullptr);
 }
+
+// A numbered text is found by the low 16 bits of its number.
+TEST_F(ItemTablesTest, ANumberedTextIsFoundByTheLowHalfOfItsNumber)
+{
+    EXPECT_STREQ(GetTextInfo(0), "");
+    EXPECT_STREQ(GetTextInfo(70000), "");
+
+    StaticDB::singleton()->AddTextInfo(5, "Archer");
+    EXPECT_STREQ(GetTextInfo(5), "Archer");
+    EXPECT_STREQ(GetTextInfo(65536 + 5), "Archer");
+    EXPECT_STREQ(GetTextInfo(4), "");
+}

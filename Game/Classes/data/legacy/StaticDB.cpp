@@ -69,7 +69,7 @@ const T_TaskInfo* StaticDB::GetTaskInfo(unsigned short id) const
 
 const char* StaticDB::GetTextInfo(unsigned id) const
 {
-    const std::string* text = findRecord(m_texts, id);
+    const std::string* text = findRecord(m_texts, static_cast<uint16_t>(id));
     return text ? text->c_str() : "";
 }
 

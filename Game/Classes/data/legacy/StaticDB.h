@@ -47,9 +47,9 @@ public:
     void AddCashShopInfo(const T_CashShopInfo& product) { m_products[product.id] = product; }
     const T_CashShopInfo* GetCashShopInfo(int productId) const;
 
-    // Empty for a number without a text.
+    // Texts are numbered by 16 bits: the high half of `id` is not looked at. Empty for a number without a text.
     const char* GetTextInfo(unsigned id) const;
-    void AddTextInfo(unsigned id, std::string text) { m_texts[id] = std::move(text); }
+    void AddTextInfo(unsigned id, std::string text) { m_texts[static_cast<uint16_t>(id)] = std::move(text); }
     // No list of languages is read in the game; tests add them.
     void AddLangInfo(const T_LangInfo& language) { m_languages[language.id] = language; }
     const T_LangInfo* GetLangInfo(unsigned char language) const;
@@ -99,7 +99,7 @@ private:
     std::map<std::pair<uint16_t, uint8_t>, T_SoldierLvlInfo> m_soldierLevels;
     std::map<uint16_t, T_TaskInfo> m_tasks;
     std::map<int, T_MagicInfo> m_magic;
-    std::map<unsigned, std::string> m_texts;
+    std::map<uint16_t, std::string> m_texts;
     std::map<uint8_t, T_LangInfo> m_languages;
     std::map<uint16_t, T_DungenInfo> m_dungeons;
     std::map<uint16_t, T_DungenGroup> m_dungeonGroups;
