@@ -121,9 +121,10 @@ TEST_F(PlayerTest, TakesABoughtBuilderAndShieldOnlyFromWholeSuccessfulReplies)
     EXPECT_EQ(player.GetBuildingQueueMax(), 4);
     EXPECT_EQ(player.GetProtectEndTime(), 600u);
 
-    // The end time is unsigned on the wire: 2^31 is a shield, not none.
-    player.Server_RespBuildingShoping(serverFrame(1332, 16).u32(12, 2147483648u).data());
-    EXPECT_EQ(player.GetProtectEndTime(), 2147483648u);
+    // The seconds are signed on the wire: 2^32 - 5 is five seconds overdue, which is no shield.
+    player.Server_RespBuildingShoping(serverFrame(1332, 16).u32(12, 4294967291u).data());
+    EXPECT_THAT(takeReports(), ElementsAre("14: 0 -5"));
+    EXPECT_EQ(player.GetProtectEndTime(), 0u);
 }
 
 TEST_F(PlayerTest, TheForceCoolDownTicksOncePerSecondWhileForceIsMissing)

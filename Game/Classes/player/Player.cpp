@@ -271,7 +271,7 @@ void Player::Server_RespBuildingShoping(const char* frame)
     // A cut-short reply keeps the shield that the player has, rather than reading as none.
     if (!msg.has(12, 4) || /*result*/ msg.u32(4) != 0)
         return;
-    const unsigned seconds = msg.u32(12);
+    const int seconds = msg.i32(12);
     m_shieldSeconds = static_cast<float>(seconds);
-    UpdatePlayerData(E_UpdatePlayerType::Shield, 0, static_cast<int>(seconds));
+    UpdatePlayerData(E_UpdatePlayerType::Shield, 0, seconds);
 }
