@@ -65,6 +65,19 @@ TEST_F(BattleTablesTest, StrategiesCountLevelsByPositionAndLoadOnPastARowWithout
         EXPECT_EQ(strategies.getSkillBarOpenNum(value), open) << value;
 }
 
+TEST_F(BattleTablesTest, EachStrategyWithoutAnIdShowsABoxAndARepeatedIdAddsItsRows)
+{
+    give("strategic",
+         R"(<s><a ID="1" legal="1"><u/><u Cost="7"/></a><a ID="x"/><a/><a ID="1"><u Cost="1,2,3"/></a></s>)");
+    const StrategyConfigMgr& strategies = *StrategyConfigMgr::singleton();
+
+    EXPECT_THAT(m_boxes, ElementsAre("loadItemConfig: loadPitConfig err: ", "loadItemConfig: loadPitConfig err: "));
+    EXPECT_THAT(strategies.getStrategySkillList(), ElementsAre(1, 1));
+    EXPECT_EQ(strategies.getMaxLevel(1), 2);
+    EXPECT_EQ(strategies.getStrategyUpgradeData(1, 1)->cost, NumberValue());
+    EXPECT_EQ(strategies.getStrategyUpgradeData(1, 2)->cost, (NumberValue{1, 2}));
+}
+
 TEST_F(BattleTablesTest, EachTableHasItsOwnRuleForARepeatedId)
 {
     give("buff", R"(<b><b id="1" buff_time="5" SuckHp="6"/><b id="1" SuckHp="7"/></b>)");

@@ -4,6 +4,7 @@
 #include "support/AllTables.h"
 #include "support/CostGrowth.h"
 #include "support/DeepXml.h"
+#include "support/LoggedLines.h"
 #include "support/Paths.h"
 #include "support/TableTest.h"
 
@@ -65,17 +66,23 @@ TEST_F(TableReaderTest, ListsDropTheEntriesOfTheWrongLength)
     EXPECT_THAT(row.keyedTexts("keyed"), ElementsAre(Pair(1, "a"), Pair(5, "c")));
 }
 
-// A table of many rows without their key shows one box, not one a row.
-TEST_F(TableReaderTest, RowsWithoutTheirKeyAreNamedInOneBox)
+// Each row without its key shows a box, up to a bound that keeps a table of many such rows from queueing as many.
+TEST_F(TableReaderTest, EachRowWithoutItsKeyIsNamedInABox)
 {
+    give("t", R"(<t><r/><r ID="x"/><r ID="7"/></t>)");
+    const TableFile file("resource/xml/t.xml");
+    EXPECT_THAT(childrenWithRequiredKey(file.root(), "ID"), ElementsAre(Pair(7, _)));
+    EXPECT_THAT(m_boxes, ElementsAre("loadItemConfig: loadPitConfig err: ", "loadItemConfig: loadPitConfig err: "));
+
     std::string rows;
     for (int row = 0; row < 1000; ++row)
         rows += "<r/>";
     give("t", "<t>" + rows + R"(<r ID="7"/></t>)");
-    const TableFile file("resource/xml/t.xml");
-
-    EXPECT_THAT(childrenWithRequiredKey(file.root(), "ID"), ElementsAre(Pair(7, _)));
-    EXPECT_THAT(m_boxes, ElementsAre("loadItemConfig: loadPitConfig err: "));
+    m_boxes.clear();
+    const TableFile many("resource/xml/t.xml");
+    const std::string log = logOf([&] { EXPECT_THAT(childrenWithRequiredKey(many.root(), "ID"), SizeIs(1)); });
+    EXPECT_THAT(m_boxes, SizeIs(32));
+    EXPECT_EQ(linesHolding(log, "968 more rows lack ID"), 1);
 }
 
 TEST_F(TableReaderTest, AMissingFileShowsItsManagersBox)

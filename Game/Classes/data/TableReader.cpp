@@ -6,6 +6,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -286,13 +287,15 @@ bool TableFile::isWellFormed() const
 
 std::vector<std::pair<int, TableRow>> childrenWithRequiredKey(const TableRow& parent, const char* key)
 {
+    // A box for each row without its key, up to a bound: a table of 200,000 empty rows queued as many boxes. The
+    // sample tables have none.
+    constexpr size_t kMostBoxes = 32;
+
     std::vector<std::pair<int, TableRow>> rows = parent.childrenByKey(key);
-    // One box for the whole table rather than one a row: a table of 200,000 empty rows queued as many boxes.
-    if (const size_t faulty = parent.children().size() - rows.size(); faulty > 0)
-    {
+    const size_t faulty = parent.children().size() - rows.size();
+    for (size_t box = 0; box < std::min(faulty, kMostBoxes); ++box)
         engine::showMessageBox("loadPitConfig err: ", "loadItemConfig");
-        if (faulty > 1)
-            engine::logError("%zu rows lack %s", faulty, key);
-    }
+    if (faulty > kMostBoxes)
+        engine::logError("%zu more rows lack %s", faulty - kMostBoxes, key);
     return rows;
 }

@@ -94,5 +94,5 @@ private:
     std::unique_ptr<TiXmlDocument> m_document;
 };
 
-// The children that have the integer attribute `key`; one message box complains of the others.
+// The children that have the integer attribute `key`; a message box complains of each of the others.
 std::vector<std::pair<int, TableRow>> childrenWithRequiredKey(const TableRow& parent, const char* key);
