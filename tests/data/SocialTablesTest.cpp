@@ -4,6 +4,8 @@
 #include "data/social/CorpsConfig.h"
 #include "support/TableTest.h"
 
+#include <algorithm>
+
 using namespace testing;
 
 using SocialTablesTest = TableTest;
@@ -55,22 +57,29 @@ TEST_F(SocialTablesTest, GuildRowsKeepTheFirstAndFlagsAreGroupedByPrice)
     EXPECT_THAT(guilds.getFlagInfoByCashType(2), ElementsAre(Key(1)));
 }
 
-// The first repeat of each kind of key is named, the others counted, rather than a line for each: each kind here
-// holds ids 4 and 6 five hundred times, 998 repeats.
-TEST_F(SocialTablesTest, RepeatedGuildRowsAreNamedOnceAKind)
+// Each repeated row is named, as far as a bound of 32 a kind; past it, the others are counted.
+TEST_F(SocialTablesTest, RepeatedGuildRowsAreNamedEachUpToABound)
 {
+    give("corps", R"(<c><k><l Level="3"/><l Level="3"/><l Level="5"/><l Level="5"/><l Level="3"/></k>
+                        <k KindID="2"><m ID="1"/><m ID="1"/></k></c>)");
+    testing::internal::CaptureStdout();
+    ASSERT_NE(CorpsConfig::singleton()->getCorpInfoByID(5), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "corps info level[3], more than one element\n"
+                                                      "corps info level[5], more than one element\n"
+                                                      "corps info level[3], more than one element\n"
+                                                      "corps member info id[1], more than one element\n");
+
     std::string flags;
     for (int row = 0; row < 500; ++row)
-        flags += R"(<f ID="4"/><s ID="6"/>)";
-    give("corps", R"(<c><k KindID="3">)" + flags + R"(</k><k KindID="1">)" + flags + "</k></c>");
+        flags += R"(<f ID="4"/>)";
+    give("corps", R"(<c><k KindID="3">)" + flags + "</k></c>");
+    CorpsConfig many;
     testing::internal::CaptureStdout();
-    ASSERT_NE(CorpsConfig::singleton()->getCorpFlagInfoByID(4), nullptr);
+    many.loadConfig();
     const std::string printed = testing::internal::GetCapturedStdout();
-
-    EXPECT_EQ(printed, "flag id[4], more than one element\n"
-                       "corps skill info id[4], more than one element\n"
-                       "corps skill info id: 997 more repeated elements\n"
-                       "flag id: 997 more repeated elements\n");
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 33);
+    EXPECT_THAT(printed, StartsWith("flag id[4], more than one element\n"));
+    EXPECT_THAT(printed, EndsWith("flag id[4], more than one element\nflag id: 467 more repeated elements\n"));
 }
 
 TEST_F(SocialTablesTest, PeeragesInheritNumbersButNotTexts)

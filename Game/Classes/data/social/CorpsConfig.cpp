@@ -71,12 +71,15 @@ CorpFlagInfo readFlag(const TableRow& row, const std::string& imagePath)
     return flag;
 }
 
-// Names the first repeated key of each kind and counts the others: a table of 200,000 repeats wrote as many lines.
+// Each repeated row of a kind is named up to a bound, and those past it counted: a table of 200,000 repeats wrote as
+// many lines. The sample tables repeat none.
+constexpr int kMostNamedRepeats = 32;
+
 template <class Record>
 void keepFirst(std::map<int, Record>& records, int key, const Record& record, const char* keyName,
                std::map<std::string, int>& repeats)
 {
-    if (!records.emplace(key, record).second && repeats[keyName]++ == 0)
+    if (!records.emplace(key, record).second && repeats[keyName]++ < kMostNamedRepeats)
         std::printf("%s[%d], more than one element\n", keyName, key);
 }
 
@@ -115,8 +118,8 @@ void CorpsConfig::loadConfig()
     }
     for (const auto& [keyName, count] : std::exchange(m_repeats, {}))
     {
-        if (count > 1)
-            std::printf("%s: %d more repeated elements\n", keyName.c_str(), count - 1);
+        if (count > kMostNamedRepeats)
+            std::printf("%s: %d more repeated elements\n", keyName.c_str(), count - kMostNamedRepeats);
     }
 }
 
