@@ -93,6 +93,15 @@ TEST_F(SettingsTablesTest, DisplaySettingsHaveDefaultsAndFallBackToTheLowestStyl
     EXPECT_STREQ(display.getCurrencyIconPath(2), "ui/icon/icon_currency_2.png");
 }
 
+// The path is one text that each call writes over: one handed out earlier reads the latest.
+TEST_F(SettingsTablesTest, ACurrencyIconPathHandedOutEarlierReadsTheLatest)
+{
+    const ClientGlobalManager& display = *ClientGlobalManager::singleton();
+    const char* gems = display.getCurrencyIconPath(3);
+    EXPECT_STREQ(display.getCurrencyIconPath(-2147483647 - 1), "ui/icon/icon_currency_-2147483648.png");
+    EXPECT_STREQ(gems, "ui/icon/icon_currency_-2147483648.png");
+}
+
 TEST_F(SettingsTablesTest, AHeroTileGetsItsTypesFrameAndOnlyTheEffectOfItsLatestQuality)
 {
     engine::Files::setContentRoots({sampleContentFolder()});

@@ -8,6 +8,7 @@
 #include "data/TableReader.h"
 #include "ui/layout/SimpleCCBReader.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -178,8 +179,9 @@ const HeroQualityInfo& ClientGlobalManager::getHeroQualityInfo(int quality) cons
 
 const char* ClientGlobalManager::getCurrencyIconPath(int currencyType) const
 {
-    m_currencyIconPath = "ui/icon/icon_currency_" + std::to_string(currencyType) + ".png";
-    return m_currencyIconPath.c_str();
+    // Written over in place, so that a path handed out earlier reads the latest one rather than freed memory.
+    std::snprintf(m_currencyIconPath.data(), m_currencyIconPath.size(), "ui/icon/icon_currency_%d.png", currencyType);
+    return m_currencyIconPath.data();
 }
 
 int ClientGlobalManager::getFlyEffectId() const

@@ -3,6 +3,7 @@
 
 #include "Engine/base/Color.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -145,5 +146,6 @@ private:
     double m_rankTime = 0;
     double m_rankDelayTime = 0;
     RouletteEffectParams m_rouletteEffect;
-    mutable std::string m_currencyIconPath;
+    // Room for the path of any 32-bit type.
+    mutable std::array<char, 48> m_currencyIconPath{};
 };
