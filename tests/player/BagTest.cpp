@@ -89,20 +89,32 @@ TEST_F(BagTest, AReloadDropsItemsSelectionAndListenersButStillHearsTheServer)
     EXPECT_THAT(changes, ElementsAre("added 1 x3"));
 }
 
-// Of a frame of unknown and repeated items, the first of each is named and the rest counted.
-TEST_F(BagTest, AListOfFaultyItemsIsNamedOncePerFault)
+// Each unknown or repeated item of a list is named; past a bound for each fault in a frame, the rest are counted.
+TEST_F(BagTest, AListNamesEachFaultyItemUpToABound)
 {
     setCount(1, 3);
+    std::string log = logOf([&] {
+        server.deliver(2401, "04000000 00000000 00000000 "
+                             "01000000 e8030000 "
+                             "01000000 01000000 "
+                             "01000000 e9030000 "
+                             "01000000 01000000");
+    });
+    EXPECT_EQ(linesHolding(log, "could not found item base info in config manager, id: [1000]"), 1);
+    EXPECT_EQ(linesHolding(log, "could not found item base info in config manager, id: [1001]"), 1);
+    EXPECT_EQ(linesHolding(log, "item was exist what id is [1], insert failed"), 2);
+    EXPECT_EQ(linesHolding(log, "more items of the bag"), 0);
+
     MessageWriter list = serverFrame(2401, 16 + 8 * 200);
     list.i32(4, 200);
     for (int entry = 0; entry < 200; ++entry)
         list.i32(16 + 8 * entry, 1).i32(20 + 8 * entry, entry < 100 ? 1000 + entry : 1);
-    const std::string log = logOf([&] { server.deliver(list); });
+    log = logOf([&] { server.deliver(list); });
 
-    EXPECT_EQ(linesHolding(log, "could not found item base info in config manager, id: [1000]"), 1);
-    EXPECT_EQ(linesHolding(log, "could not found item base info"), 1);
-    EXPECT_EQ(linesHolding(log, "item was exist what id is [1], insert failed"), 1);
-    EXPECT_EQ(linesHolding(log, "99 more items of the bag were not added"), 2);
+    EXPECT_EQ(linesHolding(log, "could not found item base info"), 64);
+    EXPECT_EQ(linesHolding(log, "could not found item base info in config manager, id: [1063]"), 1);
+    EXPECT_EQ(linesHolding(log, "item was exist what id is [1], insert failed"), 64);
+    EXPECT_EQ(linesHolding(log, "36 more items of the bag were not added"), 2);
     EXPECT_EQ(bag.getItemCount(1), 3);
 }
 

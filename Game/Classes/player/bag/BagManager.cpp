@@ -10,6 +10,8 @@
 namespace
 {
 constexpr int kExpItemGroup = 3;
+// Far above the faulty items of a real list: a bag table is some hundreds of items, and few are ever missing.
+constexpr int kNamedFaultsPerFrame = 64;
 } // namespace
 
 void BagManager::init()
@@ -62,20 +64,20 @@ bool BagManager::haveExpItem() const
 // A large bag comes in several of these, so one never removes or updates what is there.
 void BagManager::onRespItemInfoDB(const MessageReader& msg)
 {
-    // The first item of each fault is named, and the rest counted: a frame may hold 8,000 of them.
+    // Each faulty item is named up to a bound for each fault, and the rest counted: a frame may hold 8,000 of them.
     std::array<int, 2> faults{};
     for (const MessageReader entry : msg.records(/*first*/ 16, /*size*/ 8, /*count*/ msg.i32(4)))
     {
         if (const int count = entry.i32(0); count != 0)
         {
             const AddResult result = _addItem(/*id*/ entry.i32(4), count);
-            if (result != AddResult::Added && faults[static_cast<size_t>(result)]++ == 0)
+            if (result != AddResult::Added && faults[static_cast<size_t>(result)]++ < kNamedFaultsPerFrame)
                 _reportFault(result, entry.i32(4));
         }
     }
     for (const AddResult fault : {AddResult::Unknown, AddResult::Present})
     {
-        if (const int more = faults[static_cast<size_t>(fault)] - 1; more > 0)
+        if (const int more = faults[static_cast<size_t>(fault)] - kNamedFaultsPerFrame; more > 0)
             LOG_ERROR("%d more items of the bag were not added for the same reason\n", more);
     }
 }
