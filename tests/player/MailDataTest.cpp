@@ -93,3 +93,20 @@ TEST_F(MailDataTest, AMailBoxFillsInTimeThatGrowsWithItsMails)
     });
     EXPECT_LT(growth.factor(), 3) << growth;
 }
+
+// An announced id is 32 bits and goes out widened with its sign; with no report held, the tab asks for all of them
+// and the announced ids are forgotten.
+TEST_F(MailDataTest, AnnouncedReportsAreAskedForByTheirWidenedIds)
+{
+    server.deliver(serverFrame(2833, 12).i32(8, 7));
+    mail.onRequestBattleEmailInfo();
+    deliverReport(9, 100, true);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(StartsWith("2830: 00000000 00000000 00000000"),
+                                                   StartsWith("2835: 01000000 00000000 09000000 00000000 00000000")));
+
+    mail.onRequestBattleEmailInfo();
+    EXPECT_THAT(server.takeRequests(), ElementsAre());
+    server.deliver(serverFrame(2833, 12).i32(8, -2));
+    mail.onRequestBattleEmailInfo();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(StartsWith("2830: 01000000 00000000 feffffff ffffffff 00000000")));
+}

@@ -153,3 +153,47 @@ TEST_F(WorldMapDataTest, ManyEliteCopiesAreListedInTimeThatGrowsWithThem)
     });
     EXPECT_LT(growth.factor(), 3) << growth;
 }
+
+// The record's first two bytes are unsigned; its cool-down is signed, and one of zero or less is not counted down.
+TEST_F(WorldMapDataTest, AnOccupationRecordIsReadWithItsSigns)
+{
+    MessageWriter occupied = serverFrame(2760, 8 + 2 * 64);
+    occupied.i32(4, 0x00070002); // Only the low 16 bits count.
+    occupied.u8(8, 200).u8(9, 250).i32(8 + 4, 102).i32(8 + 8, 12345).i32(8 + 12, 77).i32(8 + 16, -5);
+    occupied.i64(8 + 24, 0x123456789).text(8 + 32, 32, "Occ");
+    occupied.i32(72 + 4, 103).i32(72 + 16, 2);
+    server.deliver(occupied);
+    const OrbitVenue& venue = *map.getVenue(102);
+    EXPECT_EQ(std::tie(venue.state, venue.freezeEventId, venue.ownerTownHallLevel, venue.ownerPower, venue.extraValue,
+                       venue.ownerId, venue.ownerName),
+              std::tuple(State::Occupied, 200, 250, 12345, 77, 0x123456789, "Occ"));
+    EXPECT_EQ(map.getVenue(103)->state, State::Occupied);
+
+    passSeconds(4);
+    EXPECT_EQ(map.getVenue(102)->coolDown, -5);
+    EXPECT_EQ(map.getVenue(103)->coolDown, 0);
+}
+
+// A list of cool-downs holds at most 30 heroes. The cool-down listeners are replaced by their owner's next one, and
+// outlive a new login, as the cool-downs do.
+TEST_F(WorldMapDataTest, HeroCoolDownsAreTakenThirtyAtMostAndOutliveALogin)
+{
+    int first = 0;
+    int second = 0;
+    sharks.onRegisterHeroCDTimeChanged(this, [&] { ++first; });
+    sharks.onRegisterHeroCDTimeChanged(this, [&] { ++second; });
+    MessageWriter coolDowns = serverFrame(1151, 8 + 40 * 8);
+    coolDowns.i32(4, 40);
+    for (int hero = 0; hero < 40; ++hero)
+        coolDowns.i32(8 + 8 * hero, 100 + hero).i32(12 + 8 * hero, 600);
+    server.deliver(coolDowns);
+    EXPECT_EQ(std::tuple(first, second), std::tuple(0, 1));
+    EXPECT_EQ(sharks.getUseHeroCount(), 30);
+    EXPECT_EQ(sharks.getExtortHeroCD(129).getExtCDTime(), 600);
+    EXPECT_EQ(sharks.getExtortHeroCD(130).getExtCDTime(), 0);
+
+    reload();
+    server.deliver(serverFrame(1151, 16).i32(4, 1).i32(8, 100).i32(12, 0));
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(sharks.getUseHeroCount(), 29);
+}
