@@ -92,6 +92,21 @@ TEST_F(JavaBridge, JavaCallsTheClient)
     SSTimer::sharedInstance()->update();
     EXPECT_EQ(auth->GetAccountOp(), E_AccountOp::None) << "an unusable answer ends the operation";
 
+    for (const auto& [bound, isBound] : {std::pair("1", true),
+                                         {"1 and more", true},
+                                         {"01", true},
+                                         {"true", false},
+                                         {"2", false},
+                                         {"", false},
+                                         {"yes", false}})
+    {
+        auth->SetBound(!isBound);
+        callFromJava("LoginGame", bound);
+        EXPECT_EQ(auth->IsBound(), isBound) << bound;
+        EXPECT_EQ(auth->GetQUVID(), -12);
+        EXPECT_STREQ(auth->GetAccessKey(), "key");
+    }
+
     FakeWebService web;
     callFromJava("BindAccount", web.host() + "/bind");
     web.exchange();

@@ -12,6 +12,7 @@ public class InvokeHelper {
     static native String AccountAccessKey();
     static native void BindAccount(String url);
     static native void AccountOpError(String text);
+    static native void LoginGame(String userId, String accessKey, String bound);
 
     static String MobileInfo() { return "Castle \uD83C\uDFF0"; }
     static String getMobileVersion() { throw new IllegalStateException(); }
@@ -26,6 +27,7 @@ public class InvokeHelper {
             case "AccountAccessKey" -> heard = AccountAccessKey().codePoints().count() + " characters";
             case "BindAccount" -> BindAccount(text);
             case "AccountOpError" -> AccountOpError(null);
+            case "LoginGame" -> LoginGame("-12", "key", text);
             case "facebookLogin" -> jniCallback.facebookLogin("token", text);
             default -> heard = "no " + method;
         }
