@@ -4,6 +4,8 @@
 #include "support/LoggedLines.h"
 #include "ui/TipUIMgr.h"
 
+#include <numeric>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -64,6 +66,24 @@ std::string soldierRow(int id)
         .str();
 }
 
+// The tables that a hero record needs, with these heroes and items.
+void giveHeroTables(const std::function<void(const std::string&, const std::string&)>& give,
+                    const std::string& heroRows, const std::string& itemRows)
+{
+    give("hero", "<Heroes>" + heroRows + "</Heroes>");
+    give("soldier", "<Soldiers>" + soldierRow(1) + soldierRow(2) + soldierRow(3) + "</Soldiers>");
+    give("item", "<Items>" + itemRows + "</Items>");
+    give("hero_expand", R"(<HeroExpand>
+        <LvType><Type ID="1"><Star Star="1" MaxLvl="10"/></Type></LvType>
+        <ExpType><Type ID="1"><Level Lv="4" Exp="400" Num="2,0,0"/></Type></ExpType>
+        <SpeedType><Type ID="1"><Speed Star="1" MoveSpeed="35"/></Type></SpeedType>
+    </HeroExpand>)");
+    give("hero_weight", R"(<HeroWeight speed_coefficient="10" star_coefficient="30"/>)");
+    give("passivity", R"(<Passives><Passive ID="1" HpPer="10" AttackPer="50" FightingPower="7"/></Passives>)");
+    give("skill", R"(<Skills><Skill ID="101"><Level Lv="1" FightingPower="40"/></Skill></Skills>)");
+    give("global", R"(<global><setting AttackUseForce="5"/></global>)");
+}
+
 class HeroesTest : public PlayerDataTest
 {
 protected:
@@ -110,20 +130,48 @@ private:
 
     void giveTables()
     {
-        give("hero",
-             "<Heroes>" + heroRow(1, 1, 10) + heroRow(2, 1, 10) + heroRow(3, 2, 10) + heroRow(4, 1, 20) + "</Heroes>");
-        give("soldier", "<Soldiers>" + soldierRow(1) + soldierRow(2) + soldierRow(3) + "</Soldiers>");
-        give("item", R"(<Items><Item Id="101" Type="4"/><Item Id="102" Type="4"/><Item Id="104" Type="4"/>
-                               <Item Id="201" Type="0"/><Item Id="203" Type="0"/></Items>)");
-        give("hero_expand", R"(<HeroExpand>
-            <LvType><Type ID="1"><Star Star="1" MaxLvl="10"/></Type></LvType>
-            <ExpType><Type ID="1"><Level Lv="4" Exp="400" Num="2,0,0"/></Type></ExpType>
-            <SpeedType><Type ID="1"><Speed Star="1" MoveSpeed="35"/></Type></SpeedType>
-        </HeroExpand>)");
-        give("hero_weight", R"(<HeroWeight speed_coefficient="10" star_coefficient="30"/>)");
-        give("passivity", R"(<Passives><Passive ID="1" HpPer="10" AttackPer="50" FightingPower="7"/></Passives>)");
-        give("skill", R"(<Skills><Skill ID="101"><Level Lv="1" FightingPower="40"/></Skill></Skills>)");
-        give("global", R"(<global><setting AttackUseForce="5"/></global>)");
+        giveHeroTables(std::bind_front(&HeroesTest::give, this),
+                       heroRow(1, 1, 10) + heroRow(2, 1, 10) + heroRow(3, 2, 10) + heroRow(4, 1, 20),
+                       R"(<Item Id="101" Type="4"/><Item Id="102" Type="4"/><Item Id="104" Type="4"/>
+                          <Item Id="201" Type="0"/><Item Id="203" Type="0"/>)");
+    }
+};
+
+// A table of many heroes, none owned, each collecting its shards.
+class ManyHeroesTest : public PlayerDataTest
+{
+protected:
+    static constexpr int kHeroes = 400;
+    static constexpr int kShardsToSummon = 50;
+
+    static int shardsOf(int id) { return id * 37 % kShardsToSummon; }
+
+    ManyHeroesTest()
+    {
+        std::string heroRows;
+        std::string itemRows;
+        for (int id = 1; id <= kHeroes; ++id)
+        {
+            heroRows += heroRow(id, 1 + id % 3, kShardsToSummon);
+            itemRows += "<Item Id=\"" + std::to_string(100 + id) + "\" Type=\"4\"/>";
+        }
+        giveHeroTables(std::bind_front(&ManyHeroesTest::give, this), heroRows, itemRows);
+        BagManager::singleton();
+    }
+
+    // One shard count for each hero, as a bag's items come.
+    void sendShards(int shards(int id))
+    {
+        for (int id = 1; id <= kHeroes; ++id)
+            server.deliver(serverFrame(2402, 12).i32(4, shards(id)).i32(8, 100 + id));
+    }
+
+    static std::vector<int> preparationOrder(int shards(int id))
+    {
+        std::vector<int> ids(kHeroes);
+        std::iota(ids.begin(), ids.end(), 1);
+        std::ranges::sort(ids, std::greater(), [&](int id) { return std::tuple(1 + id % 3, shards(id), -id); });
+        return ids;
     }
 };
 } // namespace
@@ -368,4 +416,33 @@ TEST_F(HeroesTest, FreeResetsReachTheirOneCallback)
     server.deliver(2606, "0405");
     EXPECT_EQ(heroes->getPlayerTalentFreeTimes(), 5);
     EXPECT_EQ(calls, 1);
+}
+
+// Each shard count moves its hero alone into its place, where every count sorted every hero again: after each burst
+// the heroes in preparation stand by kind, then shards, then id, and those with all their shards wait to be summoned.
+TEST_F(ManyHeroesTest, ABurstOfShardCountsLeavesThePreparationInOrder)
+{
+    HeroDataManager* heroes = HeroDataManager::singleton();
+    sendShards(shardsOf);
+    EXPECT_EQ(heroes->getPreparationHeroIDList(), preparationOrder(shardsOf));
+    EXPECT_THAT(heroes->getReadinessHeroIDList(), IsEmpty());
+
+    const auto fewer = [](int id) { return id * 11 % 7; };
+    sendShards(fewer);
+    EXPECT_EQ(heroes->getPreparationHeroIDList(), preparationOrder(fewer));
+
+    // Every tenth now has all it needs.
+    const auto summonable = [](int id) { return id % 10 == 0 ? kShardsToSummon : id % 5; };
+    sendShards(summonable);
+    std::vector<int> preparing = preparationOrder(summonable);
+    std::erase_if(preparing, [](int id) { return id % 10 == 0; });
+    EXPECT_EQ(heroes->getPreparationHeroIDList(), preparing);
+    std::vector<int> ready;
+    for (int id = kHeroes; id >= 1; --id)
+    {
+        if (id % 10 == 0)
+            ready.push_back(id);
+    }
+    std::ranges::stable_sort(ready, std::greater(), [](int id) { return 1 + id % 3; });
+    EXPECT_EQ(heroes->getReadinessHeroIDList(), ready);
 }

@@ -33,10 +33,48 @@ std::vector<int> rankedIds(const HeroDataManager::HeroMap& heroes, Rank rank)
     return ids;
 }
 
+// The order of rankedIds(): the higher rank first, equals by id.
+template <class Key>
+bool isBefore(const std::pair<Key, int>& one, const std::pair<Key, int>& other)
+{
+    return one.first > other.first || (one.first == other.first && one.second < other.second);
+}
+
+// Moves the hero's id from the place that its rank before a change gave it into the one that its rank gives now, the
+// others standing in that order already: two searches, where the list was sorted again.
+template <class Rank, class Key>
+void moveId(std::vector<int>& ids, const HeroDataManager::HeroMap& heroes, int id, const Key& before, Rank rank)
+{
+    const auto keyOf = [&](int each) { return std::pair(each == id ? before : rank(*heroes.at(each)), each); };
+    if (const auto place = std::ranges::lower_bound(ids, std::pair(before, id), isBefore<Key>, keyOf);
+        place != ids.end() && *place == id)
+        ids.erase(place);
+    if (const auto hero = heroes.find(id); hero != heroes.end())
+    {
+        const auto now = std::pair(rank(*hero->second), id);
+        ids.insert(std::ranges::upper_bound(ids, now, isBefore<Key>, keyOf), id);
+    }
+}
+
 float shardProgress(const ClientHeroInfo& hero)
 {
     const int needed = hero.getNeedShardCount();
     return needed > 0 ? static_cast<float>(hero.getShardCount()) / static_cast<float>(needed) : 0;
+}
+
+auto ownedRank(const ClientHeroInfo& hero)
+{
+    return std::tuple(hero.getHeroType(), hero.getServerHeroData()->quality, hero.getCurrentLv(), hero.getID());
+}
+
+auto readyRank(const ClientHeroInfo& hero)
+{
+    return std::tuple(hero.getHeroType(), hero.getID());
+}
+
+auto preparingRank(const ClientHeroInfo& hero)
+{
+    return std::tuple(hero.getHeroType(), shardProgress(hero));
 }
 
 bool isOwnHeroCamp(int buildingId)
@@ -201,47 +239,60 @@ void HeroDataManager::_serverHeroDataChanged(const MsgHeroData& data, bool withS
 void HeroDataManager::_refreshOwnedHero(ClientHeroInfo& hero, const MsgHeroData& data, bool withSoldiers)
 {
     const int levelBefore = hero.getCurrentLv();
+    const auto rankBefore = ownedRank(hero);
     hero.heroServerDataChanged(data, withSoldiers);
     if (hero.getCurrentLv() != levelBefore)
     {
         hero.setLastLv(levelBefore);
         AudioManager::singleton()->PlayEffect(kLevelUpSound);
     }
-    _sortHeroIDs();
+    moveId(m_owned.ids, m_owned.heroes, hero.getID(), rankBefore, ownedRank);
     m_onHeroChanged.call(&hero);
     hero.setLastLv(hero.getCurrentLv());
 }
 
+// A hero moves at most twice, so the lists that it leaves are searched for it.
 void HeroDataManager::_moveHero(ClientHeroInfo& hero, Group& group)
 {
-    m_preparing.heroes.erase(hero.getID());
-    m_ready.heroes.erase(hero.getID());
-    group.heroes[hero.getID()] = &hero;
-    _sortHeroIDs();
+    const int id = hero.getID();
+    for (Group* left : {&m_preparing, &m_ready})
+    {
+        left->heroes.erase(id);
+        std::erase(left->ids, id);
+    }
+    group.heroes[id] = &hero;
+    const auto place = [&](Group& to, auto rank) {
+        if (&to == &group)
+            to.ids.insert(
+                std::ranges::upper_bound(to.ids, std::pair(rank(hero), id), isBefore<decltype(rank(hero))>,
+                                         [&](int each) { return std::pair(rank(*to.heroes.at(each)), each); }),
+                id);
+    };
+    place(m_owned, ownedRank);
+    place(m_ready, readyRank);
+    place(m_preparing, preparingRank);
     m_onHeroChanged.call(&hero);
 }
 
 void HeroDataManager::_sortHeroIDs()
 {
-    m_owned.ids = rankedIds(m_owned.heroes, [](const ClientHeroInfo& hero) {
-        return std::tuple(hero.getHeroType(), hero.getServerHeroData()->quality, hero.getCurrentLv(), hero.getID());
-    });
-    m_ready.ids = rankedIds(m_ready.heroes,
-                            [](const ClientHeroInfo& hero) { return std::tuple(hero.getHeroType(), hero.getID()); });
-    m_preparing.ids = rankedIds(m_preparing.heroes, [](const ClientHeroInfo& hero) {
-        return std::tuple(hero.getHeroType(), shardProgress(hero));
-    });
+    m_owned.ids = rankedIds(m_owned.heroes, ownedRank);
+    m_ready.ids = rankedIds(m_ready.heroes, readyRank);
+    m_preparing.ids = rankedIds(m_preparing.heroes, preparingRank);
 }
 
 void HeroDataManager::onHeroClipCountChanged(int itemId)
 {
     if (ClientHeroInfo* hero = getHeroInfoByID(getHeroIDByHeroClipItemID(itemId)))
     {
+        // Shards rank only the heroes in preparation.
+        const bool isPreparing = m_preparing.heroes.contains(hero->getID());
+        const auto rankBefore = preparingRank(*hero);
         hero->onRsetShardCount();
-        if (hero->isCanBeCalling() && m_preparing.heroes.contains(hero->getID()))
+        if (hero->isCanBeCalling() && isPreparing)
             _moveHero(*hero, m_ready);
-        else // Mended: the heroes still collecting shards kept their order by the shards they had before.
-            _sortHeroIDs();
+        else if (isPreparing) // Mended: the heroes still collecting shards kept their order by the shards they had.
+            moveId(m_preparing.ids, m_preparing.heroes, hero->getID(), rankBefore, preparingRank);
         return;
     }
     for (const auto& [id, hero] : m_owned.heroes)
