@@ -112,7 +112,7 @@ TEST_F(QuestTest, ABurstOfChangesKeepsTheDisplayOrderOfEachMessage)
     }
     give("quest", "<Quests>" + rows + "</Quests>");
 
-    // The Part's steps, followed here on their own: each list in the order that they leave it.
+    // The quest lists' own rules, followed here apart from the code: each list in the order that they leave it.
     std::map<int, std::pair<int, int>> held; // Level and state of each quest received.
     std::map<int, std::vector<int>> lists;   // By system.
     const auto keyOf = [&](int id) {
