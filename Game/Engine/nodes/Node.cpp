@@ -7,7 +7,8 @@
 #include "Engine/nodes/Tintable.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace engine
@@ -18,18 +19,6 @@ namespace
 int g_liveNodes = 0;
 int g_laidOutNodes = 0;
 std::uint64_t g_arrivals = 0;
-
-// The children that removals of many are taking out, innermost last. One that a callback removes while it waits for
-// its turn leaves at once, as it would have if they were taken out one by one.
-struct Leaving
-{
-    const Node* parent;
-    Node::Children* children;
-    // The one leaving now, at `turn`; those after it wait for theirs.
-    const Node* current = nullptr;
-    std::size_t turn = 0;
-};
-std::vector<Leaving> g_leaving;
 
 // A node's timers must not keep it alive: its destructor ends them.
 Scheduler::Target asTarget(Node& node)
@@ -64,7 +53,7 @@ Node::~Node()
     unscheduleAll();
     for (Node* child : m_children)
     {
-        if (child->m_parent == this)
+        if (child && child->m_parent == this)
             child->setParent(nullptr);
     }
     --g_liveNodes;
@@ -216,6 +205,7 @@ void Node::addChild(Node* child, int zOrder, int tag)
         return;
     }
 
+    closeChildHoles();
     m_childrenUnsorted |= !m_children.empty() && m_children.back()->m_zOrder > zOrder;
     childrenListChanged();
     placeLastAmongEquals(*child, zOrder);
@@ -245,33 +235,12 @@ void Node::removeChildByTag(int tag, bool cleanup)
 
 void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
-    childrenListChanged();
-    m_childrenUnsorted = false;
-    letGoAll(std::exchange(m_children, {}), cleanup);
+    leaveInTurn(Children(getChildren()), cleanup);
 }
 
 void Node::removeChildren(std::span<const Ref<Node>> children, bool cleanup)
 {
-    std::unordered_set<const Node*> asked;
-    for (const Ref<Node>& child : children)
-    {
-        if (child)
-            asked.insert(child.get());
-    }
-    if (asked.empty())
-        return;
-    std::unordered_set<const Node*> found;
-    childrenListChanged();
-    std::erase_if(m_children, [&](const Ref<Node>& child) {
-        return asked.contains(child.get()) && found.insert(child.get()).second;
-    });
-    Children leaving;
-    for (const Ref<Node>& child : children)
-    {
-        if (child && found.erase(child.get()) != 0)
-            leaving.push_back(child);
-    }
-    letGoAll(std::move(leaving), cleanup);
+    leaveInTurn(Children(children.begin(), children.end()), cleanup);
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup)
@@ -282,26 +251,12 @@ void Node::removeFromParentAndCleanup(bool cleanup)
 
 void Node::detach(Node& child, bool cleanup)
 {
+    // The one leaving now in a pass often removes itself again as it exits: its slot is empty already.
+    if (&child == m_leavingChild)
+        return;
     const auto place = std::find(m_children.begin(), m_children.end(), &child);
     if (place == m_children.end())
-    {
-        for (auto removal = g_leaving.rbegin(); removal != g_leaving.rend(); ++removal)
-        {
-            if (removal->parent != this)
-                continue;
-            // The one leaving now often removes itself again as it exits.
-            if (removal->current == &child)
-                return;
-            Children& all = *removal->children;
-            const auto slot = std::find(all.begin() + static_cast<std::ptrdiff_t>(removal->turn), all.end(), &child);
-            if (slot != all.end())
-            {
-                const Ref<Node> leaving = std::move(*slot);
-                return letGo(child, cleanup);
-            }
-        }
         return;
-    }
 
     // Out of the list first, so that a child which removes itself again while it exits finds nothing to do.
     const Ref<Node> leaving = std::move(*place);
@@ -324,26 +279,78 @@ void Node::letGo(Node& child, bool cleanup)
         child.setParent(nullptr);
 }
 
-void Node::letGoAll(Children leaving, bool cleanup)
+void Node::leaveInTurn(const Children& leaving, bool cleanup)
 {
-    g_leaving.push_back({this, &leaving});
-    // Each is taken out of its slot at its turn: a slot already empty left during an earlier one's exit.
-    for (std::size_t turn = 0; turn < leaving.size(); ++turn)
+    // Each stays listed until its turn, when its slot is emptied; the empty slots are closed up together when the list
+    // is next read, so that the pass moves each remaining child once. Children usually leave in the order of the list,
+    // so the next one is sought a few slots past the last; the others are looked up in a map of the slots, made again
+    // only when a callback has changed the list.
+    constexpr std::size_t kNearby = 8;
+    std::unordered_map<const Node*, std::size_t> slots;
+    std::optional<std::uint64_t> mapped;
+    std::optional<std::uint64_t> walked;
+    std::size_t next = 0;
+    const Node* const outer = m_leavingChild;
+    for (const Ref<Node>& child : leaving)
     {
-        const Ref<Node> child = std::move(leaving[turn]);
-        // By index: a callback may have made g_leaving grow and move.
-        g_leaving.back().current = child.get();
-        g_leaving.back().turn = turn;
-        if (child)
-            letGo(*child, cleanup);
+        if (!child)
+            continue;
+        if (walked != m_childrenEdits)
+            next = 0;
+        std::optional<std::size_t> slot;
+        for (std::size_t index = next; index < std::min(next + kNearby, m_children.size()) && !slot; ++index)
+        {
+            if (m_children[index] == child)
+                slot = index;
+        }
+        if (!slot)
+        {
+            if (mapped != m_childrenEdits)
+            {
+                slots.clear();
+                for (std::size_t index = 0; index < m_children.size(); ++index)
+                {
+                    if (m_children[index])
+                        slots.emplace(m_children[index].get(), index);
+                }
+                mapped = m_childrenEdits;
+            }
+            const auto found = slots.find(child.get());
+            // Not a child, listed twice, or taken out by a callback before its turn, when it left.
+            if (found == slots.end() || !m_children[found->second])
+                continue;
+            slot = found->second;
+        }
+        m_children[*slot].reset();
+        next = *slot + 1;
+        ++m_childHoles;
+        const bool wasMapped = mapped == m_childrenEdits;
+        childrenListChanged();
+        // An emptied slot moves none of the others.
+        walked = m_childrenEdits;
+        if (wasMapped)
+            mapped = m_childrenEdits;
+        m_leavingChild = child.get();
+        letGo(*child, cleanup);
     }
-    g_leaving.pop_back();
+    m_leavingChild = outer;
+    closeChildHoles();
+}
+
+void Node::closeChildHoles() const
+{
+    if (std::exchange(m_childHoles, 0) == 0)
+        return;
+    std::erase_if(m_children, [](const Ref<Node>& child) { return !child; });
+    ++m_childrenEdits;
 }
 
 const Node::Children& Node::getChildren() const
 {
+    closeChildHoles();
     if (std::exchange(m_childrenUnsorted, false))
     {
+        ++m_childrenEdits;
         std::sort(m_children.begin(), m_children.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
             return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder : a->m_arrival < b->m_arrival;
         });
@@ -380,6 +387,7 @@ void Node::reorderChild(Node* child, int zOrder)
 
 void Node::childrenListChanged()
 {
+    ++m_childrenEdits;
     m_childrenChanged = true;
     changedInParent();
 }
@@ -415,7 +423,7 @@ void Node::cleanup()
     unscheduleAll();
     for (Node* child : Children(m_children))
     {
-        if (!child->m_parent || child->m_parent == this)
+        if (child && (!child->m_parent || child->m_parent == this))
             child->cleanup();
     }
 }

@@ -111,7 +111,7 @@ public:
     void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     // In one pass, in the order of the list: each child exits, is cleaned up and loses its parent, as removeChild
-    // would do to them one by one. While they leave, the list no longer holds those still to leave.
+    // would do to them one by one: each finds at its exit the siblings still to leave, and none of those that left.
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     // The same for some of the children, in the order given. Those that are not children are passed over.
     void removeChildren(std::span<const Ref<Node>> children, bool cleanup = true);
@@ -127,7 +127,7 @@ public:
     virtual const SpriteBatchNode* asSpriteBatch() const { return nullptr; }
     // In drawing order: by z, then by arrival. Walk a copy if the walk can add or remove children.
     const Children& getChildren() const;
-    int getChildrenCount() const { return static_cast<int>(m_children.size()); }
+    int getChildrenCount() const { return static_cast<int>(getChildren().size()); }
     Node* getChildByTag(int tag) const;
 
     // Children with a negative z are drawn before their parent. A reordered child arrives anew among its equals.
@@ -234,10 +234,17 @@ private:
     void detach(Node& child, bool cleanup);
     // Of a child already out of the list.
     void letGo(Node& child, bool cleanup);
-    void letGoAll(Children leaving, bool cleanup);
+    void leaveInTurn(const Children& leaving, bool cleanup);
+    void closeChildHoles() const;
     void updateAnchorPointInPoints();
 
     mutable Children m_children;
+    // Slots of m_children emptied by children that left in a pass, not yet closed up.
+    mutable std::size_t m_childHoles = 0;
+    // Counts every change to where the children stand in m_children.
+    mutable std::uint64_t m_childrenEdits = 0;
+    // The child that a pass is letting go of now.
+    const Node* m_leavingChild = nullptr;
     mutable bool m_childrenUnsorted = false;
     bool m_childrenChanged = true;
     bool m_hasAdditionalTransform = false;

@@ -156,6 +156,39 @@ TEST(NodeTest, AllChildrenLeaveInOrderAndOneTakenOutEarlierLeavesThen)
         child->exiting = nullptr;
 }
 
+// Taken out together, each child finds at its exit the siblings still to leave, as it would if they were taken out
+// one at a time; those that have left are no longer listed.
+TEST(NodeTest, EachLeavingChildStillFindsTheSiblingsThatHaveNotLeft)
+{
+    RunningScene scene;
+    Node* parent = scene.add(Node::create());
+    std::vector<std::vector<int>> seen;
+    std::vector<Ref<Probe>> children;
+    for (const int tag : {1, 2, 3, 4})
+    {
+        children.push_back(makeRef<Probe>());
+        children.back()->setTag(tag);
+        children.back()->exiting = [&] {
+            std::vector<int> listed;
+            for (const Node* sibling : parent->getChildren())
+                listed.push_back(sibling->getTag());
+            seen.push_back(listed);
+        };
+        parent->addChild(children.back());
+    }
+    const std::vector<Ref<Node>> some = {children[3], children[1]};
+    parent->removeChildren(some);
+    EXPECT_THAT(seen, ElementsAre(ElementsAre(1, 2, 3), ElementsAre(1, 3)));
+    EXPECT_EQ(parent->getChildrenCount(), 2);
+
+    seen.clear();
+    parent->removeAllChildren();
+    EXPECT_THAT(seen, ElementsAre(ElementsAre(3), testing::IsEmpty()));
+    EXPECT_EQ(parent->getChildrenCount(), 0);
+    for (const Ref<Probe>& child : children)
+        child->exiting = nullptr;
+}
+
 // Taken out one at a time from the front, each child moved all the others: 8 x 10^8 moves for 40,000 children.
 TEST(NodeTest, TakingManyChildrenOutCostsOnePass)
 {
