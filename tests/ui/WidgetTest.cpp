@@ -3,12 +3,14 @@
 #include "Engine/base/NotificationCenter.h"
 #include "Engine/input/TouchDispatcher.h"
 #include "data/settings/ClientGlobalManager.h"
+#include "support/LoggedLines.h"
 #include "support/UITest.h"
 #include "ui/CUIShaderManager.h"
 #include "ui/D_UI.h"
 #include "ui/actions/C9ScaleSpritePorgress.h"
 #include "ui/actions/CTimeCounterAction.h"
 #include "ui/actions/UIChangeValueTo.h"
+#include "ui/layout/CBaseUIManager.h"
 #include "ui/layout/SimpleCCBReader.h"
 #include "ui/widgets/CUIBatchNode.h"
 #include "ui/widgets/CUIButton.h"
@@ -210,6 +212,24 @@ TEST_F(WidgetTest, TheLoadersMakeWidgetsAndKeepCustomProperties)
     CBaseUIManager cell;
     cell.createFromCCBI(path.c_str());
     EXPECT_TRUE(cell.member("twice").as<CUINode>());
+}
+
+// A list asks for a row's layout at every row and reload: a layout that cannot be read is named once for its file.
+TEST_F(WidgetTest, ALayoutThatCannotBeReadIsNamedOnceForEachFile)
+{
+    const std::string cut = addLayout("cut_short", "<CCNode name='row'");
+    const std::string other = addLayout("also_cut_short", "<CCNode name='row'");
+    const std::string log = logOf([&] {
+        for (int row = 0; row < 3; ++row)
+        {
+            CBaseUIManager cell;
+            EXPECT_EQ(cell.createFromCCBI(cut.c_str()), nullptr);
+            EXPECT_EQ(cell.createFromCCBI(other.c_str()), nullptr);
+        }
+    });
+    EXPECT_EQ(linesHolding(log, "Load CCBI " + cut + " failed."), 1) << log;
+    EXPECT_EQ(linesHolding(log, "Load CCBI " + other + " failed."), 1) << log;
+    engine::MissingContent::take();
 }
 
 TEST_F(WidgetTest, OnlyTheFullFormOfAddingGivesABatchItsFirstChildsTexture)

@@ -3,6 +3,9 @@
 #include "core/Log.h"
 #include "ui/layout/CUIExtensionLibrary.h"
 
+#include <string>
+#include <unordered_set>
+
 CBaseUIManager::~CBaseUIManager()
 {
     removeRootNode();
@@ -20,7 +23,10 @@ engine::Node* CBaseUIManager::createFromCCBI(const char* path, engine::NodeLoade
     m_rootNode = reader.read(path, &m_resolver);
     if (!m_rootNode)
     {
-        LOG_ERROR("Load CCBI %s failed.", path);
+        // A list asks again for each row at each reload; the file does not mend meanwhile.
+        static auto& named = *new std::unordered_set<std::string>;
+        if (named.insert(path).second)
+            LOG_ERROR("Load CCBI %s failed.", path);
         m_members.reset();
         return nullptr;
     }
