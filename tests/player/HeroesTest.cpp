@@ -240,6 +240,57 @@ TEST_F(HeroesTest, ARecordWithoutTableRowsIsNamedOnce)
     EXPECT_EQ(linesHolding(log, "could not found hero star - [7] data, hero id:[1]"), 1);
 }
 
+// Each record that fails is named once, whichever other record failed alike, and again after a reload.
+TEST_F(HeroesTest, EachFailingRecordIsNamedOnceAndAgainAfterAReload)
+{
+    const std::vector<MsgHeroData::Soldier> faulty = {
+        {.id = 9, .level = 1, .count = 1}, {.id = 1, .level = 1, .count = 3}, {.id = 1, .level = 2, .count = 3}};
+    const auto frames = [&](int count) {
+        return logOf([&] {
+            for (int frame = 0; frame < count; ++frame)
+            {
+                for (const uint8_t id : {1, 2})
+                {
+                    send({.id = id, .quality = 7});
+                    send({.id = id, .soldiers = faulty});
+                }
+            }
+        });
+    };
+    const std::pair<const char*, int> named[] = {
+        {"could not found hero quality - [7] data, hero id:[1]", 1},
+        {"could not found hero quality - [7] data, hero id:[2]", 1},
+        {"could not found Soldier config data by id:[9]", 2},
+        {"soldier was exist, create failed, id:[1], hero id:[1]", 1},
+        {"soldier was exist, create failed, id:[1], hero id:[2]", 1},
+    };
+    const std::string log = frames(20);
+    for (const auto& [line, times] : named)
+        EXPECT_EQ(linesHolding(log, line), times) << line;
+
+    reload();
+    const std::string afterReload = frames(1);
+    for (const auto& [line, times] : named)
+        EXPECT_EQ(linesHolding(afterReload, line), times) << line << " after a reload";
+}
+
+// The bytes that the client does not read are kept for the screens, and experience is unsigned.
+TEST_F(HeroesTest, TheStoredRecordKeepsItsUnreadBytesAndAnUnsignedExperience)
+{
+    MessageWriter frame = serverFrame(2601, 96);
+    write(frame, 8, {});
+    frame.u8(8 + 7, 0x71).u8(8 + 8, 0x81).u8(8 + 22, 0x22).u8(8 + 23, 0x23).u32(8 + 24, 0xF0000000u);
+    for (size_t offset = 28; offset < 40; ++offset)
+        frame.u8(8 + offset, static_cast<uint8_t>(offset));
+    server.deliver(frame);
+
+    const MsgHeroData& record = *hero().getServerHeroData();
+    EXPECT_EQ(hero().getCurrentExp(), 4026531840u);
+    EXPECT_THAT(record.unreadAt7, ElementsAre(0x71, 0x81));
+    EXPECT_THAT(record.unreadAt22, ElementsAre(0x22, 0x23));
+    EXPECT_THAT(record.unreadAt28, ElementsAre(28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39));
+}
+
 TEST_F(HeroesTest, ShardsMakeAHeroSummonableOnceAndForGood)
 {
     setItem(104, 12);
@@ -314,7 +365,7 @@ TEST_F(HeroesTest, AnAttributeMessageKeepsTheSoldiersAndShowsTheOldLevelWhileItI
 
     const MsgHeroData& data = *hero().getServerHeroData();
     EXPECT_THAT((std::vector<int>{data.star, data.force, data.leadSkillId, data.newLeadSkillId, data.perksSkillId,
-                                  data.newPerksSkillId, data.skillExp, data.buildingId, data.exp}),
+                                  data.newPerksSkillId, data.skillExp, data.buildingId, static_cast<int>(data.exp)}),
                 ElementsAre(1, 42, 11, 12, 1, 14, 15, 9, 1000));
 }
 

@@ -18,10 +18,10 @@
 
 namespace
 {
-const HeroConfig* findHeroConfig(int id)
+const HeroConfig* findHeroConfig(int id, HeroFaults& faults)
 {
     const HeroConfig* config = HeroConfigManager::singleton()->GetConfig(id);
-    if (!config && isNewHeroFault("hero " + std::to_string(id)))
+    if (!config && faults.isNew("hero " + std::to_string(id)))
         LOG_ERROR("could not found hero config data, id:[%d], create client hero data model failed\n", id);
     return config;
 }
@@ -44,7 +44,7 @@ unsigned raisedByPercent(unsigned value, int percent)
 
 bool ClientHeroInfo::initializeWithHeroID(int id)
 {
-    const HeroConfig* config = findHeroConfig(id);
+    const HeroConfig* config = findHeroConfig(id, m_faults);
     if (!config)
         return false;
     // The bag is not asked for shards: during a reload it still holds those of the last login.
@@ -91,20 +91,20 @@ bool ClientHeroInfo::initializeAsPreview(const MsgHeroData& data, bool withSoldi
 
 bool ClientHeroInfo::_findTableRows(const MsgHeroData& data)
 {
-    const HeroConfig* config = findHeroConfig(data.heroId);
+    const HeroConfig* config = findHeroConfig(data.heroId, m_faults);
     if (!config)
         return false;
     const HeroConfigQty* quality = config->GetHeroQty(data.quality);
     if (!quality)
     {
-        if (isNewHeroFault("quality " + std::to_string(data.heroId) + " " + std::to_string(data.quality)))
+        if (m_faults.isNew("quality " + std::to_string(data.heroId) + " " + std::to_string(data.quality)))
             LOG_ERROR("could not found hero quality - [%d] data, hero id:[%d]\n", data.quality, data.heroId);
         return false;
     }
     const HeroConfigStar* star = quality->GetHeroStar(data.star);
     if (!star)
     {
-        if (isNewHeroFault("star " + std::to_string(data.heroId) + " " + std::to_string(data.quality) + " " +
+        if (m_faults.isNew("star " + std::to_string(data.heroId) + " " + std::to_string(data.quality) + " " +
                            std::to_string(data.star)))
             LOG_ERROR("could not found hero star - [%d] data, hero id:[%d], quality:[%d]\n", data.star, data.heroId,
                       data.quality);
@@ -263,7 +263,7 @@ void ClientHeroInfo::changeSoldier(const MsgHeroData::Soldier& changed)
     SoldierInfo* soldier = getSoldierByID(changed.id);
     if (!soldier)
         return;
-    soldier->setSoldierLv(changed.level);
+    soldier->setSoldierLv(changed.level, &m_faults);
     soldier->setSoldierCount(changed.count);
 
     MsgHeroData data = *m_serverData;
@@ -281,15 +281,15 @@ void ClientHeroInfo::_rebuildSoldiers()
     for (const MsgHeroData::Soldier& entry : m_serverData->soldiers)
     {
         SoldierInfo soldier;
-        if (soldier.initializeBySoldierIDAndLevel(entry.id, entry.level))
+        if (soldier.initializeBySoldierIDAndLevel(entry.id, entry.level, &m_faults))
             soldier.setSoldierCount(entry.count);
-        else if (!soldier.initializeBySoldierID(entry.id))
+        else if (!soldier.initializeBySoldierID(entry.id, &m_faults))
             continue;
         _addSoldier(soldier);
     }
     for (const int id : m_config->soldierIds)
     {
-        if (SoldierInfo locked; !m_soldiers.contains(id) && locked.initializeBySoldierID(id))
+        if (SoldierInfo locked; !m_soldiers.contains(id) && locked.initializeBySoldierID(id, &m_faults))
             _addSoldier(locked);
     }
     sortSoldierID();
@@ -301,7 +301,7 @@ void ClientHeroInfo::_addSoldier(const SoldierInfo& soldier)
     const bool isNew = m_soldiers.insert_or_assign(id, soldier).second;
     if (isNew)
         m_soldierIdsByShard.try_emplace(soldier.getShardItemID(), id);
-    else if (isNewHeroFault("twin soldier " + std::to_string(id) + " " + std::to_string(m_id)))
+    else if (m_faults.isNew("twin soldier " + std::to_string(id) + " " + std::to_string(m_id)))
         LOG_ERROR("soldier was exist, create failed, id:[%d], hero id:[%d]\n", id, m_id);
 }
 

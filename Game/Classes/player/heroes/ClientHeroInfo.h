@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/TableTypes.h"
+#include "player/heroes/HeroFaults.h"
 #include "player/heroes/MsgHeroData.h"
 #include "player/heroes/SoldierInfo.h"
 
@@ -46,7 +47,7 @@ public:
     int getLastLv() const { return m_lastLevel; }
     void setLastLv(int level) { m_lastLevel = level; }
     int getMaxLevel() const;
-    int getCurrentExp() const { return m_serverData ? m_serverData->exp : 0; }
+    uint32_t getCurrentExp() const { return m_serverData ? m_serverData->exp : 0; }
     int getMaxExp() const { return getMaxExpByLeven(getCurrentLv()); }
     int getMaxExpByLeven(int level) const;
     bool isQualityMax() const;
@@ -109,4 +110,5 @@ private:
     std::map<int, SoldierInfo> m_soldiers;
     std::vector<int> m_soldierIds;
     std::map<int, int> m_soldierIdsByShard;
+    HeroFaults m_faults;
 };

@@ -174,7 +174,7 @@ void HeroDataManager::onRespHeroAttribute(const MessageReader& msg)
     }
     MsgHeroData data = *hero->getServerHeroData();
     data.readAttributes(msg.part(4), msg.part(12));
-    data.exp = msg.i32(24);
+    data.exp = msg.u32(24);
     _refreshOwnedHero(*hero, data, false);
 }
 

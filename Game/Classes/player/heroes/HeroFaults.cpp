@@ -2,24 +2,21 @@
 
 #include "core/Log.h"
 
-#include <unordered_set>
 #include <utility>
 
 namespace
 {
-// The tables hold a few dozen heroes and soldiers; a record's ids are single bytes.
-constexpr size_t kMostFaultsNamed = 4096;
+// A record holds at most 16 soldiers and one quality and star; its ids are single bytes.
+constexpr size_t kMostFaultsNamed = 256;
 } // namespace
 
-bool isNewHeroFault(const std::string& fault)
+bool HeroFaults::isNew(const std::string& fault)
 {
-    static auto* const named = new std::unordered_set<std::string>;
-    static bool silenced = false;
-    if (named->size() >= kMostFaultsNamed)
+    if (m_named.size() >= kMostFaultsNamed)
     {
-        if (!std::exchange(silenced, true))
-            LOG_ERROR("%zu faults of the heroes' records are named; the others are not\n", kMostFaultsNamed);
+        if (!m_named.contains(fault) && !std::exchange(m_silenced, true))
+            LOG_ERROR("%zu faults of a hero's record are named; the others are not\n", kMostFaultsNamed);
         return false;
     }
-    return named->insert(fault).second;
+    return m_named.insert(fault).second;
 }

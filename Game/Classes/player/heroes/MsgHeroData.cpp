@@ -11,7 +11,14 @@ MsgHeroData MsgHeroData::read(const MessageReader& record)
     const auto soldierCount = std::min<int64_t>(record.u8(9), kMaxSoldiers);
     for (const MessageReader entry : record.records(/*first*/ 40, /*size*/ 3, soldierCount))
         hero.soldiers.push_back({.id = entry.u8(0), .level = entry.u8(1), .count = entry.u8(2)});
-    hero.exp = record.i32(24);
+    hero.exp = record.u32(24);
+    const auto keep = [&record](auto& bytes, size_t offset) {
+        for (size_t index = 0; index < bytes.size(); ++index)
+            bytes[index] = record.u8(offset + index);
+    };
+    keep(hero.unreadAt7, 7);
+    keep(hero.unreadAt22, 22);
+    keep(hero.unreadAt28, 28);
     return hero;
 }
 

@@ -1,6 +1,7 @@
 // The server's record of one hero that the player owns.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -38,6 +39,10 @@ struct MsgHeroData
     uint16_t newPerksSkillId = 0;
     uint16_t skillExp = 0;
     uint16_t buildingId = kNoBuilding;
-    int32_t exp = 0;
+    uint32_t exp = 0;
     std::vector<Soldier> soldiers;
+    // Bytes that the client does not read: their meaning is the server's, and the screens may read them here.
+    std::array<uint8_t, 2> unreadAt7{};
+    std::array<uint8_t, 2> unreadAt22{};
+    std::array<uint8_t, 12> unreadAt28{};
 };

@@ -9,19 +9,20 @@
 
 #include <algorithm>
 
-bool SoldierInfo::_initialize(int id, int level, bool isUnlocked)
+bool SoldierInfo::_initialize(int id, int level, bool isUnlocked, HeroFaults* faults)
 {
+    const auto isNew = [faults](const std::string& fault) { return !faults || faults->isNew(fault); };
     const SoldierConfig* config = SoldierConfigManager::singleton()->GetConfig(id);
     if (!config)
     {
-        if (isNewHeroFault("soldier " + std::to_string(id)))
+        if (isNew("soldier " + std::to_string(id)))
             LOG_ERROR("could not found Soldier config data by id:[%d]\n", id);
         return false;
     }
     const SoldierConfigLV* levelConfig = config->GetConfigByLV(level);
     if (!levelConfig)
     {
-        if (isNewHeroFault("soldier level " + std::to_string(id) + " " + std::to_string(level)))
+        if (isNew("soldier level " + std::to_string(id) + " " + std::to_string(level)))
             LOG_ERROR("could not found Soldier Lv.[%d] data, id is:[%d]\n", level, id);
         return false;
     }

@@ -3,16 +3,24 @@
 
 #include <string>
 
+class HeroFaults;
 struct SoldierConfig;
 struct SoldierConfigLV;
 
 class SoldierInfo
 {
 public:
-    // Both change nothing, and return false, when the table lacks the row. The second gives a locked soldier.
-    bool initializeBySoldierIDAndLevel(int id, int level) { return _initialize(id, level, true); }
-    bool initializeBySoldierID(int id) { return _initialize(id, 0, false); }
-    bool setSoldierLv(int level) { return initializeBySoldierIDAndLevel(m_id, level); }
+    // Both change nothing, and return false, when the table lacks the row, which is named once in the faults of the
+    // hero's record (every time without them). The second gives a locked soldier.
+    bool initializeBySoldierIDAndLevel(int id, int level, HeroFaults* faults = nullptr)
+    {
+        return _initialize(id, level, true, faults);
+    }
+    bool initializeBySoldierID(int id, HeroFaults* faults = nullptr) { return _initialize(id, 0, false, faults); }
+    bool setSoldierLv(int level, HeroFaults* faults = nullptr)
+    {
+        return initializeBySoldierIDAndLevel(m_id, level, faults);
+    }
 
     int getSoldierID() const { return m_id; }
     int getSoldierLv() const { return m_level; }
@@ -54,7 +62,7 @@ public:
     float getTrainDelateTime() const;
 
 private:
-    bool _initialize(int id, int level, bool isUnlocked);
+    bool _initialize(int id, int level, bool isUnlocked, HeroFaults* faults);
 
     const SoldierConfig* m_config = nullptr;
     const SoldierConfigLV* m_levelConfig = nullptr;

@@ -712,7 +712,8 @@ void HeroInfoUI::onUseItemBtnClicked()
         return;
     const int level = hero->getServerHeroData()->level;
     const int maxLevel = hero->getMaxLevel();
-    if (level < maxLevel || (level == maxLevel && hero->getServerHeroData()->exp < hero->getMaxExp()))
+    if (level < maxLevel ||
+        (level == maxLevel && static_cast<int64_t>(hero->getServerHeroData()->exp) < hero->getMaxExp()))
     {
         HeroUseItemUI::singleton()->showUI(false);
         HeroUseItemUI::singleton()->setHeroID(m_nHeroID);
