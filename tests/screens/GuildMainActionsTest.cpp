@@ -1,3 +1,5 @@
+#include "Engine/io/Files.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "data/social/CorpsConfig.h"
 #include "net/MessageReader.h"
 #include "player/Player.h"
@@ -6,6 +8,7 @@
 #include "screens/guild/GuildMainUI.h"
 #include "screens/guild/GuildTechCell.h"
 #include "support/CityTest.h"
+#include "support/Paths.h"
 #include "ui/TipUIMgr.h"
 #include "ui/lists/CUITableView.h"
 #include "ui/text/CUITextEditor.h"
@@ -285,6 +288,36 @@ TEST_F(GuildMainActionsTest, AnOfficerIsToldOfTheLevelAndThePriceAndUpgradesWhat
     screen().onUpgradeTechButtonClicked();
     EXPECT_THAT(sent(2234), IsEmpty());
     EXPECT_THAT(tips(), ElementsAre(TextConfigManager::singleton()->getConfig("g_sc_hint_moneyless")->m_sText.view()));
+}
+
+// The tip and the price are filled only in bitmap-font labels: a layout with TrueType ones keeps its own texts there.
+TEST_F(GuildMainActionsTest, TheTipAndThePriceAreFilledOnlyInBitmapFontLabels)
+{
+    std::string layout = engine::Files::read(sampleContentFolder() + "/resource/ui/guild_main.ccbi").value_or("");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{
+                                       R"(<label name="m_pTextUpgradeCost" text="g_tech_cost" style="left")",
+                                       R"(<CCLabelTTF name="m_pTextUpgradeCost" text="g_tech_cost" fontSize="20")"},
+                                   {R"(<note name="m_pTextScLvUpTip" text="g_tech_tip" style="left")",
+                                    R"(<CCLabelTTF name="m_pTextScLvUpTip" text="g_tech_tip" fontSize="20")"}})
+    {
+        const size_t at = layout.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        layout.replace(at, from.size(), to);
+    }
+    m_content.write("resource/ui/guild_main.ccbi", layout);
+    open({.job = E_GuildJob_Assistant, .level = 1, .funds = 4000, .techs = {2}});
+    ASSERT_FALSE(at("m_pTextUpgradeCost").as<engine::LabelBMFont>());
+    const std::string cost = at("m_pTextUpgradeCost").text();
+    const std::string tip = at("m_pTextScLvUpTip").text();
+
+    // The war banner's third level needs the guild's level 2: the tip is shown, with the layout's text.
+    screen().onTechUpgrade(2, TechType_Skill);
+    EXPECT_EQ(at("m_pTextUpgradeCost").text(), cost);
+    EXPECT_NE(at("m_pTextUpgradeCost").text(), "4000");
+    EXPECT_EQ(at("m_pTextScLvUpTip").text(), tip);
+    EXPECT_TRUE(at("m_pTextScLvUpTip").isVisible());
+    // The first four take the text alone.
+    EXPECT_FALSE(at("m_pTextUpgradeTechName").text().empty());
 }
 
 TEST_F(GuildMainActionsTest, EachFlagListLaysOutItsOwnFlagsAndAChosenFlagIsSaved)

@@ -2,6 +2,7 @@
 // upgrade that the master and the assistants may pay from the guild's wealth.
 #include "screens/guild/GuildMainUI.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "data/social/CorpsConfig.h"
 #include "net/MessageWriter.h"
 #include "player/Player.h"
@@ -117,17 +118,19 @@ void GuildMainUI::onTechUpgrade(int id, int kind)
     _formatLabel("m_pTextTechUpgradeInfo", textOrNone(infoKey), none, none);
     _formatLabel("m_pTextUpgradeTechName", textOrNone(nameKey), none, none);
 
+    // The tip and the price are filled only in bitmap-font labels; another kind keeps the layout's text.
     if (const auto tip = m_mapLabelInfo.find("m_pTextScLvUpTip"); tip != m_mapLabelInfo.end())
     {
         const Widget label(tip->second.m_pLabel);
-        if (!mayUpgrade)
+        if (!mayUpgrade && label.as<engine::LabelBMFont>())
             label.setTextKey(isOfficer ? SC_TECH_LV_UP_TIPS_TID_1 : SC_TECH_LV_UP_TIPS_TID_2, textOrNone(levelKey));
         label.setVisible(!mayUpgrade);
     }
     if (const auto cost = m_mapLabelInfo.find("m_pTextUpgradeCost"); cost != m_mapLabelInfo.end())
     {
         const std::string key = cost->second.m_strText + (price > guild.funds ? "_red" : "");
-        Widget(cost->second.m_pLabel).setTextKey(key, price);
+        if (const Widget label(cost->second.m_pLabel); label.as<engine::LabelBMFont>())
+            label.setTextKey(key, price);
     }
     CUISprite::initWithFile(m_pImgUpgradeTechIcon, icon);
 
