@@ -284,6 +284,16 @@ TEST_F(DungeonFramesTest, TheFirstGuidePageTurnsToItsSecondTextBeforeItCloses)
     EXPECT_FALSE(page.IsShow());
 }
 
+// The first page binds its second begin canvas right after the first: without it, what comes after stays unbound.
+TEST_F(DungeonFramesTest, AFirstGuidePageWithoutItsSecondBeginCanvasBindsNothingAfterIt)
+{
+    TestGuideFirst page(addFrame("GuideStep_1.xml", guideLayout(false)));
+    page.Show();
+    EXPECT_TRUE(page.shown("ImageShade"));
+    EXPECT_EQ(page.control("ImageShade")->getPosition(), engine::Point(5, 5));
+    EXPECT_FALSE(page.shown("CanvasBegin")) << "bound before the missing canvas";
+}
+
 TEST_F(DungeonFramesTest, TheShadeTicksAHundredTimesAndThePicturePopsInFromTheTwentieth)
 {
     TestGuideSelect page(addFrame("GuideStep_3.xml", guideLayout(false)));

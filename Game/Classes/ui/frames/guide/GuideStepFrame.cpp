@@ -90,6 +90,7 @@ void GuidePageFrame::_initUI()
     GuideStepFrame::_initUI();
     D_Frame* const layout = m_pFrame.get();
     if (!(m_pBeginCanvas = frame::find<D_Canvas>(layout, "CanvasBegin")) ||
+        (m_page.secondBegin && !(m_pBeginCanvas2 = frame::find<D_Canvas>(layout, "CanvasBegin_1"))) ||
         !(m_pEndCanvas = frame::find<D_Canvas>(layout, "CanvasEnd")) ||
         !(m_pContentCanvas = frame::find<D_Canvas>(layout, "CanvasContent")))
         return;
@@ -150,12 +151,12 @@ void GuidePageFrame::_playContent(float)
     }
 }
 
-GuideFrameDungen::GuideFrameDungen() : GuidePageFrame({"GuideStep_1.xml", {101, 102}, nullptr}) {}
+GuideFrameDungen::GuideFrameDungen() : GuidePageFrame({"GuideStep_1.xml", {101, 102}, nullptr, /*secondBegin*/ true}) {}
 
 void GuideFrameDungen::_initUI()
 {
     GuidePageFrame::_initUI();
-    if ((m_pBeginCanvas2 = frame::find<D_Canvas>(m_pFrame.get(), "CanvasBegin_1")) && m_pShadeImg)
+    if (m_pShadeImg)
         m_pShadeImg->setPosition(0, 0);
 }
 

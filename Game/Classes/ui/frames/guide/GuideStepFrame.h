@@ -45,7 +45,8 @@ protected:
     {
         const char* layout;
         unsigned beginTexts[2];
-        const char* pageNumber; // null leaves the page label as it is
+        const char* pageNumber;   // null leaves the page label as it is
+        bool secondBegin = false; // the page has a second begin canvas, bound after the first
     };
 
     explicit GuidePageFrame(const Page& page);
@@ -59,6 +60,7 @@ protected:
     void _layoutBegin(D_Canvas* canvas, unsigned firstText, unsigned secondText);
 
     D_Canvas* m_pBeginCanvas = nullptr;
+    D_Canvas* m_pBeginCanvas2 = nullptr;
     D_Canvas* m_pEndCanvas = nullptr;
     D_Canvas* m_pContentCanvas = nullptr;
     D_Image* m_pShadeImg = nullptr;
@@ -78,8 +80,6 @@ protected:
     void _initData() override;
     void _setText() override;
     void onNextClick(D_Control* control) override;
-
-    D_Canvas* m_pBeginCanvas2 = nullptr;
 };
 
 class GuideFrameBarracks : public GuidePageFrame, public ChaSingleton<GuideFrameBarracks>
