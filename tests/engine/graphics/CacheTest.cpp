@@ -9,6 +9,7 @@
 #include "support/PeakMemory.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -415,12 +416,30 @@ void writeFatPng(const std::string& path, std::uint32_t side, std::size_t fileBy
 }
 
 #ifdef __SANITIZE_ADDRESS__
-// The sanitizer keeps what is freed, up to 256 MB, before it gives it back, and a shadow of an eighth of what it
-// touches.
-constexpr std::size_t kKeptOnceFreed = std::size_t{320} << 20;
+// In the sanitizer's run-time library; g++ ships no header that declares it.
+extern "C" void __sanitizer_purge_allocator();
+
+// The sanitizer shadows each eight bytes of the heap with one of its own.
+constexpr std::size_t withShadow(std::size_t bytes)
+{
+    return bytes + bytes / 8;
+}
 #else
-constexpr std::size_t kKeptOnceFreed = 0;
+constexpr std::size_t withShadow(std::size_t bytes)
+{
+    return bytes;
+}
 #endif
+
+// Gives back what the heap keeps once freed, so that two runs measured one after the other start alike: the
+// sanitizer holds freed blocks back, up to 256 MB of them, with their shadow, before it reuses them.
+void giveBackFreedMemory()
+{
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_purge_allocator();
+#endif
+    malloc_trim(0);
+}
 
 int threadsOfTheProcess()
 {
@@ -474,9 +493,20 @@ TEST_F(CacheTest, PicturesReadAheadShareTheWholeAndAFewReaders)
             held.emplace_back(TextureCache::shared().addImage(Image(4096, rows), "held" + std::to_string(bytes)));
         }
         ASSERT_EQ(Texture::bytesInUse(), each.held);
+
+        // The same pictures with nothing read ahead, each read by the caller when it is wanted: what the heap takes
+        // for that, and keeps of it once freed, is not the readers' doing.
+        giveBackFreedMemory();
+        const PeakMemory alone;
+        for (int index = 0; index < each.pictures; ++index)
+            ASSERT_NE(TextureCache::shared().addImage(paths[index]), nullptr) << paths[index];
+        const std::size_t readAlone = alone.growth();
+        TextureCache::shared().removeUnusedTextures();
+        ASSERT_EQ(Texture::bytesInUse(), each.held);
+
+        giveBackFreedMemory();
         const int threads = threadsOfTheProcess();
         const std::size_t bytesRead = bytesReadByTheProcess();
-
         testing::internal::CaptureStderr();
         const PeakMemory peak;
         for (int index = 0; index < each.pictures; ++index)
@@ -484,8 +514,9 @@ TEST_F(CacheTest, PicturesReadAheadShareTheWholeAndAFewReaders)
         EXPECT_LE(threadsOfTheProcess(), threads + 4);
         for (int index = 0; index < each.pictures; ++index)
             EXPECT_NE(TextureCache::shared().addImage(paths[index]), nullptr) << paths[index];
-        // What is read ahead, and the one file that the caller reads itself.
-        EXPECT_LE(peak.growth(), kWhole - each.held + kFileBytes + kSlack + kKeptOnceFreed);
+        // What is read ahead takes at most what the whole has left beside the textures held.
+        EXPECT_LE(peak.growth(), readAlone + withShadow(kWhole - each.held) + kSlack)
+            << (readAlone >> 20) << " MB alone";
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_LE(bytesReadByTheProcess() - bytesRead, each.pictures * kFileBytes + kSlack);
 
