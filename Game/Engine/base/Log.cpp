@@ -41,6 +41,14 @@ void keep(const char* format, std::va_list arguments)
     kept.lines.emplace_back(line);
 }
 
+void print(const char* format, std::va_list arguments)
+{
+    flockfile(stderr);
+    std::vfprintf(stderr, format, arguments);
+    std::fputc('\n', stderr);
+    funlockfile(stderr);
+}
+
 void writeLine(bool printed, const char* format, std::va_list arguments)
 {
     if (recording)
@@ -50,12 +58,8 @@ void writeLine(bool printed, const char* format, std::va_list arguments)
         keep(format, copy);
         va_end(copy);
     }
-    if (!printed)
-        return;
-    flockfile(stderr);
-    std::vfprintf(stderr, format, arguments);
-    std::fputc('\n', stderr);
-    funlockfile(stderr);
+    if (printed)
+        print(format, arguments);
 }
 } // namespace
 
@@ -71,6 +75,16 @@ void log(const char* format, ...)
     std::va_list arguments;
     va_start(arguments, format);
     writeLine(verboseLogging, format, arguments);
+    va_end(arguments);
+}
+
+void logUnrecorded(const char* format, ...)
+{
+    if (!verboseLogging)
+        return;
+    std::va_list arguments;
+    va_start(arguments, format);
+    print(format, arguments);
     va_end(arguments);
 }
 

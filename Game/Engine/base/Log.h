@@ -8,6 +8,10 @@ namespace engine
 // Progress and diagnostics; printed only while verbose logging is on.
 [[gnu::format(printf, 1, 2)]] void log(const char* format, ...);
 
+// Printed as log() prints, and never recorded: for a script's own steps, which it does not ask the record about, and
+// which would crowd the client's lines out of it in a long run.
+[[gnu::format(printf, 1, 2)]] void logUnrecorded(const char* format, ...);
+
 // Something failed; always printed.
 [[gnu::format(printf, 1, 2)]] void logError(const char* format, ...);
 

@@ -96,7 +96,7 @@ private:
 
     void tapAt(const engine::Point& point)
     {
-        engine::log("monkey: tap %.0f %.0f", point.x, point.y);
+        engine::logUnrecorded("monkey: tap %.0f %.0f", point.x, point.y);
         m_script.tap(point);
     }
 
@@ -143,7 +143,7 @@ private:
 
     void drag()
     {
-        engine::log("monkey: drag");
+        engine::logUnrecorded("monkey: drag");
         m_script.press(anywhere());
         const engine::Point end = anywhere();
         m_script.slideTo(end, below(kLongestDragMs));
@@ -152,7 +152,7 @@ private:
 
     void hold()
     {
-        engine::log("monkey: hold");
+        engine::logUnrecorded("monkey: hold");
         m_script.press(anywhere());
         m_script.runFor(below(kLongestHoldMs));
         m_script.lift();
@@ -175,7 +175,7 @@ private:
 
     void pressBack()
     {
-        engine::log("monkey: back");
+        engine::logUnrecorded("monkey: back");
         engine::KeypadDispatcher::shared().dispatch(engine::Key::Back);
     }
 
