@@ -112,7 +112,11 @@ PhoneServices::PhoneServices(bool scripted)
 {
     engine::JavaClass::setServices([this](const engine::JavaCall& call) {
         if (m_scripted)
+        {
             m_recordedCalls.push_back(call);
+            if (m_recordedCalls.size() > kMostRecordedCalls)
+                m_recordedCalls.pop_front();
+        }
         if (call.returns == engine::JavaCall::Returns::Void)
             m_answers.push_back([this, call] { act(call); });
         return answer(call);

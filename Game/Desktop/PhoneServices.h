@@ -7,6 +7,8 @@
 #include "Desktop/StoreSheet.h"
 #include "Engine/io/JavaClass.h"
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,7 +51,10 @@ public:
     void setGoogleAccounts(const std::string& accounts) { m_googleAccounts = accounts; }
 
     bool exitRequested() const { return m_exitRequested; }
-    const std::vector<engine::JavaCall>& recordedCalls() const { return m_recordedCalls; }
+    // Under a script, the newest calls, oldest first: far more than a script asks about, so that a long run does not
+    // keep every web view that it opened.
+    static constexpr std::size_t kMostRecordedCalls = 1'000;
+    const std::deque<engine::JavaCall>& recordedCalls() const { return m_recordedCalls; }
 
 private:
     engine::JavaResult answer(const engine::JavaCall& call) const;
@@ -65,7 +70,7 @@ private:
     bool m_exitRequested = false;
     std::string m_deviceId;
     std::string m_googleAccounts;
-    std::vector<engine::JavaCall> m_recordedCalls;
+    std::deque<engine::JavaCall> m_recordedCalls;
     std::vector<std::function<void()>> m_answers;
     Store m_store;
     WebPages m_webPages;

@@ -47,6 +47,22 @@ TEST(PhoneServices, AnswerOnALaterFrameAndOnlyRecordUnderAScript)
     services.deliverAnswers();
 }
 
+// A long run opens web views and pays again and again; the record keeps the newest calls only.
+TEST(PhoneServices, RecordTheNewestCallsOnly)
+{
+    PhoneServices services(/*scripted*/ true);
+    constexpr int kCalls = 2 * PhoneServices::kMostRecordedCalls + 5;
+    for (int index = 0; index < kCalls; ++index)
+        kActivity.call("openUrl", {"https://example.org/" + std::to_string(index)});
+    services.deliverAnswers();
+
+    ASSERT_EQ(services.recordedCalls().size(), PhoneServices::kMostRecordedCalls);
+    EXPECT_EQ(services.recordedCalls().back().arguments.at(0).text(),
+              "https://example.org/" + std::to_string(kCalls - 1));
+    EXPECT_EQ(services.recordedCalls().front().arguments.at(0).text(),
+              "https://example.org/" + std::to_string(kCalls - PhoneServices::kMostRecordedCalls));
+}
+
 TEST(PhoneServices, KeepOneDeviceIdPerDataFolder)
 {
     const ScratchFolder folder;
