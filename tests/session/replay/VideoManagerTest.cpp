@@ -93,6 +93,23 @@ TEST_F(VideoManagerTest, WritesWhatFitsAFrame)
     EXPECT_EQ(engine::Files::read(data.path() + "UP/-5"), kTwoRecords);
 }
 
+// A record written on its own makes the file anew each time and leaves the recording in memory alone.
+TEST_F(VideoManagerTest, ASingleRecordReplacesTheFile)
+{
+    recorder->reset();
+    recorder->setVideoName(-5);
+    recorder->requestSaveVideo(MsgId{2651}, "ab");
+    EXPECT_EQ(engine::Files::read(data.path() + "UP/-5"), fromHex("5b0a 0200 6162"));
+    recorder->requestSaveVideo(MsgId{2661}, std::string(1025, 'x'));
+    recorder->requestSaveVideo(MsgId{2661}, "c");
+    EXPECT_EQ(engine::Files::read(data.path() + "UP/-5"), fromHex("650a 0100 63"));
+
+    recorder->saveMsg(MsgId{2651}, "ab");
+    recorder->requestSaveVideo(MsgId{2661}, "c");
+    recorder->writeVideo();
+    EXPECT_EQ(engine::Files::read(data.path() + "UP/-5"), fromHex("5b0a 0200 6162"));
+}
+
 TEST_F(VideoManagerTest, UploadsInChunksAndKeepsOnlyAFailedUpload)
 {
     // Two whole pieces and a byte.

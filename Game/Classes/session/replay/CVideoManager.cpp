@@ -118,6 +118,14 @@ void CVideoManager::writeVideo() const
         warnThatFilesAreNotKept();
 }
 
+void CVideoManager::requestSaveVideo(MsgId id, std::string_view bytes) const
+{
+    if (bytes.empty() || bytes.size() > MsgHead::kMaxFrameSize || m_videoName.empty())
+        return;
+    if (!engine::Files::write(fullPath(m_videoName), replay_file::makeRecord(id, bytes)))
+        warnThatFilesAreNotKept();
+}
+
 void CVideoManager::requestZipFile() const
 {
     const std::string plain = fullPath(m_videoName);

@@ -46,6 +46,9 @@ public:
     void writeVideo() const;
     // Packs the written file and uploads it. A failed upload is not tried again.
     void requestZipFile() const;
+    // Makes the replay file anew with this one record alone, leaving the saved records as they are. What saveMsg
+    // would ignore is not written.
+    void requestSaveVideo(MsgId id, std::string_view bytes) const;
 
     // A kept copy is delivered within the call. False when that is damaged, or when nothing was started: the storage
     // is not configured, or this replay is already on its way.
