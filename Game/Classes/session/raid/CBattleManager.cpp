@@ -332,6 +332,8 @@ void CBattleManager::exitBattle()
 void CBattleManager::reset()
 {
     notifyListeners(&IBattleListener::onBattleReset);
+    m_attackerPlayer = nullptr;
+    m_defenderPlayer = nullptr;
     m_endRequested = false;
     m_worthRecording = false;
     m_fightStart = 0;

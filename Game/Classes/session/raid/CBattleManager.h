@@ -121,7 +121,7 @@ public:
     bool pushDefendHero(int heroId, int level, int x, int y);
     // Puts a level-1 gold store of the defender at cell (0, 0), at once.
     void test();
-    // Keeps the two players of the battle; nothing in the game asks for them.
+    // Keeps the two players of the battle until the next reset; nothing in the game asks for them.
     void setCurPlayer(PlayerBase* attacker, PlayerBase* defender)
     {
         m_attackerPlayer = attacker;
