@@ -68,6 +68,28 @@ TEST_F(LabelTest, SingleLineBitmapTextWrapsBetweenWordsAndShrinksByTenthsUntilIt
     EXPECT_FLOAT_EQ(multiline->GetBMFontLabel()->getScale(), 1.0f);
 }
 
+// Shrinking by tenths ends, also where a tenth is lost in a scale far beyond any, and never turns the text over.
+TEST_F(LabelTest, ShrinkingEndsForAnyFontSizeAndKeepsTheScaleAboveZero)
+{
+    D_Label* probe = label(1000, 40);
+    probe->SetBmpFont(kFont);
+    const float lineHeight = probe->GetLineHeight();
+    ASSERT_GT(lineHeight, 0);
+    probe->SetFontSize(lineHeight);
+    probe->SetText("Barracks");
+    const float word = probe->GetBMFontLabel()->getContentSize().width;
+
+    for (const auto& [width, fontSize] :
+         {std::pair{0.0f, lineHeight}, std::pair{word * 0.05f, lineHeight}, std::pair{word * 0.5f, lineHeight * 1e9f}})
+    {
+        D_Label* narrow = label(width, 40);
+        narrow->SetBmpFont(kFont);
+        narrow->SetFontSize(fontSize);
+        narrow->SetText("Barracks");
+        EXPECT_GT(narrow->GetBMFontLabel()->getScale(), 0) << width;
+    }
+}
+
 TEST_F(LabelTest, ABitmapFontReplacesTheTrueTypeTextAndEmptiesIt)
 {
     D_Label* text = label(166, 40);

@@ -130,8 +130,9 @@ void D_Label::SetText(const char* text)
         {
             float scale = m_lineHeight > 0 ? m_fontSize / m_lineHeight : 1.0f;
             const float width = m_bitmap->getContentSize().width;
-            // Steps that would reach zero or below cannot help, and would never end for an empty control.
-            while (scale * width > getContentSize().width && scale > kShrinkStep)
+            // Mend: the steps stop before the scale would reach zero or below (a text turned over or gone), and where
+            // a step no longer changes the scale, which for a font size far beyond any would never end.
+            while (scale * width > getContentSize().width && scale - kShrinkStep > 0 && scale - kShrinkStep < scale)
                 scale -= kShrinkStep;
             m_bitmap->setScale(scale);
         }
