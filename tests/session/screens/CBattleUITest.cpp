@@ -1,4 +1,6 @@
 #include "session/screens/CBattleUI.h"
+#include "Engine/base/Log.h"
+#include "Engine/io/Files.h"
 #include "player/Player.h"
 #include "session/raid/RaidTest.h"
 #include "session/result/CBattleReusltUIMgr.h"
@@ -213,6 +215,21 @@ TEST_F(CBattleUITest, ASpellCardGreysTheUsesThatItShows)
     EXPECT_EQ(colour(), white);
 }
 
+TEST_F(CBattleUITest, ASpellsCoolDownIsShownInWholeSecondsRoundedUp)
+{
+    scout();
+    CBattleCell& card = *hud().getCellByIndex(kFirstSpellCard);
+    card.setCd(1001);
+    EXPECT_EQ(card.member("m_pTextSkillCd").text(), "2");
+    card.setCd(1000);
+    EXPECT_EQ(card.member("m_pTextSkillCd").text(), "1");
+    card.setCd(0);
+    EXPECT_FALSE(card.member("m_pTextSkillCd").isVisible());
+    EXPECT_FALSE(isGray(card.member("m_pImgLeadSkill")));
+    card.setTimes(0);
+    EXPECT_TRUE(isGray(card.member("m_pImgLeadSkill")));
+}
+
 TEST_F(CBattleUITest, AHiddenCardShowsAgainWhenItIsRecycled)
 {
     scout();
@@ -252,5 +269,14 @@ TEST_F(CBattleUITest, TheBattleScreensTakeTheirLayoutsFromTheResourceFolder)
     };
     for (const auto& [screen, layout] : screens)
         EXPECT_STREQ(screen->getCCBIPath(), layout);
+}
+
+// With no content at all, the layout that a card misses is named as it was asked for.
+TEST_F(CBattleUITest, ACardReadsItsLayoutFromTheResourceFolder)
+{
+    engine::recordLog();
+    engine::Files::setContentRoots({m_content.path()});
+    engine::make<CBattleCell>();
+    EXPECT_TRUE(engine::logContains("resource/ui/attack_battle_cell.ccbi"));
 }
 } // namespace

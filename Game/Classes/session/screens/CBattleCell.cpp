@@ -11,7 +11,7 @@
 namespace
 {
 
-constexpr const char* kLayout = "ui/attack_battle_cell.ccbi";
+constexpr const char* kLayout = "resource/ui/attack_battle_cell.ccbi";
 constexpr const char* kUsesLabel = "m_pTextLeadSkillTime";
 constexpr const char* kSkillCoolDownLabel = "m_pTextAotuSkillCd";
 constexpr int kMsPerSecond = 1000;
