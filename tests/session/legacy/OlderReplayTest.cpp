@@ -471,4 +471,32 @@ TEST_F(OlderReplayTest, ASetupEntryTakesItsPlaceFromTheNodeData)
     EXPECT_EQ(player()->AddGameObjectData(&bare.record, 0, 0, 0), nullptr);
     EXPECT_EQ(player()->AddGameObjectData(nullptr, 0, 0, 0), nullptr);
 }
+
+// Each kind's last packet goes out in a fixed order, the movements' with its own head and the frame in its entry.
+TEST_F(OlderReplayTest, TheLastPacketsOfEachKindGoOutInTheirOrder)
+{
+    player()->GameVideoBegin(E_Game_State::Raid);
+    Unit unit;
+    m_battleFPS = 2;
+    player()->AddGameObjectSpell(&unit.record);
+    player()->AddGameObjectSection(&unit.record);
+    player()->AddGameObjectCommand(&unit.record);
+    player()->AddGameObjectData(&unit.record, 1, 0, 0);
+    unit.node->setPosition({5, 6});
+    m_battleFPS = 3; // A movement is filed a frame back.
+    player()->AddGameObjectMagicMoving(&unit.record);
+    player()->PackageBattleMsg(5);
+
+    const std::string written = file("UP/4711");
+    const MessageReader records(std::string_view(written).substr(12));
+    std::vector<std::pair<int, int>> tagsAndLengths;
+    for (size_t at = 0; at < written.size() - 12; at += 3 + records.u16(at + 1))
+        tagsAndLengths.emplace_back(records.u8(at), records.u16(at + 1));
+    EXPECT_THAT(tagsAndLengths, ElementsAre(Pair(0x11, 40 + 20), Pair(0x41, 4 + 8), Pair(0x51, 104 + 8),
+                                            Pair(0x21, 32 + 32), Pair(0x31, 28 + 20)));
+    const size_t magic = 12 + 3 + 60 + 3;
+    EXPECT_EQ(toHex(written.substr(magic, 12)), toHex(fromHex("0000 40 01  0200 0100 0500 0600")));
+    EXPECT_EQ(player()->foot().recordCount, 5);
+}
+
 } // namespace

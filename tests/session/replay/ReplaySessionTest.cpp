@@ -99,6 +99,55 @@ TEST_F(ReplaySessionTest, PlaysTheEndFrameAndNoMore)
     EXPECT_EQ(world().getBattleFrame(), 1);
 }
 
+namespace
+{
+class RecordEvents : public IRecordListener
+{
+public:
+    RecordEvents() { CRecordRaidManager::singleton()->RegListener(this); }
+    ~RecordEvents() { CRecordRaidManager::singleton()->UnRegListener(this); }
+
+    void onRecordEvent(eRECORD_EVENT event) override { seen.push_back(event); }
+
+    std::vector<eRECORD_EVENT> seen;
+};
+} // namespace
+
+// Entered, ready, the end read; then a clock event each time more than a second has passed (at 1040 and 2080 ms),
+// and the last one before the end.
+TEST_F(ReplaySessionTest, TellsItsScreensInOrder)
+{
+    using enum eRECORD_EVENT;
+    const RecordEvents events;
+    play(compose({{BattleEnds, 60}}));
+    EXPECT_THAT(events.seen, testing::ElementsAre(Entered, DataReady, Clock));
+    playToEnd();
+    EXPECT_THAT(events.seen, testing::ElementsAre(Entered, DataReady, Clock, Clock, Clock, Clock, Ended));
+    EXPECT_TRUE(replay->isVolid());
+}
+
+TEST_F(ReplaySessionTest, PlaysOnlyRaidsAndPveBattles)
+{
+    for (const int kind : {2, 3, 5, 6, 9, 10})
+    {
+        play(compose({{BattleEnds, 3}}, smallRaid(), kind));
+        EXPECT_TRUE(replay->isDoRun()) << kind;
+        replay->backHome();
+    }
+    for (const int kind : {1, 4, 7, 8})
+    {
+        play(compose({{BattleEnds, 3}}, smallRaid(), kind));
+        EXPECT_TRUE(wasSentHome()) << kind;
+    }
+}
+
+// An end action stamped before the battle's timer ran ends the replay at once, with no time left to show.
+TEST_F(ReplaySessionTest, AnEndBeforeTheFirstFrameLeavesNoTime)
+{
+    play(compose({{BattleEnds, -1}}));
+    EXPECT_EQ(replay->getRemainTime(), 0);
+}
+
 TEST_F(ReplaySessionTest, ShowsTheTimeLeft)
 {
     const std::pair<int, TextInfo> cases[] = {{75 * 25, localised("r_f_time_2", 1, 15)},

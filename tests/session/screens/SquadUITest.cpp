@@ -186,4 +186,24 @@ TEST_F(SquadUITest, AForceWithinReachIsWhiteAndACostWithinReachKeepsItsColour)
     EXPECT_EQ(colourOf("m_pTextSoldiercost"), shortOf);
 }
 
+// Both refills go out before the battle request, the soldiers' for the team with its flag set.
+TEST_F(SquadUITest, TheRefillsGoOutInTheirLayouts)
+{
+    GetMainPlayer()->SetCrystal(1000);
+    SquadMgr::singleton()->setAutoRecoverSoldier(true);
+    SquadMgr::singleton()->setAutoRecoverSkill(true);
+    enterBattle();
+    const std::vector<std::string> frames = server.takeFrames();
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(MessageReader(frames[2]).u16(2), kStart);
+    const MessageReader refill(frames[0]);
+    EXPECT_EQ(refill.u16(0), 16);
+    EXPECT_EQ(refill.u16(2), kRefill);
+    EXPECT_EQ(refill.i32(8), kTeam);
+    EXPECT_EQ(refill.u8(12), 1);
+    EXPECT_EQ(refill.u8(13) | refill.u8(14) | refill.u8(15), 0);
+    const MessageReader repair(frames[1]);
+    EXPECT_EQ(repair.u16(0), 8);
+    EXPECT_EQ(repair.u16(2), kRepair);
+}
 } // namespace

@@ -245,6 +245,7 @@ void CRecordRaidManager::addRate()
 
 int CRecordRaidManager::getRemainTime() const
 {
+    // Signed, a mend: an end stamped before the timer ran (frame -1) would read as some 49 days to come unsigned.
     const std::int64_t left = std::int64_t{m_endFrame} * kBattleStepMs - world().getBattleTime();
     return left > 0 ? std::max(static_cast<int>(left / kMsPerSecond), 1) : 0;
 }
