@@ -177,6 +177,23 @@ TEST_F(ListBoxTest, SmallStepsStillMakeATapButOneOfThreePointsDoesNot)
     EXPECT_THAT(picks.picks, ElementsAre(3, -1));
 }
 
+// Only a finger beyond the third is refused; once they are lifted, a tap selects again.
+TEST_F(ListBoxTest, AThirdFingerIsTakenAndAFourthRefused)
+{
+    fill(3);
+    std::vector<engine::Ref<engine::Touch>> fingers;
+    for (int id = 0; id < 4; ++id)
+        fingers.push_back(engine::makeRef<engine::Touch>(id, rowPoint(id % 3)));
+    EXPECT_TRUE(table().onTouchBegan(fingers[0]));
+    EXPECT_TRUE(table().onTouchBegan(fingers[1]));
+    EXPECT_TRUE(table().onTouchBegan(fingers[2]));
+    EXPECT_FALSE(table().onTouchBegan(fingers[3]));
+    for (int id = 2; id >= 0; --id)
+        table().onTouchEnded(fingers[id]);
+    tap(rowPoint(1));
+    EXPECT_EQ(list->GetSelectIndex(), 1);
+}
+
 TEST_F(ListBoxTest, ContentShorterThanTheViewDoesNotScroll)
 {
     fill(3);

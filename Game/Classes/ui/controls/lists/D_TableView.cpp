@@ -9,7 +9,8 @@
 
 namespace
 {
-constexpr std::size_t kMaxTouches = 2;
+// A pinch takes two fingers; a third is still taken, and only a fourth is refused.
+constexpr std::size_t kPinchTouches = 2;
 } // namespace
 
 D_TableView::~D_TableView()
@@ -321,14 +322,14 @@ int D_TableView::indexUnder(const engine::Touch* touch) const
 
 bool D_TableView::onTouchBegan(engine::Touch* touch)
 {
-    if (!isVisible() || (getParent() && !getParent()->isVisible()) || !m_enabled || m_touches.size() >= kMaxTouches ||
+    if (!isVisible() || (getParent() && !getParent()->isVisible()) || !m_enabled || m_touches.size() > kPinchTouches ||
         m_touchMoved || !getViewRect().contains(touch->getLocation()))
         return false;
     if (!isTracking(touch))
         m_touches.emplace_back(touch);
     if (m_touches.size() == 1 && m_scrollEnabled)
         beginDrag(touch);
-    else if (m_touches.size() == kMaxTouches)
+    else if (m_touches.size() == kPinchTouches)
         beginPinch();
     m_clicked = false;
     m_movedAtRelease = false;
@@ -367,7 +368,7 @@ void D_TableView::onTouchMoved(engine::Touch* touch)
         offset.y = std::max(std::min(offset.y, high.y), low.y);
         setContentOffset(offset, false);
     }
-    else if (m_touches.size() == kMaxTouches && m_touchLength > 0)
+    else if (m_touches.size() == kPinchTouches && m_touchLength > 0)
         setZoomScale(getZoomScale() * pinchLength() / m_touchLength);
 }
 
