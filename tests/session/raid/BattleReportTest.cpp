@@ -76,6 +76,23 @@ TEST_F(BattleReportTest, TheResultIsKeptUntilTheNext)
     EXPECT_THAT(result->getWinOrLostPath(), EndsWith("lose.ccbi"));
 }
 
+// Only the drops that a result counts are read: the others stay as an earlier result left them.
+TEST_F(BattleReportTest, AShorterResultLeavesTheLaterDropsAsTheyWere)
+{
+    for (const int count : {4, 2})
+    {
+        MessageWriter message = serverFrame(2667, 112).i32(4, 3).u8(8, 1).u8(42, count);
+        for (int drop = 0; drop < count; ++drop)
+            message.i32(44 + 12 * drop, count).i32(48 + 12 * drop, 1).i32(52 + 12 * drop, 10 * count + drop);
+        server.deliver(message);
+    }
+    BattleResultGain gain;
+    result->getGain(gain);
+    EXPECT_EQ(result->getDropNum(), 2);
+    EXPECT_THAT(gain.drops, ElementsAre(FieldsAre(2, 1, 20), FieldsAre(2, 1, 21), FieldsAre(4, 1, 42),
+                                        FieldsAre(4, 1, 43), FieldsAre(0, 0, 0)));
+}
+
 TEST_F(BattleReportTest, TheResultListsTheHeroesWhoFought)
 {
     begin(2, {serverFrame(2683, 36).i32(4, 1).u8(24, 4).i32(32, 1), buildings({{1, kHeroCamp, {70, 70}}}),

@@ -201,3 +201,28 @@ TEST_F(RaidDeployTest, AWaitingHeroEntersHalfASecondLaterAndOnlyOnce)
     step(13);
     EXPECT_THAT(world().getHeros(), ElementsAre(hero));
 }
+
+// A cooling spell is noticed at the first step after its cast and then whenever a whole second has passed since the
+// last notice; the notice that finds no cool-down left makes it ready.
+TEST_F(RaidDeployTest, ACoolingSpellIsNoticedOnceASecond)
+{
+    struct Notices : IBattleListener
+    {
+        void onBattle(eBATTLE_EVENT, ToyParam*) override {}
+        void onUpdateStrategy(eSTRATEGY_EVENT event, unsigned index) override
+        {
+            heard.push_back(std::to_string(static_cast<int>(event)) + "/" + std::to_string(index) + " at " +
+                            std::to_string(CToyManager::singleton()->getBattleTime()));
+        }
+        std::vector<std::string> heard;
+    } notices;
+    session->RegListener(&notices);
+    begin();
+    step();
+    session->queueSpell(0, {10, 10});
+    step(101);
+    // Cast at 40 with 2500 ms of cool-down.
+    EXPECT_THAT(notices.heard, ElementsAre("1/0 at 40", "0/0 at 80", "0/0 at 1080", "0/0 at 2080", "0/0 at 3080"));
+    EXPECT_EQ(session->getStragyInfo()[0].castTime, 0u);
+    session->UnRegListener(&notices);
+}

@@ -228,3 +228,30 @@ TEST_F(RaidSessionTest, AReloadLeavesNothingOfTheBattle)
         EXPECT_TRUE(Stage::singleton()->isReleaseResource());
     }
 }
+
+// The battle world's end counts only for its two reasons, read unsigned; what it forwards keeps its own parameter.
+TEST_F(RaidSessionTest, OnlyTheTwoReasonsOfTheWorldEndTheBattle)
+{
+    struct Params : IBattleListener
+    {
+        void onBattle(eBATTLE_EVENT event, ToyParam* param) override { heard.emplace_back(event, param); }
+        std::vector<std::pair<eBATTLE_EVENT, ToyParam*>> heard;
+    } params;
+    session->RegListener(&params);
+    begin();
+    params.heard.clear();
+    for (ToyParam reason : {ToyParam{2, 0}, ToyParam{-1, 0}})
+    {
+        session->onToyManageEvent(eEVENT::BattleOver, reason);
+        EXPECT_TRUE(session->isBattleStart()) << reason.first;
+    }
+    ToyParam param{3, 40};
+    for (const eEVENT event : {eEVENT::StarGained, eEVENT::ResourceLooted, eEVENT::DestroyPercent})
+        session->onToyManageEvent(event, param);
+    EXPECT_THAT(params.heard,
+                ElementsAre(Pair(StarGained, &param), Pair(ResourceLooted, &param), Pair(DestroyPercent, &param)));
+    ToyParam won{1, 0};
+    session->onToyManageEvent(eEVENT::BattleOver, won);
+    EXPECT_TRUE(session->isBattleEnd());
+    session->UnRegListener(&params);
+}

@@ -131,6 +131,18 @@ TEST_F(VideoManagerTest, UploadsInChunksAndKeepsOnlyAFailedUpload)
     EXPECT_THAT(piecesOf(upload.parameter("video")), ElementsAre(SizeIs(81920), SizeIs(81920), "!"));
 }
 
+TEST_F(VideoManagerTest, AnEmptyReplayIsUploadedAllTheSame)
+{
+    data.write("UP/9", "");
+    recorder->setVideoName(9);
+    recorder->requestZipFile();
+    EXPECT_THAT(filesIn("UP"), ElementsAre("9.gz"));
+    completeTransfer("");
+    ASSERT_THAT(web.requests(), SizeIs(1));
+    EXPECT_EQ(web.requests()[0].parameter("video"), "");
+    EXPECT_THAT(filesIn("UP"), IsEmpty());
+}
+
 TEST_F(VideoManagerTest, DownloadsOnceAndThenServesTheKeptCopy)
 {
     EXPECT_TRUE(recorder->requestDownload(-5));
