@@ -223,6 +223,47 @@ TEST_F(ModelEffects, RaisedTextsLeaveWhenTheirNormalTimelineEnds)
     }
 }
 
+// The text effect does not move itself: its model puts it at the point of its info node.
+TEST_F(ModelEffects, ARaisedTextIsPlacedByItsModel)
+{
+    const TextInfo* style = TextConfigManager::singleton()->getConfig("no such tid");
+    const engine::Ref<CAnimatedTextEffect> alone(
+        CAnimatedTextEffect::raiseOne("resource/building/e_b_head_num.ccbi", "-7", *style, {100, 50}));
+    EXPECT_EQ(alone->getPosition(), Point(0, 0));
+
+    const auto tower = place<CBuildModel>(kTower);
+    const Node& texts = layer(eMapContentLevel::Info);
+    tower->raiseText("-12", nullptr);
+    ASSERT_GT(texts.getChildrenCount(), 0u);
+    const Point expected = texts.convertToNodeSpace(tower->getInfoNode()->convertToWorldSpace({}));
+    EXPECT_LT(texts.getChildren().back()->getPosition().distanceTo(expected), 0.01f);
+}
+
+// Only a file that ends exactly in ".ccbi" or ".plist" makes an effect. One that has finished finishes again when it
+// is stopped, so that its owner hears of it whatever state it kept.
+TEST_F(ModelEffects, TheFilesExtensionChoosesTheEffectAndAStopAlwaysFinishes)
+{
+    const std::string loop =
+        addLayout("loop", R"(<CCNode/><timeline name="a" duration="0.1" next="a" autoplay="true"/>)");
+    m_content.write("resource/xml/effect.xml", R"(<effects>
+        <e ID="901" File="fx/a.CCBI"/><e ID="902" File="fx/a.png"/><e ID="903" File="fx.ccbi/a"/>
+        <e ID="904" File="noextension"/><e ID="905" File=")" +
+                                                   loop + R"("/></effects>)");
+    EffectConfigManager::singleton()->initialize();
+    CSceneEffectManager* effects = CSceneEffectManager::sharedManager();
+    for (const int id : {901, 902, 903, 904})
+        EXPECT_FALSE(effects->GetEffectByID(id)) << id;
+
+    const ISceneEffectPtr looping = play(effects->GetEffectByID(905));
+    advance(1);
+    EXPECT_EQ(m_finishes, 0);
+    looping->stop();
+    looping->stop();
+    EXPECT_EQ(m_finishes, 2);
+    looping->renewID();
+    EXPECT_FALSE(looping->isDone());
+}
+
 // A raised text is read with the engine's own node kinds, not the widgets of the dialogs, and still shows its text.
 TEST_F(ModelEffects, ARaisedTextIsMadeOfTheEnginesOwnNodes)
 {

@@ -23,12 +23,11 @@ void fillOutlineLabel(engine::LabelTTF& label, const char* text, const TextInfo&
 } // namespace
 
 CAnimatedTextEffect* CAnimatedTextEffect::raiseOne(const char* layoutFile, const char* text, const TextInfo& style,
-                                                   const engine::Point& position)
+                                                   const engine::Point& /*position*/)
 {
     auto* effect = engine::make<CAnimatedTextEffect>();
     effect->init(layoutFile);
     effect->raise(text, style);
-    effect->setPosition(position);
     return effect;
 }
 

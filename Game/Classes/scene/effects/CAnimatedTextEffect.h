@@ -9,7 +9,7 @@ struct TextInfo;
 class CAnimatedTextEffect : public engine::Node, public engine::TimelineListener
 {
 public:
-    // Autoreleased and placed, for the caller to add to a layer.
+    // Autoreleased, for the caller to place and add to a layer: the text does not move itself to `position`.
     static CAnimatedTextEffect* raiseOne(const char* layoutFile, const char* text, const TextInfo& style,
                                          const engine::Point& position);
 

@@ -244,7 +244,9 @@ void CModel::raiseTextWithEffect(const char* layoutFile, const char* text, const
         style = TextConfigManager::singleton()->getConfig("no such tid");
 
     const Point start = layer->convertToNodeSpace(m_infoNode->convertToWorldSpace({}));
-    layer->addChild(CAnimatedTextEffect::raiseOne(layoutFile, text, *style, start), kRaisedTextZOrder);
+    CAnimatedTextEffect* raised = CAnimatedTextEffect::raiseOne(layoutFile, text, *style, start);
+    raised->setPosition(start);
+    layer->addChild(raised, kRaisedTextZOrder);
 }
 
 // A model has no means to stop a sound, so none of its sounds loops.
