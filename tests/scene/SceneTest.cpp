@@ -215,6 +215,30 @@ TEST_F(Scenes, TheZoneOverlayPulsesOrFadesAsOne)
     EXPECT_EQ(zone->getOpacity(), 0);
 }
 
+// A timed fade of the overlay rises from its start at full opacity per duration, falls back to nothing at the same
+// speed, and then calls back once: 100 + 0.5 x 255 = 227, full after 0.7 s, 255 - 0.5 x 255 = 127.
+TEST_F(Scenes, TheZoneOverlaysTimedFadeRisesFallsAndCallsBackOnce)
+{
+    const engine::Ref<DefenseView> zone = DefenseView::create("resource/scene/s_coords_white_line.png");
+    zone->setOpacity(30);
+    EXPECT_EQ(zone->getOpacity(), 0) << "without pieces";
+    for (int tag = 0; tag < 2; ++tag)
+        zone->addChild(engine::Sprite::createWithTexture(zone->getTexture()), 0, tag);
+    const auto second = [&] { return static_cast<engine::Sprite*>(zone->getChildByTag(1))->getOpacity(); };
+
+    int calls = 0;
+    zone->SetFadeOutCallback(
+        1, [&] { ++calls; }, 100);
+    for (const auto& [seconds, opacity] : {std::pair{0.5f, 227}, {0.2f, 255}, {0.5f, 127}, {0.6f, 0}})
+    {
+        EXPECT_EQ(calls, 0);
+        zone->update(seconds);
+        EXPECT_EQ(second(), opacity);
+    }
+    zone->update(1);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Scenes, ThePlaceOutlinePulsesAndFadesAway)
 {
     SelfScene* home = showHome();

@@ -143,6 +143,29 @@ TEST_F(BuildModel, ReloadingBringsTheTimersBackAsFarAsTheyHaveCome)
     EXPECT_EQ(m_tower->getInfoNode()->getChildrenCount(), 2) << "the bubble and the bar, but no title";
 }
 
+// A model without nodes still notes a progress run and a counter, and a rebuilt one shows them where they have come:
+// 0.1 + 0.9 x 30 / 90 = 0.4 of a full bar, and 60 of the 90 seconds. A bar hidden before it goes is not brought back
+// by its counter.
+TEST_F(BuildModel, AModelWithoutNodesKeepsItsTimersForWhenItIsRebuilt)
+{
+    m_tower->updateProgress(1);
+    const float full = info("m_pHPBar").node()->getScaleX();
+    m_tower->unload();
+    m_tower->runProgress(0.1f, 1, 90);
+    m_tower->showTimeCounter(90);
+    m_clock.frame(std::chrono::seconds(30));
+    m_tower->reload();
+    EXPECT_NEAR(info("m_pHPBar").node()->getScaleX(), 0.4f * full, 1e-5f);
+    EXPECT_EQ(info("m_pTextBuildingCDTime").text(), CTimeCounterAction::durationText(60, 3));
+
+    m_tower->showTimeCounter(90);
+    m_tower->showProgress(false);
+    m_tower->unload();
+    m_clock.frame(std::chrono::seconds(10));
+    m_tower->reload();
+    EXPECT_FALSE(m_tower->isInProgress());
+}
+
 // The name stands on the progress bar without touching any part of it: trough, gauge or icon.
 // A rebuilt bar goes on from from + (to - from) x elapsed / duration: 0.1 + 0.9 x 45 / 60 of a full bar, worked apart.
 TEST_F(BuildModel, AReloadedProgressGoesOnFromWhereItsRunHadCome)
@@ -223,6 +246,28 @@ TEST_F(BuildModel, TheMenuFollowsTheBuildingRoutesTapsAndRemovesItself)
     m_tower->hideMenuBar();
     advance();
     EXPECT_EQ(m_tower->getMenuBarNode()->getChildrenCount(), 0) << "a menu without a layout goes too";
+}
+
+// A button keeps the touch that began on it: a second touch first ends the first one there, and a touch that no button
+// takes is refused.
+TEST_F(BuildModel, AMenuButtonKeepsItsTouchUntilAnotherBegins)
+{
+    int taps = 0;
+    const std::vector<tMenuBarInfo> entries(2, tMenuBarInfo{kIcon, "b_name_town_hall", "", "", false, [&] { ++taps; }});
+    const engine::Ref<CBuildMenuBar> bar = engine::make<CBuildMenuBar>(entries);
+    m_scene.add(bar.get());
+    advance(0.5f);
+    const Point on = centreOf(Widget(bar->getMenuItem(0)->getRoot()));
+    const auto first = engine::makeRef<engine::Touch>(0, on);
+    const auto second = engine::makeRef<engine::Touch>(1, on);
+
+    EXPECT_TRUE(bar->onTouchBegan(first));
+    EXPECT_TRUE(bar->onTouchBegan(second));
+    EXPECT_EQ(taps, 1);
+    bar->onTouchEnded(second);
+    bar->onTouchEnded(second);
+    EXPECT_EQ(taps, 2) << "a button is let go at the end of its touch";
+    EXPECT_FALSE(bar->onTouchBegan(engine::makeRef<engine::Touch>(2, on + Point(2000, 2000))));
 }
 
 // A button's price takes the style that its label's layout text names; without that style in the text table the label

@@ -184,13 +184,14 @@ void CBuildModel::showTimeCounter(int seconds, const char* format)
         return;
     if (!m_counter)
     {
-        // Making the bar for the counter keeps a running progress, so that a model without nodes rebuilds it.
+        // Mended: making the bar here would forget a running progress, and a model without nodes would come back
+        // with its bar standing still.
         const std::optional<ProgressRun> run = m_progressRun;
         showProgress(true);
         m_progressRun = run;
     }
 
-    // Noted even when there is no label yet, so that a model without nodes shows the count again when rebuilt.
+    // Mended: noted even without a label, or a model without nodes would come back without its count.
     m_counterEnd = std::int64_t{SSTimer::getTimeCountSEC()} + seconds;
     m_counter.show().runAction(CTimeCounterAction::create(format ? format : "", seconds, 0, kCounterTimeUnits));
 }
@@ -208,7 +209,7 @@ void CBuildModel::_restoreTimers()
     }
     if (m_counterEnd)
     {
-        // The counter lives in the progress bar, which must not come back with it if it was hidden.
+        // Mended: the counter lives in the progress bar, which would come back with it though it was hidden.
         const bool progressShown = m_progressShown;
         showTimeCounter(static_cast<int>(*m_counterEnd - now));
         if (!progressShown)
