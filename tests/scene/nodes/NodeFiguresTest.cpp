@@ -191,6 +191,27 @@ TEST_F(NodesTest, AFigurePlaysItsStatesOnceOrEndlesslyAndStandsWhenAStateIsMissi
     EXPECT_EQ(figure->GetTipPoint(), engine::Point(0, 8));
 }
 
+TEST_F(NodesTest, AFigureThatFacesNoWayStandsInStateNineAfterAPlayOrElseInTen)
+{
+    for (const bool hasNine : {true, false})
+    {
+        std::vector<std::pair<int, int>> states{{10, 2}, {11, 2}, {12, 2}, {13, 2}, {21, 2}};
+        if (hasNine)
+            states.insert(states.end(), {{9, 1}, {14, 2}, {30, 2}, {31, 2}, {32, 2}});
+        addFile("1009", roleFile(states));
+        setList(R"(<Node Id="1009"><Level Id="1" Type="3" FileName="1009"/></Node>)");
+        const engine::Ref<INode> figure = node(kRoleNode);
+        ASSERT_EQ(figure->direction, INode::kNoDirection);
+        // Two frames once: three steps to the end.
+        figure->Play(21, 0, false);
+        for (int step = 0; step < 3; ++step)
+            ActionManager::GetInstance()->UpdateNodeFrame(figure, 0.1f);
+        EXPECT_EQ(figure->playState->state, &figure->GetNodeInfo()->states.at(hasNine ? 9 : 10)) << hasNine;
+        EXPECT_EQ(figure->playState->loops, NodePlayState::kEndless) << hasNine;
+        EXPECT_EQ(figure->state, INode::kNoState) << hasNine;
+    }
+}
+
 TEST_F(NodesTest, AFigureRecordsItsMovesAndMirrorsItsAttackPoints)
 {
     const engine::Ref<INode> figure = node(kRoleNode);

@@ -84,6 +84,50 @@ TEST_F(NodesTest, ARevolvingNodeTurnsTheShorterWayAndPlaysTheActionOfItsDirectio
     EXPECT_EQ(turret->playState->frameCount, 0);
 }
 
+TEST_F(NodesTest, ARevolvingNodePlaysTheActionOfTheDirectionItFacesAndThenStandsOnItsFrame)
+{
+    // State 5 is the action of direction 4; state 13 (the frame's number plus one) must not be played.
+    addFile("turret", R"(<n><states><s Id="0" FrameCount="9" Delay="100" FileName="t%d"/>
+        <s Id="5" FrameCount="2" Delay="100" FileName="animation/1000/0_%d.png"/>
+        <s Id="13" FrameCount="2" Delay="100" FileName="animation/1000/1_%d.png"/></states></n>)");
+    setList(R"(<Node Id="1"><Level Id="1" Type="16" FileName="turret"/></Node>)");
+    auto* turret = static_cast<RevolveNode*>(node(1));
+    turret->MoveTo(1, 100, 0);
+    for (int step = 0; step < 4; ++step)
+        ActionManager::GetInstance()->UpdateNodeFrame(turret, 0.1f);
+    EXPECT_EQ(turret->direction, 4);
+    EXPECT_EQ(turret->state, 5);
+    EXPECT_EQ(turret->playState->state, &turret->GetNodeInfo()->states.at(5));
+
+    // The action's two frames; then the turret shows frame 12 again, still mirrored, and rests.
+    for (int step = 0; step < 2; ++step)
+        ActionManager::GetInstance()->UpdateNodeFrame(turret, 0.1f);
+    EXPECT_EQ(turret->state, INode::kNoState);
+    EXPECT_EQ(turret->playState->frame, 12);
+    EXPECT_EQ(turret->playState->state, &turret->GetNodeInfo()->states.at(0));
+    EXPECT_EQ(turret->GetTextureBase()->getScaleX(), -1);
+}
+
+TEST_F(NodesTest, AFlyerSentElsewhereInFlightArrivesThereAndEndsItsMoveOnce)
+{
+    addFile("flyer", R"(<n><states><s Id="0" FrameCount="1" Delay="100" Speed="100" StartAngle="0" DeltaAngle="0"
+        JumpHeight="0" FileName="animation/1005/0_%d.png"/></states></n>)");
+    setList(R"(<Node Id="1"><Level Id="1" Type="4" FileName="flyer"/></Node>)");
+    INode* flyer = m_scene.add(node(1));
+    int ends = 0;
+    flyer->SetMoveEndEvent([&ends](INode*) { return ++ends > 0; });
+    flyer->Play(0);
+    EXPECT_EQ(flyer->MoveTo(1, 100, 0), 1);
+    advance(0.5f);
+    // From about (50, 0): 50 across and 150 up.
+    EXPECT_NEAR(flyer->MoveTo(1, 100, 150), std::hypot(50.0f, 150.0f) / 100, 0.01f);
+    advance(1.0f);
+    EXPECT_EQ(ends, 0);
+    advance(0.6f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(flyer->getPosition(), engine::Point(100, 150));
+}
+
 TEST_F(NodesTest, AFlyerWithoutFramesShowsAnotherNodeAndFliesToThePoint)
 {
     addFile("flyer", R"(<n><states><s Id="0" FrameCount="-1000" Delay="100" Speed="100" FileName="x"/>

@@ -60,6 +60,7 @@ float FlyerNode::MoveTo(float /*factor*/, float x, float y)
     float seconds = 0;
     engine::Action* flight = ActionManager::GetInstance()->GetFlyAction(
         this, *current->timing, static_cast<int>(x), static_cast<int>(y), &seconds, [this] { MoveEndCallback(); });
+    // A flight still under way would stop this one short when it arrived, and report the move's end early.
     stopAllActions();
     m_flight = runAction(flight);
     return seconds;
