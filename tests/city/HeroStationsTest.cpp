@@ -1,5 +1,6 @@
 #include "city/CCityHeroAttachManager.h"
 #include "city/dialogs/BatteryIntoHeroUI.h"
+#include "city/dialogs/HeroCells.h"
 #include "city/dialogs/HeroDefanceSelect.h"
 #include "core/CEventCenter.h"
 #include "player/Player.h"
@@ -168,5 +169,33 @@ TEST_F(StationDialogs, ACardsRefillOffersOnlyWhatIsMissing)
     EXPECT_THAT(m_server->takeRequests(), IsEmpty());
     tap("message_box_1", "m_pBtnCose");
     EXPECT_THAT(m_server->takeRequests(), ElementsAre("2618: 01000000 01000000"));
+}
+// Only a hero the server has sent has a level to show.
+TEST_F(StationDialogs, AListCellKeepsItsLevelForAHeroThatIsNotOwned)
+{
+    const CCityController& tower = addBuilding({.type = 32});
+    sendHero(1, 0, 100, 0, 7);
+    const engine::Ref<BatteryHeroCellUI> cell(BatteryHeroCellUI::createCell());
+    ASSERT_TRUE(cell);
+    cell->setHeroID(1, tower.getIndexID());
+    const std::string owned = cell->member("m_pText_army_num_1").text();
+    EXPECT_THAT(owned, HasSubstr("7"));
+
+    cell->setHeroID(2, tower.getIndexID());
+    EXPECT_EQ(cell->member("m_pText_army_num_1").text(), owned);
+}
+
+TEST_F(StationDialogs, ASlotWithoutItsIconShowsNoHeroLevel)
+{
+    m_content.write("resource/ui/tower_talent.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <CCLabelBMFont name="m_pTextHeroLv_1" text="b_portrait_level"/>
+    </CUILayer></layout>)");
+    engine::Files::setSearchPaths(std::vector(engine::Files::searchPaths()));
+    const CCityController& tower = addBuilding({.type = 32});
+    sendHero(1, 0, 100, 0, 7);
+    station(1, tower, 10);
+    BatteryIntoHeroUI::singleton()->show(tower.getIndexID());
+    frame();
+    EXPECT_THAT(member("tower_talent", "m_pTextHeroLv_1").text(), Not(HasSubstr("7")));
 }
 } // namespace

@@ -161,10 +161,13 @@ void BatteryIntoHeroUI::_showSlot(int type, int slot)
 
 void BatteryIntoHeroUI::_showSlotHero(int number, const ClientHeroInfo* hero)
 {
-    const Widget icon = member(numbered("m_pImgTalentIcon_", number)).setVisible(hero != nullptr);
+    const Widget icon = member(numbered("m_pImgTalentIcon_", number));
     const Widget frame = member(numbered("m_pImgQuality_", number));
     const Widget stars = member(numbered("m_pLayerQuality_", number)).hide();
-    if (!hero)
+    // A layout without the slot's icon shows the slot as empty, whoever holds it.
+    const bool isShown = hero && icon;
+    icon.setVisible(isShown);
+    if (!isShown)
     {
         frame.setPicture(kEmptySlotFrame);
         return;
@@ -182,6 +185,7 @@ void BatteryIntoHeroUI::_showSlotLevel(int type, int number, unsigned experience
         return;
     member(numbered("m_pTextInfo_", number)).format(textOf(level->tid));
     member(numbered("m_pTextPro_", number)).format(experience, level->exp);
+    // Mended: a level that needs no experience is full, where the bare division gives no number for 0 / 0.
     const float share = level->exp > 0 ? static_cast<float>(experience) / static_cast<float>(level->exp) : 1;
     member(numbered("m_pImgPro_", number)).setProgress(share);
 }

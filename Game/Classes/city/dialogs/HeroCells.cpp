@@ -50,7 +50,9 @@ void BatteryHeroCellUI::setHeroID(int heroId, int towerIndex)
     if (!hero)
         return;
     member("m_pImg_hero_icon_1").setPicture(hero->getHeroIconPath_S());
-    member("m_pText_army_num_1").format(hero->getCurrentLv());
+    // Only a hero the server has sent has a level; one that is not owned leaves the label as it was.
+    if (hero->getServerHeroData())
+        member("m_pText_army_num_1").format(hero->getCurrentLv());
     showHeroQuality(*hero, member("m_pImgHeroQuality"), member("m_pLayerQuality"));
     member("m_pTextAddValue")
         .format(CHeroEnterBuildingCfg::singleton()->getExpByBattlePower(hero->getLvBaseFightingCapacity()));
