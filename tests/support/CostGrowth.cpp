@@ -77,6 +77,16 @@ CostGrowth growthWhenDoubled(const std::function<std::function<void()>(int times
     return {.once = least[0], .twice = least[1]};
 }
 
+void evictCaches()
+{
+    // Twice the largest last-level cache of the machines that run the tests.
+    constexpr std::size_t kBytes = std::size_t{64} << 20;
+    constexpr std::size_t kLine = 64;
+    static std::vector<unsigned char> memory(kBytes);
+    for (std::size_t at = 0; at < memory.size(); at += kLine)
+        ++memory[at];
+}
+
 double cpuSecondsOf(const std::function<std::function<void()>()>& prepare)
 {
     return leastCosts([&prepare](int) { return prepare(); }, {1}).front();

@@ -25,5 +25,10 @@ std::ostream& operator<<(std::ostream& out, const CostGrowth& growth);
 // larger input makes.
 CostGrowth growthWhenDoubled(const std::function<std::function<void()>(int times)>& prepare);
 
+// Writes over more memory than the processor's caches hold. For a preparation whose work walks memory that its input
+// spread wide: as the work then finds none of it in the caches at either size, a loaded machine's sharing of them
+// weighs on once and twice alike, where the smaller input alone would mostly be found in them.
+void evictCaches();
+
 // CPU seconds of one run of the work, measured as above: for work whose cost is told against that of other work.
 double cpuSecondsOf(const std::function<std::function<void()>()>& prepare);

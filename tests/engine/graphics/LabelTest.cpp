@@ -176,6 +176,7 @@ TEST_F(LabelTest, ALongTextGivesWayToAShortOneInOnePass)
         <plate x="0" y="8" w="8" h="8" cap="2"/></font>)");
     const CostGrowth growth = growthWhenDoubled([](int times) {
         const Ref<LabelBMFont> label = LabelBMFont::create(repeated("aaaaaaaaa\n", 800 * times), "plated.fnt");
+        evictCaches();
         return [label] { label->setString("a\na"); };
     });
     EXPECT_LT(growth.factor(), 3) << growth;
