@@ -4,6 +4,7 @@
 #include "city/dialogs/BuildAdvanceUI.h"
 #include "city/dialogs/ReAllForceUI.h"
 #include "city/dialogs/research/StrategicHouseUI.h"
+#include "city/dialogs/research/StrategicSkillCell.h"
 #include "city/dialogs/research/StrategicSkillUpgradeUI.h"
 #include "city/dialogs/research/TrapUI.h"
 #include "player/Player.h"
@@ -128,6 +129,19 @@ TEST_F(CityDialogs, TheHousesLevelLimitsItsSlotsAndItsSpells)
     const int greatHouse = addBuilding({.type = 6, .level = 3, .cell = {30, 30}}).getIndexID();
     EXPECT_EQ(StrategicHouseUI::getSkillBarIdx(greatHouse), 2);
     EXPECT_EQ(StrategicHouseUI::getCurMaxSkillLv(1), 3);
+}
+
+TEST_F(CityDialogs, ASpellCellStandsAboveWhatItsParentHoldsAndNeedsItsLayout)
+{
+    const engine::Ref<engine::Node> parent(engine::make<engine::Node>());
+    const StrategicSkillCell* cell = StrategicSkillCell::createCell(parent.get());
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->getParent(), parent.get());
+    EXPECT_EQ(cell->getZOrder(), 200);
+
+    m_content.write("resource/ui/strategic_cell.ccbi", "<layout>");
+    engine::Files::setSearchPaths(std::vector(engine::Files::searchPaths()));
+    EXPECT_EQ(StrategicSkillCell::createCell(nullptr), nullptr);
 }
 
 // Finishing the running research asks for its gems in a box of its own, so the start counts only those that buy the

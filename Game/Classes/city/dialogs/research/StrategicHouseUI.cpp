@@ -145,7 +145,8 @@ void StrategicHouseUI::bindController(UIMembers& members)
 
 void StrategicHouseUI::initControls()
 {
-    m_cellSize = engine::make<StrategicSkillCell>()->getContentSize();
+    if (const StrategicSkillCell* sample = StrategicSkillCell::createCell(nullptr))
+        m_cellSize = sample->getContentSize();
 }
 
 void StrategicHouseUI::initData()

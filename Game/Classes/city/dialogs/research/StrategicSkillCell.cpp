@@ -20,6 +20,18 @@ void showCurrency(const Widget& icon, int currency)
 }
 } // namespace
 
+StrategicSkillCell* StrategicSkillCell::createCell(engine::Node* parent)
+{
+    // Above whatever the parent holds already.
+    constexpr int kCellZOrder = 200;
+    StrategicSkillCell* cell = engine::make<StrategicSkillCell>();
+    if (!cell->getRootNode())
+        return nullptr;
+    if (parent)
+        parent->addChild(cell, kCellZOrder);
+    return cell;
+}
+
 void StrategicSkillCell::setStrategicSkillInfo(int skillId)
 {
     m_skillId = skillId;

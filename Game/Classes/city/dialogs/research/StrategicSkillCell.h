@@ -13,6 +13,8 @@ public:
     static constexpr const char* SC_CCB_FILE_PATH = "resource/ui/strategic_cell.ccbi";
 
     StrategicSkillCell() { loadLayout(SC_CCB_FILE_PATH); }
+    // Autoreleased, and added to the parent when there is one; null when the layout cannot be read.
+    static StrategicSkillCell* createCell(engine::Node* parent);
 
     void setStrategicSkillInfo(int skillId);
     int getStrategicSkillID() const { return m_skillId; }
