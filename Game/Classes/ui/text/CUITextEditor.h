@@ -25,6 +25,9 @@ public:
     int getLengthLimit() const { return m_lengthLimit; }
     void setFocusEnabled(bool enabled) { m_focusEnabled = enabled; }
 
+    // Entering and leaving the scene are a node's own (its actions resume and pause), not only the running mark: an
+    // editor whose fade began off the stage would otherwise stay hidden for good.
+
     void setAnchorPoint(const engine::Point& anchor) override;
     void setContentSize(const engine::Size& size) override;
     // Typing lays the text out again; a text set by code is shown as it is until then.
