@@ -63,6 +63,17 @@ TEST_F(OwnCity, BuildingsThatTheTablesLackAreNamedOnceACity)
 // were worked out and written again for each, each builder swept all the others and all the routes were made anew, so
 // that twice the list cost four times; now about twice. Each ends before the one sent before it, so that its place is
 // at the front of the queue: finding the place, which is bounded by the buildings that a city holds, is not measured.
+TEST_F(OwnCity, EachKindOfBuildingThatTheTablesLackIsNamedInItsOwnLine)
+{
+    const std::string log = logOf([&] {
+        sendList({{1, 77, 1, {24, 24}}, {2, 78, 1, {24, 24}}, {3, 77, 1, {24, 24}}, {4, Mine, 9, {28, 28}}});
+    });
+    EXPECT_EQ(linesHolding(log, "invalid build config id=77 lv=1"), 1);
+    EXPECT_EQ(linesHolding(log, "invalid build config id=78 lv=1"), 1);
+    EXPECT_EQ(linesHolding(log, "invalid build config id=12 lv=9"), 1);
+    EXPECT_EQ(linesHolding(log, "invalid build config"), 3);
+}
+
 TEST_F(OwnCity, AListOfBuildingsAtWorkCostsTwiceForTwiceAsMany)
 {
     const CostGrowth growth = growthWhenDoubled([this](int times) {

@@ -31,6 +31,8 @@ constexpr const char* kRewardTextLayout = "resource/building/e_b_varia_num.ccbi"
 // A city has no more buildings than its grid has cells. Lists that name new buildings without end would otherwise
 // build every one of them, each with its model.
 constexpr size_t kMostBuildings = kGridSize * kGridSize;
+// The sample tables hold a few dozen building ids; a list naming far more kinds than that is named only so far.
+constexpr size_t kMostUnknownKindsNamed = 256;
 
 // The cells that a tap tries, in this order.
 constexpr CellPos kTapOffsets[] = {{0, 0},  {0, 1},  {1, 0}, {-1, 0}, {0, -1}, {0, 2}, {2, 0},
@@ -136,9 +138,8 @@ CCityController* CCityBuildManager::addBuild(const MSG_RESP_BUILDINFO_TEMP& reco
     const BuildConfigLV* level = BuildConfigManager::singleton()->getConfig(record.type, record.level);
     if (!level)
     {
-        if (!std::exchange(m_saidUnknown, true))
-            LOG_ERROR("invalid build config id=%d lv=%d, and any more in this city are left out unnamed", record.type,
-                      record.level);
+        if (_isNewUnknown(m_namedUnknown, record.type, record.level))
+            LOG_ERROR("invalid build config id=%d lv=%d", record.type, record.level);
         return nullptr;
     }
 
@@ -160,6 +161,21 @@ CCityController* CCityBuildManager::addBuild(const MSG_RESP_BUILDINFO_TEMP& reco
     building.setStorage(storage);
     requestBuildingQueue(index, record.busySeconds);
     return &building;
+}
+
+bool CCityBuildManager::_isNewUnknown(UnknownKinds& named, int id, int level)
+{
+    if (named.contains({id, level}))
+        return false;
+    if (named.size() >= kMostUnknownKindsNamed)
+    {
+        if (!std::exchange(m_saidMoreUnknown, true))
+            LOG_ERROR("More than %zu kinds of building that the tables lack: the next are left out unnamed.",
+                      kMostUnknownKindsNamed);
+        return false;
+    }
+    named.emplace(id, level);
+    return true;
 }
 
 // A camp that the server sends again keeps its number.
@@ -548,8 +564,9 @@ void CCityBuildManager::clear()
 
     std::exchange(m_buildings, {});
     m_saidFull = false;
-    m_saidUnknown = false;
-    m_saidUnknownPlaceholder = false;
+    m_namedUnknown.clear();
+    m_namedUnknownPlaceholders.clear();
+    m_saidMoreUnknown = false;
     m_saidTooManyPlaceholders = false;
     m_townHallIndex = 0;
     m_indexesByType.clear();

@@ -155,6 +155,8 @@ public:
     void onGameStateChange() override;
 
 private:
+    using UnknownKinds = std::set<std::pair<int, int>>; // Building ids and levels.
+    bool _isNewUnknown(UnknownKinds& named, int id, int level);
     BaseScene* _getScene() const;
     CCityController& _add(std::unique_ptr<CCityController> controller, int index, const BuildConfigLV& level,
                           int seconds, CellPos cell);
@@ -191,10 +193,11 @@ private:
 
     Buildings m_buildings;
     bool m_saidFull = false; // That the city has no room for another building.
-    // That a building sent, or a placeholder of the area table, is one the tables lack: named for the first of a city,
-    // where each list sent again named each of them again.
-    bool m_saidUnknown = false;
-    bool m_saidUnknownPlaceholder = false;
+    // The building ids and levels, sent or of the area table, that the tables lack and that were named in this city:
+    // each once, up to a bound, where each list sent again named each of its records again.
+    UnknownKinds m_namedUnknown;
+    UnknownKinds m_namedUnknownPlaceholders;
+    bool m_saidMoreUnknown = false;
     bool m_saidTooManyPlaceholders = false; // That the area table lays more placeholders than the city takes.
     std::map<int, std::vector<int>> m_indexesByType;
     int m_townHallIndex = 0;

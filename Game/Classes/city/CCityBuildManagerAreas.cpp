@@ -82,9 +82,8 @@ void CCityBuildManager::_addPlaceholder(int area, const AreaBuildInfo& block)
     const BuildConfigLV* level = BuildConfigManager::singleton()->getConfig(block.buildingId, block.level);
     if (!level)
     {
-        if (!std::exchange(m_saidUnknownPlaceholder, true))
-            LOG_ERROR("unknown building in area_divide.xml, id=%d, lv=%d, and any more are left out unnamed",
-                      block.buildingId, block.level);
+        if (_isNewUnknown(m_namedUnknownPlaceholders, block.buildingId, block.level))
+            LOG_ERROR("unknown building in area_divide.xml, id=%d, lv=%d", block.buildingId, block.level);
         return;
     }
     CCityController& placeholder = _add(std::make_unique<CCityAreaPlaceholderController>(), takePlaceholderIndex(),
