@@ -1,6 +1,8 @@
 #include "OwnCity.h"
 
 #include "core/CEventCenter.h"
+#include "scene/SceneManager.h"
+#include "scene/map/NormalMap.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -71,4 +73,22 @@ TEST_F(Placement, AChainStartsOnTheFirstFreeSideAndKeepsItsDirection)
     for (int index = 5; index < 30 && city().getSelectedBuild(); ++index)
         sendStarted(index, Wall, 0, ghostCell());
     EXPECT_EQ(city().getBuildNumByID(Wall), 20) << "all that the town hall allows";
+}
+
+// Dropped anywhere, the ghost stays where it is and so does the camera: nothing is committed by a drag.
+TEST_F(Placement, DroppingTheGhostMovesNothing)
+{
+    ASSERT_TRUE(city().readyForBuild(Mine, 40, 30));
+    run(1s);
+    NormalMap& map = *SceneManager::GetInstance()->GetSpecifyMap(eSceneType::Home);
+    const engine::Point centre = map.GetVisibleRect().centre();
+    CCityController& ghost = *city().getSelectedBuild();
+    for (const CellPos cell : {CellPos{76, 76}, {2, 76}, {76, 2}, {12, 12}})
+    {
+        ghost.tryMoveTo(cell.x, cell.y);
+        ghost.applyNewPos();
+        run(1s);
+        EXPECT_EQ(map.GetVisibleRect().centre(), centre) << cell.x << ", " << cell.y;
+        EXPECT_EQ(ghost.getCell(), cell);
+    }
 }

@@ -25,25 +25,6 @@ void CFakeBuildController::onSelect()
     m_model->getMenuBarNode()->addChild(buttons, kButtonsZOrder);
 }
 
-// Nothing is committed, but a ghost dropped near the HUD or the window's edge would leave its buttons out of reach.
-void CFakeBuildController::applyNewPos()
-{
-    if (!m_model || !m_manager)
-        return;
-    engine::Rect box;
-    for (engine::Node* child : m_model->getMenuBarNode()->getChildren())
-    {
-        const auto* buttons = dynamic_cast<SimpleUINode*>(child);
-        for (const char* name : {"m_pCancel", "m_pApply"})
-        {
-            const engine::Node* button = buttons ? buttons->members().probe(name) : nullptr;
-            if (button)
-                box = box.size == engine::Size() ? button->worldBoundingBox() : box.united(button->worldBoundingBox());
-        }
-    }
-    m_manager->keepClearOfHud(box);
-}
-
 void CFakeBuildController::onSync()
 {
     if (m_model)

@@ -9,7 +9,7 @@ class CFakeBuildController : public CCityController
 public:
     void onSelect() override;
     bool canUnselect() override { return false; }
-    void applyNewPos() override;
+    void applyNewPos() override {} // A ghost is never committed by a drag.
     void onSync() override;
     void onDisplayMenuBar(MenuEntries&) override {}
     void onResourceChanged(E_UpdatePlayerType, int, int) override {}
