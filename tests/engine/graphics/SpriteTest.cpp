@@ -95,13 +95,15 @@ TEST_F(SpriteTest, BatchedSpriteFollowsItsModelButIsDrawnAtTheDepthOfItsBatch)
 }
 
 // A battle's shadows all share one batch; leaving it must not cost a pass over the others. A scan of the batch for
-// each of 200,000 sprites made some 2 x 10^10 steps, four times as many as for half of them.
+// each of 200,000 sprites made some 2 x 10^10 steps, four times as many as for half of them. Twenty thousand still show
+// such a scan plainly (some 6 times), where 200,000 took tens of megabytes of the caches that a loaded machine shares
+// and a single pass past the bound.
 TEST_F(SpriteTest, ManyBatchedSpritesLeaveTheirBatchQuickly)
 {
     Ref<RenderBatchNode> batch = place(makeRef<RenderBatchNode>().get());
     const CostGrowth growth = growthWhenDoubled([&batch](int times) {
         auto shadows = std::make_shared<std::vector<Ref<BatchedSprite>>>();
-        for (int i = 0; i < 100'000 * times; ++i)
+        for (int i = 0; i < 10'000 * times; ++i)
         {
             shadows->push_back(makeRef<BatchedSprite>());
             shadows->back()->setRenderBatch(batch);
