@@ -111,6 +111,7 @@ TEST_F(CityHudTest, EachValueGoesToItsOwnLabel)
         {Name, 0, "m_pTextPlayerName", "Rowan"},
         {Shield, 1, "m_pText_shield_value", "1h"},
         {Shield, 3601, "m_pText_shield_value", "2h"},
+        {Shield, 86400, "m_pText_shield_value", "1d 00h"},
         {Shield, 90000, "m_pText_shield_value", "1d 1h"},
         {Shield, 0, "m_pText_shield_value", "None"},
         {ForceCoolDown, 125, "m_pText_pvp_point_cd", "+1 in 02:05"},
@@ -384,6 +385,18 @@ TEST_F(CityHudTest, HearsNothingOnceDestroyed)
     EXPECT_FALSE(MainUI::singleton()->getRootNode());
 }
 
+TEST_F(CityHudTest, WithoutANameRankAndChatAskForOne)
+{
+    player.SetName("");
+    tap("main", "m_pBtnRankButton");
+    tap("main", "m_pBtnChat");
+    settle();
+    EXPECT_TRUE(isOpen("intitle"));
+    EXPECT_FALSE(isOpen("arena_rank"));
+    EXPECT_FALSE(isOpen("guild_chat"));
+    EXPECT_TRUE(shows("m_pBtnChat"));
+}
+
 class VisitHudTest : public HudTest
 {
 protected:
@@ -475,6 +488,34 @@ TEST_F(VisitHudTest, OffersARaidOnlyFromAVenue)
     tap("visit", "m_pBtnAttack");
     EXPECT_THAT(server.takeRequests(), ElementsAre("2650: 05000000 00000000 4d000000 00000000 09000000 00000000"));
     EXPECT_FALSE(hud.isShown());
+}
+
+TEST_F(VisitHudTest, APeeragePictureOfAnotherKindIsLeftAsTheLayoutDrawsIt)
+{
+    // The visited player's icon and the own frame are nine-slices; the visited player's frame goes with its icon.
+    addLayout("visit", R"(<group>
+        <CCScale9Sprite name="m_pImgMeritIconPlayer" frame="ui/kit/badge.png" insets="4" size="24,24"/>
+        <CCSprite name="m_sprite_frame_player" frame="ui/kit/round.png"/>
+        <CCSprite name="m_pImgMeritIcon" frame="ui/kit/round.png"/>
+        <CCScale9Sprite name="m_sprite_frame" frame="ui/kit/round.png" insets="8" size="40,40"/>
+    </group>)");
+    forgetFoundFiles();
+    hud.showUI();
+    const auto* visitedFrame = hud.member("m_sprite_frame_player").as<engine::Sprite>();
+    const auto* visitedIcon = hud.member("m_pImgMeritIconPlayer").as<engine::Scale9Sprite>();
+    const auto* ownFrame = hud.member("m_sprite_frame").as<engine::Scale9Sprite>();
+    ASSERT_TRUE(visitedFrame && visitedIcon && ownFrame);
+    const engine::Texture* frameTexture = visitedFrame->getTexture();
+    const engine::Rect frameArea = visitedFrame->getTextureRect();
+    const engine::SpriteFrame* iconPicture = visitedIcon->getSpriteFrame();
+    const engine::SpriteFrame* ownFramePicture = ownFrame->getSpriteFrame();
+
+    arrive("Maren");
+    EXPECT_EQ(visitedFrame->getTexture(), frameTexture);
+    EXPECT_EQ(visitedFrame->getTextureRect(), frameArea);
+    EXPECT_EQ(visitedIcon->getSpriteFrame(), iconPicture);
+    EXPECT_EQ(ownFrame->getSpriteFrame(), ownFramePicture);
+    engine::MissingContent::take(); // The members that this layout leaves out.
 }
 
 } // namespace

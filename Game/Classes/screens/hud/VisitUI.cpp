@@ -2,6 +2,7 @@
 
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/labels/LabelTTF.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "city/CVisitCityManager.h"
 #include "net/MessageReader.h"
 #include "player/Player.h"
@@ -29,11 +30,12 @@ void showName(const Widget& label, const std::string& name)
         ttf->setString(name);
 }
 
-// The frame goes with its icon: a layout without the icon keeps the frame it draws.
+// The peerage pictures are sprites; one of another kind keeps what the layout draws, and so does the frame of an
+// icon that is not a sprite.
 void showMedal(const Widget& icon, const Widget& frame, int battlePower)
 {
-    if (icon)
-        showPeerage(icon, frame, battlePower);
+    if (icon.as<engine::Sprite>())
+        showPeerage(icon, frame.as<engine::Sprite>() ? frame : Widget(), battlePower);
 }
 
 } // namespace
