@@ -129,6 +129,8 @@ BuildAdvanceUI::Candidate BuildAdvanceUI::_candidate(int slot) const
         candidate.price = entry->second.second;
     }
     candidate.config = BuildConfigManager::singleton()->getConfig(candidate.type, candidate.level);
+    // Mended: an entry whose building has no record at that level is not offered; the change would leave a building
+    // without a level record.
     candidate.isAvailable = isOffered && candidate.config;
     if (candidate.config && candidate.config->upgradeGold < 1)
         candidate.currency = E_Pay_Elixir;
