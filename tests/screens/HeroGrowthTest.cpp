@@ -492,3 +492,35 @@ TEST_F(HeroGrowthTest, DetailsShownAgainWhileOpenOnAnotherPageTurnBackToTheFigur
     EXPECT_FALSE(member("hero_info", "m_pLayerHeroInfo").isVisible());
     EXPECT_NEAR(figure.node()->getCameraTransform().a, 1, 1e-4);
 }
+
+// Hero 6 stands at level 4 of 5 with 0 of its 10 shards; the star button opens without a check of its own.
+TEST_F(HeroGrowthTest, EachGrowthOpenerOpensOnlyWhatTheHeroCanUse)
+{
+    HeroInfoUI& dialog = openDetails(6);
+    const auto opens = [&](auto press, const char* name) {
+        press();
+        settle();
+        const bool open = isOpen(name);
+        if (CUIDialogManager* other = CUIDialogManager::getUIByName(name))
+            other->closeUI(true);
+        settle();
+        return open;
+    };
+    EXPECT_TRUE(opens([&] { dialog.onAddStarBtnClicked(); }, "hero_upgrade"));
+    EXPECT_TRUE(opens([&] { dialog.onAddClipButtonClicked(); }, "hero_guide"));
+    EXPECT_FALSE(opens([&] { dialog.onAddQualityBtnClicked(); }, "hero_quality_upgrade"));
+    EXPECT_TRUE(opens([&] { dialog.onUseItemBtnClicked(); }, "hero_useitem"));
+    deliverItemCount(106, 10);
+    EXPECT_FALSE(opens([&] { dialog.onAddClipButtonClicked(); }, "hero_guide"));
+    EXPECT_TRUE(opens([&] { dialog.onAddQualityBtnClicked(); }, "hero_quality_upgrade"));
+    deliverAttributes({.id = 6, .level = 5, .exp = 0});
+    EXPECT_TRUE(opens([&] { dialog.onUseItemBtnClicked(); }, "hero_useitem"));
+    deliverAttributes({.id = 6, .level = 5, .exp = 1500});
+    EXPECT_FALSE(opens([&] { dialog.onUseItemBtnClicked(); }, "hero_useitem"));
+
+    deliverHeroes({{.id = 5, .star = 1, .quality = 2, .level = 7, .skillLevel = 3, .soldier = 4}});
+    dialog.setHeroID(5, true);
+    EXPECT_FALSE(opens([&] { dialog.onAutoSkillBtnClicked(); }, "hero_auto_skill_upgrade"));
+    deliverHeroes({{.id = 5, .star = 1, .quality = 2, .level = 7, .skillLevel = 2, .soldier = 4}});
+    EXPECT_TRUE(opens([&] { dialog.onAutoSkillBtnClicked(); }, "hero_auto_skill_upgrade"));
+}

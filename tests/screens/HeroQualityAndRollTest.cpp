@@ -1,4 +1,5 @@
 #include "Engine/nodes/Tintable.h"
+#include "data/settings/CGlobalConfig.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "player/Player.h"
 #include "player/bag/BagManager.h"
@@ -226,6 +227,25 @@ TEST_F(HeroQualityAndRollTest, RollsAreFreeWhileTheyLastAndThenCostGems)
         EXPECT_THAT(server.takeRequests(), ElementsAre(request));
         EXPECT_FALSE(isOpen(kBuyBox));
     }
+}
+
+TEST_F(HeroQualityAndRollTest, OnceTheFreeRollsAreSpentTheGemShowsEvenBesideAPriceOfNothing)
+{
+    using enum HeroPerksSkillResetUI::ESkillType;
+    send({});
+    auto& rules = const_cast<GlobalDefaultValue&>(*CGlobalConfig::singleton()->geDefaultValue());
+    const NumberValue price = rules.talentCost;
+    rules.talentCost = {1, 0};
+    setFreeRolls(9, 0);
+    openRoll(eTalentSkill, 1, 2);
+    EXPECT_TRUE(member(kRoll, "m_pImgCurrencyIcon").isVisible()) << "no free roll left";
+    server.takeRequests();
+    tap(kRoll, "m_pBtnReset");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2609: 01000000"));
+    setFreeRolls(9, 1);
+    openRoll(eTalentSkill, 1, 2);
+    EXPECT_FALSE(member(kRoll, "m_pImgCurrencyIcon").isVisible());
+    rules.talentCost = price;
 }
 
 TEST_F(HeroQualityAndRollTest, RollShowsBothSkillsAndKeepsTheNewOneEvenIfThereIsNone)

@@ -207,7 +207,8 @@ TextInfo HeroPerksSkillResetUI::_resetCostCaption() const
 void HeroPerksSkillResetUI::_showResetCost()
 {
     m_nResetCost = _resetPrice();
-    member("m_pImgCurrencyIcon").setVisible(m_nResetCost > 0);
+    // The gem stands for a paid roll, whatever the table prices it at.
+    member("m_pImgCurrencyIcon").setVisible(_freeRolls() < 1);
     showColouredPrice(member("m_pTextResetCost"), _resetCostCaption(),
                       GetMainPlayer()->getPlayerResourceByType(E_Pay_Gems) < m_nResetCost);
 }
