@@ -87,15 +87,17 @@ void AchievementCellUI::setAchievementCellByIdx(int index)
     {
         members().show({"m_pLayerReward_1", "m_pImgItemIcon_1", "m_pTextItemNum_1", "m_pImgActivtyQuality1"});
         formatIfKnown(member("m_pTextItemNum_1"), static_cast<unsigned>(reward.count));
-        // Every item kind gets its icon and frame: a reused row would otherwise keep another reward's.
-        ItemCellUI::setItemQuality(member("m_pImgActivtyQuality1").node(), reward.id,
-                                   ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
-        const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(reward.id);
-        if (item)
+        // Only an item proper has an icon and a frame; the other kinds keep the pictures the row had.
+        if (reward.kind == kItemKind)
+        {
+            const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(reward.id);
+            // An item reward without its record leaves the bar and the button as they were.
+            if (!item)
+                return;
             member("m_pImgItemIcon_1").setPicture(item->iconFile);
-        // An item reward without its record leaves the bar and the button as they were.
-        else if (reward.kind == kItemKind)
-            return;
+            ItemCellUI::setItemQuality(member("m_pImgActivtyQuality1").node(), reward.id,
+                                       ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
+        }
     }
 
     const float done =
