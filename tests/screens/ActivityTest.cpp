@@ -8,6 +8,7 @@
 #include "screens/activity/SignCellUI.h"
 #include "support/FakeServer.h"
 #include "support/UITest.h"
+#include "ui/frames/CPopWindowManager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -258,4 +259,144 @@ TEST_F(ActivityTest, EachSignEffectStandsInItsLayerWhereItsOwnLayoutPlacesIt)
         ASSERT_EQ(effects.size(), 1u) << holder;
         EXPECT_EQ(effects[0]->getPosition(), engine::Point(7, 9)) << holder;
     }
+}
+
+namespace
+{
+struct QueuedWindow : IPopWindow
+{
+    int opened = 0;
+    void onPopWindow() override { ++opened; }
+    bool isWinVisible() override { return opened > 0; }
+};
+} // namespace
+
+TEST_F(ActivityTest, ClosingHandsThePopUpQueueOnOnlyFromTheSignInTab)
+{
+    QueuedWindow next;
+    CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::WebAnnounce, &next);
+    openTasks();
+    page->closeUI(true);
+    settle();
+    EXPECT_EQ(next.opened, 0);
+    openSignIn();
+    EXPECT_EQ(page->getCurrentTab(), 1);
+    page->closeUI(true);
+    settle();
+    EXPECT_EQ(next.opened, 1);
+    page->refresh();
+    EXPECT_EQ(page->getCurrentTab(), 1);
+}
+
+TEST_F(ActivityTest, TheStripShowsEachSlotsRewardAndADayAtMostTwoFurtherAwards)
+{
+    deliverSign(false, 7, 3);
+    openSignIn();
+    // Slot 1: currency 2, 300; slot 3: item 1, count 1; slot 4: currency 1, count 10.
+    EXPECT_TRUE(page->member("m_pImgSignGem1").isVisible());
+    EXPECT_FALSE(page->member("m_pImgContinuousAward1").isVisible());
+    EXPECT_FALSE(page->member("m_pImgRewardFrame1").isVisible());
+    EXPECT_EQ(text("m_pSignDayNum1"), "x300");
+    EXPECT_TRUE(page->member("m_pImgContinuousAward3").isVisible());
+    EXPECT_FALSE(page->member("m_pImgSignGem3").isVisible());
+    EXPECT_TRUE(page->member("m_pImgRewardFrame3").isVisible());
+    EXPECT_EQ(text("m_pSignDayNum3"), "x1");
+    EXPECT_EQ(text("m_pSignDayNum4"), "x10");
+    page->selDay(30);
+    EXPECT_TRUE(page->member("m_pImgAwardIcon2").isVisible());
+    EXPECT_EQ(text("m_pTextAwardCount1"), "x50");
+    EXPECT_EQ(text("m_pTextSignNum"), "x5");
+    page->selDay(1);
+    for (const char* hidden : {"m_pImgAwardIcon1", "m_pTextAwardCount1", "m_pImgAwardIcon2", "m_pTextAwardCount2"})
+        EXPECT_FALSE(page->member(hidden).isVisible()) << hidden;
+    // A reply while hidden moves the selection to today.
+    page->_clkTab(0);
+    page->closeUI(true);
+    settle();
+    deliverSign(false, 9, 4);
+    EXPECT_EQ(page->getSelDay(), 9);
+    // Selecting a day past the calendar leaves the panel as it was.
+    openSignIn();
+    page->selDay(40);
+    EXPECT_EQ(text("m_pTextReceivable"), textOf("m_sign_pop1").str());
+}
+
+TEST_F(ActivityTest, ARewardTakesTheFormatOfItsOwnNumberWhicheverSlotItFills)
+{
+    // Each amount label has a key of its own, so that the format a reward takes shows whose key it was.
+    m_content.write("resource/ui/activities_cell.ccbi", R"(<layout><CUILayer size="864,120">
+        <label name="m_pTextActivitiesInfo" text="act_task_progress"/>
+        <symbol name="m_pImgRewardTypeIcon_1" _symbol="gem"/><symbol name="m_pImgRewardTypeIcon_2" _symbol="gem"/>
+        <label name="m_pTextRewardValue_1" text="act_task_amount"/><label name="m_pTextRewardValue_2" text="m_sign_num"/>
+        <box name="m_pLayerReward_1" size="64,64"><label name="m_pTextItemNum_1" text="act_task_amount"/>
+            <CCSprite name="m_pImgItemIcon_1" frame="ui/symbol/chest.png"/>
+            <CCSprite name="m_pImgActivtyQuality1" frame="ui/icon/icon_common_frame_highlight.png"/></box>
+        <box name="m_pLayerReward_2" size="64,64"><label name="m_pTextItemNum_2" text="act_task_count"/></box>
+        <button name="m_pBtnGetReward" size="120,56"/><button name="m_pLayerGo" size="120,56"/>
+        <label name="m_pTextOver" text="act_task_done"/><label name="m_pTextGetReward" text="act_task_collect"/>
+        <label name="m_pTextGo" text="act_task_go"/><card name="m_pImgBg_01"/><card name="m_pImgBg_02"/>
+        <CCSprite name="m_pImgActivitiesType" frame="ui/symbol/task.png"/>
+        <label name="m_pTextActivitiesName" text="act_task_name"/></CUILayer></layout>)");
+    // 108 loops to a target of 10, 107 has a target of 1; 105 gives an item first and elixir second.
+    server.deliver(serverFrame(1930, 12 + 16 * 3)
+                       .i32(4, 5)
+                       .u32(8, 3)
+                       .i32(12, 108)
+                       .u32(16, 1)
+                       .i32(20, 0)
+                       .u32(24, 12)
+                       .i32(28, 107)
+                       .u32(32, 1)
+                       .i32(36, 0)
+                       .u32(40, 3)
+                       .i32(44, 105)
+                       .u32(48, 1)
+                       .i32(52, 0)
+                       .u32(56, 0));
+    ActivityCellUI* cell = ActivityCellUI::createActivityCell(nullptr);
+    ASSERT_NE(cell, nullptr);
+    const auto& tasks = ActivityManager::singleton()->getTasks();
+    const auto at = [&](int id) {
+        for (size_t index = 0; index < tasks.size(); ++index)
+            if (tasks[index]->id == id)
+                return static_cast<int>(index);
+        return -1;
+    };
+    cell->setActivityCellByIdx(at(108));
+    EXPECT_EQ(cell->member("m_pTextActivitiesInfo").text(), "Progress: 12/10");
+    cell->setActivityCellByIdx(at(107));
+    EXPECT_EQ(cell->member("m_pTextActivitiesInfo").text(), "Progress: 1/1");
+    cell->setActivityCellByIdx(at(105));
+    EXPECT_TRUE(cell->member("m_pLayerReward_1").isVisible());
+    EXPECT_FALSE(cell->member("m_pLayerReward_2").isVisible());
+    EXPECT_EQ(cell->member("m_pTextItemNum_1").text(), "1");
+    EXPECT_TRUE(cell->member("m_pTextRewardValue_1").isVisible());
+    EXPECT_FALSE(cell->member("m_pTextRewardValue_2").isVisible());
+    EXPECT_EQ(cell->member("m_pTextRewardValue_1").text(), "x500");
+    EXPECT_TRUE(cell->member("m_pLayerGo").isVisible());
+    // Past the list: everything hidden, the quest kept.
+    cell->setActivityCellByIdx(static_cast<int>(tasks.size()));
+    EXPECT_FALSE(cell->member("m_pLayerGo").isVisible());
+    EXPECT_FALSE(cell->member("m_pLayerReward_1").isVisible());
+    EXPECT_EQ(cell->getQuestID(), 105);
+    cell->setActivityCellByIdx(-1);
+    EXPECT_EQ(cell->getQuestID(), 105);
+}
+
+TEST_F(ActivityTest, AProgressOrAmountWhoseFormatTheTextTableLacksIsLeftAsItStood)
+{
+    m_content.write("resource/ui/activities_cell.ccbi", R"(<layout><CUILayer size="864,120">
+        <label name="m_pTextActivitiesInfo" text="no_such_progress"/>
+        <label name="m_pTextRewardValue_1" text="no_such_amount"/></CUILayer></layout>)");
+    deliverQuests({{104, 0}});
+    ActivityCellUI* cell = ActivityCellUI::createActivityCell(nullptr);
+    ASSERT_NE(cell, nullptr);
+    cell->member("m_pTextActivitiesInfo").hide().setPlainText("before");
+    cell->member("m_pTextRewardValue_1").setPlainText("before");
+    cell->setActivityCellByIdx(0);
+    EXPECT_FALSE(cell->member("m_pTextActivitiesInfo").isVisible());
+    EXPECT_EQ(cell->member("m_pTextActivitiesInfo").text(), "before");
+    EXPECT_TRUE(cell->member("m_pTextRewardValue_1").isVisible());
+    EXPECT_EQ(cell->member("m_pTextRewardValue_1").text(), "before");
+    engine::MissingContent::take();
 }

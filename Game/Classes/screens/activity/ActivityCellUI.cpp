@@ -8,6 +8,7 @@
 #include "data/items/UICommonIconConfig.h"
 #include "data/settings/UrlConfig.h"
 #include "data/social/CQuestConfig.h"
+#include "data/text/TextConfigManager.h"
 #include "net/MessageWriter.h"
 #include "platform/OpenUrl.h"
 #include "platform/account/AuthManager.h"
@@ -61,6 +62,23 @@ enum class GoOutcome
     StayOpen, // after a refusal, which the dialog stays open to show
     End,      // nothing more happens
 };
+
+// A format of the text table with its placeholders filled, in that entry's style.
+template <class... Arguments>
+TextInfo filled(const TextInfo& format, const Arguments&... arguments)
+{
+    TextInfo text = format;
+    text.m_sText = format.m_sText.format(arguments...);
+    return text;
+}
+
+// A format key that the text table lacks leaves the amount as it stood.
+void showAmount(const Widget& label, const std::string& formatKey, int amount)
+{
+    label.show();
+    if (const TextInfo* format = TextConfigManager::singleton()->tryGetConfig(formatKey))
+        label.setText(filled(*format, static_cast<unsigned>(amount)));
+}
 
 GoOutcome performGoAction(const QuestCfg& quest)
 {
@@ -136,6 +154,7 @@ bool openQuestPage(const QuestCfg& quest)
         const char* address = urls->getQuestActivityUrl();
         if (!address)
             return false;
+        // The key is encoded so that it cannot add parameters to the address; letters and digits stand as they are.
         const std::string page = address + percentEncode(AuthManager::singleton()->GetAccessKey());
         WebUI::singleton()->openUrl(page.c_str(), ActivityUI::singleton(), "s_setting_event");
     }
@@ -210,13 +229,13 @@ void ActivityCellUI::setActivityCellByIdx(int index)
     member("m_pImgActivitiesType").setPicture(quest->icon);
     member("m_pTextActivitiesName").setText(textOf(level->tid));
     const Widget progress = member("m_pTextActivitiesInfo");
-    if (quest->type == kNoProgressType)
+    if (!progress || quest->type == kNoProgressType)
         progress.hide();
-    else
+    else if (const TextInfo* format = TextConfigManager::singleton()->tryGetConfig(progress.ownKey()))
     {
         const auto target = static_cast<unsigned>(level->progress);
         const unsigned shown = quest->loop ? task->progress : std::min(task->progress, target);
-        progress.show().format(static_cast<int>(shown), level->progress);
+        progress.show().setText(filled(*format, static_cast<int>(shown), level->progress));
     }
 
     int currencySlot = 1;
@@ -231,20 +250,16 @@ void ActivityCellUI::setActivityCellByIdx(int index)
             const Widget icon = member(numbered("m_pImgRewardTypeIcon_", slot)).show();
             if (const AttributeData* currency = UICommonIconConfig::singleton()->getUIIconByID(reward.id))
                 icon.setPicture(currency->icon);
-            const std::string format = member(numbered("m_pTextRewardValue_", number)).ownKey();
-            member(numbered("m_pTextRewardValue_", slot))
-                .show()
-                .setText(formatted(format, static_cast<unsigned>(reward.count)));
+            showAmount(member(numbered("m_pTextRewardValue_", slot)),
+                       member(numbered("m_pTextRewardValue_", number)).ownKey(), reward.count);
         }
         else if (reward.kind >= kFirstItemKind && reward.kind <= kLastItemKind && itemSlot <= kRewardSlots)
         {
             const int slot = itemSlot++;
             member(numbered("m_pLayerReward_", slot)).show();
             const Widget icon = member(numbered("m_pImgItemIcon_", slot)).show();
-            const std::string format = member(numbered("m_pTextItemNum_", number)).ownKey();
-            member(numbered("m_pTextItemNum_", slot))
-                .show()
-                .setText(formatted(format, static_cast<unsigned>(reward.count)));
+            showAmount(member(numbered("m_pTextItemNum_", slot)), member(numbered("m_pTextItemNum_", number)).ownKey(),
+                       reward.count);
             ItemCellUI::setItemQuality(member(numbered("m_pImgActivtyQuality", slot)).show().node(), reward.id,
                                        ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
             if (const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(reward.id))
