@@ -295,11 +295,9 @@ bool LinkExtensionUI::onTimeUp(unsigned)
     if (!m_bPicLoaded || isBattleUnderWay())
         return false;
 
-    m_bPicLoaded = false;
-    // Only a pop-up that really shows counts against the day's limit.
-    if (m_bOfferCompleted)
-        return false;
+    // An offer completed since its picture came shows nothing here, but the show is still counted and saved.
     showUI(false);
+    m_bPicLoaded = false;
     ++m_nTodayShowTimes;
     ms_bCurrAppWasShow = true;
     if (const std::string now = today(); !now.empty())
