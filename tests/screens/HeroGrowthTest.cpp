@@ -524,3 +524,24 @@ TEST_F(HeroGrowthTest, EachGrowthOpenerOpensOnlyWhatTheHeroCanUse)
     deliverHeroes({{.id = 5, .star = 1, .quality = 2, .level = 7, .skillLevel = 2, .soldier = 4}});
     EXPECT_TRUE(opens([&] { dialog.onAutoSkillBtnClicked(); }, "hero_auto_skill_upgrade"));
 }
+
+// The shards of hero 5 change behind the dialog's back; only a change of its active soldier shows them.
+TEST_F(HeroGrowthTest, AChangeOfAnotherSoldierKindReloadsOnlyTheListAndOneOfTheActiveSoldierRefillsAll)
+{
+    HeroInfoUI& dialog = openDetails(5);
+    const ClientHeroInfo* hero = heroes->getHeroInfoByID(5);
+    const std::vector<int> ids = hero->getSoldierIDList();
+    ASSERT_GE(ids.size(), 2u);
+    const SoldierInfo* active = hero->getActiveSoldier();
+    const SoldierInfo* other = nullptr;
+    for (int id : ids)
+        if (id != active->getSoldierID() && hero->getSoldierByID(id))
+            other = hero->getSoldierByID(id);
+    ASSERT_NE(other, nullptr);
+    const std::string before = member("hero_info", "m_pTextHeroSpValue").text();
+    deliverItemCount(105, 7);
+    dialog.onSoldierDataChanged(5, other);
+    EXPECT_EQ(member("hero_info", "m_pTextHeroSpValue").text(), before) << "another kind reloads only the list";
+    dialog.onSoldierDataChanged(5, active);
+    EXPECT_NE(member("hero_info", "m_pTextHeroSpValue").text(), before) << "the active kind refills";
+}
