@@ -141,13 +141,24 @@ TEST_F(HeroSoldierScreensTest, MissingBadgesAndGoldAreBoughtInOneBox)
     EXPECT_EQ(request.i32(16), gems);
 }
 
-TEST_F(HeroSoldierScreensTest, TheClickLooksAgainAtWhatThePlayerHolds)
+TEST_F(HeroSoldierScreensTest, TheClickGoesByWhatTheLastFillFound)
 {
+    // Gold short at the fill, enough at the click: nothing until the dialog is filled again.
     sendHero(1, {{kSwordsman, 1}});
     setBadges(10);
     player.SetMoney(0);
-    openUpgrade();
+    MercenaryUpgradeUI& dialog = openUpgrade();
     player.SetMoney(1500);
+    tap(kDialog, "m_pBtnUpgrade");
+    settle();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    dialog.setSoldierID(kSwordsman, kHero);
+    tap(kDialog, "m_pBtnUpgrade");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("2614: 01000000 01000000 00000000"));
+
+    // Nothing short at the fill: the click sends, whatever the player holds by then.
+    server.deliver(serverFrame(2632, 8));
+    player.SetMoney(0);
     tap(kDialog, "m_pBtnUpgrade");
     EXPECT_THAT(server.takeRequests(), ElementsAre("2614: 01000000 01000000 00000000"));
 }

@@ -179,6 +179,7 @@ void MercenaryUpgradeUI::setSoldierID(int soldierId, int heroId)
 void MercenaryUpgradeUI::onUpgradeButtonClicked()
 {
     const Shown shown = lookUp(m_heroId, m_soldierId);
+    // Mended: a fill that stopped early left no conditions, and the click would send the upgrade unchecked.
     if (!shown.level || !m_isFilled)
         return;
     const SoldierConfigLV& now = *shown.level;
@@ -186,13 +187,7 @@ void MercenaryUpgradeUI::onUpgradeButtonClicked()
     const auto [resourceType, price] = now.upgradeAttribute;
     const int missingResource = price - held(resourceType);
 
-    // What the player holds may have changed since the fill, either way.
-    m_checkMask &= ~(kShardsShort | kResourceShort);
-    if (!(m_checkMask & kLevelMax) && missingShards > 0)
-        m_checkMask |= kShardsShort;
-    if (missingResource > 0)
-        m_checkMask |= kResourceShort;
-
+    // The conditions are those of the last fill; only the amounts to buy are taken now.
     if (m_checkMask == 0)
         return _sendUpgrade(0);
     if (m_checkMask & kHeroLevelShort)
@@ -202,6 +197,9 @@ void MercenaryUpgradeUI::onUpgradeButtonClicked()
 
     const bool shardsShort = m_checkMask & kShardsShort;
     const bool resourceShort = m_checkMask & kResourceShort;
+    // Short of the resource alone, but it has come in since the fill: nothing until the dialog is filled again.
+    if (!shardsShort && (!resourceShort || missingResource <= 0))
+        return;
     const ItemConfig* shard = ItemConfigMgr::singleton()->getItemConfig(now.upgradeItem.first);
     long long gems = 0;
     if (shardsShort)
