@@ -232,6 +232,27 @@ TEST_F(WidgetTest, ALayoutThatCannotBeReadIsNamedOnceForEachFile)
     engine::MissingContent::take();
 }
 
+// A dialog's buttons are reached through its layers; a light read leaves a control its own touch, since a model on
+// the map has no layer to route touches to it.
+TEST_F(WidgetTest, OnlyADialogSwitchesOffTheOwnTouchOfTheControlsItBinds)
+{
+    const std::string path =
+        addLayout("engineButton", "<CCNode><CCControlButton name='button' size='50,50'/></CCNode>");
+    engine::Control* control = nullptr;
+    const engine::Ref<engine::Node> root =
+        SimpleCCBReader().ReadCCBI2(CUIExtensionLibrary::sharedLibrary(), path, [&control](UIMembers& members) {
+            control = members.find<engine::Control>("button");
+            members.onTap(control, [] {});
+        });
+    ASSERT_TRUE(control);
+    EXPECT_TRUE(control->isTouchEnabled());
+
+    CBaseUIManager dialog;
+    dialog.createFromCCBI(path.c_str());
+    dialog.members().onTap("button", [] {});
+    EXPECT_FALSE(dialog.member("button").as<engine::Control>()->isTouchEnabled());
+}
+
 TEST_F(WidgetTest, OnlyTheFullFormOfAddingGivesABatchItsFirstChildsTexture)
 {
     const auto texture = engine::makeRef<engine::Texture>(engine::Image(4, 4));

@@ -18,7 +18,8 @@ void SimpleButtonListener::bindEvent(Control* control, const std::function<void(
         if (const auto function = onTap)
             function();
     });
-    control->setTouchEnabled(false);
+    if (m_ownTouch == OwnTouch::SwitchedOff)
+        control->setTouchEnabled(false);
 }
 
 void SimpleButtonListener::unbindEvent(Control* control)

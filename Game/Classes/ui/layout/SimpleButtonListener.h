@@ -14,11 +14,21 @@ class Control;
 class SimpleButtonListener
 {
 public:
-    // A control keeps its first function. From here on it gets touches only from the layer that holds it.
+    // Whether a bound control goes on taking touches from the dispatcher itself, or only from the layer that holds it.
+    enum class OwnTouch
+    {
+        SwitchedOff,
+        Kept
+    };
+
+    explicit SimpleButtonListener(OwnTouch ownTouch = OwnTouch::SwitchedOff) : m_ownTouch(ownTouch) {}
+
+    // A control keeps its first function.
     void bindEvent(engine::Control* control, const std::function<void()>& onTap);
     void unbindEvent(engine::Control* control);
     void clear();
 
 private:
+    OwnTouch m_ownTouch;
     std::vector<engine::WeakRef<engine::Control>> m_controls;
 };

@@ -35,7 +35,9 @@ public:
 
 private:
     MemberCallback m_onMember;
-    UIMembers m_members;
+    // Its bindings go straight to the control: one that registers itself with the dispatcher, as a button of the
+    // engine's does, still works where no layer routes touches to it.
+    UIMembers m_members{SimpleButtonListener::OwnTouch::Kept};
     Properties m_properties;
     engine::NodeLoadedListener* m_listener = nullptr;
 };

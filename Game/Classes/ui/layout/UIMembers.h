@@ -24,6 +24,11 @@ public:
     using Names = std::initializer_list<std::string_view>;
     using Nodes = std::map<std::string, engine::WeakRef<engine::Node>, std::less<>>;
 
+    explicit UIMembers(SimpleButtonListener::OwnTouch ownTouch = SimpleButtonListener::OwnTouch::SwitchedOff)
+        : m_buttons(ownTouch)
+    {
+    }
+
     Widget operator[](std::string_view name) const { return find(name); }
     // Keep the result in an engine::WeakRef if it must outlast the call: the tree is rebuilt at every showing.
     template <class T = engine::Node>
