@@ -5,6 +5,7 @@
 #include "ui/D_UI.h"
 #include "ui/frames/ExitFrame.h"
 #include "ui/widgets/CUILayer.h"
+#include "ui/widgets/CUIParticleSystemQuad2.h"
 
 #include <malloc.h>
 
@@ -183,6 +184,18 @@ TEST_F(DialogTest, AMaskIsAShadeUnlessBackgroundsAreConfigured)
     ClientGlobalManager::singleton()->dialogBackgrounds = {addLayout("backdrop", "<CCNode tag='7'/>")};
     dialog.showUI(true);
     EXPECT_EQ(dialog.getRootNode()->getChildren().front()->getTag(), 7);
+}
+
+TEST_F(DialogTest, ClosingHidesParticlesThatCannotFade)
+{
+    dialog.showUI(true);
+    auto* sparks = CUIParticleSystemQuad2::create();
+    dialog.getRootNode()->addChild(sparks);
+    dialog.closeUI(false);
+    EXPECT_FALSE(sparks->isVisible());
+    advance(0.125f);
+    EXPECT_EQ(opacityOf("steady"), 255);
+    EXPECT_LT(opacityOf("faint"), 200);
 }
 
 TEST_F(DialogTest, AThousandShowingsLeaveNothingBehind)
