@@ -17,12 +17,13 @@ using namespace tutorial_guide;
 
 void TutFunc_DoViewAchieve::startup(TiXmlElement* step)
 {
-    if (step->QueryIntAttribute("quest_id", &m_questId) == TIXML_NO_ATTRIBUTE)
+    // A mend: a word reads as 0, as in the other lessons; unread, it kept the quest of the run before.
+    if (!readInt(step, "quest_id", m_questId))
     {
         LOG_SERIOUS("Tutorial-DoViewAchieve: no attribute 'quest_id'");
         return;
     }
-    if (step->QueryIntAttribute("quest_lv", &m_questLevel) == TIXML_NO_ATTRIBUTE)
+    if (!readInt(step, "quest_lv", m_questLevel))
     {
         LOG_SERIOUS("Tutorial-DoViewAchieve: no attribute 'quest_lv'");
         return;
