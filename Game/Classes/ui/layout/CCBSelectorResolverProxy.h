@@ -11,7 +11,9 @@ class CCBSelectorResolverProxy : public engine::Object, public engine::TimelineC
 public:
     using Function = std::function<void(const std::vector<SSString>& arguments)>;
 
-    // Each callback of a run of a timeline takes a slot; every run starts with all of them free.
+    // Each callback of a run of a timeline takes a slot; every run starts with all of them free. Mended: slots handed
+    // out once for each read of a layout left every callback past the 21st of all its timelines silent for good:
+    // nine of the thirty steps of the steward's talk would never type their text.
     static constexpr size_t kSlotCount = 21;
 
     // Replaces a function of the same name.
