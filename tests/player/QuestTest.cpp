@@ -200,10 +200,12 @@ TEST_F(QuestTest, ABurstOfChangesKeepsTheDisplayOrderOfEachMessage)
 }
 
 // One visit to the world map moves every quest that counts visits, each in a message of its own, and some reach their
-// goal: twice the quests cost about twice as much, where each message sorted the whole list again.
+// goal: twice the quests cost about twice as much, where each message sorted the whole list again. A thousand keep the
+// move of the rest of the list at each insertion small beside the rest of the work, which took 2,000 near the bound on
+// a loaded machine under the sanitizer; sorting the whole list at each message is still some 4 times.
 TEST_F(QuestTest, ABurstOfChangesCostsInProportionToIt)
 {
-    constexpr int kQuests = 2000;
+    constexpr int kQuests = 1000;
     std::string rows;
     for (int id = 1; id <= 2 * kQuests; ++id)
         rows += "<Quest ID=\"" + std::to_string(id) + "\" System=\"" + std::to_string(1 + id % 2) + "\" SortType=\"" +
