@@ -1,3 +1,4 @@
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "player/Player.h"
 #include "player/bag/BagManager.h"
 #include "player/heroes/HeroDataManager.h"
@@ -192,6 +193,34 @@ TEST_F(HeroListScreensTest, TheStarUpgradeFindsWhatIsMissing)
         EXPECT_EQ(dialog.getCheckMask(), test.mask) << int(test.level);
     }
     EXPECT_FALSE(member("hero_upgrade", "m_pBtnUpgrade").isVisible());
+}
+
+TEST_F(HeroListScreensTest, AShortCostIsShownInItsRedEntryOrWhite)
+{
+    // The cost's own entry is blue here and its "_red" entry has no colour: a short cost turns the row white.
+    const std::string texts = engine::Files::read("resource/xml/text.xml").value_or("");
+    const std::string own = R"(<text Id="h_star_term_cost" t="{1}" c="ffffff" />)";
+    const std::string red = R"(<text Id="h_star_term_cost_red" t="{1}" c="FF6050" />)";
+    ASSERT_NE(texts.find(own), std::string::npos);
+    ASSERT_NE(texts.find(red), std::string::npos);
+    std::string changed = texts;
+    changed.replace(changed.find(own), own.size(), R"(<text Id="h_star_term_cost" t="{1}" c="4080C0"/>)");
+    changed.replace(changed.find(red), red.size(), R"(<text Id="h_star_term_cost_red" t="{1}"/>)");
+    m_content.write("resource/xml/text.xml", changed);
+
+    send({.id = 1, .level = 10, .star = 1});
+    player.SetHonorPoint(300);
+    HeroUpgradeUI& dialog = *HeroUpgradeUI::singleton();
+    dialog.showUI(true);
+    dialog.setHeroID(1);
+    const auto colour = [] {
+        return member("hero_upgrade", "m_pTextTermValue_2").as<engine::LabelBMFont>()->getColor();
+    };
+    EXPECT_EQ(colour(), (engine::Color3{0x40, 0x80, 0xC0}));
+    player.SetHonorPoint(299);
+    dialog.setHeroID(1);
+    EXPECT_EQ(member("hero_upgrade", "m_pTextTermValue_2").text(), "300");
+    EXPECT_EQ(colour(), engine::kWhite);
 }
 
 TEST_F(HeroListScreensTest, MissingElixirAloneIsOfferedForGems)

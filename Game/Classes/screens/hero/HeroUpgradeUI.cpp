@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "data/hero/HeroConfigManager.h"
 #include "data/hero/HeroExConfigMgr.h"
+#include "data/text/TextConfigManager.h"
 #include "net/MessageWriter.h"
 #include "player/Player.h"
 #include "player/heroes/HeroDataManager.h"
@@ -33,7 +34,13 @@ int held(int resourceType)
 void showCondition(const Widget& row, int amount, bool isShort)
 {
     if (isShort)
-        row.setTextKey(row.ownKey() + "_red", amount);
+    {
+        const std::string key = row.ownKey() + "_red";
+        row.setTextKey(key, amount);
+        // A "_red" entry of no colour of its own shows white, as the row's own entry does.
+        if (const TextInfo* style = TextConfigManager::singleton()->findConfig(key); style && !style->m_bHasColor)
+            row.setColor(engine::kWhite);
+    }
     else
         row.format(amount).warnIf(false);
 }
