@@ -1,5 +1,6 @@
 #include "screens/hero/SkillUpgradeCell.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "data/items/ItemConfigMgr.h"
 #include "player/bag/BagManager.h"
 #include "screens/bag/ItemCellUI.h"
@@ -52,9 +53,11 @@ void SkillUpgradeCell::setItemID(int itemId, int count)
     m_ownedCount = item->count;
     m_selectedCount = std::max(std::min(count, m_ownedCount), 0);
 
-    if (const Widget text = member("m_pTextItemValue"))
+    // Only a bitmap-font count label is the cell's; without one, neither the count nor the minus is touched.
+    if (const Widget text = member("m_pTextItemValue"); text.as<engine::LabelBMFont>())
     {
-        member("m_pBtnCutDown").setVisible(m_selectedCount != 0);
+        if (auto* minus = members().find<CUIButton>("m_pBtnCutDown"))
+            minus->setVisible(m_selectedCount != 0);
         if (m_selectedCount != 0)
             text.setTextKey("h_autoskill_num2", m_selectedCount, m_ownedCount);
         else

@@ -1,5 +1,6 @@
 #include "screens/recruit/GetHeroUI.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "player/heroes/HeroDataManager.h"
 #include "ui/widgets/CUILayer.h"
 
@@ -21,7 +22,8 @@ void GetHeroUI::onSetRecruiteInfo(const MSG_GEMTEN_DROP_DATA* drop, const std::f
     }
     const char* key = drop->dropType == MSG_GEMTEN_DROP_DATA::Item ? m_strInfoLabelTID_2 : m_strInfoLabelTID_1;
     member("m_pImgIcon").setPicture(hero->getHeroBodyPaht());
-    member("m_pTextItemInfo").setTextKey(key, hero->getHeroName(), drop->itemNum);
+    if (const Widget info = member("m_pTextItemInfo"); info.as<engine::LabelBMFont>())
+        info.setTextKey(key, hero->getHeroName(), drop->itemNum);
     m_done = done;
 }
 

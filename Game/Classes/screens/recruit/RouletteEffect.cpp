@@ -1,5 +1,6 @@
 #include "screens/recruit/RouletteEffect.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "data/items/CFateConfigManager.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "ui/text/Localised.h"
@@ -51,10 +52,12 @@ bool RouletteEffect::initialize()
     for (int cell = 0; cell < kCellCount; ++cell)
     {
         const CellConfig* config = CFateConfigManager::singleton()->getFateCellConfigByIndex(cell);
-        if (!config)
+        // Only bitmap-font labels are dials; another kind of node under a dial's name keeps what its layout gave it.
+        const Widget dial = member(dialName(cell));
+        if (!config || !dial.as<engine::LabelBMFont>())
             continue;
         const char* key = config->cellUnit == 1 ? o_fate_draw_dial_multiply : o_fate_draw_dial_plus;
-        member(dialName(cell)).format(formatted(key, config->value).m_sText);
+        dial.format(formatted(key, config->value).m_sText);
     }
     m_hasResult = false;
     return true;
