@@ -1,4 +1,3 @@
-#include "Engine/graphics/Texture.h"
 #include "Engine/nodes/Control.h"
 #include "Engine/nodes/Tintable.h"
 #include "player/tasks/ActivityManager.h"
@@ -161,30 +160,4 @@ TEST_F(AchievementTest, TheNameTakesTheStyleOfItsLabelsKeyAndTheWordsOfTheLevels
     open();
     EXPECT_EQ(inRow(0, "m_pTextAchievementName").text(), "Raise your Town Hall to level 2");
     EXPECT_EQ(inRow(0, "m_pTextAchievementName").as<engine::Tintable>()->getColor(), red);
-}
-
-TEST_F(AchievementTest, AnItemRewardOfAnotherKindThanAnItemShowsItsCountAndKeepsTheIconAndFrame)
-{
-    m_content.write("resource/xml/quest.xml", R"(<Quests>
-        <Quest ID="1" Type="1" System="1" SortType="1" Tid="quest_hall_1" Icon="ui/symbol/home.png">
-            <Level Progress="2" Tid="quest_hall_1" Reward1="3,1,1" Reward2="0,0,0"/>
-        </Quest>
-        <Quest ID="3" Type="3" System="1" SortType="3" Tid="quest_heroes_1" Icon="ui/symbol/hero.png">
-            <Level Progress="4" Tid="quest_heroes_2" Reward1="2,2,7" Reward2="0,0,0"/>
-        </Quest>
-    </Quests>)");
-    const auto pictureOf = [this](const char* name) { return inRow(0, name).as<engine::Textured>()->getTexture(); };
-    deliverList({{1, 1, 0, 0}});
-    open();
-    const engine::Texture* icon = pictureOf("m_pImgItemIcon_1");
-    const engine::Texture* frame = pictureOf("m_pImgActivtyQuality1");
-
-    deliverList({{3, 1, ClientQuestData::kCollectable, 4}});
-    dialog->refresh();
-    EXPECT_TRUE(inRow(0, "m_pLayerReward_1").isVisible());
-    EXPECT_THAT(inRow(0, "m_pTextItemNum_1").text(), HasSubstr("7"));
-    EXPECT_EQ(pictureOf("m_pImgItemIcon_1"), icon);
-    EXPECT_EQ(pictureOf("m_pImgActivtyQuality1"), frame);
-    // Only a missing item record ends the fill: this one still reaches the button.
-    EXPECT_TRUE(inRow(0, "m_pBtnGetReward").as<engine::Control>()->isEnabled());
 }

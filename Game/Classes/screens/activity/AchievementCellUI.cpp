@@ -87,17 +87,15 @@ void AchievementCellUI::setAchievementCellByIdx(int index)
     {
         members().show({"m_pLayerReward_1", "m_pImgItemIcon_1", "m_pTextItemNum_1", "m_pImgActivtyQuality1"});
         formatIfKnown(member("m_pTextItemNum_1"), static_cast<unsigned>(reward.count));
-        // Only an item proper has an icon and a frame; the other kinds keep the pictures the row had.
-        if (reward.kind == kItemKind)
-        {
-            const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(reward.id);
-            // An item reward without its record leaves the bar and the button as they were.
-            if (!item)
-                return;
+        // Mended: every item kind gets its icon and frame, where a reused row would keep another reward's pictures.
+        ItemCellUI::setItemQuality(member("m_pImgActivtyQuality1").node(), reward.id,
+                                   ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
+        const ItemConfig* item = ItemConfigMgr::singleton()->getItemConfig(reward.id);
+        if (item)
             member("m_pImgItemIcon_1").setPicture(item->iconFile);
-            ItemCellUI::setItemQuality(member("m_pImgActivtyQuality1").node(), reward.id,
-                                       ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
-        }
+        // An item reward without its record leaves the bar and the button as they were.
+        else if (reward.kind == kItemKind)
+            return;
     }
 
     const float done =
