@@ -400,3 +400,39 @@ TEST_F(ActivityTest, AProgressOrAmountWhoseFormatTheTextTableLacksIsLeftAsItStoo
     EXPECT_EQ(cell->member("m_pTextRewardValue_1").text(), "before");
     engine::MissingContent::take();
 }
+
+TEST_F(ActivityTest, AMemberOfAnotherKindIsLeftAsItsLayoutDrawsIt)
+{
+    // Some members below are of another kind than the dialog expects; the layers, m_pImgSignUnsel, m_pImgSignGem1
+    // and m_pLayerEffect_2 are of their own.
+    m_content.write("resource/ui/activities.ccbi", R"(<layout><CUILayer size="940,660">
+        <CUILayer name="m_pLayerActivity" size="400,300"/>
+        <CUILayer name="m_pLayerSign" size="400,300"/>
+        <CUILayer name="m_pTableSign" size="400,300"/>
+        <CCSprite name="m_pImgActivityUnsel" frame="ui/kit/badge.png"/>
+        <CCScale9Sprite name="m_pImgSignUnsel" frame="ui/kit/button_plain.png" insets="18" size="50,50"/>
+        <CCScale9Sprite name="m_pImgContinuousAward3" frame="ui/kit/button_plain.png" insets="18" size="50,50"
+                        visible="false"/>
+        <CCSprite name="m_pImgSignGem1" frame="ui/kit/badge.png" visible="false"/>
+        <CCLabelTTF name="m_pTextReceivable" text="as laid out"/>
+        <CCNode name="m_pLayerEffect_1"/>
+        <CUILayer name="m_pLayerEffect_2"/>
+        <CCScale9Sprite name="m_pLayerEffect" frame="ui/kit/button_plain.png" insets="18" size="50,50"/>
+        <CCSprite name="m_pCloseButton" frame="ui/kit/badge.png"/>
+    </CUILayer></layout>)");
+    deliverSign(false, 7, 3);
+    openSignIn();
+    ASSERT_EQ(page->getCurrentTab(), ActivityUI::kTabSign);
+    EXPECT_FALSE(page->member("m_pImgSignUnsel").isVisible());
+    // Slot 3 holds an item and slot 1 currency (sample table): a nine-slice is no greyable sprite; a greyable is.
+    EXPECT_FALSE(page->member("m_pImgContinuousAward3").isVisible());
+    EXPECT_TRUE(page->member("m_pImgSignGem1").isVisible());
+    EXPECT_EQ(text("m_pTextReceivable"), "as laid out");
+    EXPECT_THAT(page->member("m_pLayerEffect_1").node()->getChildren(), IsEmpty());
+    EXPECT_EQ(page->member("m_pLayerEffect_2").node()->getChildren().size(), 1u);
+    EXPECT_THAT(page->member("m_pLayerEffect").node()->getChildren(), IsEmpty());
+    // The tasks' tab hides its unselected look, but a sprite where a nine-slice belongs is not the dialog's.
+    page->_clkTab(ActivityUI::kTabActivities);
+    EXPECT_TRUE(page->member("m_pImgActivityUnsel").isVisible());
+    engine::MissingContent::take();
+}

@@ -1,6 +1,9 @@
 #include "screens/activity/ActivityUI.h"
 
 #include "Engine/layout/TimelinePlayer.h"
+#include "Engine/nodes/Layer.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "core/Log.h"
 #include "data/items/ItemConfigMgr.h"
 #include "data/items/SignConfigMgr.h"
@@ -15,6 +18,9 @@
 #include "ui/UIHelpers.h"
 #include "ui/layout/SimpleCCBReader.h"
 #include "ui/widgets/CUIButton.h"
+#include "ui/widgets/CUISprite.h"
+
+#include <vector>
 
 namespace
 {
@@ -52,6 +58,62 @@ void play(const engine::WeakRef<engine::TimelinePlayer>& player)
 {
     if (player)
         player->run(kSignEffectStart);
+}
+
+template <class T>
+engine::Node* findAs(const UIMembers& members, std::string_view name)
+{
+    return members.find<T>(name);
+}
+
+struct KeptMember
+{
+    std::string name;
+    engine::Node* (*find)(const UIMembers&, std::string_view);
+};
+
+// The members that the pages fill, each with the kind of node it must be.
+const std::vector<KeptMember>& keptMembers()
+{
+    static const std::vector<KeptMember> members = [] {
+        const auto label = &findAs<engine::LabelBMFont>;
+        const auto layer = &findAs<engine::Layer>;
+        const auto sprite = &findAs<engine::Sprite>;
+        const auto nineSlice = &findAs<engine::Scale9Sprite>;
+        const auto greyable = &findAs<CUISprite>;
+        std::vector<KeptMember> list = {{"m_pTextTitle", label},
+                                        {"m_pLayerActivity", layer},
+                                        {"m_pImgActivitySel", sprite},
+                                        {"m_pImgActivityUnsel", nineSlice},
+                                        {"m_pLayerSign", layer},
+                                        {"m_pImgSignSel", sprite},
+                                        {"m_pImgSignUnsel", nineSlice},
+                                        {"m_pTableSign", layer},
+                                        {"m_pImgSignCircleNum", sprite},
+                                        {"m_pBtnReceive", &findAs<CUIButton>},
+                                        {"m_pTextReceivable", label},
+                                        {"m_pImgAward", sprite},
+                                        {"m_pTextSignNum", label},
+                                        {"m_pImgSignQuality", sprite},
+                                        {"m_pImgAwardIcon1", sprite},
+                                        {"m_pTextAwardCount1", label},
+                                        {"m_pImgAwardIcon2", sprite},
+                                        {"m_pTextAwardCount2", label},
+                                        {"m_pTextOperationActivities", label},
+                                        {"m_pLayerEffect", layer}};
+        for (const auto& [prefix, find] : {std::pair{"m_pImgContinuousAward", greyable},
+                                           {"m_pImgSignGem", greyable},
+                                           {"m_pSignDayNum", label},
+                                           {"m_pImgRewardFrame", greyable},
+                                           {"m_pImgGetRewardGray", greyable},
+                                           {"m_pLayerEffect_", layer}})
+        {
+            for (int slot = 1; slot <= MSG_RESP_SIGN::kStreakSlots; ++slot)
+                list.push_back({numbered(prefix, slot), find});
+        }
+        return list;
+    }();
+    return members;
 }
 
 CUITableView* createTable(CUITableViewDataSource* source, engine::Node* holder)
@@ -98,7 +160,13 @@ void ActivityUI::bindController(UIMembers& members)
     members.onTap("m_pTabActity", [this] { _clkTab(kTabActivities); });
     members.onTap("m_pTabSign", [this] { _clkTab(kTabSign); });
     members.onTap("m_pTabOperationActivities", [this] { onWebActivityClick(); });
-    if (auto* receive = members.find<CUIButton>("m_pBtnReceive"))
+    m_kept.clear();
+    for (const KeptMember& member : keptMembers())
+    {
+        if (engine::Node* node = member.find(members, member.name))
+            m_kept[member.name] = node;
+    }
+    if (auto* receive = kept("m_pBtnReceive").as<CUIButton>())
         members.onTap(receive, [this] { _clkReceive(); });
 
     members.localise(
@@ -106,14 +174,20 @@ void ActivityUI::bindController(UIMembers& members)
     for (int slot = 1; slot <= MSG_RESP_SIGN::kStreakSlots; ++slot)
     {
         members[numbered("m_pTextContinuousAward_", slot)].localise();
-        m_pSignEffectAnim[slot - 1] = placeSignEffect(members.find(numbered("m_pLayerEffect_", slot)));
+        m_pSignEffectAnim[slot - 1] = placeSignEffect(kept(numbered("m_pLayerEffect_", slot)).node());
     }
-    m_pSignEffectAnimMain = placeSignEffect(members.find("m_pLayerEffect"));
+    m_pSignEffectAnimMain = placeSignEffect(kept("m_pLayerEffect").node());
+}
+
+Widget ActivityUI::kept(std::string_view name) const
+{
+    const auto found = m_kept.find(name);
+    return found == m_kept.end() ? Widget() : Widget(found->second.get());
 }
 
 void ActivityUI::initControls()
 {
-    engine::Node* activities = members().find("m_pLayerActivity");
+    engine::Node* activities = kept("m_pLayerActivity").node();
     if (!activities)
         return;
     m_pActivityTable = createTable(this, activities);
@@ -122,11 +196,11 @@ void ActivityUI::initControls()
         if (const ActivityCellUI* probe = ActivityCellUI::createActivityCell(nullptr))
             m_activityCellSize = probe->getContentSize();
     }
-    if (engine::Node* signs = members().find("m_pTableSign"))
+    if (engine::Node* signs = kept("m_pTableSign").node())
         m_pSignTable = createTable(this, signs);
     if (const SignCellUI* probe = SignCellUI::createCell(nullptr))
         m_signCellSize = probe->getContentSize();
-    member("m_pImgSignCircleNum").setVisible(!m_respSign.signedToday);
+    kept("m_pImgSignCircleNum").setVisible(!m_respSign.signedToday);
 }
 
 void ActivityUI::refresh()
@@ -140,12 +214,12 @@ void ActivityUI::_clkTab(int tab)
     if (!isVisible())
         return;
     m_nCurTab = tab;
-    member("m_pImgActivitySel").setVisible(tab == kTabActivities);
-    member("m_pImgActivityUnsel").setVisible(tab != kTabActivities);
-    member("m_pImgSignSel").setVisible(tab == kTabSign);
-    member("m_pImgSignUnsel").setVisible(tab != kTabSign);
-    member("m_pLayerActivity").setVisible(tab == kTabActivities);
-    member("m_pLayerSign").setVisible(tab == kTabSign);
+    kept("m_pImgActivitySel").setVisible(tab == kTabActivities);
+    kept("m_pImgActivityUnsel").setVisible(tab != kTabActivities);
+    kept("m_pImgSignSel").setVisible(tab == kTabSign);
+    kept("m_pImgSignUnsel").setVisible(tab != kTabSign);
+    kept("m_pLayerActivity").setVisible(tab == kTabActivities);
+    kept("m_pLayerSign").setVisible(tab == kTabSign);
     if (tab == kTabActivities)
     {
         ActivityManager::singleton()->setActivityShow();
@@ -264,22 +338,22 @@ void ActivityUI::_refreshSignAward()
 
     const int today = m_respSign.signDay;
     if (m_nSelDay < today || (m_nSelDay == today && m_respSign.signedToday))
-        member("m_pTextReceivable").setTextKey("m_sign_pop2");
+        kept("m_pTextReceivable").setTextKey("m_sign_pop2");
     else if (m_nSelDay == today)
-        member("m_pTextReceivable").setTextKey("m_sign_pop1");
+        kept("m_pTextReceivable").setTextKey("m_sign_pop1");
     else
-        member("m_pTextReceivable").setTextKey("m_sign_pop3", m_nSelDay);
-    member("m_pLayerEffect").setVisible(m_respSign.isDaySigned(m_nSelDay));
+        kept("m_pTextReceivable").setTextKey("m_sign_pop3", m_nSelDay);
+    kept("m_pLayerEffect").setVisible(m_respSign.isDaySigned(m_nSelDay));
 
     const RewardTriple& main = reward->mainAward;
-    setIcon(member("m_pImgAward"), main.kind, main.id);
-    member("m_pTextSignNum").setTextKey("m_sign_num", main.count);
-    ItemCellUI::setItemQuality(member("m_pImgSignQuality").node(), main.id, ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
+    setIcon(kept("m_pImgAward"), main.kind, main.id);
+    kept("m_pTextSignNum").setTextKey("m_sign_num", main.count);
+    ItemCellUI::setItemQuality(kept("m_pImgSignQuality").node(), main.id, ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
 
     for (size_t other = 0; other < 2; ++other)
     {
-        const Widget icon = member(numbered("m_pImgAwardIcon", static_cast<int>(other) + 1));
-        const Widget count = member(numbered("m_pTextAwardCount", static_cast<int>(other) + 1));
+        const Widget icon = kept(numbered("m_pImgAwardIcon", static_cast<int>(other) + 1));
+        const Widget count = kept(numbered("m_pTextAwardCount", static_cast<int>(other) + 1));
         icon.hide();
         count.hide();
         if (other >= reward->otherAward.size())
@@ -289,7 +363,7 @@ void ActivityUI::_refreshSignAward()
         count.show().setTextKey(numbered("m_sign_num", static_cast<int>(other) + 1), award.count);
     }
 
-    member("m_pBtnReceive").setEnabled(m_nSelDay == today && !m_respSign.signedToday, true);
+    kept("m_pBtnReceive").setEnabled(m_nSelDay == today && !m_respSign.signedToday, true);
     _refreshStreak();
 }
 
@@ -304,17 +378,17 @@ void ActivityUI::_refreshStreak()
         const RewardTriple& award = reward->mainAward;
         const bool isCurrency = award.kind == RewardTriple::KindCommonIcon;
         const bool ahead = slot > m_respSign.continueDay;
-        const Widget item = member(numbered("m_pImgContinuousAward", slot)).setVisible(!isCurrency);
-        const Widget gem = member(numbered("m_pImgSignGem", slot)).setVisible(isCurrency);
+        const Widget item = kept(numbered("m_pImgContinuousAward", slot)).setVisible(!isCurrency);
+        const Widget gem = kept(numbered("m_pImgSignGem", slot)).setVisible(isCurrency);
         const Widget& icon = isCurrency ? gem : item;
         setIcon(icon, award.kind, award.id);
         icon.setGray(ahead);
-        const Widget frame = member(numbered("m_pImgRewardFrame", slot)).setVisible(!isCurrency);
-        member(numbered("m_pSignDayNum", slot)).setTextKey("m_sign_daynum1", award.count);
+        const Widget frame = kept(numbered("m_pImgRewardFrame", slot)).setVisible(!isCurrency);
+        kept(numbered("m_pSignDayNum", slot)).setTextKey("m_sign_daynum1", award.count);
         ItemCellUI::setItemQuality(frame.node(), award.id, ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
         const bool taken = m_respSign.isSlotTaken(slot);
-        member(numbered("m_pImgGetRewardGray", slot)).setVisible(!taken);
-        member(numbered("m_pLayerEffect_", slot)).setVisible(taken);
+        kept(numbered("m_pImgGetRewardGray", slot)).setVisible(!taken);
+        kept(numbered("m_pLayerEffect_", slot)).setVisible(taken);
     }
 }
 
@@ -328,18 +402,18 @@ void ActivityUI::_onRespSign(const char* frame)
         // A streak slot outside the five has no effect to play.
         if (next.continueDay >= 1 && next.continueDay <= MSG_RESP_SIGN::kStreakSlots)
         {
-            member(numbered("m_pLayerEffect_", next.continueDay)).show();
+            kept(numbered("m_pLayerEffect_", next.continueDay)).show();
             play(m_pSignEffectAnim[static_cast<size_t>(next.continueDay - 1)]);
         }
         m_bSignEffectPending = true;
-        member("m_pLayerEffect").show();
+        kept("m_pLayerEffect").show();
         play(m_pSignEffectAnimMain);
     }
     m_respSign = next;
     if (isVisible())
     {
         _refreshSignAward();
-        member("m_pImgSignCircleNum").setVisible(!m_respSign.signedToday);
+        kept("m_pImgSignCircleNum").setVisible(!m_respSign.signedToday);
     }
     else
         m_nSelDay = m_respSign.signDay;

@@ -11,7 +11,9 @@
 #include "ui/lists/CUITableView.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace engine
 {
@@ -70,12 +72,15 @@ private:
     void _refreshSignAward();
     void _refreshStreak();
     void _releaseEffects();
+    // A member that the dialog keeps, held only when its node is of the kind the dialog expects.
+    Widget kept(std::string_view name) const;
 
     bool m_bSignEffectPending = false;
     MSG_RESP_SIGN m_respSign;
     int m_nSelDay = 0;
     int m_nCurTab = kNoTab;
 
+    std::map<std::string, engine::WeakRef<engine::Node>, std::less<>> m_kept;
     engine::WeakRef<CUITableView> m_pActivityTable;
     engine::Size m_activityCellSize;
     engine::WeakRef<CUITableView> m_pSignTable;
