@@ -123,6 +123,33 @@ TEST_F(BagTest, TheSaleKeepsItsCountWithinThePiecesHeld)
     EXPECT_THAT(server.takeRequests(), ElementsAre("2405: 03000000 03000000"));
 }
 
+// The bag may shrink under an open sale: minus still takes one piece off, plus and sell all come down to what is left.
+TEST_F(BagTest, MinusStepsDownByOneFromACountAboveThePiecesLeft)
+{
+    setItem(kTonic, 7);
+    ItemSellUI& sale = *ItemSellUI::singleton();
+    sale.showUI(true);
+    settle();
+    sale.onSetItemID(kTonic);
+    sale.onSellAllBtnClicked();
+    setItem(kTonic, 3);
+
+    sale.onCutDownBtnClicked();
+    EXPECT_EQ(sale.getCount(), 6);
+    EXPECT_EQ(member(kSell, "m_pTextSellValue").text(), "6 / 3");
+    EXPECT_EQ(member(kSell, "m_pTextIncomeValue").text(), "600");
+    EXPECT_FALSE(member(kSell, "m_pBtnAddItem").as<engine::Control>()->isEnabled());
+    EXPECT_TRUE(member(kSell, "m_pBtnCutDown").as<engine::Control>()->isEnabled());
+
+    sale.onAddCountBtnClicked();
+    EXPECT_EQ(sale.getCount(), 3);
+    sale.onCutDownBtnClicked();
+    sale.onCutDownBtnClicked();
+    sale.onCutDownBtnClicked();
+    EXPECT_EQ(sale.getCount(), 1);
+    EXPECT_FALSE(member(kSell, "m_pBtnCutDown").as<engine::Control>()->isEnabled());
+}
+
 TEST_F(BagTest, ATileShowsItsCountAndReportsTapsToItsOwner)
 {
     setItem(108, 4);

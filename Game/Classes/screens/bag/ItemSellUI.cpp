@@ -47,26 +47,26 @@ void ItemSellUI::onSetItemID(int itemId)
 
 void ItemSellUI::onCutDownBtnClicked()
 {
-    _setCount(m_nCount - 1);
+    // Only the floor holds here: a count above what the bag holds now steps down one at a time.
+    _changeCount([](int count, int) { return std::max(count - 1, 1); });
 }
 
 void ItemSellUI::onAddCountBtnClicked()
 {
-    _setCount(m_nCount + 1);
+    _changeCount([](int count, int held) { return std::min(count + 1, held); });
 }
 
 void ItemSellUI::onSellAllBtnClicked()
 {
-    _setCount(BagManager::singleton()->getItemCount(m_nItemID));
+    _changeCount([](int, int held) { return held; });
 }
 
-void ItemSellUI::_setCount(int count)
+void ItemSellUI::_changeCount(int (*change)(int count, int held))
 {
     const ClientItemInfo* item = BagManager::singleton()->getClientItemInfoByID(m_nItemID);
     if (!item)
         return;
-    // Every button keeps the count within what the bag holds now, which may have shrunk: more could not be sold.
-    m_nCount = std::clamp(count, 1, std::max(item->count, 1));
+    m_nCount = change(m_nCount, item->count);
     _showCount(item->count, item->config->sale.second);
 }
 

@@ -22,8 +22,8 @@ public:
 private:
     void bindController(UIMembers& members) override;
 
-    // Changes the count as far as the pieces held allow, and shows it; nothing once the item has gone.
-    void _setCount(int count);
+    // Changes the count by what the bag holds now, and shows it; nothing once the item has gone.
+    void _changeCount(int (*change)(int count, int held));
     void _showCount(int held, int unitPrice) const;
 
     int m_nItemID = 0;
