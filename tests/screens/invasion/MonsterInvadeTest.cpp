@@ -266,3 +266,67 @@ TEST_F(MonsterInvadeTest, ALevelCellKeepsItsLevelForAnIdWithoutARowAndFiveFitARo
     EXPECT_EQ(cell->getSubLevelId(), 302);
     EXPECT_EQ(cell->member("m_pTextChapterName").text(), "Troll King");
 }
+
+// Both lists answer for the tab that is shown, whichever asks; a row that showed the other tab's cells is filled anew.
+TEST_F(MonsterInvadeTest, BothListsAnswerForTheShownTab)
+{
+    open();
+    server.deliver(ranking(2373, 16, 5, 202));
+    CUITableView& challengers = table("m_pListViewRankTop");
+    CUITableView& levels = table("m_pListViewChallenge");
+    // Tab 0: both lists count the challengers.
+    EXPECT_EQ(screen.numberOfCellsInTableView(&challengers), 5u);
+    EXPECT_EQ(screen.numberOfCellsInTableView(&levels), 5u);
+    tap(show("m_pBtnRank"));
+    EXPECT_EQ(screen.numberOfCellsInTableView(&challengers), 3u);
+    EXPECT_EQ(screen.numberOfCellsInTableView(&levels), 3u);
+    // A late ranking now fills the challengers' list with chapter rows.
+    server.deliver(ranking(2373, 16, 5, 202));
+    EXPECT_EQ(challengers.visibleCells().size(), 3u);
+    // Back on the challengers, the next ranking leaves no level cell in any row.
+    tap(show("m_pBtnChallenge"));
+    server.deliver(ranking(2373, 16, 5, 202));
+    ASSERT_EQ(challengers.visibleCells().size(), 5u);
+    for (CUITableViewCell* row : challengers.visibleCells())
+    {
+        EXPECT_EQ(row->getChildrenCount(), 1);
+        EXPECT_NE(dynamic_cast<MonsterInvadeChallengeCell*>(row->getChildByTag(0)), nullptr);
+    }
+}
+
+// The restored challenge's seconds are signed: a negative count takes no step.
+TEST_F(MonsterInvadeTest, ANegativeCountdownTakesNoStep)
+{
+    open();
+    server.deliver(serverFrame(2377, 12).i32(4, 2).i32(8, -1));
+    server.takeRequests();
+    tick();
+    tick();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_FALSE(show("m_pTextTimer").isVisible());
+    invasion(101, 1, -5);
+    tick();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+// Whatever its layout says, a cell's layout stands with its lower left corner on the cell's.
+TEST_F(MonsterInvadeTest, ACellsLayoutStandsAtTheCellsCorner)
+{
+    addLayout("monster_invade_cell_rank", R"(
+        <CCNode size="100,80" pos="30,40" ignoreAnchor="false" anchor="0.5,0.5">
+            <CUIButton name="m_pBtnMonsterCell" size="100,80"/>
+            <CCSprite name="m_pImgIconHightlight"/>
+        </CCNode>)");
+    addLayout("monster_invade_cell_challenge", R"(
+        <CCNode size="200,50" pos="30,40" anchor="0.5,0.5"/>)");
+    MonsterInvadeRankCell* level = MonsterInvadeRankCell::createCell();
+    MonsterInvadeChallengeCell* challenger = MonsterInvadeChallengeCell::createCell();
+    ASSERT_TRUE(level && challenger);
+    for (engine::Node* root : {level->getRootNode(), challenger->getRootNode()})
+    {
+        EXPECT_EQ(root->getPosition(), engine::Point(0, 0));
+        EXPECT_EQ(root->getAnchorPoint(), engine::Point(0, 0));
+    }
+    EXPECT_EQ(level->getCellSize().width, 500);
+    EXPECT_EQ(level->getCellSize().height, 80);
+}

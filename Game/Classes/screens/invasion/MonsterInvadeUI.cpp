@@ -196,22 +196,23 @@ void MonsterInvadeUI::clkSubLevel(MonsterInvadeRankCell* cell)
     _reqSubLevelRank();
 }
 
-// Each list answers for itself, whichever tab is shown.
-unsigned MonsterInvadeUI::numberOfCellsInTableView(CUITableView* table)
+// Both lists answer for the shown tab, whichever of them asks: a ranking that comes while the levels are shown fills
+// the hidden challengers' list with chapter rows, until the next one.
+unsigned MonsterInvadeUI::numberOfCellsInTableView(CUITableView*)
 {
-    if (table == m_pChallengeTable.get())
+    if (m_nTab == kChallengeTab)
         return static_cast<unsigned>(m_vecChallengeRank.size());
     return static_cast<unsigned>(m_vecChapterLevels.size());
 }
 
-engine::Size MonsterInvadeUI::cellSizeForTable(CUITableView* table)
+engine::Size MonsterInvadeUI::cellSizeForTable(CUITableView*)
 {
-    return table == m_pChallengeTable.get() ? m_sizeChallengeCell : m_sizeLevelRow;
+    return m_nTab == kChallengeTab ? m_sizeChallengeCell : m_sizeLevelRow;
 }
 
 CUITableViewCell* MonsterInvadeUI::tableCellAtIndex(CUITableView* table, unsigned index)
 {
-    if (table != m_pChallengeTable.get())
+    if (m_nTab != kChallengeTab)
         return _chapterRow(table, index);
 
     CUITableViewCell* row = table->dequeueCell();
@@ -220,6 +221,8 @@ CUITableViewCell* MonsterInvadeUI::tableCellAtIndex(CUITableView* table, unsigne
     auto* cell = dynamic_cast<MonsterInvadeChallengeCell*>(row->getChildByTag(kChallengeCellTag));
     if (!cell)
     {
+        // A row that showed a chapter holds level cells.
+        row->removeAllChildren();
         cell = MonsterInvadeChallengeCell::createCell();
         if (!cell)
             return row;
@@ -235,6 +238,8 @@ CUITableViewCell* MonsterInvadeUI::_chapterRow(CUITableView* table, unsigned cha
     const bool recycled = row != nullptr;
     if (!row)
         row = CUITableViewCell::create();
+    else if (dynamic_cast<MonsterInvadeChallengeCell*>(row->getChildByTag(kChallengeCellTag)))
+        row->removeAllChildren();
     if (chapter >= m_vecChapterLevels.size())
         return row;
 
