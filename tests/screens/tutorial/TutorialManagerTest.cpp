@@ -101,12 +101,13 @@ TEST_F(TutorialManagerTest, ConditionsAreReadInOrderAndUnknownNamesAreLoggedAndP
     EXPECT_THAT(NoteStep::notes, ElementsAre("listed unknown"));
 }
 
-// Every check meets the same faults again; each kind is named once a script, with the first tutorial that has it, where
-// a script of thousands of tutorials without an id wrote as many lines at each check.
-TEST_F(TutorialManagerTest, EachKindOfFaultThatACheckMeetsIsNamedOnceAScript)
+// Every check meets the same faults again; each faulty tutorial is named once a script, where a script of thousands
+// of tutorials without an id wrote as many lines at each check. Two faulty tutorials of one kind are both named.
+TEST_F(TutorialManagerTest, EachFaultyTutorialThatACheckMeetsIsNamedOnceAScript)
 {
+    constexpr int kEach = 1000;
     std::string script;
-    for (int each = 0; each < 1000; ++each)
+    for (int each = 0; each < kEach; ++each)
     {
         const std::string id = std::to_string(10000 + each);
         script += R"(<T cond="true"><Step func="Note"/></T>)";
@@ -122,19 +123,18 @@ TEST_F(TutorialManagerTest, EachKindOfFaultThatACheckMeetsIsNamedOnceAScript)
 
     loadTutorials(script);
     const std::string log = logOf(checkedThrice);
-    EXPECT_EQ(linesHolding(log, "lost 'id'"), 1) << log.substr(0, 2000);
-    EXPECT_EQ(linesHolding(log, "Tutorial 10000: lost 'cond'"), 1);
-    EXPECT_EQ(linesHolding(log, "lost 'cond'"), 1);
-    EXPECT_EQ(linesHolding(log, "Tutorial 110000: no such condition 'nonsense'"), 1);
-    EXPECT_EQ(linesHolding(log, "no such condition"), 1);
+    EXPECT_EQ(linesHolding(log, "Tutorial: lost 'id' attribute."), kEach) << log.substr(0, 2000);
+    EXPECT_EQ(linesHolding(log, "Tutorial: lost 'cond' attribute"), kEach);
+    EXPECT_EQ(linesHolding(log, "Tutorial: no such condition 'nonsense'"), kEach);
+    EXPECT_EQ(linesHolding(log, "Tutorial: no such condition 'nonsense,TutorialDone'"), kEach);
     EXPECT_EQ(linesHolding(log, "TutorialDone: lost attribute 'tutorial_id'"), 1);
     EXPECT_THAT(NoteStep::notes, IsEmpty());
 
-    // A script read again is checked afresh.
-    loadTutorials(R"(<T cond="true"/><T id="3" cond="nonsense,true"><Step func="Note" say="ran"/></T>)");
+    // A script read again is checked afresh; a tutorial with two unknown names is named once.
+    loadTutorials(R"(<T cond="true"/><T id="3" cond="nonsense,true,other"><Step func="Note" say="ran"/></T>)");
     const std::string again = logOf(checkedThrice);
-    EXPECT_EQ(linesHolding(again, "lost 'id'"), 1);
-    EXPECT_EQ(linesHolding(again, "Tutorial 3: no such condition in 'nonsense,true'"), 1);
+    EXPECT_EQ(linesHolding(again, "Tutorial: lost 'id' attribute."), 1);
+    EXPECT_EQ(linesHolding(again, "Tutorial: no such condition 'nonsense,true,other'"), 1);
     EXPECT_THAT(NoteStep::notes, ElementsAre("ran"));
 }
 

@@ -56,7 +56,7 @@ void CTutorialManager::loadScriptText(const char* xml)
 {
     m_script = Tinyxml_loader::LoadTiXmlCodumentOnData(xml);
     m_faulty = findFaultyTutorials(*m_script, kScriptPath);
-    m_namedFaults = 0;
+    m_faultsNamed.clear();
     m_currentStep = nullptr;
     m_currentTutorial = nullptr;
     m_runStack.clear();
@@ -133,10 +133,9 @@ void CTutorialManager::_finish(int id)
     LOG_INFO("Tutorial id=%d done", id);
 }
 
-bool CTutorialManager::_isFirst(Fault fault) const
+bool CTutorialManager::_isFirstFaultOf(const TiXmlElement* tutorial) const
 {
-    const auto bit = static_cast<unsigned>(fault);
-    return (std::exchange(m_namedFaults, m_namedFaults | bit) & bit) == 0;
+    return m_faultsNamed.insert(tutorial).second;
 }
 
 bool CTutorialManager::_conditionsHold(TiXmlElement* tutorial, const char* conditions) const
@@ -147,8 +146,8 @@ bool CTutorialManager::_conditionsHold(TiXmlElement* tutorial, const char* condi
         ITutorialCondition* condition = TutorialConditionRegistry::find(text);
         if (!condition)
         {
-            if (_isFirst(Fault::UnknownCondition))
-                LOG_SERIOUS("Tutorial %d: no such condition '%.*s'", m_currentId, kLoggedConditionBytes, conditions);
+            if (_isFirstFaultOf(tutorial))
+                LOG_SERIOUS("Tutorial: no such condition '%.*s'", kLoggedConditionBytes, conditions);
             return false;
         }
         return condition->check(tutorial);
@@ -161,8 +160,8 @@ bool CTutorialManager::_conditionsHold(TiXmlElement* tutorial, const char* condi
         // The log keeps a line's first kilobyte: read whole for each name, a long text of commas stalled for minutes.
         if (!condition)
         {
-            if (_isFirst(Fault::UnknownCondition))
-                LOG_SERIOUS("Tutorial %d: no such condition in '%.*s'", m_currentId, kLoggedConditionBytes, conditions);
+            if (_isFirstFaultOf(tutorial))
+                LOG_SERIOUS("Tutorial: no such condition '%.*s'", kLoggedConditionBytes, conditions);
         }
         else if (!condition->check(tutorial))
             return false;
@@ -185,8 +184,8 @@ void CTutorialManager::CheckAndLaunch()
     {
         if (!TableRow(tutorial).read("id", m_currentId))
         {
-            if (_isFirst(Fault::LostId))
-                LOG_SERIOUS("Tutorial: lost 'id' attribute, on line %d.", tutorial->Row());
+            if (_isFirstFaultOf(tutorial))
+                LOG_SERIOUS("Tutorial: lost 'id' attribute.");
             continue;
         }
         // A tutorial that could never end would otherwise start again after every failed run.
@@ -195,8 +194,8 @@ void CTutorialManager::CheckAndLaunch()
         const char* conditions = tutorial->Attribute("cond");
         if (!conditions)
         {
-            if (_isFirst(Fault::LostConditions))
-                LOG_SERIOUS("Tutorial %d: lost 'cond' attribute", m_currentId);
+            if (_isFirstFaultOf(tutorial))
+                LOG_SERIOUS("Tutorial: lost 'cond' attribute");
             continue;
         }
         if (!_conditionsHold(tutorial, conditions))
@@ -252,8 +251,8 @@ void CTutorialManager::RunStep(int id)
     {
         if (!TableRow(tutorial).read("id", m_currentId))
         {
-            if (_isFirst(Fault::LostId))
-                LOG_SERIOUS("Tutorial: lost 'id' attribute, on line %d.", tutorial->Row());
+            if (_isFirstFaultOf(tutorial))
+                LOG_SERIOUS("Tutorial: lost 'id' attribute.");
             continue;
         }
         if (m_currentId == id)

@@ -55,15 +55,9 @@ private:
     void _finish(int id);
     void _onFinishedTutorials(const char* frame);
 
-    // The faults of a tutorial that every check meets again. Each kind is named the first time it is met in a script,
-    // with that tutorial; named at each check, a script of 50,000 tutorials without an id wrote as many lines a check.
-    enum class Fault : unsigned
-    {
-        LostId = 1,
-        LostConditions = 2,
-        UnknownCondition = 4,
-    };
-    bool _isFirst(Fault fault) const;
+    // Every check meets a faulty tutorial again: each is named the first time, once a script, where a script of
+    // 50,000 tutorials without an id wrote as many lines at every check.
+    bool _isFirstFaultOf(const TiXmlElement* tutorial) const;
 
     int m_currentId = 0;                       // of the tutorial element examined last
     TiXmlElement* m_currentStep = nullptr;     // the next step to start; null once the running tutorial has none left
@@ -73,5 +67,5 @@ private:
     std::set<int> m_faulty;                     // found so at load; they never start
     std::vector<ITutorialFunction*> m_runStack; // the back is the top; not owned
     bool m_advancePending = false;
-    mutable unsigned m_namedFaults = 0; // of the Fault kinds, since the script was read
+    mutable std::set<const TiXmlElement*> m_faultsNamed; // since the script was read; elements of m_script
 };
