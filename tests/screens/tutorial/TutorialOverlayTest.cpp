@@ -1,27 +1,31 @@
 #include "Engine/nodes/labels/LabelBMFont.h"
+#include "core/GameReloadManager.h"
 #include "screens/tutorial/CTutorialUI.h"
 #include "screens/tutorial/CTypingAction.h"
 #include "screens/tutorial/TutorialTestSupport.h"
 #include "support/FakeServer.h"
 #include "support/UITest.h"
+#include "ui/dialog/CUIDialogManager.h"
 #include "ui/widgets/CUILayer.h"
 
 using namespace testing;
 
 namespace
 {
-// "tut_skip" types "Skip", four characters, in 0.2 s.
+// "tut_skip" types "Skip", four characters, in 0.2 s. A label inside a hidden node is neither filled nor recorded.
 constexpr const char* kOverlay = R"(
     <CUILayer size="400,200" pos="100,100">
         <label name="m_pTextTalk" text="" pos="200,150"/>
         <label name="m_pTextPlain" text="" pos="200,120"/>
         <label name="m_pTextKeyed" text="tut_steward" pos="200,90"/>
+        <CCNode visible="false"><label name="m_pTextHidden" text="tut_skip" pos="200,60"/></CCNode>
         <button name="m_pBtnSkip" _caption="tut_skip" _captionName="m_pTextSkip" pos="80,30"/>
         <button name="m_pBtnVillainSkip" _caption="tut_skip_all" _captionName="m_pTextmain_button_skin" pos="300,30"/>
     </CUILayer>
     <timeline name="say" duration="1"><call at="0" name="type:m_pTextTalk,tut_skip,0.05"/></timeline>
     <timeline name="plain" duration="0.1"><call at="0" name="type:m_pTextPlain"/></timeline>
     <timeline name="keyed" duration="0.1"><call at="0" name="type:m_pTextKeyed,,0.05"/></timeline>
+    <timeline name="hidden" duration="0.1"><call at="0" name="type:m_pTextHidden"/></timeline>
     <timeline name="bye" duration="0.5"><track move="0:0,0; 0.5:0,-20"/></timeline>)";
 
 class TutorialOverlayTest : public UITest
@@ -104,6 +108,29 @@ TEST_F(TutorialOverlayTest, ALabelTypesOnlyWhatItsCallbackOrItsLayoutNames)
     advance(0.2f);
     EXPECT_EQ(text("m_pTextKeyed"), "no text id !");
     EXPECT_EQ(text("m_pTextPlain"), "Skip all");
+}
+
+TEST_F(TutorialOverlayTest, AHiddenLabelKeepsItsKeyAndTypesNothing)
+{
+    run(R"(<Step func="PlayCCBI" timeline="hidden"/><Step func="Wait"/>)");
+    advance(0.3f);
+    EXPECT_EQ(text("m_pTextHidden"), "tut_skip");
+}
+
+TEST_F(TutorialOverlayTest, TheOverlayStandsUnnamedAboveTheDialogsAndAReloadClosesItOnlyOnceATimelinePlayed)
+{
+    run(R"(<Step func="Wait"/>)");
+    ASSERT_TRUE(CTutorialUI::singleton()->isVisible());
+    EXPECT_EQ(CTutorialUI::singleton()->getRootLayer()->getZOrder(), 30);
+    EXPECT_EQ(CUIDialogManager::getUIByName("overlay"), nullptr);
+    GameReloadManager::sharedManager()->doReloaded();
+    advance();
+    EXPECT_TRUE(CTutorialUI::singleton()->isVisible());
+
+    CTutorialUI::singleton()->playAnimation("bye");
+    GameReloadManager::sharedManager()->doReloaded();
+    advance();
+    EXPECT_FALSE(CTutorialUI::singleton()->isVisible());
 }
 
 TEST_F(TutorialOverlayTest, CloseCCBIPlaysItsTimelineOnlyWhenTheOverlayShows)
