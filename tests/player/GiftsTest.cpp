@@ -1,5 +1,6 @@
 #include "PlayerDataTest.h"
 #include "core/CEventCenter.h"
+#include "data/text/TextConfigManager.h"
 #include "net/NetMessage.h"
 #include "player/gifts/BanneretManager.h"
 #include "player/gifts/GiftManager.h"
@@ -120,8 +121,12 @@ TEST_F(GiftsTest, AGrantedGiftShowsATipForEachKnownReward)
     for (const char* report : {"01000000 00000000 01", "02000000 00000000 00", "03000000 01000000 01",
                                "03000000 09000000 00", "04000000 01000000 00"})
         server.deliver(1834, report);
+    // A hero the player does not own: the count, then the name.
+    const std::string hero =
+        SSString::fromFormat(TextConfigManager::singleton()->getConfig("h_recruit_show_hero_tip")->m_sText, 1, "Wren")
+            .str();
     EXPECT_THAT(TipUIMgr::singleton()->standingTips(),
-                ElementsAre("Gold +70", "Elixir +80", StartsWith("Received 10 x"), StartsWith("1 new hero")));
+                ElementsAre("Gold +70", "Elixir +80", StartsWith("Received 10 x"), hero));
 }
 
 TEST_F(GiftsTest, AnyServerMessageAsksForTheStateAgain)
