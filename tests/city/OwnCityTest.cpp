@@ -166,6 +166,15 @@ TEST_F(OwnCity, CountsAdvancedTowersWithTheFirstAndFindsTheNearestBuildingToATap
     EXPECT_EQ(city().findBuildingID(36, 40), 0);
 }
 
+// A building of server index 0 is kept under -1, which also marks the landing strip.
+TEST_F(OwnCity, ATapOnTheLandingStripFindsNoBuilding)
+{
+    sendList({{0, Mine, 1, {20, 20}}});
+    ASSERT_NE(city().getBuilding(-1), nullptr);
+    EXPECT_EQ(city().findBuildingID(21, 21), -1);
+    EXPECT_EQ(city().findBuildingID(4, 40), 0);
+}
+
 TEST_F(OwnCity, QueuesWorkByItsEndWithTheNewestOfEqualsFirst)
 {
     sendList({{1, Mine, 1, {20, 20}, 50}, {2, Mine, 1, {30, 30}, 20}, {3, Mine, 1, {40, 40}, -20}});

@@ -93,10 +93,21 @@ int CCityBuildManager::findBuildingID(int x, int y) const
     for (const CellPos offset : kTapOffsets)
     {
         const CellPos cell{x + offset.x, y + offset.y};
-        if (route_grid::contains(cell.x, cell.y) && getBuildingID(cell.x, cell.y) != CCityMapManager::kFree)
-            return getBuildingID(cell.x, cell.y);
+        if (!route_grid::contains(cell.x, cell.y))
+            continue;
+        const int index = getBuildingID(cell.x, cell.y);
+        if (index == CCityMapManager::kFree)
+            continue;
+        // Mended: the landing strip's -1 is also the index of a building of server index 0, which a tap on the strip
+        // would select wherever it stands. The strip still ends the search, as any marked cell does.
+        if (index == CCityMapManager::kReserved)
+        {
+            const CCityController* building = getBuilding(index);
+            return building && building->getArea().contains(cell) ? index : CCityMapManager::kFree;
+        }
+        return index;
     }
-    return 0;
+    return CCityMapManager::kFree;
 }
 
 CCityController* CCityBuildManager::getTownhall() const
