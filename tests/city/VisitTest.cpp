@@ -4,6 +4,7 @@
 #include "city/CCityHeroAttachManager.h"
 #include "city/CVisitCityManager.h"
 #include "core/app/GameLogic.h"
+#include "screens/hud/VisitUI.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -91,4 +92,30 @@ TEST_F(Visit, AVisitedCityStandsUpToOneBuildingACell)
     EXPECT_EQ(visited().getAllBuild().size(), 84u * 84u);
     visit().reqReturn();
     EXPECT_THAT(visited().getAllBuild(), IsEmpty());
+}
+
+// Gold stores of levels 1 and 2 hold 10000 and 30000 in the sample table.
+TEST_F(Visit, TheHudSumsTheStoresOfEachVisitAlone)
+{
+    const auto shown = [](const char* label) { return VisitUI::singleton()->member(label).text(); };
+    visit().reqVisit(5, 0);
+    sendReply(1, 0);
+    m_server->deliver(list({{1, GoldStore, 1, {20, 20}, 0, 100},
+                            {2, GoldStore, 2, {30, 30}, 0, 250},
+                            {3, 11, 1, {50, 50}, 0, 7},
+                            {4, TownHall, 1, {40, 40}}},
+                           2658));
+    sendReady(1);
+    EXPECT_EQ(shown("m_pTextGoldNum"), "350");
+    EXPECT_EQ(shown("m_pTextMaxGoldNum"), "40000");
+    EXPECT_EQ(shown("m_pTextElixirNum"), "7");
+    // After the city is ready nothing more is added to it.
+    m_server->deliver(list({{9, Mine, 1, {60, 20}}}, 2658));
+    EXPECT_EQ(visited().getBuilding(9), nullptr);
+
+    sendReply(1, 0);
+    m_server->deliver(list({{1, GoldStore, 1, {20, 20}, 0, 5}}, 2658));
+    sendReady(1);
+    EXPECT_EQ(shown("m_pTextGoldNum"), "5");
+    EXPECT_EQ(shown("m_pTextMaxGoldNum"), "10000");
 }
