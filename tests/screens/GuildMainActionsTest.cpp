@@ -37,6 +37,20 @@ struct OwnGuild
     std::vector<int> techs{1};
 };
 
+// The sample layout of the screen with each `from` replaced by its `to`.
+std::string sampleLayoutWith(const std::vector<std::pair<std::string, std::string>>& replacements)
+{
+    std::string layout = engine::Files::read(sampleContentFolder() + "/resource/ui/guild_main.ccbi").value_or("");
+    for (const auto& [from, to] : replacements)
+    {
+        const size_t at = layout.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            layout.replace(at, from.size(), to);
+    }
+    return layout;
+}
+
 class GuildMainActionsTest : public CityTest
 {
 protected:
@@ -224,7 +238,7 @@ TEST_F(GuildMainActionsTest, TheInvitationPostsAnEndedLineToTheWorldOrSaysThatTh
     EXPECT_EQ(std::tuple(lines[0].i64(8), lines[0].i64(16), lines[0].i32(24), lines[0].i32(28)),
               std::tuple(kUserId, int64_t{-1}, 77, 3));
     EXPECT_EQ(lines[0].text(68, 64), TextConfigManager::singleton()->getConfig("g_worldinivt_info")->m_sText.view());
-    EXPECT_EQ(lines[0].u8(131), 0) << "the text always ends within its field";
+    EXPECT_EQ(lines[0].u8(131), 0) << "zero-filled after the text";
 }
 
 TEST_F(GuildMainActionsTest, DisbandingNeedsTheMasterAloneAndImpeachingTellsAtOnce)
@@ -293,18 +307,11 @@ TEST_F(GuildMainActionsTest, AnOfficerIsToldOfTheLevelAndThePriceAndUpgradesWhat
 // The tip and the price are filled only in bitmap-font labels: a layout with TrueType ones keeps its own texts there.
 TEST_F(GuildMainActionsTest, TheTipAndThePriceAreFilledOnlyInBitmapFontLabels)
 {
-    std::string layout = engine::Files::read(sampleContentFolder() + "/resource/ui/guild_main.ccbi").value_or("");
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{
-                                       R"(<label name="m_pTextUpgradeCost" text="g_tech_cost" style="left")",
+    m_content.write("resource/ui/guild_main.ccbi",
+                    sampleLayoutWith({{R"(<label name="m_pTextUpgradeCost" text="g_tech_cost" style="left")",
                                        R"(<CCLabelTTF name="m_pTextUpgradeCost" text="g_tech_cost" fontSize="20")"},
-                                   {R"(<note name="m_pTextScLvUpTip" text="g_tech_tip" style="left")",
-                                    R"(<CCLabelTTF name="m_pTextScLvUpTip" text="g_tech_tip" fontSize="20")"}})
-    {
-        const size_t at = layout.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        layout.replace(at, from.size(), to);
-    }
-    m_content.write("resource/ui/guild_main.ccbi", layout);
+                                      {R"(<note name="m_pTextScLvUpTip" text="g_tech_tip" style="left")",
+                                       R"(<CCLabelTTF name="m_pTextScLvUpTip" text="g_tech_tip" fontSize="20")"}}));
     open({.job = E_GuildJob_Assistant, .level = 1, .funds = 4000, .techs = {2}});
     ASSERT_FALSE(at("m_pTextUpgradeCost").as<engine::LabelBMFont>());
     const std::string cost = at("m_pTextUpgradeCost").text();
@@ -318,6 +325,107 @@ TEST_F(GuildMainActionsTest, TheTipAndThePriceAreFilledOnlyInBitmapFontLabels)
     EXPECT_TRUE(at("m_pTextScLvUpTip").isVisible());
     // The first four take the text alone.
     EXPECT_FALSE(at("m_pTextUpgradeTechName").text().empty());
+}
+
+// A node of another kind under a label's name is no label of the screen's: the technology detail leaves it alone.
+TEST_F(GuildMainActionsTest, ANodeThatIsNoLabelIsNeitherFilledNorShownAsOne)
+{
+    m_content.write("resource/ui/guild_main.ccbi",
+                    sampleLayoutWith({{R"(<note name="m_pTextScLvUpTip" text="g_tech_tip" style="left")",
+                                       R"(<CCNode name="m_pTextScLvUpTip")"}}));
+    open({.job = E_GuildJob_Assistant, .level = 1, .funds = 4000, .techs = {2}});
+    // The guild's next level is open to an assistant, which would hide the tip.
+    screen().onTechUpgrade(1, TechType_GuildLevel);
+    EXPECT_TRUE(at("m_pTextScLvUpTip").isVisible());
+}
+
+TEST_F(GuildMainActionsTest, TheDonationTotalIsShownOnlyInABitmapFontLabel)
+{
+    m_content.write(
+        "resource/ui/guild_main.ccbi",
+        sampleLayoutWith({{R"(<heading name="m_pTextDonateGetValue" text="g_donate_gain_value" style="left golden")",
+                           R"(<CCLabelTTF name="m_pTextDonateGetValue" text="g_donate_gain_value" fontSize="20")"}}));
+    open();
+    screen().onTabelTypeChanged(GuildMainUI::Table_Donate);
+    screen().onDonateItemChanged(kScroll, 3);
+    EXPECT_EQ(at("m_pTextDonateGetValue").text(), "g_donate_gain_value");
+}
+
+// Those who may answer requests to join are sent them when the screen opens, with or without the tab's button.
+TEST_F(GuildMainActionsTest, JoinRequestsAreAskedForWithoutTheirTabButton)
+{
+    m_content.write("resource/ui/guild_main.ccbi",
+                    sampleLayoutWith({{R"(<guildTab name="m_pBtnTabCheck")", R"(<guildTab name="m_pBtnTabOther")"}}));
+    MessageWriter frame = serverFrame(2202, 424);
+    m_server->deliver(frame.i32(4, 77).i64(8, kUserId).u8(370, static_cast<uint8_t>(E_GuildJob_Elder)));
+    m_server->takeFrames();
+    screen().showUI(true);
+    run(500ms);
+    EXPECT_EQ(sent(2209).size(), 1u);
+}
+
+// A layout that lacks a list's holder, or gives one of another kind, or an editor without its frame: the rest is
+// bound all the same. The requests' list takes any node; the others only a layer.
+TEST_F(GuildMainActionsTest, TheBindingBuildsWhatItsLayoutHolds)
+{
+    m_content.write(
+        "resource/ui/guild_main.ccbi",
+        sampleLayoutWith({{R"(<listHolder name="m_pLayerFree")", R"(<listHolder name="m_pLayerFreeGone")"},
+                          {R"(<CUILayer name="m_pTextGuildInfoFather")", R"(<CUILayer name="m_pTextGuildInfoBox")"},
+                          {R"(<listHolder name="m_pListMember")", R"(<CCNode name="m_pListMember")"},
+                          {R"(<listHolder name="m_pLayerCheck" size="900,500" pos="40,32">)",
+                           R"(<CCNode name="m_pLayerCheck" size="900,500" pos="40,32">)"},
+                          {R"(scale="0.85"/>
+            </listHolder>)",
+                           R"(scale="0.85"/>
+            </CCNode>)"},
+                          {R"(<formCaption name="m_pTextGuildNameCreate" text="g_set_name")",
+                           R"(<CCLabelTTF name="m_pTextGuildNameCreate" text="g_set_name" fontSize="20")"}}));
+    open({.job = E_GuildJob_Leader});
+    const auto hasList = [](const std::string& holder) {
+        const engine::Node* node = at(holder).node();
+        return node && std::ranges::any_of(node->getChildren(), [](const auto& child) {
+                   return dynamic_cast<const CUITableView*>(child.get()) != nullptr;
+               });
+    };
+    EXPECT_FALSE(hasList("m_pLayerFreeGone"));
+    EXPECT_FALSE(hasList("m_pListMember"));
+    for (const char* holder :
+         {"m_pLayerCheck", "m_pLayerCharge", "m_pLayerTechList", "m_pListDonateRank", "m_pListDonateItemList"})
+        EXPECT_TRUE(hasList(holder)) << holder;
+
+    const auto* slogan = at("m_pTextGuildInfoValue").as<CUITextEditor>();
+    const auto* value = at("m_pTextValue").as<CUITextEditor>();
+    ASSERT_TRUE(slogan && value);
+    EXPECT_NE(slogan->getLengthLimit(), 255);
+    EXPECT_EQ(slogan->getDelegate(), nullptr);
+    EXPECT_EQ(value->getLengthLimit(), 21);
+    EXPECT_EQ(value->getPreferredSize(), engine::Size(220, 50)) << "its frame's size";
+    // A TrueType caption keeps its layout's text.
+    EXPECT_EQ(at("m_pTextGuildNameCreate").text(), "g_set_name");
+}
+
+TEST_F(GuildMainActionsTest, ATileCountsUpToWhatTheBagHoldsAtTheTap)
+{
+    GuildDonateCell* tile = GuildDonateCell::createCell(kTonic, 7);
+    ASSERT_TRUE(tile);
+    std::vector<int> reports;
+    int owner = 0;
+    tile->onSetTouchCallBack(&owner, [&](int itemId, int count) { reports.push_back(itemId == kTonic ? count : -1); });
+    tile->onAddItemButtonClicked();
+    tile->onAddItemButtonClicked();
+    EXPECT_EQ(tile->getSelectedCount(), 8) << "the bag holds 8";
+    m_server->deliver(serverFrame(2402, 12).i32(4, 9).i32(8, kTonic));
+    tile->onAddItemButtonClicked();
+    EXPECT_THAT(reports, ElementsAre(8, 9));
+
+    // Another item that the bag lacks changes nothing; a null owner keeps the callback but stops the reports.
+    tile->setItem(999, 1);
+    EXPECT_EQ(std::pair(tile->getItemId(), tile->getSelectedCount()), std::pair(kTonic, 9));
+    tile->onSetTouchCallBack(nullptr, [&](int, int) { reports.push_back(-2); });
+    tile->onCutdownItemButtonClicked();
+    EXPECT_EQ(tile->getSelectedCount(), 8);
+    EXPECT_EQ(reports.size(), 2u);
 }
 
 TEST_F(GuildMainActionsTest, EachFlagListLaysOutItsOwnFlagsAndAChosenFlagIsSaved)
@@ -389,5 +497,78 @@ TEST_F(GuildMainActionsTest, ATechnologysButtonBuysItsFlagWhileOnOfferAndStartsI
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(std::tuple(starts[0].i32(16), starts[0].i32(20), starts[0].i32(24)), std::tuple(0, 2, 8));
     EXPECT_THAT(tips(), IsEmpty());
+}
+
+// Twelve items that the guild takes: item 1 gives 5 a piece, the others 2.
+class GuildDonationTest : public GuildMainActionsTest
+{
+protected:
+    GuildDonationTest()
+    {
+        std::string items = "<Items>";
+        for (int id = 1; id <= 12; ++id)
+            items += "<Item Id=\"" + std::to_string(id) + "\" IconFile=\"ui/symbol/task.png\" ClanDonate=\"" +
+                     (id == 1 ? "5" : "2") + "\"/>";
+        m_content.write("resource/xml/item.xml", items + "</Items>");
+    }
+};
+
+TEST_F(GuildDonationTest, ElevenChosenItemsGoInTwoDonationsOfTenAndOne)
+{
+    // Two tiles to a row.
+    m_content.write("resource/ui/guild_main.ccbi",
+                    sampleLayoutWith({{R"(<listHolder name="m_pListDonateItemList" size="900,370")",
+                                       R"(<listHolder name="m_pListDonateItemList" size="300,370")"}}));
+    for (int id = 2; id <= 12; ++id)
+        m_server->deliver(serverFrame(2402, 12).i32(4, 4).i32(8, id));
+    open();
+    screen().onTabelTypeChanged(GuildMainUI::Table_Donate);
+    run(100ms);
+    // Item 1 of the sample bag (24 of them), and items 2 to 12.
+    EXPECT_EQ(screen().numberOfCellsInTableView(&table("m_pListDonateItemList")), 6u);
+    screen().onDonateItemChanged(1, 3);
+    screen().onDonateItemChanged(2, 4);
+    EXPECT_EQ(at("m_pTextDonateGetValue").text(), "23") << "3 x 5 + 4 x 2";
+    screen().onDonateItemChanged(2, -1);
+    EXPECT_EQ(at("m_pTextDonateGetValue").text(), "23") << "below none is refused";
+
+    // All but item 4.
+    for (int id = 5; id <= 12; ++id)
+        screen().onDonateItemChanged(id, 1);
+    screen().onDonateItemChanged(3, 2);
+    screen().onDonateButtonClicked();
+    const std::vector<MessageReader> donations = sent(2231);
+    ASSERT_EQ(donations.size(), 2u);
+    EXPECT_EQ(donations[0].u16(0), 92);
+    EXPECT_EQ(donations[1].u16(0), 92);
+    EXPECT_EQ(std::pair(donations[0].i32(8), donations[1].i32(8)), std::pair(10, 1));
+    EXPECT_EQ(std::tuple(donations[0].i32(12 + 8 * 3), donations[0].i32(16 + 8 * 3)), std::tuple(5, 1))
+        << "the fourth pair is item 5's";
+    EXPECT_EQ(std::tuple(donations[1].i32(12), donations[1].i32(16)), std::tuple(12, 1));
+    for (size_t field = 20; field < 92; field += 4)
+        EXPECT_EQ(donations[1].i32(field), 0) << field;
+    EXPECT_NE(donations[0].u32(4), donations[1].u32(4)) << "each its own sequence id";
+}
+
+class LongInvitationTest : public GuildMainActionsTest
+{
+protected:
+    LongInvitationTest()
+    {
+        m_content.write("resource/xml/text.xml", R"(<texts><group>
+            <text Id="g_worldinivt_info" t="0123456789012345678901234567890123456789012345678901234567890123456789"/>
+            </group></texts>)");
+    }
+};
+
+TEST_F(LongInvitationTest, TheInvitationTextFillsItsWholeField)
+{
+    open({.job = E_GuildJob_Leader});
+    GetMainPlayer()->SetMoney(100);
+    screen().onInviteMsgSureBtnClicked(eMessageBoxEvent::Confirm);
+    const std::vector<MessageReader> lines = sent(1012);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text(68, 64), "0123456789012345678901234567890123456789012345678901234567890123");
+    EXPECT_EQ(lines[0].u32(132), 0u);
 }
 } // namespace

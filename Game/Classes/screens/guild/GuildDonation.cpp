@@ -2,6 +2,7 @@
 // the guild's ranking of donors.
 #include "screens/guild/GuildMainUI.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "data/items/ItemConfigMgr.h"
 #include "net/MessageWriter.h"
 #include "player/bag/BagManager.h"
@@ -36,7 +37,7 @@ void GuildMainUI::_tabChangdToDonate()
     Widget(m_pLayerTip).setVisible(!m_mapDonateItem.empty());
     if (m_pTableDonateItem)
         m_pTableDonateItem->reloadData();
-    _formatLabel("m_pTextDonateGetValue", 0);
+    _showDonateValue(0);
 }
 
 int GuildMainUI::_getDonateValue() const
@@ -46,6 +47,16 @@ int GuildMainUI::_getDonateValue() const
     for (const auto& [id, item] : m_mapDonateItem)
         total += item.m_nSelectCount * item.m_nDonateValue;
     return total;
+}
+
+// The total is shown only in a bitmap-font label, in its key's style; another kind keeps the layout's text.
+void GuildMainUI::_showDonateValue(int total) const
+{
+    const auto found = m_mapLabelInfo.find("m_pTextDonateGetValue");
+    if (found == m_mapLabelInfo.end())
+        return;
+    if (const Widget label(found->second.m_pLabel); label.as<engine::LabelBMFont>())
+        label.setText(formatted(found->second.m_strText, total));
 }
 
 CUITableViewCell* GuildMainUI::_tableCellDonateItemSelected(CUITableViewCell* cell, unsigned index)
@@ -93,7 +104,7 @@ void GuildMainUI::onDonateItemChanged(int itemId, int count)
     if (found == m_mapDonateItem.end() || count > found->second.m_nOwnCount || count < 0)
         return;
     found->second.m_nSelectCount = count;
-    _formatLabel("m_pTextDonateGetValue", _getDonateValue());
+    _showDonateValue(_getDonateValue());
 }
 
 // The choice stays after sending: pressing again donates the same again.

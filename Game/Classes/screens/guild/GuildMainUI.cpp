@@ -1,5 +1,6 @@
 #include "screens/guild/GuildMainUI.h"
 
+#include "Engine/nodes/labels/Label.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "data/social/CorpsConfig.h"
 #include "net/MessageWriter.h"
@@ -137,8 +138,10 @@ void GuildMainUI::bindController(UIMembers& members)
           "m_pTextScLvUpTip", "m_pTextTechUpgradeInfo", "m_pTextUpgradeTechName", "m_pTextValue_1", "m_pTextValue_2",
           "m_pTextValue_3", "m_pTextValue_4", "m_pTextCharge", "m_pTextDonateGetValue", "g_auditing_title_number"})
     {
+        // Only a label is recorded: a node of another kind under one of these names is passed over wherever the
+        // screen fills or shows these labels.
         const Widget label = members[name];
-        if (label)
+        if (label.as<engine::Label>())
             m_mapLabelInfo[name] = {label.node(), label.ownKey()};
     }
 
@@ -363,12 +366,11 @@ void GuildMainUI::_reqAuthUserList()
     MessageWriter(MsgId::GetJoinRequests, 24).i64(8, GetMainPlayer()->GetUserId()).i32(16, /*page*/ 0).send();
 }
 
+// The requests are asked for by the post alone, so that the badge and the count fill in a layout without the tab.
 void GuildMainUI::_refreshCheckTab()
 {
-    if (!m_pBtnTabCheck)
-        return;
     const bool allowed = guildData().haveCheckMemberAuthority();
-    m_pBtnTabCheck->setVisible(allowed);
+    setVisible(m_pBtnTabCheck, allowed);
     if (allowed)
         _reqAuthUserList();
 }

@@ -129,6 +129,7 @@ private:
     void _guildTechInfoChanged(const MySelfGuildInfo& info);
     void _tabChangdToDonate();
     int _getDonateValue() const;
+    void _showDonateValue(int total) const;
 
     // Requests: list kind 0 is the members, 1 the donation ranking.
     void _reqMemberList(int listKind);

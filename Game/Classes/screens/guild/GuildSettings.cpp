@@ -21,8 +21,8 @@ namespace
 constexpr int kInvitationChannel = 3;
 constexpr int64_t kNoPrivateTarget = -1;
 constexpr size_t kChatLength = 136;
-// The text field is 64 bytes; the last stays zero so that the text always ends.
-constexpr size_t kInvitationTextSize = 63;
+// The whole field: a text that fills it ends at the field's end, as every reader of a chat line takes it.
+constexpr size_t kInvitationTextSize = 64;
 
 int64_t ownUserId()
 {
