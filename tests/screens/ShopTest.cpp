@@ -15,6 +15,8 @@
 #include "screens/shop/ShopCurrencySubUI.h"
 #include "screens/shop/ShopProtectSubUI.h"
 #include "support/CityTest.h"
+#include "support/FakeServer.h"
+#include "ui/TipUIMgr.h"
 
 #include <chrono>
 
@@ -428,4 +430,62 @@ TEST_F(ShopTest, ABuildingCardTellsItsPriceAndWhetherItCanBePaidAndTurnsToEither
     card->showFrontSide();
     EXPECT_FALSE(card->member("m_pLayerInfo").isVisible());
     EXPECT_TRUE(card->member("m_pLayerNormal").isVisible());
+}
+
+// Each reason that names a town hall level lasts until the next reason of its own kind, not of the other kind.
+TEST_F(ShopTest, TheTwoReasonsThatNameALevelAreKeptApart)
+{
+    addBuilding({.type = kGoldStore});
+    const TextInfo* limit = nullptr;
+    ASSERT_FALSE(
+        ShopBuildSubUI::checkBuildCount(BuildConfigManager::singleton()->getConfig(kGuildHall, 1), &limit, ""));
+    ASSERT_TRUE(limit);
+    const TextInfo* more = nullptr;
+    ASSERT_FALSE(ShopBuildSubUI::checkBuildCount(BuildConfigManager::singleton()->getConfig(kGoldStore, 1), &more, ""));
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->m_sText.str(), "More at Town Hall 3");
+    EXPECT_EQ(limit->m_sText.str(), "Needs Town Hall 2");
+}
+
+// With full stores only the builder and the daily gift are on the resource page; hiring the last builder takes the
+// builder off it.
+TEST_F(ShopTest, TheLastBuilderHiredLeavesTheResourcePage)
+{
+    setGold(1000, 1000);
+    GetMainPlayer()->SetMaxCrystal(0);
+    GetMainPlayer()->SetBuildingQueueMax(1);
+    ShopUI::showSubShop(ShopConfig::ResourcePage, true);
+    EXPECT_EQ(currencyPage().numberOfCellsInTableView(nullptr), 2u);
+    const size_t builders = BuildConfigManager::singleton()->getBuildQueueCost().size();
+    m_server->deliver(serverFrame(1329, 5).u8(4, static_cast<uint8_t>(builders)));
+    EXPECT_EQ(currencyPage().numberOfCellsInTableView(nullptr), 1u);
+}
+
+// The sample page lists its monthly card last. Here it comes first: in its last 3 days (the table's BuyTime) it keeps
+// its place, and before them it goes to the end and cannot be bought.
+TEST_F(ShopTest, ARunningMonthlyCardGoesToTheEndOfThePage)
+{
+    m_content.write("resource/xml/shop_config.xml", R"(<Shop CurrencySym="USD">
+        <Page Type="4" NameId="shop_name_gems" Frame="ui/shop_gem_cell.ccbi">
+            <Item Type="gift" ShopId="405" pc_id="5" Param="3.99" NameId="shop_month_card"/>
+            <Item Type="gem" ShopId="401" pc_id="1" Param="0.99" NameId="shop_gems_1"/>
+            <Item Type="daily" ShopId="721" Param="20" NameId="shop_daily_gift"/>
+        </Page>
+    </Shop>)");
+    releaseLoaded<ShopConfigManager>();
+    const auto isMonthCard = [](int index) {
+        return card(currencyPage(), "shopcell", index)->member("m_pTextGiftShop").isVisible();
+    };
+    GiftManager::singleton()->setMonthChargeDays(3);
+    ShopUI::showSubShop(ShopConfig::GemPage, true);
+    ASSERT_EQ(currencyPage().numberOfCellsInTableView(nullptr), 3u);
+    EXPECT_TRUE(isMonthCard(0));
+
+    GiftManager::singleton()->setMonthChargeDays(4);
+    currencyPage().showUI(true);
+    EXPECT_FALSE(isMonthCard(0));
+    EXPECT_TRUE(isMonthCard(2));
+    currencyPage().onCellClicked(2);
+    frame();
+    EXPECT_THAT(TipUIMgr::singleton()->standingTips(), ElementsAre(textOf("o_month_gift_nobuy_text").str()));
 }

@@ -25,27 +25,35 @@ const TextInfo* findText(const std::string& key)
     return TextConfigManager::singleton()->tryGetConfig(key);
 }
 
-const TextInfo* reasonNamingLevel(const std::string& key, const BuildConfigLV* townHall)
+// The two reasons that name a level are each kept apart, so that one stays valid while the other is formatted.
+enum class LevelReason
+{
+    Locked,
+    NoRoom,
+};
+
+const TextInfo* reasonNamingLevel(LevelReason kind, const std::string& key, const BuildConfigLV* townHall)
 {
     if (!townHall)
         return nullptr;
-    static auto* const reason = new TextInfo;
-    *reason = formatted(key, townHall->level);
-    return reason;
+    static auto* const reasons = new TextInfo[2];
+    TextInfo& reason = reasons[static_cast<int>(kind)];
+    reason = formatted(key, townHall->level);
+    return &reason;
 }
 
 const TextInfo* reasonForNoRoom(int type, const BuildConfigLV& townHall, const std::string& suffix)
 {
     const BuildConfigLV* nextWithRoom = build_allowance::nextLevelWithRoom(type, townHall);
     if (!townHall.numberOfBuildings.contains(type))
-        return reasonNamingLevel("t_shop_coe_limit" + suffix, nextWithRoom);
+        return reasonNamingLevel(LevelReason::Locked, "t_shop_coe_limit" + suffix, nextWithRoom);
 
     const BuildConfigLV* top = townHall.building->GetConfigByLV(townHall.building->maxLevel);
     if (!top || build_allowance::roomFor(type, *top) == 0)
         return findText("t_shop_coe_maxnum" + suffix);
 
     const std::string key = "t_shop_coe_upbuilding" + suffix;
-    return findText(key) ? reasonNamingLevel(key, nextWithRoom) : nullptr;
+    return findText(key) ? reasonNamingLevel(LevelReason::NoRoom, key, nextWithRoom) : nullptr;
 }
 
 engine::Point cellAtScreenCentre(const NormalMap& map)

@@ -20,7 +20,7 @@ public:
     static bool onNormalBuild(int type, int x, int y);
 
     // Whether one more building of the level's type may be built now. If not, `tip` may be given the reason, which
-    // lasts until the next call. The suffix picks a variant of the reasons' text keys.
+    // lasts until the next call that gives a reason of its kind. The suffix picks a variant of the reasons' text keys.
     static bool checkBuildCount(const BuildConfigLV* level, const TextInfo** tip, const char* suffix);
 
     void onCellClicked(int index) override;
