@@ -1,4 +1,5 @@
 #include "Engine/nodes/Tintable.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "core/app/GameLogic.h"
 #include "player/Player.h"
 #include "player/worldmap/OrbitMapManager.h"
@@ -10,6 +11,8 @@
 #include "ui/widgets/CUIButton.h"
 
 #include "Engine/input/MouseWheel.h"
+
+using testing::HasSubstr;
 
 namespace
 {
@@ -235,4 +238,98 @@ TEST_F(OrbitMapTest, TheConfirmationLeavesItsButtonsWhereItsLayoutPutsThem)
     }
     EXPECT_FALSE(member("orbit_attack_check", "m_pTextResetCost").isVisible());
     EXPECT_EQ(member("orbit_attack_check", "m_pTextResetBtn").node()->getPosition(), engine::Point(50, 30));
+}
+
+// The binding hides the arrows' layer and the mail bubble only when they are of their kinds, a layer and a sprite: a
+// node of another kind counts as missing.
+class OrbitMapKindsTest : public OrbitMapFixture
+{
+protected:
+    OrbitMapKindsTest()
+    {
+        addLayout("orbit_main", R"(
+            <CUILayer size="100%,100%">
+                <CCNode name="m_pLayerArrow"/>
+                <CCNode name="m_pImgMailBoxBubble"/>
+            </CUILayer>)");
+        open();
+    }
+};
+
+TEST_F(OrbitMapKindsTest, NodesOfAnotherKindAreNotHidden)
+{
+    ASSERT_TRUE(isOpen("orbit_main"));
+    EXPECT_TRUE(member("orbit_main", "m_pLayerArrow").isVisible());
+    EXPECT_TRUE(member("orbit_main", "m_pImgMailBoxBubble").isVisible());
+}
+
+namespace
+{
+// The file of a sprite's picture.
+std::string pictureOf(const Widget& widget)
+{
+    auto* sprite = widget.as<engine::Sprite>();
+    return sprite && sprite->getTexture() ? sprite->getTexture()->getSourceFile() : "";
+}
+
+OrbitVenueCell& tileOf(OrbitVenue& venue)
+{
+    if (!venue.cell)
+        venue.cell = OrbitVenueCell::createCell(venue.button, &venue);
+    return *venue.cell;
+}
+} // namespace
+
+// A holder exactly at either limit of the player's power is even; the challenge tip shows only once the cool-down is
+// over, in the colour of the strength.
+TEST_F(OrbitMapTest, AHeldVenueShowsTheHoldersStrengthAndTheTipOnceItCanBeChallenged)
+{
+    GetMainPlayer()->SetBattlePower(1000);
+    OrbitVenue& venue = *OrbitMapManager::singleton()->getVenue(102);
+    venue.state = OrbitVenue::State::Occupied;
+    venue.freezeEventId = 3;
+    // The limits are 1.2 and 0.8 times the player's power.
+    const struct
+    {
+        int power;
+        int coolDown;
+        const char* bubble;
+        const char* tip;
+    } cases[] = {
+        {1200, 0, "bubble_bg_2", "bossdom_tip_bubble_2"},
+        {1201, 0, "bubble_bg_1", "bossdom_tip_bubble_1"},
+        {800, 1, "bubble_bg_2", nullptr},
+        {799, 0, "bubble_bg_3", "bossdom_tip_bubble_3"},
+    };
+    for (const auto& [power, coolDown, bubble, tip] : cases)
+    {
+        venue.ownerPower = power;
+        venue.coolDown = coolDown;
+        OrbitVenueCell& tile = tileOf(venue);
+        tile.refreshVenue();
+        EXPECT_THAT(pictureOf(tile.member("m_pImgEventBg")), HasSubstr(bubble)) << power;
+        EXPECT_EQ(tile.member("m_pImgReset").isVisible(), tip != nullptr) << power;
+        if (tip)
+        {
+            EXPECT_THAT(pictureOf(tile.member("m_pImgReset")), HasSubstr(tip)) << power;
+        }
+    }
+}
+
+// A boss point of a locked area near enough shows its button, and the button's own picture only when that is a sprite.
+TEST_F(OrbitMapTest, ALockedBossPointShowsOnlyASpriteAsItsButtonsPicture)
+{
+    OrbitVenue& venue = *OrbitMapManager::singleton()->getVenue(201);
+    venue.state = OrbitVenue::State::Locked;
+    venue.hasBossCopy = true;
+    CUIButton& button = *venue.button;
+    if (engine::Node* picture = button.getChildByTag(1))
+        picture->removeFromParent();
+    engine::Node* plain = engine::Node::create();
+    plain->setVisible(false);
+    button.addChild(plain, 0, 1);
+
+    tileOf(venue).refreshVenue();
+    ASSERT_TRUE(button.isVisible());
+    EXPECT_FALSE(plain->isVisible());
 }

@@ -77,6 +77,12 @@ Cell* makeCell(Node* parent, Record* record)
     return attach(*cell, parent) ? cell : nullptr;
 }
 
+// The button's own picture, when its tag-1 child is a sprite.
+engine::Sprite* buttonPicture(const CUIButton& button)
+{
+    return dynamic_cast<engine::Sprite*>(button.getChildByTag(kButtonPictureTag));
+}
+
 const ItemConfig* chipOf(int venueId)
 {
     const MajorPVE* boss = SharkConfig::singleton()->getMajorPVE(venueId);
@@ -177,8 +183,7 @@ void OrbitVenueCell::refreshVenue()
     CUIButton* button = m_pVenue->button;
     if (!OrbitMapUI::singleton()->isVisible() || !button)
         return;
-    if (auto* picture = dynamic_cast<engine::Sprite*>(button->getChildByTag(kButtonPictureTag)))
-        picture->setVisible(false);
+    Widget(buttonPicture(*button)).hide();
     switch (m_pVenue->state)
     {
     case State::Locked:
@@ -218,7 +223,7 @@ void OrbitVenueCell::_showLocked()
     if (OrbitMapManager::singleton()->getAreaBpRange(area->config->unlockFightValue) > playerBand() + kBossSightBands)
         return;
     button->setVisible(true);
-    Widget(button->getChildByTag(kButtonPictureTag)).show();
+    Widget(buttonPicture(*button)).show();
     member("m_pLayerHero").show();
     const Widget mask = member("m_pImgHeroBg").setPicture(kBossMask);
     if (mask)

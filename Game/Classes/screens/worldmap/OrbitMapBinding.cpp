@@ -3,6 +3,7 @@
 #include "Engine/nodes/labels/Label.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "data/world/OrbitConfigMgr.h"
 #include "player/Player.h"
 #include "player/worldmap/OrbitMapManager.h"
@@ -65,15 +66,17 @@ void OrbitMapUI::bindController(UIMembers& members)
     members.onTap(m_pBtnShark, [] { OrbitSharkUI::singleton()->showUI(false); });
     members.localise({"m_pTextGetIn", "m_pTextClose", "m_pTextShark"});
 
-    m_pLayerVenue = members.find("m_pLayerVenue");
-    m_pLayerArea = members.find("m_pLayerArea");
-    m_pLayerScroll = members.find("m_pLayerScroll");
-    m_pLayerMap = members.find("m_pLayerMap");
-    m_pLayerCell = members.find("m_pLayerCell");
+    // A member of another kind than these counts as missing.
+    m_pLayerVenue = members.find<CUILayer>("m_pLayerVenue");
+    m_pLayerArea = members.find<CUILayer>("m_pLayerArea");
+    m_pLayerScroll = members.find<CUILayer>("m_pLayerScroll");
+    m_pLayerMap = members.find<CUILayer>("m_pLayerMap");
+    m_pLayerCell = members.find<CUILayer>("m_pLayerCell");
     m_pNodeWaterEffect = members.find("m_pNodeWaterEffect");
-    m_pLayerWater = members.find("m_pLayerWater");
-    m_pLayerArrow = members.find("m_pLayerArrow");
-    members.hide({"m_pLayerArrow", "m_pImgMailBoxBubble"});
+    m_pLayerWater = members.find<CUILayer>("m_pLayerWater");
+    m_pLayerArrow = members.find<CUILayer>("m_pLayerArrow");
+    Widget(m_pLayerArrow).hide();
+    Widget(members.find<engine::Sprite>("m_pImgMailBoxBubble")).hide();
 
     _bindAreasAndVenues(members);
 

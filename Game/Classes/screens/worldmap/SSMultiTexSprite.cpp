@@ -52,6 +52,9 @@ void SSMultiTexSprite::addTexture(Texture* texture, int index)
     if (!slot || slot->get() == texture)
         return;
     *slot = texture;
+    // The blend function follows the sprite's own texture again, as when it took its picture.
+    Texture* own = getTexture();
+    setBlendFunc(own && own->hasPremultipliedAlpha() ? engine::kBlendPremultiplied : engine::kBlendStraightAlpha);
 }
 
 Texture* SSMultiTexSprite::getAddTexture(int index) const

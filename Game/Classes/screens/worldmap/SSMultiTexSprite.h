@@ -16,7 +16,7 @@ public:
     static SSMultiTexSprite* createWithTexture(engine::Texture* texture);
     static SSMultiTexSprite* createWithTexture(engine::Texture* texture, const engine::Rect& rect);
 
-    // Index 1 or 2; others are ignored.
+    // Index 1 or 2; others are ignored. A new texture sets the blend function again from the sprite's own.
     void addTexture(engine::Texture* texture, int index);
     engine::Texture* getAddTexture(int index) const;
     // The constant uniforms of the water; once its program is set.
