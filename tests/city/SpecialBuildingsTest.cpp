@@ -107,6 +107,21 @@ TEST_F(SpecialBuildings, TheyListTheirOwnValues)
     EXPECT_THAT(infoValuesOf(addBuilding({.type = 43})), ElementsAre("0", "3", "200", "3"));
 }
 
+// The sample watchtower has three levels.
+TEST_F(SpecialBuildings, ATowerListsItsDamageNowAndNextUntilItsLastLevel)
+{
+    for (const auto& [level, rows] : {std::pair{2, 3u}, {3, 0u}})
+    {
+        CCityController::UpgradeRows upgrade;
+        addBuilding({.type = 31, .level = level, .cell = {20 + 10 * level, 20}}).onDisplayUpgradeUI(upgrade);
+        ASSERT_EQ(upgrade.size(), rows) << level;
+        if (rows)
+        {
+            EXPECT_EQ(std::get<1>(upgrade.back()), "52") << level;
+        }
+    }
+}
+
 TEST_F(SpecialBuildings, ATrophysRowIsSafeToFillAfterItHasGone)
 {
     CCityController& trophy = addBuilding({.type = 167, .storage = 3600});

@@ -77,7 +77,9 @@ void CCityTowerController::onDisplayInfoUI(InfoRows& rows)
 void CCityTowerController::onDisplayUpgradeUI(UpgradeRows& rows)
 {
     CCityController::onDisplayUpgradeUI(rows);
-    addNormalUpgradeUIVector(rows, "b_buildinfo_att_hurt", m_level->defenseAttack, getNextLevelConfig()->defenseAttack);
+    // Mended: a tower at its last level has no next record to read.
+    if (const BuildConfigLV* next = getNextLevelConfig())
+        addNormalUpgradeUIVector(rows, "b_buildinfo_att_hurt", m_level->defenseAttack, next->defenseAttack);
 }
 
 void CCityTowerController::doChangeDirection()
