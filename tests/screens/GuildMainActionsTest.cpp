@@ -428,6 +428,18 @@ TEST_F(GuildMainActionsTest, ATileCountsUpToWhatTheBagHoldsAtTheTap)
     EXPECT_EQ(reports.size(), 2u);
 }
 
+// Whatever its layout says, a tile's layout stands with its lower left corner on the tile's.
+TEST_F(GuildMainActionsTest, ATilesLayoutStandsAtTheTilesCorner)
+{
+    m_content.write("resource/ui/guild_donate_cell.ccbi", R"(<layout>
+        <CCNode size="140,164" pos="30,40" ignoreAnchor="false" anchor="0.5,0.5"/></layout>)");
+    GuildDonateCell* tile = GuildDonateCell::createCell(kTonic, 0);
+    ASSERT_TRUE(tile && tile->getRootNode());
+    EXPECT_EQ(tile->getRootNode()->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(tile->getRootNode()->getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_EQ(tile->getContentSize(), engine::Size(140, 164));
+}
+
 TEST_F(GuildMainActionsTest, EachFlagListLaysOutItsOwnFlagsAndAChosenFlagIsSaved)
 {
     open({.job = E_GuildJob_Leader});
