@@ -184,6 +184,39 @@ TEST_F(Policy, AHeroBoundBuildingBuffsItsTargetAndTakesTheBuffBack)
     EXPECT_FLOAT_EQ(second->multipliers[0], 1.0f);
 }
 
+TEST_F(Policy, AnOverkilledHeroIsStillChosenAndSoHidesALivingSoldier)
+{
+    // The hero scan takes any hero whose hit points differ from its damage; the answer must then be living.
+    INode* attacker = nodeAt(10, 10);
+    soldierAt(15, 10);
+    srt_BattleVar* hero = heroAt(12, 10);
+    hero->damage = 150;
+    T_PolicyParameter any = question(attacker, 0, T_PolicyParameter::kGround);
+    EXPECT_EQ(policy->getAttackNode(E_Camp_Defender, &any, nullptr), nullptr);
+}
+
+TEST_F(Policy, ABuffOfNoneOrLessThanNoneIsTakenBackToTheMultiplierItScaled)
+{
+    srt_BattleVar* tower = buildingAt(5, 5);
+    srt_BattleVar* target = soldierAt(8, 5);
+    tower->target = target;
+    // -100 % makes the factor 0, taken as -0.01; -150 % makes it -0.5, turned positive on a negative multiplier.
+    struct Case
+    {
+        std::int16_t percent;
+        float before, applied, released;
+    };
+    for (const Case& c : {Case{-100, 1, -0.01f, 1}, Case{-150, 1, -0.5f, 1}, Case{-150, -2, -1, 2}})
+    {
+        target->multipliers[0] = c.before;
+        policy->GetBuildingBindHero(tower)->percent = c.percent;
+        policy->BuildingCastBuffer(tower, false);
+        EXPECT_FLOAT_EQ(target->multipliers[0], c.applied) << c.percent << " on " << c.before;
+        policy->BuildingCastBuffer(tower, true);
+        EXPECT_FLOAT_EQ(target->multipliers[0], c.released) << c.percent << " on " << c.before;
+    }
+}
+
 TEST_F(Policy, AFallenObjectLeavesItsListsAtOnceAndIsFreedAfterFiftyFrames)
 {
     srt_BattleVar* wall = policy->addBattleINode(nodeAt(3, 3));
@@ -235,6 +268,31 @@ TEST_F(Policy, AWideNodeIsApproachedAtItsNearestCell)
     const bool onRim = rim == engine::Point(11, 10) || rim == engine::Point(11, 11) || rim == engine::Point(10, 11);
     EXPECT_TRUE(onRim) << rim.x << "," << rim.y;
     EXPECT_EQ(policy->getResourceNode(building, E_Camp_Defender, 20), nullptr);
+}
+
+TEST_F(Policy, TheRimCellIsTheFirstThatTheDrawLetsThrough)
+{
+    NodeInfo column;
+    column.width = 1;
+    column.height = 5;
+    INode* building = nodeAt(10, 10, &column);
+    const engine::Point beside(9.2f, 12.4f); // nearest to the middle cell of the column
+    int seen = 0;
+    for (long seed = 1; seed < 100; ++seed)
+    {
+        srand48(seed);
+        int first = -1;
+        int letThrough = 0;
+        for (int row = 0; row < column.height; ++row)
+            if (lrand48() % 3 == 0 && letThrough++ == 0)
+                first = row;
+        if (letThrough < 2)
+            continue;
+        ++seen;
+        srand48(seed);
+        EXPECT_EQ(NodeArea::Instance()->getNodePos(&beside, building), engine::Point(10, 10 + first)) << seed;
+    }
+    EXPECT_GT(seen, 5);
 }
 
 } // namespace

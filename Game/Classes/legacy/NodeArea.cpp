@@ -97,22 +97,18 @@ engine::Point NodeArea::getNodePos(const engine::Point* reference, INode* node) 
     int j = 0;
     nearestCell(*reference, footprint, &i, &j);
     const bool onTopOrBottom = j == 0 || j == footprint.height - 1;
-    bool taken = false;
-    engine::Point result = cellAt(footprint, i, j);
+    // The first cell that the draw lets through is taken; the draws stop there.
     if (i == 0 || i == footprint.width - 1)
     {
         for (int other = 0; other < footprint.height; ++other)
             if (std::abs(j - other) <= 3 && lrand48() % 3 == 0)
-            {
-                result = cellAt(footprint, i, other);
-                taken = true;
-            }
-        if (taken || !onTopOrBottom)
-            return result;
+                return cellAt(footprint, i, other);
+        if (!onTopOrBottom)
+            return cellAt(footprint, i, j);
     }
     if (onTopOrBottom)
         for (int other = 0; other < footprint.width; ++other)
             if (std::abs(i - other) <= 3 && lrand48() % 3 == 0)
-                result = cellAt(footprint, other, j);
-    return result;
+                return cellAt(footprint, other, j);
+    return cellAt(footprint, i, j);
 }
