@@ -205,6 +205,19 @@ TEST_F(ActionLists, AWaitingStepIsMovedOnInTheFrameItsTimeRunsOut)
     EXPECT_EQ(ended.size(), 1u);
 }
 
+TEST_F(ActionLists, AStepThatWaitsAgainWhenItIsMovedOnIsWaitedFor)
+{
+    std::vector<int> waited;
+    controller->SetStepPlayer([&](INode*, PlayingAction* playing, int value) {
+        waited.push_back(value);
+        controller->WaitFor(playing, 0.1f);
+    });
+    controller->PlayFreeAction(3, 0, 0, 0, 9, nullptr);
+    for (int frame = 0; frame < 4; ++frame)
+        controller->OnFrame(0.1f);
+    EXPECT_EQ(waited, (std::vector<int>{5, 5, 6}));
+}
+
 TEST_F(ActionLists, AHurtIsAnchoredAtTheNodesBaseAndItsEventGoesToTheListenerOfItsMoment)
 {
     void* heard = &info;

@@ -413,6 +413,7 @@ void ActionListController::OnFrame(float dt)
             continue;
         }
         PlayingAction* playing = entry->first;
+        // The entry goes before the track moves on: its next step may wait again, and its end frees it.
         entry = m_waiting.erase(entry);
         PlayNextAction(playing);
     }
