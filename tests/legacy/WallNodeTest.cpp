@@ -132,6 +132,27 @@ TEST_F(WallLine, ATurnAboutTheCentreTurnsTheRunAndItsSize)
     EXPECT_EQ(wall->GetNodeInfo()->fullHeight, 2);
 }
 
+TEST_F(WallLine, ATurnOfARunAlongYMirrorsItsStepsInXAndKeepsTheOrder)
+{
+    WallNode* wall = wallOf({{6, 4}, {6, 6}, {6, 8}});
+    wall->Reorder();
+    EXPECT_TRUE(wall->IsAlongY());
+    EXPECT_EQ(wall->GetNodeInfo()->height, 6);
+    wall->SetCenterNode(wall->GetWallList()[1]);
+    EXPECT_EQ(wall->GetCenterIndex(), 2);
+    wall->Rotate();
+    EXPECT_FALSE(wall->IsAlongY());
+    EXPECT_THAT(cellsOf({wall}), ElementsAre(Pair(4, 6)));
+    EXPECT_THAT(cellsOf(wall->GetWallList()), ElementsAre(Pair(6, 4), Pair(6, 6), Pair(6, 8)));
+    const auto pieces = wall->GetWallList();
+    EXPECT_EQ(pieces[1]->getPosition(), engine::Point(64, -32));
+    EXPECT_EQ(pieces[2]->getPosition(), engine::Point(128, -64));
+    EXPECT_EQ(pieces[2]->state, 3);
+    EXPECT_EQ(wall->getPosition(), engine::Point(-128, 0));
+    EXPECT_EQ(wall->GetNodeInfo()->width, 6);
+    EXPECT_EQ(wall->GetNodeInfo()->fullHeight, 2);
+}
+
 TEST_F(WallLine, ASinglePieceOnlyTurnsItsSize)
 {
     WallNode* wall = wallOf({{10, 2}});
