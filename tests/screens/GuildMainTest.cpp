@@ -478,3 +478,50 @@ TEST_F(GuildMainTest, TextLabelsTakeTheTextAloneAndBitmapFontLabelsTheKeysStyle)
     EXPECT_EQ(colourOf(guildName), kLayoutColour);
     EXPECT_EQ(colourOf(member("guild_main", "m_pTextSlogan")), kKeyColour);
 }
+
+// Another member's donation refreshes the panel alone; the player's own rebuilds the donation page, and the ranking is
+// asked for again only while it is open.
+TEST_F(GuildMainTest, DonationsRebuildThePageOnlyForThePlayersOwnAndTheRankingOnlyWhenOpen)
+{
+    joinAs(4);
+    open();
+    screen.onTabelTypeChanged(GuildMainUI::Table_Donate);
+    m_server->takeRequests();
+    const MySelfGuildInfo& guild = GuildDataManager::singleton()->getPlayerGuildInfo();
+    // With no item to give, a rebuilt page shows its hint.
+    member("guild_main", "m_pTextdonate_hint_none").hide();
+    screen.onPlayerGuildInfoChanged(guild, E_GuildChange_Details | E_GuildChange_Donations);
+    EXPECT_THAT(m_server->takeRequests(), IsEmpty());
+    EXPECT_FALSE(member("guild_main", "m_pTextdonate_hint_none").isVisible());
+    screen.onPlayerGuildInfoChanged(guild, E_GuildChange_Details | E_GuildChange_Donations | E_GuildChange_OwnDonation);
+    EXPECT_TRUE(member("guild_main", "m_pTextdonate_hint_none").isVisible());
+
+    member("guild_main", "m_pListDonateRank").show();
+    screen.onPlayerGuildInfoChanged(guild, E_GuildChange_Donations);
+    EXPECT_THAT(m_server->takeRequests(),
+                ElementsAre(std::string("2203: ") + kUser + " 00000000 4d000000 01000000 00000000"));
+}
+
+TEST_F(GuildMainTest, AnyChangeOfTheGuildTakesAwayAnOpenMemberMenu)
+{
+    joinAs(1);
+    open();
+    m_server->deliver(memberPage(0, {{"Ada", 50, 4}}));
+    screen.onCellClicked(ownMember(50, 4));
+    ASSERT_TRUE(menu());
+    screen.onPlayerGuildInfoChanged(GuildDataManager::singleton()->getPlayerGuildInfo(), E_GuildChange_None);
+    EXPECT_EQ(menu(), nullptr);
+}
+
+// A refresh of the panel puts the record's values back into the open settings form, over what was typed there.
+TEST_F(GuildMainTest, ARefreshOfThePanelResetsTheSettingsForm)
+{
+    joinAs(1);
+    open();
+    tap("guild_main", "m_pBtnEdit");
+    EXPECT_TRUE(member("guild_main", "m_pTextInputTip_2").isVisible()) << "the guild has no slogan";
+    member("guild_main", "m_pTextValue").as<CUITextFieldTTF>()->setString("55");
+    screen.onPlayerGuildInfoChanged(GuildDataManager::singleton()->getPlayerGuildInfo(), E_GuildChange_Details);
+    EXPECT_EQ(member("guild_main", "m_pTextValue").text(), "0");
+    EXPECT_TRUE(member("guild_main", "m_pTextInputTip_2").isVisible());
+}

@@ -3,6 +3,8 @@
 #include "data/social/CorpsConfig.h"
 #include "player/Player.h"
 #include "player/guild/GuildDataManager.h"
+#include "ui/text/CUILabelBMFont.h"
+#include "ui/text/CUILabelTTF.h"
 #include "ui/widgets/CUIButton.h"
 
 GuildMemberCell* GuildMemberCell::createCell(int index, const ServerGuildMemberInfo* row)
@@ -17,6 +19,16 @@ GuildMemberCell* GuildMemberCell::createCell(int index, const ServerGuildMemberI
 
 void GuildMemberCell::bindController(UIMembers& members)
 {
+    m_pTextPlayerName = members.find<CUILabelTTF>("m_pTextPlayerName");
+    m_strPlayerNameTID = Widget(m_pTextPlayerName).text();
+    m_pTextDonateValue = members.find<CUILabelBMFont>("m_pTextDonateValue");
+    m_strDonateValueTID = Widget(m_pTextDonateValue).text();
+    m_pTextFightValue = members.find<CUILabelBMFont>("m_pTextFightValue");
+    m_strFightValueTID = Widget(m_pTextFightValue).text();
+    m_pTextLastLoginTIme = members.find<CUILabelBMFont>("m_pTextLastLoginTIme");
+    m_strLastLoginTimeTID = Widget(m_pTextLastLoginTIme).text();
+    m_pTextPost = members.find<CUILabelBMFont>("m_pTextPost");
+    m_strPostTID = Widget(m_pTextPost).text();
     if (auto* root = members.find<CUIButton>("m_pBtnRoot"))
         root->setZoomOnTouchDown(false);
     members.onTap("m_pBtnRoot", [this] { _onTouched(); });
@@ -35,15 +47,19 @@ void GuildMemberCell::setGuildMemberInfo(int index, const ServerGuildMemberInfo*
     member("m_pImgBg_01").setVisible(index != 0 && !isOwn && index % 2 != 0);
     member("m_pImgBg_02").setVisible(index != 0 && !isOwn && index % 2 == 0);
 
-    const Widget name = member("m_pTextPlayerName");
-    name.setPlainText(textOf(name.ownKey()).format(SSString(row->name)).view());
-    member("m_pTextDonateValue").format(row->donation);
-    member("m_pTextFightValue").format(row->battlePower);
-    member("m_pTextLastLoginTIme").format(row->timeOffline).setVisible(row->timeOffline > 0);
+    if (m_pTextPlayerName)
+        Widget(m_pTextPlayerName).setPlainText(textOf(m_strPlayerNameTID).format(SSString(row->name)).view());
+    Widget(m_pTextDonateValue).setText(formatted(m_strDonateValueTID, row->donation));
+    Widget(m_pTextFightValue).setText(formatted(m_strFightValueTID, row->battlePower));
+    Widget(m_pTextLastLoginTIme)
+        .setText(formatted(m_strLastLoginTimeTID, row->timeOffline))
+        .setVisible(row->timeOffline > 0);
 
-    // Blanked for a post that the table lacks, where a reused row would go on showing the post of another member.
+    // Mended: blanked for a post that the table lacks, where a reused row would go on showing another member's post.
     const CorpMemberInfo* post = CorpsConfig::singleton()->getCorpMemberInfoByID(row->job);
-    member("m_pTextPost").format(post ? textOf(post->nameId) : SSString()).setVisible(post != nullptr);
+    Widget(m_pTextPost)
+        .setText(formatted(m_strPostTID, post ? textOf(post->nameId) : SSString()))
+        .setVisible(post != nullptr);
 }
 
 void GuildMemberCell::bindCellCallback(const void* owner, const CellCallback& callback)

@@ -3,10 +3,15 @@
 // show their members with it; the guild screens hand a tapped member to their member menu.
 #pragma once
 
+#include "Engine/base/WeakRef.h"
 #include "player/guild/GuildRecords.h"
 #include "ui/layout/WithLayout.h"
 
 #include <functional>
+#include <string>
+
+class CUILabelBMFont;
+class CUILabelTTF;
 
 class GuildMemberCell : public LayoutLayer
 {
@@ -31,6 +36,18 @@ private:
 
     int m_nIndex = 0;
     ServerGuildMemberInfo m_memberInfo;
+    // The name is a TTF label and the figures bitmap-font ones; a label of the other kind is left as laid out. Each
+    // key is the text that the layout gave its label.
+    engine::WeakRef<CUILabelBMFont> m_pTextDonateValue;
+    engine::WeakRef<CUILabelBMFont> m_pTextFightValue;
+    engine::WeakRef<CUILabelBMFont> m_pTextLastLoginTIme;
+    engine::WeakRef<CUILabelTTF> m_pTextPlayerName;
+    engine::WeakRef<CUILabelBMFont> m_pTextPost;
+    std::string m_strDonateValueTID;
+    std::string m_strFightValueTID;
+    std::string m_strLastLoginTimeTID;
+    std::string m_strPlayerNameTID;
+    std::string m_strPostTID;
     const void* m_pCallbackTarget = nullptr;
     CellCallback m_cellCallback;
 };
