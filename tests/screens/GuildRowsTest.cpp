@@ -107,6 +107,30 @@ TEST_F(GuildRowsTest, AMemberRowFillsOnlyLabelsOfTheirOwnKind)
     }
 }
 
+// The price of a row is always coloured: too high in the warning colour, else in its entry's own colour, white for an
+// entry without one, and red for a key that the table lacks.
+TEST_F(GuildRowsTest, ATechnologyRowsPriceTakesItsEntrysColourOrTheWarning)
+{
+    const engine::Color3 warning = *ClientGlobalManager::singleton()->getUIStyle();
+    // Level 1 costs 5000 to rise; "g_tech_row_cost" has no colour of its own.
+    for (const auto& [funds, colour] : {std::pair{4999, warning}, {5000, engine::kWhite}})
+    {
+        join({.funds = funds});
+        GuildTechCell* cell = GuildTechCell::createCell(0, 1, TechType_GuildLevel);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->member("m_pTextTechCost").text(), "5000");
+        EXPECT_EQ(colourOf(cell->member("m_pTextTechCost")), colour) << funds;
+    }
+
+    layout("resource/ui/guild_tech_cell.ccbi", R"(<layout><CUILayer size="400,60">
+        <label name="m_pTextTechCost" text="g_no_such_cost" color="#102030"/>
+    </CUILayer></layout>)");
+    join({.funds = 99999});
+    GuildTechCell* cell = GuildTechCell::createCell(0, 1, TechType_GuildLevel);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(colourOf(cell->member("m_pTextTechCost")), engine::kRed);
+}
+
 // A flag that has sold out offers the start again, to every job alike; for one who may not start it the button does
 // nothing, and says nothing.
 TEST_F(GuildRowsTest, ASoldOutFlagStartsSilentlyOrNotAtAll)

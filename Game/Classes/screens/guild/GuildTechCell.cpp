@@ -1,6 +1,7 @@
 #include "screens/guild/GuildTechCell.h"
 
 #include "city/CCityBuildManager.h"
+#include "data/settings/ClientGlobalManager.h"
 #include "data/social/CorpsConfig.h"
 #include "net/MessageWriter.h"
 #include "player/Player.h"
@@ -127,7 +128,14 @@ void GuildTechCell::setGuildTechID(int index, int id, TechTypeEnum type)
     Widget(m_pTextTechNum).setVisible(type == TechType_Skill);
     CUISprite::initWithFile(m_pImgTechIcon, icon);
     Widget(m_pTextBtn_1).setTextKey(caption);
-    Widget(m_pTextTechCost).setText(formatted(m_strTechCostTID, cost)).warnIf(cost > guild.funds);
+    // The price is always coloured: in its entry's colour, white for an entry without one, or as too high a price.
+    TextInfo price = formatted(m_strTechCostTID, cost);
+    const engine::Color3 colour = cost > guild.funds  ? *ClientGlobalManager::singleton()->getUIStyle()
+                                  : price.m_bHasColor ? price.m_color.rgb()
+                                                      : engine::kWhite;
+    price.m_color = {colour.r, colour.g, colour.b, price.m_color.a};
+    price.m_bHasColor = true;
+    Widget(m_pTextTechCost).setText(price);
     Widget(m_pTextTechName).setText(formatted(m_strTechNameTID, nameKey.empty() ? SSString() : textOf(nameKey)));
     Widget(m_pTextTechNum).setText(formatted(m_strTechNumTID, number));
 }
