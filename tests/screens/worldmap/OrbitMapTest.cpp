@@ -240,8 +240,8 @@ TEST_F(OrbitMapTest, TheConfirmationLeavesItsButtonsWhereItsLayoutPutsThem)
     EXPECT_EQ(member("orbit_attack_check", "m_pTextResetBtn").node()->getPosition(), engine::Point(50, 30));
 }
 
-// The binding hides the arrows' layer and the mail bubble only when they are of their kinds, a layer and a sprite: a
-// node of another kind counts as missing.
+// The map takes its members as the kinds that it works with, and a node of another kind counts as missing: the arrows'
+// layer and the mail bubble are hidden only as a layer and a sprite, the counters filled only as bitmap-font labels.
 class OrbitMapKindsTest : public OrbitMapFixture
 {
 protected:
@@ -251,16 +251,25 @@ protected:
             <CUILayer size="100%,100%">
                 <CCNode name="m_pLayerArrow"/>
                 <CCNode name="m_pImgMailBoxBubble"/>
+                <CCLabelTTF name="m_pTextMailTipNum" text="bo_bossdom_freeze_gold" fontSize="20"/>
+                <CCLabelTTF name="m_pTextSharkPercent" text="bo_progress_shark_percent" fontSize="20"/>
+                <label name="m_pTextSharkNum" text="bo_bossdom_shark_num"/>
             </CUILayer>)");
         open();
     }
 };
 
-TEST_F(OrbitMapKindsTest, NodesOfAnotherKindAreNotHidden)
+TEST_F(OrbitMapKindsTest, NodesOfAnotherKindCountAsMissing)
 {
     ASSERT_TRUE(isOpen("orbit_main"));
     EXPECT_TRUE(member("orbit_main", "m_pLayerArrow").isVisible());
     EXPECT_TRUE(member("orbit_main", "m_pImgMailBoxBubble").isVisible());
+
+    map.onRecMail(3);
+    map.onIncomeChange();
+    EXPECT_EQ(member("orbit_main", "m_pTextMailTipNum").text(), "bo_bossdom_freeze_gold");
+    EXPECT_EQ(member("orbit_main", "m_pTextSharkPercent").text(), "bo_progress_shark_percent");
+    EXPECT_NE(member("orbit_main", "m_pTextSharkNum").text(), "bo_bossdom_shark_num");
 }
 
 namespace

@@ -76,7 +76,11 @@ void OrbitMapUI::bindController(UIMembers& members)
     m_pLayerWater = members.find<CUILayer>("m_pLayerWater");
     m_pLayerArrow = members.find<CUILayer>("m_pLayerArrow");
     Widget(m_pLayerArrow).hide();
-    Widget(members.find<engine::Sprite>("m_pImgMailBoxBubble")).hide();
+    m_pImgMailBoxBubble = members.find<engine::Sprite>("m_pImgMailBoxBubble");
+    m_pTextMailTipNum = members.find<engine::LabelBMFont>("m_pTextMailTipNum");
+    Widget(m_pImgMailBoxBubble).hide();
+    m_pImgMailBoxIcon_1 = members.find("m_pImgMailBoxIcon_1");
+    m_pImgMailBoxIcon_2 = members.find("m_pImgMailBoxIcon_2");
 
     _bindAreasAndVenues(members);
 
@@ -86,6 +90,12 @@ void OrbitMapUI::bindController(UIMembers& members)
             m_pImgBossdomShopBubble->setVisible(false);
         TokenShopUI::singleton()->show(kMapTokenShelf);
     });
+
+    m_pTextSharkPercent = members.find<engine::LabelBMFont>("m_pTextSharkPercent");
+    m_pImgSharkBubble = members.find<engine::Sprite>("m_pImgSharkBubble");
+    m_pTextSharkNum = members.find<engine::LabelBMFont>("m_pTextSharkNum");
+    for (size_t mark = 0; mark < m_pImgloading.size(); ++mark)
+        m_pImgloading[mark] = members.find<engine::Sprite>(numbered("m_pImgloading_", static_cast<int>(mark) + 1));
 
     MainUI* hud = MainUI::singleton();
     members.onTap("m_pBtnAddGem", [hud] { hud->onAddGemButtonClicked(); });
@@ -98,6 +108,8 @@ void OrbitMapUI::bindController(UIMembers& members)
 
     _bindLabels(members);
     _bindBars(members);
+    m_pImgMeritIcon = members.find<engine::Sprite>("m_pImgMeritIcon");
+    m_sprite_frame = members.find<engine::Sprite>("m_sprite_frame");
     _bindHints(members);
 }
 

@@ -1,7 +1,9 @@
 // The world map's unlock menu, its reset question, the bubbles over venues, the mail box, the income gauge and the
 // buttons that lead off the map.
 #include "Engine/actions/Actions.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "core/CEventCenter.h"
 #include "core/DelayCaller.h"
 #include "core/TextSources.h"
@@ -211,10 +213,10 @@ void OrbitMapUI::popBubble(Node* anchor, const char* textKey)
 
 void OrbitMapUI::_refreshMailBubble()
 {
-    member("m_pTextMailTipNum").setTextKey("bo_bossdom_freeze_gold", m_nMailNum);
-    member("m_pImgMailBoxBubble").setVisible(m_nMailNum > 0);
-    member("m_pImgMailBoxIcon_2").setVisible(m_nMailNum > 0);
-    member("m_pImgMailBoxIcon_1").setVisible(m_nMailNum < 1);
+    Widget(m_pTextMailTipNum).setTextKey("bo_bossdom_freeze_gold", m_nMailNum);
+    Widget(m_pImgMailBoxBubble).setVisible(m_nMailNum > 0);
+    Widget(m_pImgMailBoxIcon_2).setVisible(m_nMailNum > 0);
+    Widget(m_pImgMailBoxIcon_1).setVisible(m_nMailNum < 1);
 }
 
 void OrbitMapUI::_clkMail()
@@ -245,11 +247,11 @@ void OrbitMapUI::onIncomeChange()
         return;
     }
     // Mends "1e+02" for a full store: the percent goes in as a whole number.
-    member("m_pTextSharkPercent").format(static_cast<int>(std::lround(share * 100)));
+    Widget(m_pTextSharkPercent).format(static_cast<int>(std::lround(share * 100)));
     for (int mark = 0; mark < static_cast<int>(std::size(kIncomeMarks)); ++mark)
-        member("m_pImgloading_" + std::to_string(mark + 1)).setVisible(share >= kIncomeMarks[mark]);
-    member("m_pTextSharkNum").format(full);
-    member("m_pImgSharkBubble").setVisible(full == 1);
+        Widget(m_pImgloading[mark]).setVisible(share >= kIncomeMarks[mark]);
+    Widget(m_pTextSharkNum).format(full);
+    Widget(m_pImgSharkBubble).setVisible(full == 1);
 }
 
 void OrbitMapUI::setBanneretIcon()
@@ -260,8 +262,8 @@ void OrbitMapUI::setBanneretIcon()
                : nullptr;
     if (!peerage)
         return;
-    member("m_pImgMeritIcon").setPicture(peerage->icon);
-    member("m_sprite_frame").setPicture(peerage->frameIcon);
+    Widget(m_pImgMeritIcon).setPicture(peerage->icon);
+    Widget(m_sprite_frame).setPicture(peerage->frameIcon);
 }
 
 void OrbitMapUI::onBossdomButtonClicked()

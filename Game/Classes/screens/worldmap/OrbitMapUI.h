@@ -12,10 +12,16 @@
 #include "ui/frames/FrameManager.h"
 #include "ui/lists/CUIScrollView.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
+namespace engine
+{
+class LabelBMFont;
+class Sprite;
+} // namespace engine
 class C9ScaleSpritePorgress;
 class CBuildMenuBar;
 class CUIButton;
@@ -131,7 +137,17 @@ private:
     engine::WeakRef<engine::Node> m_pNodeWaterEffect;
     engine::WeakRef<engine::Node> m_pLayerWater;
     engine::WeakRef<engine::Node> m_pLayerArrow;
+    engine::WeakRef<engine::Sprite> m_pImgMailBoxBubble;
+    engine::WeakRef<engine::LabelBMFont> m_pTextMailTipNum;
+    engine::WeakRef<engine::Node> m_pImgMailBoxIcon_1;
+    engine::WeakRef<engine::Node> m_pImgMailBoxIcon_2;
     engine::WeakRef<engine::Node> m_pImgBossdomShopBubble;
+    engine::WeakRef<engine::LabelBMFont> m_pTextSharkPercent;
+    engine::WeakRef<engine::Sprite> m_pImgSharkBubble;
+    engine::WeakRef<engine::LabelBMFont> m_pTextSharkNum;
+    std::array<engine::WeakRef<engine::Sprite>, 5> m_pImgloading; // The income marks, m_pImgloading_1 to _5
+    engine::WeakRef<engine::Sprite> m_pImgMeritIcon;
+    engine::WeakRef<engine::Sprite> m_sprite_frame;
     engine::WeakRef<engine::Node> m_pBtnHoveringPvpPoint;
     engine::WeakRef<engine::Node> m_pNodeHoveringPvpPoint;
 
