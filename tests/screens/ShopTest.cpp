@@ -489,3 +489,42 @@ TEST_F(ShopTest, ARunningMonthlyCardGoesToTheEndOfThePage)
     frame();
     EXPECT_THAT(TipUIMgr::singleton()->standingTips(), ElementsAre(textOf("o_month_gift_nobuy_text").str()));
 }
+
+// The balances, the title of a page and the price of a card are bitmap-font labels; a TTF label under such a name keeps
+// its layout's text and visibility, and a card takes its price to "m_pTextSellValue" in place of a TTF cost label.
+TEST_F(ShopTest, TheShopFillsOnlyTheBitmapFontLabelsAmongItsPricesAndBalances)
+{
+    m_content.write("resource/ui/shop_main.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <CCLabelTTF name="m_pTextCurrency_1" fontSize="20" text="as laid out"/>
+        <label name="m_pTextCurrency_2" text=""/>
+        <CCLabelTTF name="m_pTextTitle" fontSize="20" text="as laid out"/>
+        <CUILayer name="m_pListView" size="924,528" pos="28,74"/>
+    </CUILayer></layout>)");
+    m_content.write("resource/ui/shop_build_cell.ccbi", R"(<layout><CUILayer size="214,264">
+        <CCLabelTTF name="m_pTextBuildingCost" fontSize="20" text="as laid out"/>
+        <label name="m_pTextSellValue" text=""/>
+    </CUILayer></layout>)");
+    m_content.write("resource/ui/shop_item_cell.ccbi", R"(<layout><CUILayer size="462,132">
+        <CCLabelTTF name="m_pTextSellValue" fontSize="20" text="as laid out"/>
+        <label name="m_pTextResourseName" text=""/>
+    </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    setGold(1000000, 1000000);
+    GetMainPlayer()->SetCredit(77);
+
+    ShopUI::singleton()->showUI(true);
+    EXPECT_EQ(ShopUI::singleton()->member("m_pTextCurrency_1").text(), "as laid out");
+    EXPECT_EQ(ShopUI::singleton()->member("m_pTextCurrency_2").text(), "1000000");
+    const ShopCell& pageCard = *card(*ShopUI::singleton(), "subshop", 0);
+    EXPECT_TRUE(pageCard.member("m_pTextSellValue").isVisible());
+    EXPECT_FALSE(pageCard.member("m_pTextResourseName").isVisible());
+
+    ShopUI::showSubShop(ShopConfig::EconomyPage, true);
+    ShopBuildSubUI& page = *ShopBuildSubUI::singleton();
+    EXPECT_TRUE(page.member("m_pTextTitle").isVisible());
+    EXPECT_EQ(page.member("m_pTextTitle").text(), "as laid out");
+    // The lower card of the first column: the elixir well, whose first level costs 150 gold.
+    const ShopCell& buildingCard = *card(page, "shopcell", 0);
+    EXPECT_EQ(buildingCard.member("m_pTextBuildingCost").text(), "as laid out");
+    EXPECT_EQ(buildingCard.member("m_pTextSellValue").text(), "150");
+}

@@ -150,8 +150,8 @@ const TextInfo* ShopBuildCell::_priceStyle()
 
 Widget ShopBuildCell::_costLabel() const
 {
-    const Widget label = optional("m_pTextBuildingCost");
-    return label ? label : member("m_pTextSellValue");
+    const Widget label = bitmapFontLabel(optional("m_pTextBuildingCost"));
+    return label ? label : bitmapFontLabel(member("m_pTextSellValue"));
 }
 
 Widget ShopBuildCell::_showPrice(const SSString& price)

@@ -32,7 +32,9 @@ void ShopCell::bindController(UIMembers&)
 void ShopCell::initForShop(int index, const ShopConfig& page)
 {
     m_index = index;
-    hideOptional({"m_pTextResourseName", "m_pTextSellValue", "m_pImgIconTpye"});
+    for (const char* label : {"m_pTextResourseName", "m_pTextSellValue"})
+        bitmapFontLabel(optional(label)).hide();
+    optional("m_pImgIconTpye").hide();
     member("m_label_shopname").setTextKey(page.nameId).show();
     member("m_pTextTip").setTextKey(page.textId).show();
     member("m_pImgItemIcon").setPicture(page.img1);

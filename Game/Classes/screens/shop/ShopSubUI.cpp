@@ -16,9 +16,10 @@ void ShopSubUI::initControls()
 {
     ShopUI::initControls();
     member("m_pShopBacklayer").show();
-    member("m_pTextTitle").hide();
+    const Widget title = bitmapFontLabel(member("m_pTextTitle"));
+    title.hide();
     if (m_page)
-        member("m_pTextTitle").setTextKey(m_page->nameId);
+        title.setTextKey(m_page->nameId);
     if (m_list)
         m_list->setDirection(CUIScrollView::Direction::Horizontal);
 }

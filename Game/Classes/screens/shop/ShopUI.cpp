@@ -1,5 +1,6 @@
 #include "screens/shop/ShopUI.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "core/UrlFormat.h"
 #include "core/app/CGlobalControl.h"
 #include "data/settings/UrlConfig.h"
@@ -38,6 +39,11 @@ ShopConfig::eShopType recordTypeOf(ShopConfig::eShopType type)
 }
 
 } // namespace
+
+Widget bitmapFontLabel(const Widget& member)
+{
+    return member.as<engine::LabelBMFont>() ? member : Widget();
+}
 
 void ShopUI::showSubShop(ShopConfig::eShopType type, bool immediately)
 {
@@ -142,9 +148,9 @@ void ShopUI::refreshInPlace()
 void ShopUI::showBalances()
 {
     const Player& player = *GetMainPlayer();
-    member("m_pTextCurrency_1").setNumber(player.GetCredit());
-    member("m_pTextCurrency_2").setNumber(player.GetMoney());
-    member("m_pTextCurrency_3").setNumber(player.GetCrystal());
+    bitmapFontLabel(member("m_pTextCurrency_1")).setNumber(player.GetCredit());
+    bitmapFontLabel(member("m_pTextCurrency_2")).setNumber(player.GetMoney());
+    bitmapFontLabel(member("m_pTextCurrency_3")).setNumber(player.GetCrystal());
 }
 
 void ShopUI::showTapJoyButton()

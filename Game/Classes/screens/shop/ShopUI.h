@@ -11,6 +11,10 @@
 
 class ShopCell;
 
+// The shop binds some of its labels as bitmap-font labels only: a node of another kind under such a name keeps what its
+// layout gave it. Null for one.
+Widget bitmapFontLabel(const Widget& member);
+
 class ShopUI : public UIDialog<ShopUI>, public CUITableViewDataSource
 {
 public:
