@@ -1,7 +1,9 @@
 #include "Engine/io/Files.h"
 #include "core/app/CGlobalControl.h"
+#include "scene/SceneManager.h"
 #include "scene/models/CBuildMenuBar.h"
 #include "screens/activity/SceneActivityUI.h"
+#include "support/CityTest.h"
 #include "support/MapTest.h"
 #include "support/ScratchFolder.h"
 
@@ -94,5 +96,21 @@ TEST_F(SceneActivityMenuTest, TheMenuKeepsItsDesignedSizeWhateverTheScaleOfItsCo
         sign.hideMenuBar();
         advance(1);
     }
+}
+class SceneActivityInCity : public CityTest
+{
+};
+
+TEST_F(SceneActivityInCity, OpeningTheMenuLeavesTheCameraWhereItIs)
+{
+    NormalMap* map = SceneManager::GetInstance()->GetSpecifyMap(eSceneType::Home);
+    ASSERT_NE(map, nullptr);
+    // The sign near the window's lower left corner, where its menu opens under the HUD.
+    map->CameraMoveTo(2085 + 420, 770 + 300, 0);
+    run(std::chrono::seconds(1));
+    const engine::Rect before = map->GetVisibleRect();
+    SceneActivityUI::singleton()->showMenuBar();
+    run(std::chrono::seconds(2));
+    EXPECT_EQ(map->GetVisibleRect(), before);
 }
 } // namespace

@@ -2,12 +2,10 @@
 
 #include "Engine/io/Files.h"
 #include "Engine/layout/TimelinePlayer.h"
-#include "city/CCityBuildManager.h"
 #include "core/Log.h"
 #include "core/Tinyxml_loader.h"
 #include "core/app/CGlobalControl.h"
 #include "data/settings/ClientGlobalManager.h"
-#include "player/Player.h"
 #include "scene/loaders/CNodeLoaderLibraryForScene.h"
 #include "scene/map/IMap.h"
 #include "scene/map/MapInfo.h"
@@ -171,9 +169,6 @@ void SceneActivityUI::showMenuBar()
     container->addChild(bar);
     // The bar keeps its designed size, whatever the container's own scale.
     bar->setScale(1.0f / container->getScale());
-    // The sign stands near the city's edge, so its menu can open under the HUD, where it could not be tapped.
-    if (CCityBuildManager* city = GetMainPlayer() ? GetMainPlayer()->GetBuildManager() : nullptr)
-        city->keepClearOfHud(bar->openedBox());
 }
 
 void SceneActivityUI::hideMenuBar()
