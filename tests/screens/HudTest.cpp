@@ -432,6 +432,20 @@ TEST_F(VisitHudTest, ShowsBothPlayersAndTheStores)
     EXPECT_EQ(hud.member("m_pProgress_elixir").node()->getScaleX(), 0);
 }
 
+// A caption shows its own key's text in that key's style, as the text table has it; a key the table lacks stays.
+TEST_F(VisitHudTest, TheCaptionsShowTheTextsOfTheirKeys)
+{
+    EXPECT_EQ(hud.member("m_pVisitBackTxt").text(), textOf("o_visit_home").str());
+    EXPECT_NE(textOf("o_visit_home").str(), "o_visit_home");
+    EXPECT_EQ(hud.member("m_pTextAttack").text(), textOf("o_main_raid").str());
+
+    addLayout("visit", R"(<group><label name="m_pVisitBackTxt" text="no_caption_key"/></group>)");
+    forgetFoundFiles();
+    hud.showUI();
+    EXPECT_EQ(hud.member("m_pVisitBackTxt").text(), "no_caption_key");
+    engine::MissingContent::take(); // The members that this layout leaves out.
+}
+
 TEST_F(VisitHudTest, LeavesALabelOrFrameAsTheLayoutDrawsItWhereItsPartnerIsMissing)
 {
     // A frame without its icon, a number whose layout text is no key, and a number on a TTF label.
