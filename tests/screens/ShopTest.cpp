@@ -528,3 +528,20 @@ TEST_F(ShopTest, TheShopFillsOnlyTheBitmapFontLabelsAmongItsPricesAndBalances)
     EXPECT_EQ(buildingCard.member("m_pTextBuildingCost").text(), "as laid out");
     EXPECT_EQ(buildingCard.member("m_pTextSellValue").text(), "150");
 }
+
+// The badge and the currency icon of a card are sprites; nodes of other kinds under their names keep their layout's
+// visibility.
+TEST_F(ShopTest, ACardShowsAndHidesOnlyTheSpritesAmongItsPictures)
+{
+    m_content.write("resource/ui/shop_item_cell.ccbi", R"(<layout><CUILayer size="462,132">
+        <CCNode name="m_sprite_b_num"/>
+        <CCNode name="m_pImgIconTpye"/>
+        <CCSprite name="m_pImgItemIcon" frame="ui/shop/economy.png"/>
+    </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    auto* pageCard = engine::make<ShopCell>(ShopUI::singleton());
+    pageCard->init("ui/shop_item_cell.ccbi");
+    pageCard->initForShop(0, page(ShopConfig::OrnamentPage));
+    EXPECT_TRUE(pageCard->member("m_sprite_b_num").isVisible());
+    EXPECT_TRUE(pageCard->member("m_pImgIconTpye").isVisible());
+}

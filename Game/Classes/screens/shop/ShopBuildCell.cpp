@@ -77,7 +77,7 @@ void ShopBuildCell::initForBuild(int index, bool front, const BuildConfigLV& lev
 
 void ShopBuildCell::_showBuildingCost(const BuildConfigLV& level)
 {
-    member("m_pImgIconTpye").show();
+    spriteMember(member("m_pImgIconTpye")).show();
     int amount = 0;
     const bool affordable = checkFunds(level, amount);
     const SSString price = SSString::fromInteger64(amount);
@@ -139,7 +139,7 @@ void ShopBuildCell::initForProtect(int index, const ShopProtectItemConfig& item)
     // Replaced rather than added: a recycled card would pile up the icons of the shields it showed before.
     member("m_pNodeBuildingModel").setContent(CUISprite::create(item.icon));
     member("m_pTextTip").setTextKey(item.textId).show();
-    member("m_pImgIconTpye").setPicture(ShopUI::kGemIcon);
+    spriteMember(member("m_pImgIconTpye")).setPicture(ShopUI::kGemIcon);
     _showPrice(SSString::fromInteger64(/*gems*/ item.param.first));
 }
 

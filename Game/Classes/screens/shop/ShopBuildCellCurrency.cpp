@@ -31,9 +31,9 @@ std::string withCents(float amount)
 void ShopBuildCell::initForCurrency(int index, const ShopCurrencyItemConfig& item)
 {
     m_index = index;
-    member("m_pImgItemIcon").setPicture(item.icon);
+    spriteMember(member("m_pImgItemIcon")).setPicture(item.icon);
     member("m_pTextItemName").setTextKey(item.nameId);
-    member("m_pImgIconTpye").setPicture(ShopUI::kGemIcon).show();
+    spriteMember(member("m_pImgIconTpye")).setPicture(ShopUI::kGemIcon).show();
     optional("m_pTextGiftShop").setVisible(item.kind == ShopCurrencyItemConfig::Gift);
     _resetCurrencyLook();
 
@@ -76,7 +76,7 @@ void ShopBuildCell::_showRefill(const ShopCurrencyItemConfig& item)
     const currency_item::Refill refill = currency_item::refillOf(item);
     const char* tipKey = refill.type == E_Pay_Gold ? "t_shop_stone_money" : "t_shop_stone_drug";
     if (!refill.fits)
-        member("m_pImgItemIcon").setGray(true);
+        spriteMember(member("m_pImgItemIcon")).setGray(true);
     else if (const TextInfo* tip = TextConfigManager::singleton()->tryGetConfig(tipKey))
         member("m_pTextTip").setText(tip->m_sText.format(refill.amount)).show();
     _showGemPrice(ShopUI::exchangeResourceToGem(refill.type, refill.amount));
@@ -147,7 +147,7 @@ void ShopBuildCell::_showDailyGift(const ShopCurrencyItemConfig& item)
 
 void ShopBuildCell::_showSoldOut(bool soldOut)
 {
-    member("m_pImgItemIcon").setGray(soldOut);
+    spriteMember(member("m_pImgItemIcon")).setGray(soldOut);
     optional("m_pImgbackground").setGray(soldOut);
 }
 

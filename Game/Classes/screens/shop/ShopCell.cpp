@@ -19,8 +19,9 @@ bool ShopCell::init(const char* layout)
         return false;
     optional("m_pTextGiftShop").localiseIfKnown();
     optional("m_pTextLastTime").localiseIfKnown();
-    hideOptional({"m_pTextTip", "m_pTextStonePrice", "m_pTextStoneDel", "m_pTextStonePresent", "m_sprite_b_num",
-                  "m_label_shopname", "m_ImgHotIcon", "m_pTextLastTime"});
+    hideOptional({"m_pTextTip", "m_pTextStonePrice", "m_pTextStoneDel", "m_pTextStonePresent", "m_label_shopname",
+                  "m_ImgHotIcon", "m_pTextLastTime"});
+    spriteMember(optional("m_sprite_b_num")).hide();
     return true;
 }
 
@@ -34,14 +35,14 @@ void ShopCell::initForShop(int index, const ShopConfig& page)
     m_index = index;
     for (const char* label : {"m_pTextResourseName", "m_pTextSellValue"})
         bitmapFontLabel(optional(label)).hide();
-    optional("m_pImgIconTpye").hide();
+    spriteMember(optional("m_pImgIconTpye")).hide();
     member("m_label_shopname").setTextKey(page.nameId).show();
     member("m_pTextTip").setTextKey(page.textId).show();
-    member("m_pImgItemIcon").setPicture(page.img1);
+    spriteMember(member("m_pImgItemIcon")).setPicture(page.img1);
 
     const int onOffer = page.type == ShopConfig::OrnamentPage ? 0 : ShopUI::getAvailableBuilds(page);
     // Also hidden on a card reused from another row, which would otherwise keep that page's count.
-    member("m_sprite_b_num").setVisible(onOffer > 0);
+    spriteMember(member("m_sprite_b_num")).setVisible(onOffer > 0);
     member("m_label_b_num").setNumber(onOffer).setVisible(onOffer > 0);
 }
 
@@ -72,7 +73,7 @@ ShopCell::Cost ShopCell::getUpgradeCost(const BuildConfigLV& level)
 bool ShopCell::checkFunds(const BuildConfigLV& level, int& price) const
 {
     const Cost cost = getUpgradeCost(level);
-    member("m_pImgIconTpye").setPicture(ClientGlobalManager::singleton()->getCurrencyIconPath(cost.type));
+    spriteMember(member("m_pImgIconTpye")).setPicture(ClientGlobalManager::singleton()->getCurrencyIconPath(cost.type));
     price = cost.amount;
     return GetMainPlayer()->getPlayerResourceByType(cost.type) >= cost.amount;
 }

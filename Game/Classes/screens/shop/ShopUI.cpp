@@ -1,6 +1,7 @@
 #include "screens/shop/ShopUI.h"
 
 #include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "core/UrlFormat.h"
 #include "core/app/CGlobalControl.h"
 #include "data/settings/UrlConfig.h"
@@ -43,6 +44,11 @@ ShopConfig::eShopType recordTypeOf(ShopConfig::eShopType type)
 Widget bitmapFontLabel(const Widget& member)
 {
     return member.as<engine::LabelBMFont>() ? member : Widget();
+}
+
+Widget spriteMember(const Widget& member)
+{
+    return member.as<engine::Sprite>() ? member : Widget();
 }
 
 void ShopUI::showSubShop(ShopConfig::eShopType type, bool immediately)
