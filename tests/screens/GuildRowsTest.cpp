@@ -199,3 +199,26 @@ TEST_F(GuildRowsTest, APreviewRowIgnoresTheGuildThatItAlreadyShows)
     EXPECT_TRUE(cell->member("m_pImgBg_01").isVisible());
     EXPECT_FALSE(cell->member("m_pImgBg_02").isVisible());
 }
+
+// Whatever its layout says, a row's layout stands with its lower left corner on the row's.
+TEST_F(GuildRowsTest, EachRowsLayoutStandsAtTheRowsCorner)
+{
+    const std::string layout =
+        R"(<layout><CCNode size="300,64" pos="30,40" ignoreAnchor="false" anchor="0.5,0.5"/></layout>)";
+    for (const char* path :
+         {GuildMemberCell::SC_CCB_FILE_PATH, GuildTechCell::SC_CCB_FILE_PATH, PreviewGuildCell::SC_CCB_FILE_PATH})
+        m_content.write(path, layout);
+    engine::Layout::forgetAll();
+    join({});
+    const std::pair<const char*, CBaseUIManager*> rows[] = {
+        {"member", GuildMemberCell::createCell(0, nullptr)},
+        {"technology", GuildTechCell::createCell(0, 0, TechType_Skill)},
+        {"preview", PreviewGuildCell::createCell(0, nullptr)},
+    };
+    for (const auto& [kind, row] : rows)
+    {
+        ASSERT_TRUE(row && row->getRootNode()) << kind;
+        EXPECT_EQ(row->getRootNode()->getPosition(), engine::Point(0, 0)) << kind;
+        EXPECT_EQ(row->getRootNode()->getAnchorPoint(), engine::Point(0, 0)) << kind;
+    }
+}

@@ -8,12 +8,8 @@
 GuildDonateCell* GuildDonateCell::createCell(int itemId, int count)
 {
     auto* cell = engine::make<GuildDonateCell>();
-    if (!cell->loadLayout(SC_CCB_FILE_PATH))
+    if (!cell->loadLayoutAtCorner(SC_CCB_FILE_PATH))
         return nullptr;
-    // The tile is placed by its lower left corner, and so is its layout in it.
-    engine::Node* root = cell->getRootNode();
-    root->setAnchorPoint({0, 0});
-    root->setPosition(0, 0);
     cell->setTouchEnabled(true);
     cell->setItem(itemId, count);
     return cell;

@@ -10,7 +10,7 @@
 GuildMemberCell* GuildMemberCell::createCell(int index, const ServerGuildMemberInfo* row)
 {
     auto* cell = engine::make<GuildMemberCell>();
-    if (!cell->loadLayout(SC_CCB_FILE_PATH))
+    if (!cell->loadLayoutAtCorner(SC_CCB_FILE_PATH))
         return nullptr;
     cell->setTouchEnabled(true);
     cell->setGuildMemberInfo(index, row);

@@ -46,7 +46,7 @@ int guildHallIndex()
 GuildTechCell* GuildTechCell::createCell(int index, int id, TechTypeEnum type)
 {
     auto* cell = engine::make<GuildTechCell>();
-    if (!cell->loadLayout(SC_CCB_FILE_PATH))
+    if (!cell->loadLayoutAtCorner(SC_CCB_FILE_PATH))
         return nullptr;
     cell->setTouchEnabled(true);
     cell->setGuildTechID(index, id, type);

@@ -18,7 +18,7 @@ constexpr int kFirstPage = 0;
 PreviewGuildCell* PreviewGuildCell::createCell(int row, const ServerCorpsInfo* info)
 {
     auto* cell = engine::make<PreviewGuildCell>();
-    if (!cell->loadLayout(SC_CCB_FILE_PATH))
+    if (!cell->loadLayoutAtCorner(SC_CCB_FILE_PATH))
         return nullptr;
     cell->setTouchEnabled(true);
     cell->setGuildInfo(info, row);

@@ -10,12 +10,8 @@ template <class Cell>
 Cell* makeCell(engine::Node* parent)
 {
     auto* cell = engine::make<Cell>();
-    if (!cell->loadLayout(Cell::SC_CCB_FILE_PATH))
+    if (!cell->loadLayoutAtCorner(Cell::SC_CCB_FILE_PATH))
         return nullptr;
-    // The cell is placed by its lower left corner, and so is its layout in it.
-    engine::Node* root = cell->getRootNode();
-    root->setAnchorPoint({0, 0});
-    root->setPosition(0, 0);
     if (parent)
         parent->addChild(cell);
     return cell;

@@ -43,11 +43,8 @@ RouletteEffect* RouletteEffect::createEffect()
 
 bool RouletteEffect::initialize()
 {
-    if (!loadLayout(SC_CCB_FILE_PATH))
+    if (!loadLayoutAtCorner(SC_CCB_FILE_PATH))
         return false;
-    engine::Node* root = getRootNode();
-    root->setAnchorPoint({0, 0});
-    root->setPosition(0, 0);
 
     for (int cell = 0; cell < kCellCount; ++cell)
     {

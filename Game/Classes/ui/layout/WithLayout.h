@@ -22,6 +22,18 @@ public:
         this->setContentSize(root->getContentSize());
         return true;
     }
+
+    // The same for a node that is placed by its lower left corner: the layout's root stands there too, with its own
+    // anchor at that corner, wherever the layout put it.
+    bool loadLayoutAtCorner(const std::string& path)
+    {
+        if (!loadLayout(path))
+            return false;
+        engine::Node* root = getRootNode();
+        root->setAnchorPoint({0, 0});
+        root->setPosition(0, 0);
+        return true;
+    }
 };
 
 using LayoutLayer = WithLayout<CUILayer>;
