@@ -545,3 +545,18 @@ TEST_F(ShopTest, ACardShowsAndHidesOnlyTheSpritesAmongItsPictures)
     EXPECT_TRUE(pageCard->member("m_sprite_b_num").isVisible());
     EXPECT_TRUE(pageCard->member("m_pImgIconTpye").isVisible());
 }
+
+TEST_F(ShopTest, ACardTurnsOnlyABackThatIsAButton)
+{
+    m_content.write("resource/ui/shop_build_cell.ccbi", R"(<layout><CUILayer size="214,264">
+        <CCNode name="m_pLayerNormal"/>
+        <CCNode name="m_pLayerInfo"/>
+    </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    auto* card = engine::make<ShopBuildCell>(ShopBuildSubUI::singleton());
+    card->init("ui/shop_build_cell.ccbi");
+    card->showFrontSide();
+    EXPECT_TRUE(card->member("m_pLayerInfo").isVisible());
+    card->showBackSide();
+    EXPECT_FALSE(card->member("m_pLayerNormal").isVisible());
+}

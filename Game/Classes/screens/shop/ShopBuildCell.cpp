@@ -127,7 +127,9 @@ void ShopBuildCell::doFlip()
 void ShopBuildCell::_showSide(bool front)
 {
     member("m_pLayerNormal").setVisible(front);
-    member("m_pLayerInfo").setVisible(!front);
+    // The back is a button, which turns the card over; a node of another kind under its name is not the back.
+    if (const Widget back = member("m_pLayerInfo"); back.as<CUIButton>())
+        back.setVisible(!front);
 }
 
 void ShopBuildCell::initForProtect(int index, const ShopProtectItemConfig& item)
