@@ -345,4 +345,42 @@ TEST_F(HeroQualityAndRollTest, RollFollowsOnlyTheShownHeroWhileOpen)
     EXPECT_FALSE(isOpen(kRoll));
 }
 
+TEST_F(HeroQualityAndRollTest, QualityIgnoresOtherHeroesAndLoadsItsEffectAgainAtEachOpening)
+{
+    send({});
+    send({.id = 2});
+    setShards(30);
+    openQuality();
+    const size_t before = TipUIMgr::singleton()->standingTips().size();
+    send({.id = 2, .quality = 1});
+    advance();
+    EXPECT_EQ(TipUIMgr::singleton()->standingTips().size(), before);
+
+    send({.quality = 1});
+    advance();
+    EXPECT_EQ(member(kQuality, "m_pNodeEffect").node()->getChildrenCount(), 1u);
+    HeroQualityUpgradeUI::singleton()->closeUI(true);
+    settle();
+    openQuality();
+    send({.quality = 2});
+    advance();
+    EXPECT_EQ(member(kQuality, "m_pNodeEffect").node()->getChildrenCount(), 1u);
+}
+
+// A value label of another kind than a bitmap font is left as the layout made it, also at the highest quality.
+TEST_F(HeroQualityAndRollTest, QualityFillsAndHidesOnlyBitmapFontValueLabels)
+{
+    addLayout("hero_quality_upgrade", R"(<CUILayer size="100%,100%">
+        <CCLabelTTF name="m_pTextquality_ack" fontSize="20" text="h_quality_value" pos="100,100"/>
+        <CCLabelTTF name="m_pTextqualitylv_1" fontSize="20" text="h_quality_lv" pos="100,200"/>
+        <label name="m_pTextquality_hp" text="h_quality_value" pos="100,300"/>
+        <label name="m_pTextquality_upack" text="h_quality_value" pos="100,400"/></CUILayer>)");
+    send({.quality = 3});
+    openQuality();
+    EXPECT_EQ(text(kQuality, "m_pTextquality_ack"), "h_quality_value");
+    EXPECT_EQ(text(kQuality, "m_pTextqualitylv_1"), "h_quality_lv");
+    EXPECT_TRUE(member(kQuality, "m_pTextqualitylv_1").isVisible());
+    EXPECT_NE(text(kQuality, "m_pTextquality_hp"), "h_quality_value");
+    EXPECT_FALSE(member(kQuality, "m_pTextquality_upack").isVisible());
+}
 } // namespace

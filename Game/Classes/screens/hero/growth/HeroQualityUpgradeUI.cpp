@@ -1,6 +1,7 @@
 #include "screens/hero/growth/HeroQualityUpgradeUI.h"
 
 #include "Engine/layout/TimelinePlayer.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "core/audio/AudioManager.h"
 #include "data/hero/HeroConfigManager.h"
 #include "data/items/UICommonIconConfig.h"
@@ -69,16 +70,16 @@ void HeroQualityUpgradeUI::setHeroID(int heroId)
     member("m_ImgHeroqualityIcon_1").setPicture(hero->getHeroIconPath_S());
     const bool hasNext = !hero->isQualityMax();
     for (const char* label : kNextSideLabels)
-        member(label).setVisible(hasNext);
+        _valueLabel(label).setVisible(hasNext);
     member("m_upIcon").setVisible(hasNext);
 
-    showValue(member("m_pTextquality_ack"), hero->getLvBaseAttackVal());
-    member("m_pTextquality_chip").format(hero->getShardCount(), hero->getNeedShardCount());
-    showValue(member("m_pTextquality_def"), hero->getLvBaseDef());
-    showValue(member("m_pTextquality_hp"), hero->getLvMaxHP());
-    showValue(member("m_pTextquality_sword"), hero->getLvBaseFightingCapacity());
-    showValue(member("m_pTextqualitylv_0"), hero->getCurrentLv());
-    showName(member("m_pTextquality_name"), hero->getHeroName(), hero->getHeroType());
+    showValue(_valueLabel("m_pTextquality_ack"), hero->getLvBaseAttackVal());
+    _valueLabel("m_pTextquality_chip").format(hero->getShardCount(), hero->getNeedShardCount());
+    showValue(_valueLabel("m_pTextquality_def"), hero->getLvBaseDef());
+    showValue(_valueLabel("m_pTextquality_hp"), hero->getLvMaxHP());
+    showValue(_valueLabel("m_pTextquality_sword"), hero->getLvBaseFightingCapacity());
+    showValue(_valueLabel("m_pTextqualitylv_0"), hero->getCurrentLv());
+    showName(_valueLabel("m_pTextquality_name"), hero->getHeroName(), hero->getHeroType());
 
     _showNextQuality(*hero);
     styleQuality(m_nQuality, hero->getHeroType(), member("m_pImgqualityframe_0"), member("m_pLayerheroquality_0"));
@@ -127,6 +128,12 @@ void HeroQualityUpgradeUI::onHeroDataChanged(const ClientHeroInfo* hero)
         setHeroID(hero->getID());
 }
 
+Widget HeroQualityUpgradeUI::_valueLabel(const char* name) const
+{
+    const Widget label = member(name);
+    return label.as<engine::LabelBMFont>() ? label : Widget();
+}
+
 void HeroQualityUpgradeUI::bindController(UIMembers& members)
 {
     closeOnTap("m_pBtnClose");
@@ -158,15 +165,15 @@ void HeroQualityUpgradeUI::_showNextQuality(const ClientHeroInfo& hero)
     if (!preview.initializeAsPreview(next, true))
         return;
 
-    showValue(member("m_pTextquality_upack"), preview.getLvBaseAttackVal());
-    showValue(member("m_pTextquality_upchip"), preview.getShardCount() - hero.getNeedShardCount());
-    showValue(member("m_pTextquality_updef"), preview.getLvBaseDef());
-    showValue(member("m_pTextquality_uphp"), preview.getLvMaxHP());
-    showValue(member("m_pTextquality_upsword"), preview.getLvBaseFightingCapacity());
-    showValue(member("m_pTextqualitylv_1"), preview.getCurrentLv());
-    showName(member("m_pTextquality_upname"), preview.getHeroName(), hero.getHeroType());
+    showValue(_valueLabel("m_pTextquality_upack"), preview.getLvBaseAttackVal());
+    showValue(_valueLabel("m_pTextquality_upchip"), preview.getShardCount() - hero.getNeedShardCount());
+    showValue(_valueLabel("m_pTextquality_updef"), preview.getLvBaseDef());
+    showValue(_valueLabel("m_pTextquality_uphp"), preview.getLvMaxHP());
+    showValue(_valueLabel("m_pTextquality_upsword"), preview.getLvBaseFightingCapacity());
+    showValue(_valueLabel("m_pTextqualitylv_1"), preview.getCurrentLv());
+    showName(_valueLabel("m_pTextquality_upname"), preview.getHeroName(), hero.getHeroType());
     if (hero.getShardCount() < hero.getNeedShardCount())
-        member("m_pTextquality_upchip").setTextKey("h_quality_upchip1");
+        _valueLabel("m_pTextquality_upchip").setTextKey("h_quality_upchip1");
 }
 
 void HeroQualityUpgradeUI::_showPrice(const ClientHeroInfo& hero)
@@ -174,7 +181,7 @@ void HeroQualityUpgradeUI::_showPrice(const ClientHeroInfo& hero)
     const auto [currency, price] = hero.getHeroCurrentQtyData()->proAtt;
     if (const AttributeData* icon = UICommonIconConfig::singleton()->getUIIconByID(currency))
         member("m_pImgqualitymoney").setPicture(icon->icon);
-    const Widget label = member("m_pTextquality_button");
+    const Widget label = _valueLabel("m_pTextquality_button");
     showColouredPrice(label, formatted(label.ownKey(), price, ""),
                       GetMainPlayer()->getPlayerResourceByType(currency) < price);
 }

@@ -6,6 +6,7 @@
 #include "ui/dialog/UIDialog.h"
 
 class ClientHeroInfo;
+class Widget;
 
 namespace engine
 {
@@ -32,6 +33,8 @@ private:
     void initData() override;
     void onClose() override;
 
+    // The value labels are bitmap-font labels: one of another kind under such a name is neither filled nor hidden.
+    Widget _valueLabel(const char* name) const;
     void _showNextQuality(const ClientHeroInfo& hero);
     void _showPrice(const ClientHeroInfo& hero);
     void _announceUpgrade(const ClientHeroInfo& hero);
