@@ -151,4 +151,23 @@ TEST_F(HeroHandbookTest, CardsGreyHeroesNotYetSummonedAndTurnToTheirSkillAndValu
     EXPECT_FLOAT_EQ(isolde.getScaleX(), 1.0f);
 }
 
+TEST_F(HeroHandbookTest, ATurnedCardComesBackFrontUpOnTheNextTabAndReturnOpensTheHeroList)
+{
+    open();
+    HeroPictorialCellUI& first = *card(0);
+    tap(first.member("m_pBtnInfo"));
+    advance(HeroPictorialCellUI::kFlipSeconds * 3);
+    ASSERT_FALSE(first.isFrontShown());
+    tap(kHandbook, "m_pBtn_tab_04");
+    settle();
+    EXPECT_THAT(shownHeroes(), ElementsAre(6, 8));
+    EXPECT_TRUE(card(0)->isFrontShown());
+    EXPECT_TRUE(card(0)->member("m_pLayerNormal").isVisible());
+    EXPECT_FALSE(card(0)->member("m_pLayerInfo").isVisible());
+
+    tap(kHandbook, "m_pBackButton");
+    settle();
+    EXPECT_FALSE(isOpen(kHandbook));
+    EXPECT_TRUE(isOpen("hero_list_01"));
+}
 } // namespace
