@@ -295,4 +295,24 @@ TEST_F(HeroListScreensTest, HoldingAPickerTileRepeatsUntilTheCap)
     EXPECT_THAT(server.takeRequests(), IsEmpty());
     EXPECT_EQ(saidCapped(), said + 1);
 }
+
+// The training summary keeps only a sprite icon and a bitmap-font price: of another kind, they are left alone.
+TEST_F(HeroListScreensTest, TheTrainingSummaryTakesOnlyASpriteIconAndABitmapFontPrice)
+{
+    addLayout("hero_list_01", R"(<CUILayer size="100%,100%">
+        <box name="m_pListViewHero" size="800,392" pos="50%,354"/>
+        <button name="m_pBtnAddArmy" size="250,68" pos="800,72">
+            <CCNode name="m_pImgIcon" pos="20,20"/>
+            <CCLabelTTF name="m_pTextStrategycost" fontSize="20" text="h_list_train_cost" pos="100,20"/>
+        </button></CUILayer>)");
+    HeroStorageUI& list = *HeroStorageUI::singleton();
+    list.showUI(true);
+    settle();
+    EXPECT_FALSE(list.isSoldierShort());
+    EXPECT_TRUE(member(kList, "m_pImgIcon").isVisible());
+    EXPECT_TRUE(member(kList, "m_pTextStrategycost").isVisible());
+    send({.id = 1, .troop = 2});
+    EXPECT_TRUE(list.isSoldierShort());
+    EXPECT_EQ(member(kList, "m_pTextStrategycost").text(), "h_list_train_cost");
+}
 } // namespace
