@@ -417,3 +417,19 @@ TEST_F(RecruitTest, TheShowOfAHeroEndsAtTheFirstTouchAfterItsTimeline)
     }
     EXPECT_EQ(first, 2);
 }
+
+// The reset lock and a drop's hero are one byte each: the bytes after them are not read.
+TEST_F(RecruitTest, TheResetLockAndTheHeroOfADropAreOneByte)
+{
+    open();
+    server.deliver(fate(20, 60, 0, 1).u8(21, 1).u8(22, 1).u8(23, 1));
+    EXPECT_FALSE(enabled(kRecruit, "m_pDrawReset"));
+    server.deliver(fate(20, 60, 0, 0).u8(21, 1));
+    EXPECT_TRUE(enabled(kRecruit, "m_pDrawReset"));
+
+    server.deliver(serverFrame(2506, 20).i32(4, 2).i32(8, 0).i32(12, 1).u8(16, kPyra).u8(17, 1).u8(18, 1));
+    ASSERT_TRUE(isOpen(kOne));
+    EXPECT_TRUE(shows(kOne, "m_pBtnHero"));
+    advance(3);
+    EXPECT_THAT(tips(), testing::Contains(HasSubstr("Pyra joins")));
+}
