@@ -1,3 +1,4 @@
+#include "Engine/base/MissingContent.h"
 #include "Engine/nodes/Control.h"
 #include "player/bag/BagManager.h"
 #include "screens/bag/BagUI.h"
@@ -148,6 +149,44 @@ TEST_F(BagTest, MinusStepsDownByOneFromACountAboveThePiecesLeft)
     sale.onCutDownBtnClicked();
     EXPECT_EQ(sale.getCount(), 1);
     EXPECT_FALSE(member(kSell, "m_pBtnCutDown").as<engine::Control>()->isEnabled());
+}
+
+// The panel, the sale and the tile fill their texts only in bitmap-font labels: a label of another kind under one of
+// their names keeps what its layout says.
+TEST_F(BagTest, OnlyBitmapFontLabelsTakeTheItemsTexts)
+{
+    addLayout("item_bag", R"(<CUILayer size="100%,100%">
+        <CUILayer name="m_pListViewRoot" size="584,484" pos="42,40"/>
+        <CCLabelTTF name="m_pTextItemName" fontSize="20" text="bag_item_name" pos="700,400"/>
+        <label name="m_pTextItemHaveCount" text="bag_item_count" pos="700,360"/></CUILayer>)");
+    addLayout("item_sell_check", R"(<CUILayer size="100%,100%">
+        <CCLabelTTF name="m_pTextSellValue" fontSize="20" text="sell_count" pos="300,200"/>
+        <label name="m_pTextIncomeValue" text="sell_income" pos="300,100"/></CUILayer>)");
+    addLayout("hero_bag_cell", R"(<CUILayer size="120,132">
+        <CCLabelTTF name="m_TextHerolv" fontSize="20" text="bag_item_count" pos="50%,18"/></CUILayer>)");
+
+    BagUI::singleton()->showUI(true);
+    settle();
+    // With the bag empty the panel hides its bitmap-font labels only.
+    EXPECT_TRUE(member(kBag, "m_pTextItemName").isVisible());
+    EXPECT_FALSE(member(kBag, "m_pTextItemHaveCount").isVisible());
+    setItem(kTonic, 5);
+    BagUI::singleton()->onShowTypeChanged(0);
+    EXPECT_EQ(member(kBag, "m_pTextItemName").text(), "bag_item_name");
+    EXPECT_EQ(member(kBag, "m_pTextItemHaveCount").text(), "Owned: 5");
+
+    ItemSellUI& sale = *ItemSellUI::singleton();
+    sale.showUI(true);
+    settle();
+    sale.onSetItemID(kTonic);
+    sale.onAddCountBtnClicked();
+    EXPECT_EQ(member(kSell, "m_pTextSellValue").text(), "sell_count");
+    EXPECT_EQ(member(kSell, "m_pTextIncomeValue").text(), "200");
+
+    const engine::Ref<ItemCellUI> tile = ItemCellUI::createItemCell(nullptr, kTonic);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->member("m_TextHerolv").text(), "bag_item_count");
+    engine::MissingContent::take();
 }
 
 TEST_F(BagTest, ATileShowsItsCountAndReportsTapsToItsOwner)

@@ -1,3 +1,4 @@
+#include "Engine/base/MissingContent.h"
 #include "Engine/nodes/Control.h"
 #include "player/Player.h"
 #include "player/tokens/TokenShopManager.h"
@@ -129,6 +130,41 @@ TEST_F(TokenShopTest, ThePurchaseBoxBuysItsGoodAndItsConfirmClosesTheShopFirst)
     box.onBuyButtonClicked();
     EXPECT_THAT(server.takeRequests(), ElementsAre("1074: 00000000 01000000"));
     EXPECT_TRUE(isOpen("shop_token_check"));
+}
+
+// The shop, its goods and the purchase box fill their texts only in bitmap-font labels: a label of another kind under
+// one of their names keeps what its layout says.
+TEST_F(TokenShopTest, OnlyBitmapFontLabelsTakeTheShelfsTexts)
+{
+    addLayout("shop_token_main", R"(<CUILayer size="100%,100%">
+        <CUILayer name="m_pListView" size="810,372" pos="45,104"/>
+        <CCLabelTTF name="m_pTextTokenValue" fontSize="20" text="token_value" pos="700,600"/>
+        <CCLabelTTF name="m_pTextRefreshTime" fontSize="20" text="token_refresh_time" pos="100,50"/>
+        <label name="m_pBtnRefreshBtn" text="token_refresh_cost" pos="700,50"/></CUILayer>)");
+    addLayout("shop_token_cell", R"(<CUILayer size="270,180">
+        <CCLabelTTF name="m_pTextItemValue" fontSize="20" text="token_item_value" pos="124,100"/>
+        <label name="m_pTextItemCost" text="token_item_cost" pos="50%,28"/></CUILayer>)");
+    addLayout("shop_token_check", R"(<CUILayer size="100%,100%">
+        <CCLabelTTF name="m_pTextItemName" fontSize="20" text="token_check_name" pos="166,316"/>
+        <label name="m_pTextItemValue" text="token_check_value" pos="166,284"/></CUILayer>)");
+    GetMainPlayer()->setArenaTokens(60);
+    TokenShopUI::singleton()->show(1);
+    settle();
+    sendShelf(2, 60, 100, 20);
+    EXPECT_EQ(member(kShop, "m_pTextTokenValue").text(), "token_value");
+    EXPECT_EQ(member(kShop, "m_pTextRefreshTime").text(), "token_refresh_time");
+    EXPECT_EQ(member(kShop, "m_pBtnRefreshBtn").text(), "-1");
+    ASSERT_NE(good(0, 0), nullptr);
+    EXPECT_EQ(good(0, 0)->member("m_pTextItemValue").text(), "token_item_value");
+    EXPECT_EQ(good(0, 0)->member("m_pTextItemCost").text(), "60");
+
+    TokenCheckUI& box = *TokenCheckUI::singleton();
+    box.showUI(true);
+    settle();
+    box.onSetItemIndex(1, 0);
+    EXPECT_EQ(member("shop_token_check", "m_pTextItemName").text(), "token_check_name");
+    EXPECT_EQ(member("shop_token_check", "m_pTextItemValue").text(), "x5");
+    engine::MissingContent::take();
 }
 
 TEST_F(TokenShopTest, TheSoldOutAndBuyCaptionsKeepTheirLayoutsWords)

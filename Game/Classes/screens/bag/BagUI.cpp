@@ -135,18 +135,18 @@ int BagUI::_firstItemToSelect() const
 void BagUI::_setCurrentSelectItemID(int itemId)
 {
     const ClientItemInfo* item = itemId != SC_INVALID_ITEM_ID ? bag().getClientItemInfoByID(itemId) : nullptr;
-    members().setVisible({"m_pTextItemName", "m_pTextItemHaveCount", "m_pTextItemInfo", "m_pTextSellCost",
-                          "m_pImgItemIcon", "m_BtnSell", "m_Btnused", "m_BtnCheck"},
-                         item != nullptr);
+    for (const char* label : kDetailLabels)
+        member(label).bitmapFontLabel().setVisible(item != nullptr);
+    members().setVisible({"m_pImgItemIcon", "m_BtnSell", "m_Btnused", "m_BtnCheck"}, item != nullptr);
     if (!item)
         return;
     const ItemConfig& config = *item->config;
 
     member("m_pImgItemIcon").setPicture(config.iconFile);
-    member(kDetailLabels[0]).format(textOf(config.nameId));
-    member(kDetailLabels[1]).format(item->count);
-    member(kDetailLabels[2]).format(textOf(config.depictId));
-    member(kDetailLabels[3]).format(config.sale.second);
+    member(kDetailLabels[0]).bitmapFontLabel().format(textOf(config.nameId));
+    member(kDetailLabels[1]).bitmapFontLabel().format(item->count);
+    member(kDetailLabels[2]).bitmapFontLabel().format(textOf(config.depictId));
+    member(kDetailLabels[3]).bitmapFontLabel().format(config.sale.second);
     member("m_Btnused").setVisible(config.use);
     member("m_BtnCheck").setVisible(config.type == ItemConfig::HeroShard);
 

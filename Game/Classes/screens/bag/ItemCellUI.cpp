@@ -50,7 +50,7 @@ void ItemCellUI::bindController(UIMembers& members)
 {
     if (auto* button = members.find<CUIButton>("m_BtnHeroCell"))
         members.onTap(button, [this] { onItemCellClicked(); });
-    if (const Widget count = members["m_TextHerolv"])
+    if (const Widget count = members["m_TextHerolv"].bitmapFontLabel())
         m_strCountLabel = count.ownKey();
 }
 
@@ -69,7 +69,7 @@ void ItemCellUI::setItemID(int itemId)
         return;
     }
     member("m_ImgHerocellIcon").setPicture(item->config->iconFile);
-    member("m_TextHerolv").setTextKey(m_strCountLabel, item->count);
+    member("m_TextHerolv").bitmapFontLabel().setTextKey(m_strCountLabel, item->count);
     setItemQuality(member("m_ImgHerocellBg").node(), itemId, SC_DEFAULT_ITEM_BG_PATH);
 }
 

@@ -39,9 +39,9 @@ void ItemSellUI::onSetItemID(int itemId)
     m_nCount = 1;
     const ItemConfig& config = *item->config;
     member("m_pImgItemIcon").setPicture(config.iconFile);
-    member("m_pTextItemName").format(textOf(config.nameId));
-    member("m_pTextHaveValue").format(item->count);
-    member("m_pTextSellPrise").format(config.sale.second);
+    member("m_pTextItemName").bitmapFontLabel().format(textOf(config.nameId));
+    member("m_pTextHaveValue").bitmapFontLabel().format(item->count);
+    member("m_pTextSellPrise").bitmapFontLabel().format(config.sale.second);
     _showCount(item->count, config.sale.second);
 }
 
@@ -72,8 +72,8 @@ void ItemSellUI::_changeCount(int (*change)(int count, int held))
 
 void ItemSellUI::_showCount(int held, int unitPrice) const
 {
-    member("m_pTextSellValue").format(m_nCount, held);
-    member("m_pTextIncomeValue").format(incomeOf(m_nCount, unitPrice));
+    member("m_pTextSellValue").bitmapFontLabel().format(m_nCount, held);
+    member("m_pTextIncomeValue").bitmapFontLabel().format(incomeOf(m_nCount, unitPrice));
     member("m_pBtnAddItem").setEnabled(m_nCount < held, true);
     member("m_pBtnCutDown").setEnabled(m_nCount > 1, true);
 }

@@ -25,16 +25,17 @@ void TokenCheckUI::onSetItemIndex(int showType, int index)
         m_nItemIndex = -1;
         return;
     }
-    member("m_pTextHaveValue").format(BagManager::singleton()->getItemCount(good->itemId));
-    member("m_pTextItemValue").format(good->count);
+    member("m_pTextHaveValue").bitmapFontLabel().format(BagManager::singleton()->getItemCount(good->itemId));
+    member("m_pTextItemValue").bitmapFontLabel().format(good->count);
     const int tokens = token_shelf::resourceOf(showType);
     member("m_pTextTitle")
+        .bitmapFontLabel()
         .setTextKey(showType == TokenShopManager::kWorldMapShelf ? SC_ORBITMAP_TITLE_TID : SC_ARENN_TITLE_TID);
     if (tokens != 0)
         member("m_pImgCurrencyIcon").setPicture(token_shelf::iconOf(tokens));
-    member("m_pTextItemCost").format(good->price).warnIf(token_shelf::owned(tokens) < good->price);
-    member("m_pTextItemName").format(textOf(good->config->nameId));
-    member("m_pTextItemInfo").format(textOf(good->config->depictId));
+    member("m_pTextItemCost").bitmapFontLabel().format(good->price).warnIf(token_shelf::owned(tokens) < good->price);
+    member("m_pTextItemName").bitmapFontLabel().format(textOf(good->config->nameId));
+    member("m_pTextItemInfo").bitmapFontLabel().format(textOf(good->config->depictId));
     member("m_pImgItemIcon").setPicture(good->config->iconFile);
     member("m_pBtnBuy").setEnabled(!good->bought, true);
     m_nShowType = showType;

@@ -52,9 +52,9 @@ void TokenShopCell::setItemIndex(int index, int showType)
     const int token = showType == TokenShopManager::kArenaShelf ? kArenaTokenIcon : kMapTokenIcon;
     member("m_pImgIconTpye").setPicture(token_shelf::iconOf(token));
     member("m_pImgItemIcon").setPicture(good->config->iconFile);
-    member("m_pTextIteName").format(textOf(good->config->nameId));
-    member("m_pTextItemCost").format(good->price).warnIf(token_shelf::owned(token) < good->price);
-    member("m_pTextItemValue").format(good->count);
+    member("m_pTextIteName").bitmapFontLabel().format(textOf(good->config->nameId));
+    member("m_pTextItemCost").bitmapFontLabel().format(good->price).warnIf(token_shelf::owned(token) < good->price);
+    member("m_pTextItemValue").bitmapFontLabel().format(good->count);
 
     member("m_pImgSoldOut").hide();
     CUIButton::setGray(good->bought, this);

@@ -87,7 +87,11 @@ void TokenShopUI::initData()
             });
         }
     }
-    member("m_pTextTitle").setTextKey(isArena ? SC_ARENN_TITLE_TID : isShelf ? SC_ORBITMAP_TITLE_TID : "");
+    member("m_pTextTitle")
+        .bitmapFontLabel()
+        .setTextKey(isArena   ? SC_ARENN_TITLE_TID
+                    : isShelf ? SC_ORBITMAP_TITLE_TID
+                              : "");
     _showTokens();
     _showRefreshCost();
     onTokenRefreshTimeUpdate(m_nShowType, shops().getRefreshTime(m_nShowType));
@@ -105,13 +109,13 @@ void TokenShopUI::onClose()
 
 void TokenShopUI::_showTokens() const
 {
-    member("m_pTextTokenValue").format(token_shelf::owned(token_shelf::resourceOf(m_nShowType)));
+    member("m_pTextTokenValue").bitmapFontLabel().format(token_shelf::owned(token_shelf::resourceOf(m_nShowType)));
 }
 
 // Filled once per opening: a shelf that has not come yet shows its unknown price, -1.
 void TokenShopUI::_showRefreshCost() const
 {
-    member("m_pBtnRefreshBtn").format(shops().getRefreshCost(m_nShowType));
+    member("m_pBtnRefreshBtn").bitmapFontLabel().format(shops().getRefreshCost(m_nShowType));
 }
 
 void TokenShopUI::onTokenRefreshTimeUpdate(int showType, int seconds)
@@ -120,6 +124,7 @@ void TokenShopUI::onTokenRefreshTimeUpdate(int showType, int seconds)
         return;
     const int hours = seconds / 3600;
     member("m_pTextRefreshTime")
+        .bitmapFontLabel()
         .format(twoDigits(hours), twoDigits(seconds / 60 - 60 * hours), twoDigits(seconds % 60));
 }
 

@@ -26,6 +26,11 @@ void replacePicture(engine::Scale9Sprite& sprite, engine::SpriteFrame* picture)
 
 } // namespace
 
+Widget Widget::bitmapFontLabel() const
+{
+    return as<engine::LabelBMFont>() ? *this : Widget();
+}
+
 const Widget& Widget::localise() const
 {
     if (auto* label = as<engine::LabelBMFont>())

@@ -55,6 +55,8 @@ public:
     const Widget& setNumber(long long number) const { return setText(SSString::fromInteger64(number)); }
     std::string text() const;
     std::string ownKey() const;
+    // This node if it is a bitmap-font label, else none: for a member that a screen fills only when it is one.
+    Widget bitmapFontLabel() const;
 
     // Any node
     const Widget& setVisible(bool visible) const;
