@@ -196,3 +196,100 @@ TEST_F(ArenaLobbyTest, TheLeagueListIsReadyFromItsOpeningUntilItsTreeIsGone)
     run(2s);
     EXPECT_FALSE(leagues.isUIOk());
 }
+
+// Each is of another kind than the lobby fills: they keep what their layout shows.
+TEST_F(ArenaLobbyTest, TheLobbyFillsOnlyMembersOfTheirOwnKind)
+{
+    CArenaMainUI::singleton()->closeUI(true);
+    run(100ms);
+    m_content.write("resource/ui/arena_match.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <CCLabelTTF name="m_pTextMyCupValue" text="a_m_number" fontSize="20"/>
+        <CCLabelTTF name="m_pTextChangellengeValue" text="a_m_number" fontSize="20"/>
+        <CCLabelTTF name="m_pTextCdTime" text="a_m_number" fontSize="20"/>
+        <CCLabelTTF name="m_pTxtFreshGemNum" text="a_m_number" fontSize="20"/>
+        <touchArea name="m_pBtnHeroCell_1" size="100,100">
+            <CCLabelTTF name="m_pTextCupValue_1" text="a_m_number" fontSize="20"/>
+            <label name="m_pTextPlayerName_1" text="a_m_number"/>
+            <label name="m_pImgCheckHighLight_1" text="a_m_number"/>
+        </touchArea>
+    </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    CArenaMainUI::singleton()->showUI(true);
+    run(100ms);
+    m_server->deliver(arenaInfo(5));
+
+    for (const char* name : {"m_pTextMyCupValue", "m_pTextChangellengeValue", "m_pTextCdTime", "m_pTxtFreshGemNum",
+                             "m_pTextCupValue_1", "m_pTextPlayerName_1"})
+        EXPECT_EQ(shown(name).text(), "a_m_number") << name;
+    EXPECT_TRUE(shown("m_pImgCheckHighLight_1").isVisible());
+}
+
+TEST_F(ArenaLobbyTest, TappingTheRankRiseAwayLeavesTheRestOfItsHolder)
+{
+    CArenaMainUI::singleton()->closeUI(true);
+    run(100ms);
+    m_content.write("resource/ui/arena_match.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <CCNode name="m_pNodeEffect" pos="50%,50%"><label name="m_pTextLaidOut" text="a_m_number"/></CCNode>
+        <touchArea name="m_pBtnEffect" style="fill"/>
+    </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    m_server->deliver(serverFrame(2723, 12).i32(4, /*before*/ 120).i32(8, /*now*/ 95));
+    CArenaMainUI::singleton()->showUI(true);
+    run(100ms);
+    engine::Node* root = CArenaMainUI::singleton()->getRootNode();
+    ASSERT_TRUE(findVisible(root, "m_pTextTop"));
+
+    tap("arena_match", "m_pBtnEffect");
+    frame();
+    EXPECT_FALSE(findVisible(root, "m_pTextTop"));
+    EXPECT_TRUE(findVisible(root, "m_pTextLaidOut"));
+    EXPECT_FALSE(shown("m_pBtnEffect").isVisible());
+}
+
+// With 700 points the leagues from 200 and 600 can be claimed: 1000200 and 1000600 sort them above 1200 and 2000, and
+// the list's last league stands on top. Once league 2 is claimed, its 600 sort it first, at the bottom.
+TEST_F(ArenaLobbyTest, ClaimableLeaguesStandOnTopUntilTheirClaimIsListed)
+{
+    m_server->deliver(arenaInfo(5).i32(12, 700));
+    m_server->deliver(serverFrame(2708, 8).i32(4, /*claimed*/ 0));
+    CArenaRewardUI::singleton()->showUI(true);
+    run(100ms);
+    auto* list = dynamic_cast<CUITableView*>(&*member("arena_league", "m_pListView").node()->getChildren().at(0));
+    ASSERT_NE(list, nullptr);
+    const auto fromTheTop = [list] {
+        std::vector<std::string> rows;
+        for (int index = 0; index < 4; ++index)
+        {
+            const UIMembers& row = dynamic_cast<LayoutLayer&>(*list->cellAtIndex(index)->getChildByTag(0)).members();
+            const bool enabled = row.find<engine::Control>("m_pBtnGetReward")->isEnabled();
+            rows.push_back(Widget(row.find("m_pTextArenaPoint")).text() + " " +
+                           Widget(row.find("m_pTextGetReward")).text() + (enabled ? "" : " (grey)"));
+        }
+        return rows;
+    };
+    EXPECT_THAT(fromTheTop(), ElementsAre("600+ Claim 40 gems", "200+ Claim 20 gems", "2000+ Claim 80 gems (grey)",
+                                          "1200+ Claim 60 gems (grey)"));
+
+    m_server->deliver(serverFrame(2708, 12).i32(4, 1).i32(8, /*league*/ 2));
+    EXPECT_THAT(fromTheTop(), ElementsAre("200+ Claim 20 gems", "2000+ Claim 80 gems (grey)",
+                                          "1200+ Claim 60 gems (grey)", "600+ Claimed (grey)"));
+}
+
+// Each is of another kind than the row fills: they keep what their layout shows.
+TEST_F(ArenaLobbyTest, ALeagueRowFillsOnlyBitmapFontLabels)
+{
+    m_content.write("resource/ui/arena_league_cell.ccbi", R"(<layout><CUILayer size="460,60">
+        <CCLabelTTF name="m_pTextArenaPoint" text="a_l_cups" fontSize="20"/>
+        <CCLabelTTF name="m_pTextGetReward" text="a_l_cups" fontSize="20"/>
+        <CCLabelTTF name="m_pTextLast" text="a_l_cups" fontSize="20"/>
+    </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    CArenaRewardUI::singleton()->showUI(true);
+    run(100ms);
+    auto* list = dynamic_cast<CUITableView*>(&*member("arena_league", "m_pListView").node()->getChildren().at(0));
+    ASSERT_NE(list, nullptr);
+    const UIMembers& row = dynamic_cast<LayoutLayer&>(*list->cellAtIndex(0)->getChildByTag(0)).members();
+    EXPECT_EQ(Widget(row.find("m_pTextArenaPoint")).text(), "a_l_cups");
+    EXPECT_EQ(Widget(row.find("m_pTextGetReward")).text(), "a_l_cups");
+    EXPECT_TRUE(Widget(row.find("m_pTextLast")).isVisible());
+}

@@ -17,7 +17,9 @@
 #include "ui/TipUIMgr.h"
 #include "ui/actions/CTimeCounterAction.h"
 #include "ui/actions/UIChangeValueTo.h"
+#include "ui/layout/WidgetKinds.h"
 #include "ui/widgets/CUIButton.h"
+#include "ui/widgets/CUISprite.h"
 
 namespace
 {
@@ -41,6 +43,19 @@ void keepSizeWhenPressed(const Widget& widget)
         button->setZoomOnTouchDown(false);
 }
 
+// The lobby's figures and captions are bitmap-font labels, its pictures sprites and its buttons CUIButtons; a member
+// of another kind counts as missing.
+void showLabels(const UIMembers& members, UIMembers::Names names)
+{
+    for (std::string_view name : names)
+        bitmapLabel(members[name]).show();
+}
+
+Widget onButtonTap(UIMembers& members, std::string_view name, const UIMembers::Action& action)
+{
+    return members.onTap(members.find<CUIButton>(name), action);
+}
+
 engine::Action* countRank(int from, int to)
 {
     const ClientGlobalManager* settings = ClientGlobalManager::singleton();
@@ -54,23 +69,41 @@ CArenaMainUI::CArenaMainUI()
     CArenaManager::singleton()->RegListener(this);
 }
 
+Widget CArenaMainUI::_cellButton(int index) const
+{
+    return ofKind<CUIButton>(_cellMember(kCellPrefix, index));
+}
+
+Widget CArenaMainUI::_figure(int index) const
+{
+    return ofKind<CUISprite>(_cellMember("m_pImgHeroFigure_", index));
+}
+
+Widget CArenaMainUI::_highlight(int index) const
+{
+    return ofKind<CUISprite>(_cellMember("m_pImgCheckHighLight_", index));
+}
+
 void CArenaMainUI::bindController(UIMembers& members)
 {
     closeOnTap("m_pCloseButton");
     for (int index = 0; index < kCellCount; ++index)
-        keepSizeWhenPressed(members.onTap(numbered(kCellPrefix, index + 1), [this, index] { clickEnemyCell(index); }));
-    members.onTap("m_pBtnFighting", [this] { onClickFight(); });
-    members.onTap("m_pBuyBtn", [this] { onClickBuyTimes(); });
-    members.onTap("m_pBtnRefresh", [this] { onClickRefresh(); });
-    members.onTap("m_pBtnLeagueInfo", [] { CArenaRewardUI::singleton()->showUI(false); });
-    members.onTap("m_pBtnReplay", [this] { onClickRecord(); });
-    members.onTap("m_pBtnArenaShop", [this] { onClickShop(); });
-    keepSizeWhenPressed(members.onTap("m_pBtnEffect", [this] { onClickCancleEffect(); }));
+    {
+        const std::string cell = numbered(kCellPrefix, index + 1);
+        keepSizeWhenPressed(onButtonTap(members, cell, [this, index] { clickEnemyCell(index); }));
+    }
+    onButtonTap(members, "m_pBtnFighting", [this] { onClickFight(); });
+    onButtonTap(members, "m_pBuyBtn", [this] { onClickBuyTimes(); });
+    onButtonTap(members, "m_pBtnRefresh", [this] { onClickRefresh(); });
+    onButtonTap(members, "m_pBtnLeagueInfo", [] { CArenaRewardUI::singleton()->showUI(false); });
+    onButtonTap(members, "m_pBtnReplay", [this] { onClickRecord(); });
+    onButtonTap(members, "m_pBtnArenaShop", [this] { onClickShop(); });
+    keepSizeWhenPressed(onButtonTap(members, "m_pBtnEffect", [this] { onClickCancleEffect(); }));
 
     members.localise({"m_pTextTitle", "m_pTxtSeasonTip", "m_pTextWinningStreakTip", "m_pTextVictoryTip",
                       "m_pTextFailTip", "m_pTextChangellengeTip", "m_pTextChallengeTimeTip", "m_pTextFight",
                       "m_pTxtBtnReset", "m_pTxtBtnArenaShop"});
-    members["m_pTxtFreshGemNum"].format(refreshPrice());
+    bitmapLabel(members["m_pTxtFreshGemNum"]).format(refreshPrice());
 }
 
 void CArenaMainUI::initControls()
@@ -78,11 +111,13 @@ void CArenaMainUI::initControls()
     m_selected = kNoSelection;
     for (int index = 0; index < kCellCount; ++index)
     {
-        _cellMember(kCellPrefix, index).hide();
-        _cellMember("m_pImgCheckHighLight_", index).hide();
+        _cellButton(index).hide();
+        _highlight(index).hide();
     }
-    members().hide(
-        {"m_pImgRewardebubble", "m_pTextRewardeValue", "m_pBtnEffect", "m_pNodeEffect", "m_pImgArenaBubble"});
+    ofKind<CUISprite>(member("m_pImgRewardebubble")).hide();
+    bitmapLabel(member("m_pTextRewardeValue")).hide();
+    ofKind<CUIButton>(member("m_pBtnEffect")).hide();
+    members().hide({"m_pNodeEffect", "m_pImgArenaBubble"});
 }
 
 void CArenaMainUI::initData()
@@ -120,30 +155,31 @@ void CArenaMainUI::updateAllUI()
     if (!isVisible())
         return;
     // The captions have their texts from the binding; each refresh shows them again.
-    member("m_pTextTitle").show();
+    bitmapLabel(member("m_pTextTitle")).show();
     showAllCell();
     showMyInfo();
     showMyChallengeInfo();
     showFreshInfo();
-    member("m_pTxtFreshGemNum").show();
+    bitmapLabel(member("m_pTxtFreshGemNum")).show();
     showRewardCanGetNum();
 }
 
 void CArenaMainUI::showMyInfo()
 {
-    member("m_pTextMyCupValue").format(arena().getScore());
-    member("m_pTextWinningStreakValue").format(arena().getCombo());
-    member("m_pTextVictoryValue").format(arena().getWinNum());
-    member("m_pTextFailValue").format(arena().getLoseNum());
-    members().show({"m_pTextMyCupValue", "m_pTxtSeasonTip", "m_pTextWinningStreakTip", "m_pTextWinningStreakValue",
-                    "m_pTextVictoryTip", "m_pTextVictoryValue", "m_pTextFailTip", "m_pTextFailValue"});
+    bitmapLabel(member("m_pTextMyCupValue")).format(arena().getScore());
+    bitmapLabel(member("m_pTextWinningStreakValue")).format(arena().getCombo());
+    bitmapLabel(member("m_pTextVictoryValue")).format(arena().getWinNum());
+    bitmapLabel(member("m_pTextFailValue")).format(arena().getLoseNum());
+    showLabels(members(),
+               {"m_pTextMyCupValue", "m_pTxtSeasonTip", "m_pTextWinningStreakTip", "m_pTextWinningStreakValue",
+                "m_pTextVictoryTip", "m_pTextVictoryValue", "m_pTextFailTip", "m_pTextFailValue"});
 }
 
 void CArenaMainUI::showMyChallengeInfo()
 {
-    member("m_pTextChangellengeValue").format(arena().getRacingNum());
-    members().show({"m_pTextChangellengeTip", "m_pTextChangellengeValue"});
-    member("m_pBtnFighting").setEnabled(m_selected != kNoSelection);
+    bitmapLabel(member("m_pTextChangellengeValue")).format(arena().getRacingNum());
+    showLabels(members(), {"m_pTextChangellengeTip", "m_pTextChangellengeValue"});
+    ofKind<CUIButton>(member("m_pBtnFighting")).setEnabled(m_selected != kNoSelection);
 }
 
 void CArenaMainUI::showFreshInfo()
@@ -154,20 +190,20 @@ void CArenaMainUI::showFreshInfo()
     showMyChallengeInfo();
 
     const int seconds = arena().getRacingRefreshTime();
-    const Widget countdown = member("m_pTextCdTime").stopActions();
-    member("m_pBuyBtn").setVisible(seconds != 0);
+    const Widget countdown = bitmapLabel(member("m_pTextCdTime")).stopActions();
+    ofKind<CUIButton>(member("m_pBuyBtn")).setVisible(seconds != 0);
     if (seconds == 0)
         countdown.setTextKey("a_m_countdown_full");
     else
         countdown.localise().runAction(CTimeCounterAction::create(seconds, 0, kCountdownUnits));
-    members().show({"m_pTextChallengeTimeTip", "m_pTextCdTime"});
+    showLabels(members(), {"m_pTextChallengeTimeTip", "m_pTextCdTime"});
 }
 
 void CArenaMainUI::showRewardCanGetNum()
 {
     const int count = arena().getNumsOfCanGetReward();
-    members().setVisible({"m_pImgRewardebubble", "m_pTextRewardeValue"}, count != 0);
-    member("m_pTextRewardeValue").format(count);
+    ofKind<CUISprite>(member("m_pImgRewardebubble")).setVisible(count != 0);
+    bitmapLabel(member("m_pTextRewardeValue")).format(count).setVisible(count != 0);
 }
 
 void CArenaMainUI::showAllCell()
@@ -178,28 +214,28 @@ void CArenaMainUI::showAllCell()
     for (int index = 0; index < kCellCount; ++index)
     {
         const bool isTaken = index < std::ssize(enemies);
-        _cellMember(kCellPrefix, index).setVisible(isTaken);
+        _cellButton(index).setVisible(isTaken);
         if (isTaken)
             iniSingleCell(index, enemies[index]);
     }
-    member("m_pBtnRefresh").setEnabled(true);
+    ofKind<CUIButton>(member("m_pBtnRefresh")).setEnabled(true);
 }
 
 void CArenaMainUI::iniSingleCell(int index, const ArenaEnemyInfo& enemy)
 {
     if (const HeroConfig* config = HeroConfigManager::singleton()->GetConfig(enemy.heroId()))
-        _cellMember("m_pImgHeroFigure_", index).setPicture(config->iconFileL);
-    _cellMember("m_pTextFightingValue_", index).format(enemy.battlePower);
-    _cellMember("m_pTextCupValue_", index).format(enemy.cups);
+        _figure(index).setPicture(config->iconFileL);
+    bitmapLabel(_cellMember("m_pTextFightingValue_", index)).format(enemy.battlePower);
+    bitmapLabel(_cellMember("m_pTextCupValue_", index)).format(enemy.cups);
 
     const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(enemy.heroId());
     const int heroType = hero ? hero->getHeroType() : 0;
     showHeroQuality(_cellMember("m_pImgQualityBg_", index), /*quality*/ 0, heroType);
-    // Without a text for the nameless, the cell shows no name rather than that of its last opponent.
-    _cellMember("m_pTextPlayerName_", index)
+    // Mended: without a text for the nameless, the cell shows no name rather than that of its last opponent.
+    ttfLabel(_cellMember("m_pTextPlayerName_", index))
         .format(opponentName(enemy.name))
         .setColor(ClientGlobalManager::singleton()->getHeroQualityType(heroType).color);
-    _cellMember("m_pImgHeroFigure_", index).show();
+    _figure(index).show();
 }
 
 void CArenaMainUI::clickEnemyCell(int index)
@@ -208,15 +244,15 @@ void CArenaMainUI::clickEnemyCell(int index)
     if (index == kNoSelection)
     {
         for (int cell = 0; cell < kCellCount; ++cell)
-            _cellMember("m_pImgCheckHighLight_", cell).hide();
+            _highlight(cell).hide();
         return;
     }
     if (index < 0 || index >= kCellCount)
         return;
     if (m_selected != kNoSelection)
-        _cellMember("m_pImgCheckHighLight_", m_selected).hide();
+        _highlight(m_selected).hide();
     m_selected = index;
-    _cellMember("m_pImgCheckHighLight_", m_selected).show();
+    _highlight(m_selected).show();
     showMyChallengeInfo();
 }
 
@@ -250,7 +286,7 @@ void CArenaMainUI::onClickRefresh()
         if (result == ShopUI::eBuyResourceResult::Confirmed)
         {
             arena().sendArenaFreshRequest();
-            member("m_pBtnRefresh").setEnabled(false);
+            ofKind<CUIButton>(member("m_pBtnRefresh")).setEnabled(false);
         }
         else if (result == ShopUI::eBuyResourceResult::ShortOfGems)
         {
@@ -279,20 +315,27 @@ void CArenaMainUI::playRankAnimation()
         return;
     Widget rankLabel;
     const Widget effect = addLayoutTo(member("m_pNodeEffect"), kRankEffectLayout, [&rankLabel](UIMembers& members) {
-        rankLabel = members["m_pTextTop"];
+        rankLabel = bitmapLabel(members["m_pTextTop"]);
         members.localise({"m_pTextTopTxt"});
     });
     if (!effect || !engine::TimelinePlayer::of(effect.node()))
         return;
-    members().show({"m_pBtnEffect", "m_pNodeEffect"});
+    m_effect = effect.node();
+    ofKind<CUIButton>(member("m_pBtnEffect")).show();
+    member("m_pNodeEffect").show();
     playTimeline(effect, "start");
     rankLabel.format(rank).runAction(countRank(arena().getOldRank(), rank));
 }
 
+// Only the effect goes: whatever else the layout put in its holder stays.
 void CArenaMainUI::onClickCancleEffect()
 {
-    member("m_pNodeEffect").setContent(nullptr);
-    member("m_pBtnEffect").hide();
+    if (!isVisible())
+        return;
+    if (engine::Node* effect = m_effect)
+        effect->removeFromParent();
+    m_effect.reset();
+    ofKind<CUIButton>(member("m_pBtnEffect")).hide();
 }
 
 // The tutorial's arrow to an opponent hangs on the root, not on the cell.

@@ -41,6 +41,9 @@ private:
     void showRewardCanGetNum();
     void iniSingleCell(int index, const ArenaEnemyInfo& enemy);
     Widget _cellMember(std::string_view prefix, int index) const { return member(numbered(prefix, index + 1)); }
+    Widget _cellButton(int index) const;
+    Widget _figure(int index) const;
+    Widget _highlight(int index) const;
 
     void clickEnemyCell(int index);
     void onClickFight();
@@ -54,4 +57,6 @@ private:
 
     // It outlasts a change of opponents.
     int m_selected = kNoSelection;
+    // The rank-up effect's layout, while it is shown.
+    engine::WeakRef<engine::Node> m_effect;
 };

@@ -2,6 +2,9 @@
 
 #include "player/arena/CArenaDataManager.h"
 #include "ui/actions/CTimeCounterAction.h"
+#include "ui/layout/WidgetKinds.h"
+#include "ui/widgets/CUIButton.h"
+#include "ui/widgets/CUILayer.h"
 
 #include <algorithm>
 
@@ -21,15 +24,17 @@ int rowCount()
     return std::max(arena().getRewardNum() - 1, 0);
 }
 
+// A row's labels are bitmap-font labels and its claim button a CUIButton; a member of another kind counts as missing.
 void showLeague(UIMembers& row, const ArenaLeague& league)
 {
-    row.localise({"m_pTextLeague", "m_pTextVictory", "m_pTextFall"});
-    row["m_pTextArenaPoint"].format(league.score);
-    row["m_pTextLeagueReward"].format(league.endReward);
-    row["m_pTextVictoryReward"].format(league.winHonor);
-    row["m_pTextFallReward"].format(league.loseHonor);
+    row.localise({"m_pTextLeague", "m_pTextVictory", "m_pTextFall", "m_pTextLast"});
+    bitmapLabel(row["m_pTextArenaPoint"]).format(league.score);
+    bitmapLabel(row["m_pTextLeagueReward"]).format(league.endReward);
+    bitmapLabel(row["m_pTextVictoryReward"]).format(league.winHonor);
+    bitmapLabel(row["m_pTextFallReward"]).format(league.loseHonor);
+    bitmapLabel(row["m_pTextlvUpReward"]).format(league.lvReward);
     const char* claimKey = arena().getRewardIsGot(&league) ? "a_l_collect_already" : "a_l_collect_can";
-    row["m_pTextGetReward"].setTextKey(claimKey, league.lvReward);
+    bitmapLabel(row["m_pTextGetReward"]).setTextKey(claimKey, league.lvReward);
 }
 
 // The last league of the data manager's list, the best that can be claimed, stands on top.
@@ -40,10 +45,10 @@ void fillRow(UIMembers& row, int rowIndex)
     if (league)
         showLeague(row, *league);
     for (const char* unused : {"m_pTextLast", "m_pTextlvUpReward"})
-        Widget(row.probe(unused)).hide();
+        bitmapLabel(row.probe(unused)).hide();
 
-    const Widget button = row["m_pBtnGetReward"].setEnabled(arena().getRewardCanGet(league));
-    row.onTap("m_pBtnGetReward", [button, index] {
+    const Widget button = ofKind<CUIButton>(row["m_pBtnGetReward"]).setEnabled(arena().getRewardCanGet(league));
+    row.onTap(button.as<CUIButton>(), [button, index] {
         arena().onSendRewardRequest(index);
         button.setEnabled(false);
     });
@@ -58,9 +63,9 @@ void CArenaRewardUI::bindController(UIMembers& members)
 
 void CArenaRewardUI::initControls()
 {
-    m_leagues.attach(member("m_pListView"),
+    m_leagues.attach(ofKind<CUILayer>(member("m_pListView")),
                      {.layout = kRowLayout, .wholePoints = true, .count = rowCount, .fill = fillRow});
-    member("m_pArenaNumTxt")
+    bitmapLabel(member("m_pArenaNumTxt"))
         .stopActions()
         .localise()
         .runAction(CTimeCounterAction::create(arena().getRacingRefreshTime(), 0, kCountdownUnits));

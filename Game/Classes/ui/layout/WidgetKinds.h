@@ -1,0 +1,23 @@
+// For screens that fill a member only when it is of the kind they expect: a member of another kind counts as missing,
+// and keeps what its layout shows.
+#pragma once
+
+#include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/labels/LabelTTF.h"
+#include "ui/layout/Widget.h"
+
+template <class Kind>
+Widget ofKind(const Widget& member)
+{
+    return member.as<Kind>() ? member : Widget();
+}
+
+inline Widget bitmapLabel(const Widget& label)
+{
+    return ofKind<engine::LabelBMFont>(label);
+}
+
+inline Widget ttfLabel(const Widget& label)
+{
+    return ofKind<engine::LabelTTF>(label);
+}
