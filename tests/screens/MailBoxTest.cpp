@@ -176,3 +176,67 @@ TEST_F(MailBoxTest, TheTutorialFindsAReplayButtonOnlyWhileItIsThere)
     EXPECT_TRUE(box->getRootNode()) << "it always closes with the animation";
     EXPECT_FALSE(box->getController(node, parent, "cell", 0, x, y));
 }
+
+// Each is of another kind than the row fills: they keep what their layout shows.
+TEST_F(MailBoxTest, AReportRowFillsOnlyMembersOfTheirOwnKind)
+{
+    m_content.write("resource/ui/mail_box_cell_log.ccbi", R"(<layout><CUILayer size="800,100">
+        <label name="m_pTextPlayerName" text="mail_box_amount"/>
+        <label name="m_pImgStarIcon1" text="mail_box_amount"/>
+        <CCLabelTTF name="m_pTextPower" text="mail_box_amount" fontSize="20"/>
+        <CCLabelTTF name="m_pTextDamagePer" text="mail_box_amount" fontSize="20"/>
+        <CCLabelTTF name="m_pTextBattleTime" text="mail_box_amount" fontSize="20"/>
+        <CCLabelTTF name="m_pTextMoney" text="mail_box_amount" fontSize="20"/>
+        <CCLabelTTF name="m_pTextMailDefResult" text="mail_box_amount" fontSize="20"/>
+    </CUILayer></layout>)");
+    open(Battle);
+    server.deliver(battleReport(0).i32(36, 57).i32(40, 150).text(72, 32, "Bob"));
+    for (const char* name : {"m_pTextPlayerName", "m_pTextPower", "m_pTextDamagePer", "m_pTextBattleTime",
+                             "m_pTextMoney", "m_pTextMailDefResult"})
+        EXPECT_EQ(inRow(Battle, name).text(), "mail_box_amount") << name;
+    EXPECT_TRUE(inRow(Battle, "m_pImgStarIcon1").isVisible());
+}
+
+TEST_F(MailBoxTest, ARewardRowFillsOnlyLabelsOfTheirOwnKind)
+{
+    m_content.write("resource/ui/mail_box_cell_reward.ccbi", R"(<layout><CUILayer size="800,100">
+        <label name="m_pTextTitle" text="mail_box_amount"/>
+        <label name="m_pTextContent" text="mail_box_amount"/>
+        <CCLabelTTF name="m_pTextReward1" text="mail_box_amount" fontSize="20"/>
+        <CCNode name="m_pLayerIcon_1">
+            <CCLabelTTF name="m_pTextItemNum_1" text="mail_box_item_count" fontSize="20"/>
+        </CCNode>
+    </CUILayer></layout>)");
+    open(Reward);
+    server.deliver(reward(5).u8(128, 2).i32(132, 70).i32(144, 1).i32(156, 4).text(168, 64, "Hi").text(232, 512, "a"));
+    for (const char* name : {"m_pTextTitle", "m_pTextContent", "m_pTextReward1"})
+        EXPECT_EQ(inRow(Reward, name).text(), "mail_box_amount") << name;
+    EXPECT_EQ(inRow(Reward, "m_pTextItemNum_1").text(), "mail_box_item_count");
+}
+
+// Only a result of 1 is a win.
+TEST_F(MailBoxTest, AnArenaReportShowsItsSignedFiguresAndAWinOnlyForResultOne)
+{
+    open(Arena);
+    for (int result : {1, 0, 2})
+    {
+        server.deliver(serverFrame(2717, 8 + 64)
+                           .u8(4, 1)
+                           .i16(8, /*cups*/ -3)
+                           .i16(10, result)
+                           .i16(12, /*gold*/ -40)
+                           .i16(14, /*elixir*/ 7)
+                           .i32(16, /*power*/ 1234)
+                           .i64(24, engine::Clock::wallSeconds())
+                           .i64(32, /*id*/ 77)
+                           .text(40, 32, "Ann"));
+        box->onShowEmailData();
+        EXPECT_EQ(inRow(Arena, "m_pImgWarResultWin").isVisible(), result == 1) << result;
+        EXPECT_EQ(inRow(Arena, "m_pImgWarResultFail").isVisible(), result != 1) << result;
+    }
+    EXPECT_EQ(inRow(Arena, "m_pTextCup").text(), "-3");
+    EXPECT_EQ(inRow(Arena, "m_pTextMoney").text(), "-40");
+    EXPECT_EQ(inRow(Arena, "m_pTextMagic").text(), "7");
+    EXPECT_EQ(inRow(Arena, "m_pTextPower").text(), "1234");
+    EXPECT_EQ(inRow(Arena, "m_pTextPlayerName").text(), "Ann");
+}

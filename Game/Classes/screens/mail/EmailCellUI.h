@@ -25,6 +25,14 @@ protected:
 
     int mailIndex() const { return m_index; }
 
+    // The rows' figures are bitmap-font labels, their names and texts TTF labels, their pictures sprites and their
+    // buttons CUIButtons: a member of another kind counts as missing and keeps what its layout shows.
+    Widget bitmapMember(std::string_view name) const;
+    Widget ttfMember(std::string_view name) const;
+    Widget spriteMember(std::string_view name) const;
+    Widget buttonMember(std::string_view name) const;
+    void bindButton(UIMembers& members, std::string_view name, const UIMembers::Action& action);
+
     // Makes it the row's mail, unless it is missing or has no id.
     template <class Mail>
     bool adopt(const Mail* mail)

@@ -11,7 +11,7 @@ namespace
 {
 constexpr int kMaxStars = 3;
 
-// Empty when the table lacks the key: the row may have shown another mail.
+// Mended: empty when the table lacks the key, where a reused row would go on showing another mail's age.
 template <class... Arguments>
 SSString textOrBlank(const char* key, const Arguments&... arguments)
 {
@@ -36,22 +36,24 @@ SSString describeAge(std::chrono::seconds age)
 
 void ReportCellUI::showOpponent(const std::string& name, int power)
 {
-    member("m_pTextPlayerName").setText(plainText(name));
-    member("m_pTextPower").format(power);
+    ttfMember("m_pTextPlayerName").setText(plainText(name));
+    bitmapMember("m_pTextPower").format(power);
 }
 
 void ReportCellUI::showAge(std::int64_t battleTime)
 {
     // Only the low half of the field counts.
     const std::int64_t age = engine::Clock::wallSeconds() - static_cast<std::uint32_t>(battleTime);
-    member("m_pTextBattleTime").setText(describeAge(std::chrono::seconds(std::max<std::int64_t>(age, 0))));
+    bitmapMember("m_pTextBattleTime").setText(describeAge(std::chrono::seconds(std::max<std::int64_t>(age, 0))));
 }
 
 void BattleEmailCellUI::bindController(UIMembers& members)
 {
-    members.onTap(kPlayButton, [this] { onRePlayBtnClicked(); });
+    bindButton(members, kPlayButton, [this] { onRePlayBtnClicked(); });
     // The layout has these in common with the arena's row.
-    members.hide({"m_pImgWarResultWin", "m_pImgWarResultFail", "m_pImgCup", "m_pTextCup"});
+    for (const char* picture : {"m_pImgWarResultWin", "m_pImgWarResultFail", "m_pImgCup"})
+        spriteMember(picture).hide();
+    bitmapMember("m_pTextCup").hide();
     _showStars(0);
 }
 
@@ -62,18 +64,18 @@ void BattleEmailCellUI::showMail()
         return;
     showOpponent(report->attackerName, report->attackerPower);
     showAge(report->time);
-    member("m_pTextDamagePer").format(std::to_string(report->destroyedPercent) + "%");
-    member("m_pTextMoney").format(-report->goldLost);
-    member("m_pTextMagic").format(-report->elixirLost);
+    bitmapMember("m_pTextDamagePer").format(std::to_string(report->destroyedPercent) + "%");
+    bitmapMember("m_pTextMoney").format(-report->goldLost);
+    bitmapMember("m_pTextMagic").format(-report->elixirLost);
     _showStars(report->stars);
-    member("m_pTextMailDefResult")
+    bitmapMember("m_pTextMailDefResult")
         .setTextKey(report->stars > 0 ? "mail_box_def_result_fail" : "mail_box_def_result_win");
 }
 
 void BattleEmailCellUI::_showStars(int stars)
 {
     for (int star = 1; star <= kMaxStars; ++star)
-        member(numbered("m_pImgStarIcon", star)).setVisible(star <= stars);
+        spriteMember(numbered("m_pImgStarIcon", star)).setVisible(star <= stars);
 }
 
 void BattleEmailCellUI::onRePlayBtnClicked()
@@ -93,9 +95,9 @@ void ArenaEmailCellUI::showMail()
         return;
     showOpponent(report->opponentName, report->opponentPower);
     showAge(report->time);
-    member("m_pTextMoney").format(report->gold);
-    member("m_pTextMagic").format(report->elixir);
-    member("m_pTextCup").format(report->cups);
-    member("m_pImgWarResultWin").setVisible(report->won);
-    member("m_pImgWarResultFail").setVisible(!report->won);
+    bitmapMember("m_pTextMoney").format(report->gold);
+    bitmapMember("m_pTextMagic").format(report->elixir);
+    bitmapMember("m_pTextCup").format(report->cups);
+    spriteMember("m_pImgWarResultWin").setVisible(report->won);
+    spriteMember("m_pImgWarResultFail").setVisible(!report->won);
 }
