@@ -491,13 +491,15 @@ TEST_F(ShopTest, ARunningMonthlyCardGoesToTheEndOfThePage)
 }
 
 // The balances, the title of a page and the price of a card are bitmap-font labels; a TTF label under such a name keeps
-// its layout's text and visibility, and a card takes its price to "m_pTextSellValue" in place of a TTF cost label.
+// its layout's text and visibility, and a card takes its price to "m_pTextSellValue" in place of a TTF cost label. The
+// support button is a button, and a node of another kind under its name keeps its visibility too.
 TEST_F(ShopTest, TheShopFillsOnlyTheBitmapFontLabelsAmongItsPricesAndBalances)
 {
     m_content.write("resource/ui/shop_main.ccbi", R"(<layout><CUILayer size="100%,100%">
         <CCLabelTTF name="m_pTextCurrency_1" fontSize="20" text="as laid out"/>
         <label name="m_pTextCurrency_2" text=""/>
         <CCLabelTTF name="m_pTextTitle" fontSize="20" text="as laid out"/>
+        <CCNode name="m_pBtnChat"/>
         <CUILayer name="m_pListView" size="924,528" pos="28,74"/>
     </CUILayer></layout>)");
     m_content.write("resource/ui/shop_build_cell.ccbi", R"(<layout><CUILayer size="214,264">
@@ -527,6 +529,9 @@ TEST_F(ShopTest, TheShopFillsOnlyTheBitmapFontLabelsAmongItsPricesAndBalances)
     const ShopCell& buildingCard = *card(page, "shopcell", 0);
     EXPECT_EQ(buildingCard.member("m_pTextBuildingCost").text(), "as laid out");
     EXPECT_EQ(buildingCard.member("m_pTextSellValue").text(), "150");
+
+    ShopUI::showSubShop(ShopConfig::ResourcePage, true);
+    EXPECT_TRUE(ShopCurrencySubUI::singleton()->member("m_pBtnChat").isVisible()) << "a node that is not a button";
 }
 
 // The badge and the currency icon of a card are sprites; nodes of other kinds under their names keep their layout's

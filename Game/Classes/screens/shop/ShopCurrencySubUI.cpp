@@ -67,7 +67,8 @@ void ShopCurrencySubUI::initControls()
 void ShopCurrencySubUI::initData()
 {
     _listItems();
-    member("m_pBtnChat").setVisible(m_eShopType == ShopConfig::GemPage || m_eShopType == ShopConfig::GemPageShortcut);
+    buttonMember(member("m_pBtnChat"))
+        .setVisible(m_eShopType == ShopConfig::GemPage || m_eShopType == ShopConfig::GemPageShortcut);
     ShopSubUI::initData();
 }
 

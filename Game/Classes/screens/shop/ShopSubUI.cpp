@@ -26,7 +26,7 @@ void ShopSubUI::initControls()
 
 void ShopSubUI::showTapJoyButton()
 {
-    member("m_pBtnOffer").hide();
+    buttonMember(member("m_pBtnOffer")).hide();
 }
 
 ShopCell* ShopSubUI::makeCard()

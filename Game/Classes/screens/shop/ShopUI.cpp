@@ -1,5 +1,6 @@
 #include "screens/shop/ShopUI.h"
 
+#include "Engine/nodes/Control.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/sprites/Sprite.h"
 #include "core/UrlFormat.h"
@@ -49,6 +50,11 @@ Widget bitmapFontLabel(const Widget& member)
 Widget spriteMember(const Widget& member)
 {
     return member.as<engine::Sprite>() ? member : Widget();
+}
+
+Widget buttonMember(const Widget& member)
+{
+    return member.as<engine::Control>() ? member : Widget();
 }
 
 void ShopUI::showSubShop(ShopConfig::eShopType type, bool immediately)
@@ -162,7 +168,7 @@ void ShopUI::showBalances()
 void ShopUI::showTapJoyButton()
 {
     if (CGlobalControl::singleton()->getOfferShowFlag())
-        member("m_pBtnOffer").show();
+        buttonMember(member("m_pBtnOffer")).show();
 }
 
 void ShopUI::onCellClicked(int index)
