@@ -1,5 +1,6 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/nodes/Control.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "player/bag/BagManager.h"
 #include "screens/bag/BagUI.h"
 #include "screens/bag/ItemCellUI.h"
@@ -186,6 +187,34 @@ TEST_F(BagTest, OnlyBitmapFontLabelsTakeTheItemsTexts)
     const engine::Ref<ItemCellUI> tile = ItemCellUI::createItemCell(nullptr, kTonic);
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->member("m_TextHerolv").text(), "bag_item_count");
+    engine::MissingContent::take();
+}
+
+// The panel, the sale and the tile give the item's picture only to a sprite: a nine-slice under the icon's name keeps
+// the picture of its layout, as the untouched one beside it does.
+TEST_F(BagTest, OnlyASpriteTakesTheItemsPicture)
+{
+    setItem(kTonic, 5);
+    const std::string icons = R"(<CCScale9Sprite name="m_pImgItemIcon" frame="ui/kit/button_plain.png" insets="18"/>
+        <CCScale9Sprite name="m_ImgHerocellIcon" frame="ui/kit/button_plain.png" insets="18"/>
+        <CCScale9Sprite name="m_pImgUntouched" frame="ui/kit/button_plain.png" insets="18"/>)";
+    addLayout("item_bag", R"(<CUILayer size="100%,100%"><CUILayer name="m_pListViewRoot" size="584,484"/>)" + icons +
+                              "</CUILayer>");
+    addLayout("item_sell_check", "<CUILayer size=\"100%,100%\">" + icons + "</CUILayer>");
+    addLayout("hero_bag_cell", "<CUILayer size=\"120,132\">" + icons + "</CUILayer>");
+    const auto pictureOf = [](const Widget& icon) {
+        return icon.as<engine::Scale9Sprite>()->getSpriteFrame()->getTexture();
+    };
+
+    openBag();
+    EXPECT_EQ(pictureOf(member(kBag, "m_pImgItemIcon")), pictureOf(member(kBag, "m_pImgUntouched")));
+    ItemSellUI::singleton()->showUI(true);
+    settle();
+    ItemSellUI::singleton()->onSetItemID(kTonic);
+    EXPECT_EQ(pictureOf(member(kSell, "m_pImgItemIcon")), pictureOf(member(kSell, "m_pImgUntouched")));
+    const engine::Ref<ItemCellUI> tile = ItemCellUI::createItemCell(nullptr, kTonic);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(pictureOf(tile->member("m_ImgHerocellIcon")), pictureOf(tile->member("m_pImgUntouched")));
     engine::MissingContent::take();
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/nodes/Control.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "player/Player.h"
 #include "player/tokens/TokenShopManager.h"
 #include "screens/rewards/TokenCheckUI.h"
@@ -15,6 +16,7 @@ using testing::IsEmpty;
 namespace
 {
 constexpr const char* kShop = "shop_token_main";
+constexpr const char* kCheck = "shop_token_check";
 
 class TokenShopTest : public UITest
 {
@@ -164,6 +166,38 @@ TEST_F(TokenShopTest, OnlyBitmapFontLabelsTakeTheShelfsTexts)
     box.onSetItemIndex(1, 0);
     EXPECT_EQ(member("shop_token_check", "m_pTextItemName").text(), "token_check_name");
     EXPECT_EQ(member("shop_token_check", "m_pTextItemValue").text(), "x5");
+    engine::MissingContent::take();
+}
+
+// The shop, its goods and the purchase box give pictures only to sprites: a nine-slice under an icon's name keeps the
+// picture of its layout, as the untouched one beside it does.
+TEST_F(TokenShopTest, OnlySpritesTakeTheTokensAndItemsPictures)
+{
+    const std::string icons = R"(<CCScale9Sprite name="m_pImgTokenIcon" frame="ui/kit/button_plain.png" insets="18"/>
+        <CCScale9Sprite name="m_pImgIconTpye" frame="ui/kit/button_plain.png" insets="18"/>
+        <CCScale9Sprite name="m_pImgItemIcon" frame="ui/kit/button_plain.png" insets="18"/>
+        <CCScale9Sprite name="m_pImgCurrencyIcon" frame="ui/kit/button_plain.png" insets="18"/>
+        <CCScale9Sprite name="m_pImgUntouched" frame="ui/kit/button_plain.png" insets="18"/>)";
+    addLayout("shop_token_main",
+              R"(<CUILayer size="100%,100%"><CUILayer name="m_pListView" size="810,372"/>)" + icons + "</CUILayer>");
+    addLayout("shop_token_cell", "<CUILayer size=\"270,180\">" + icons + "</CUILayer>");
+    addLayout("shop_token_check", "<CUILayer size=\"100%,100%\">" + icons + "</CUILayer>");
+    const auto pictureOf = [](const Widget& icon) {
+        return icon.as<engine::Scale9Sprite>()->getSpriteFrame()->getTexture();
+    };
+    sendShelf(1, 60, 100, 20);
+
+    TokenShopUI::singleton()->show(1);
+    settle();
+    EXPECT_EQ(pictureOf(member(kShop, "m_pImgTokenIcon")), pictureOf(member(kShop, "m_pImgUntouched")));
+    ASSERT_NE(good(0, 0), nullptr);
+    for (const char* icon : {"m_pImgIconTpye", "m_pImgItemIcon"})
+        EXPECT_EQ(pictureOf(good(0, 0)->member(icon)), pictureOf(good(0, 0)->member("m_pImgUntouched"))) << icon;
+    TokenCheckUI::singleton()->showUI(true);
+    settle();
+    TokenCheckUI::singleton()->onSetItemIndex(1, 0);
+    for (const char* icon : {"m_pImgCurrencyIcon", "m_pImgItemIcon"})
+        EXPECT_EQ(pictureOf(member(kCheck, icon)), pictureOf(member(kCheck, "m_pImgUntouched"))) << icon;
     engine::MissingContent::take();
 }
 

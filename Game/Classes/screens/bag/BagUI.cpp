@@ -142,7 +142,7 @@ void BagUI::_setCurrentSelectItemID(int itemId)
         return;
     const ItemConfig& config = *item->config;
 
-    member("m_pImgItemIcon").setPicture(config.iconFile);
+    member("m_pImgItemIcon").plainSprite().setPicture(config.iconFile);
     member(kDetailLabels[0]).bitmapFontLabel().format(textOf(config.nameId));
     member(kDetailLabels[1]).bitmapFontLabel().format(item->count);
     member(kDetailLabels[2]).bitmapFontLabel().format(textOf(config.depictId));

@@ -68,7 +68,7 @@ void ItemCellUI::setItemID(int itemId)
                      named->size() == kMostNamedIds ? ", and any more ids are not named" : "");
         return;
     }
-    member("m_ImgHerocellIcon").setPicture(item->config->iconFile);
+    member("m_ImgHerocellIcon").plainSprite().setPicture(item->config->iconFile);
     member("m_TextHerolv").bitmapFontLabel().setTextKey(m_strCountLabel, item->count);
     setItemQuality(member("m_ImgHerocellBg").node(), itemId, SC_DEFAULT_ITEM_BG_PATH);
 }

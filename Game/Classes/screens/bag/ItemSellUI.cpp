@@ -38,7 +38,7 @@ void ItemSellUI::onSetItemID(int itemId)
         return;
     m_nCount = 1;
     const ItemConfig& config = *item->config;
-    member("m_pImgItemIcon").setPicture(config.iconFile);
+    member("m_pImgItemIcon").plainSprite().setPicture(config.iconFile);
     member("m_pTextItemName").bitmapFontLabel().format(textOf(config.nameId));
     member("m_pTextHaveValue").bitmapFontLabel().format(item->count);
     member("m_pTextSellPrise").bitmapFontLabel().format(config.sale.second);

@@ -32,11 +32,11 @@ void TokenCheckUI::onSetItemIndex(int showType, int index)
         .bitmapFontLabel()
         .setTextKey(showType == TokenShopManager::kWorldMapShelf ? SC_ORBITMAP_TITLE_TID : SC_ARENN_TITLE_TID);
     if (tokens != 0)
-        member("m_pImgCurrencyIcon").setPicture(token_shelf::iconOf(tokens));
+        member("m_pImgCurrencyIcon").plainSprite().setPicture(token_shelf::iconOf(tokens));
     member("m_pTextItemCost").bitmapFontLabel().format(good->price).warnIf(token_shelf::owned(tokens) < good->price);
     member("m_pTextItemName").bitmapFontLabel().format(textOf(good->config->nameId));
     member("m_pTextItemInfo").bitmapFontLabel().format(textOf(good->config->depictId));
-    member("m_pImgItemIcon").setPicture(good->config->iconFile);
+    member("m_pImgItemIcon").plainSprite().setPicture(good->config->iconFile);
     member("m_pBtnBuy").setEnabled(!good->bought, true);
     m_nShowType = showType;
     m_nItemIndex = index;

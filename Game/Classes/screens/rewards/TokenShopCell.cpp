@@ -50,8 +50,8 @@ void TokenShopCell::setItemIndex(int index, int showType)
     ItemCellUI::setItemQuality(member("m_pImgQuality").node(), good->itemId, ItemCellUI::SC_DEFAULT_ITEM_BG_PATH);
     // Any shelf but the arena's shows the world map's token.
     const int token = showType == TokenShopManager::kArenaShelf ? kArenaTokenIcon : kMapTokenIcon;
-    member("m_pImgIconTpye").setPicture(token_shelf::iconOf(token));
-    member("m_pImgItemIcon").setPicture(good->config->iconFile);
+    member("m_pImgIconTpye").plainSprite().setPicture(token_shelf::iconOf(token));
+    member("m_pImgItemIcon").plainSprite().setPicture(good->config->iconFile);
     member("m_pTextIteName").bitmapFontLabel().format(textOf(good->config->nameId));
     member("m_pTextItemCost").bitmapFontLabel().format(good->price).warnIf(token_shelf::owned(token) < good->price);
     member("m_pTextItemValue").bitmapFontLabel().format(good->count);

@@ -75,7 +75,7 @@ void TokenShopUI::initData()
     const bool isShelf = isArena || m_nShowType == TokenShopManager::kWorldMapShelf;
     if (isShelf)
     {
-        member("m_pImgTokenIcon").setPicture(token_shelf::iconOf(token_shelf::resourceOf(m_nShowType)));
+        member("m_pImgTokenIcon").plainSprite().setPicture(token_shelf::iconOf(token_shelf::resourceOf(m_nShowType)));
         if (auto* hint = members().find<CUILayer>("m_pBtnHoveringToken"))
         {
             engine::WeakRef<CUILayer> button = hint;

@@ -163,6 +163,11 @@ const Widget& Widget::setPicture(const SSString& path) const
     return *this;
 }
 
+Widget Widget::plainSprite() const
+{
+    return as<engine::Sprite>() ? *this : Widget();
+}
+
 const Widget& Widget::setProgress(float fraction) const
 {
     if (auto* sprite = as<engine::Scale9Sprite>())

@@ -78,6 +78,9 @@ public:
     // Fills a nine-slice to a share of the width that its layout gave it.
     const Widget& setProgress(float fraction) const;
 
+    // This node if it is a sprite, else none: for a member that a screen gives a picture only when it is one.
+    Widget plainSprite() const;
+
     // Controls
     const Widget& setEnabled(bool enabled, bool grayWhenDisabled = true) const;
 
