@@ -317,6 +317,19 @@ TEST_F(OrbitSharkTest, ARewardOpensTheResultOnlyWhileSomeoneListensForIt)
     EXPECT_TRUE(isOpen(kCheck));
 }
 
+TEST_F(OrbitSharkTest, ClosingTheOverviewClearsTheRewardCallbackThatTheMapSet)
+{
+    sendCopies(4, {{103, 2}});
+    openOverview();
+    SharkManager::singleton()->onRegisterGetRewardCallback(
+        [](const char* frame) { OrbitSharkUI::singleton()->onGetRewardCallback(frame); });
+    overview.closeUI(true);
+    settle();
+    server.deliver(reward(103, {2, 0, 0}, {{105, 1}}));
+    settle();
+    EXPECT_FALSE(isOpen(kCheck));
+}
+
 TEST_F(OrbitSharkTest, TheResultShowsTheOwnedHeroesInOrderAndTheItemsFourToARow)
 {
     check.showUI(true);
@@ -438,6 +451,128 @@ TEST_F(OrbitSharkTest, AUsedAttemptEmptiesTheSlotsAndABoughtOneKeepsThem)
     sendCopy({103, 2, 1});
     EXPECT_THAT(slotHeroes(), ElementsAre(0, 0, 0));
     EXPECT_TRUE(select.getSelection().empty());
+
+    // A record whose attempts did not change shows the venue anew, and so empties the slots too.
+    select.onHeroSelected(3);
+    sendCopy({103, 2, 1});
+    EXPECT_THAT(slotHeroes(), ElementsAre(0, 0, 0));
+    EXPECT_TRUE(select.getSelection().empty());
+}
+
+// The day's count refreshes the counts and the button that buys more, but the mark for no extortion left waits for the
+// venue to be shown again.
+TEST_F(OrbitSharkTest, TheSelectionMarksTheLastExtortionOnlyWhenAVenueIsShown)
+{
+    sendCopies(4, {{103, 2}});
+    openSelection(103);
+    server.deliver(serverFrame(1144, 12).i32(4, 0));
+    EXPECT_EQ(text(kSelect, "m_pTextSharkTime"), "0/10");
+    EXPECT_TRUE(member(kSelect, "m_pBtnAddSharkTime").isVisible());
+    EXPECT_FALSE(member(kSelect, "m_pEffectAddShark").isVisible());
+    select.setVenueID(103);
+    EXPECT_TRUE(member(kSelect, "m_pEffectAddShark").isVisible());
+}
+
+TEST_F(OrbitSharkTest, TheSelectionShowsTheButtonsThatTheVenuesAttemptsAllow)
+{
+    const struct
+    {
+        int attempts;
+        bool send;
+        bool buy;
+        bool buyBeside;
+    } cases[] = {{2, true, false, false}, {0, false, true, true}, {-1, false, true, false}};
+    for (const auto& [attempts, send, buy, buyBeside] : cases)
+    {
+        sendCopies(4, {{103, attempts}});
+        openSelection(103);
+        EXPECT_EQ(member(kSelect, "m_pBtnShark").isVisible(), send) << attempts;
+        EXPECT_EQ(member(kSelect, "m_pBtnAddShark").isVisible(), buy) << attempts;
+        EXPECT_EQ(member(kSelect, "m_pBtnAddVenueTime").isVisible(), buyBeside) << attempts;
+    }
+}
+
+// Venue 999 has a record but no elite copy in the tables: showing it only refreshes the counts and empties the slots'
+// choice. A venue without a record changes nothing at all.
+TEST_F(OrbitSharkTest, AVenueWithoutAnEliteCopyOnlyEmptiesTheChoice)
+{
+    sendCopies(4, {{103, 2}, {999, 1}});
+    openSelection(103);
+    select.onHeroSelected(1);
+    select.setVenueID(555);
+    EXPECT_THAT(select.getSelection(), ElementsAre(1));
+
+    server.deliver(serverFrame(1144, 12).i32(4, 2));
+    select.setVenueID(999);
+    EXPECT_TRUE(select.getSelection().empty());
+    EXPECT_EQ(select.getVenueID(), 103);
+    EXPECT_EQ(text(kSelect, "m_pTextSharkTime"), "2/10");
+    EXPECT_EQ(text(kSelect, "m_pTextvenueTime"), "Attempts left 2/3");
+}
+
+TEST_F(OrbitSharkTest, TheSelectionBuysAttemptsAndExtortionsForGems)
+{
+    sendCopies(4, {{103, 0}});
+    openSelection(103);
+    for (const char* button : {"m_pBtnAddShark", "m_pBtnAddVenueTime"})
+    {
+        tap(kSelect, button);
+        settle();
+        EXPECT_EQ(text(kBox, "m_pTextInfo"), "Buy attempt 1 at this venue for today?") << button;
+        answerBox(kConfirm);
+        EXPECT_THAT(server.takeRequests(), ElementsAre("1150: 67000000")) << button;
+    }
+    tap(kSelect, "m_pBtnAddSharkTime");
+    answerBox(kConfirm);
+    EXPECT_THAT(server.takeRequests(), ElementsAre("1149"));
+}
+
+// Short of gems, the box has opened the shop: the selection and the overview behind it close, and nothing is sent.
+TEST_F(OrbitSharkTest, ShortOfGemsForARestingHeroClosesTheSelectionAndTheOverview)
+{
+    sendCopies(4, {{103, 2}});
+    sendCoolDown(2, 3600);
+    openOverview();
+    openSelection(103);
+    GetMainPlayer()->SetCredit(0);
+    select.onHeroSelected(2);
+    select.onSharkButtonClicked();
+    settle();
+    EXPECT_EQ(text(kBox, "m_pTextTitle"), "Heroes Resting");
+    EXPECT_EQ(text(kBox, "m_pTextInfo"), "Some of your heroes still rest. Send them at once for 10 gems?");
+    answerBox(kConfirm);
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_FALSE(isOpen(kSelect));
+    EXPECT_FALSE(isOpen(kOverview));
+}
+
+// A resting hero's cell shows its mask; a hero in a slot is neither locked nor marked there, as he is in the list.
+TEST_F(OrbitSharkTest, HeroCellsShowTheChoiceAndTheRest)
+{
+    sendCopies(4, {{103, 2}});
+    sendCoolDown(3, 1800);
+    openSelection(103);
+    select.onHeroSelected(1);
+    const auto listed = [this](int heroId) {
+        const std::vector<int>& heroes = select.getHeroList();
+        return heroCell(static_cast<int>(std::ranges::find(heroes, heroId) - heroes.begin()));
+    };
+    const struct
+    {
+        SharkSelectHeroCell* cell;
+        bool locked;
+        bool marked;
+        bool resting;
+    } cases[] = {{listed(1), true, true, false}, {listed(3), false, false, true}, {slotCell(0), false, false, false}};
+    for (const auto& [cell, locked, marked, resting] : cases)
+    {
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->isLocked(), locked) << cell->getHeroID();
+        EXPECT_EQ(cell->member("m_pImgdefenderplay").isVisible(), marked) << cell->getHeroID();
+        for (const char* name : {"m_pImgCdMask", "m_pTextSharkCd", "m_pTextHeroType"})
+            EXPECT_EQ(cell->member(name).isVisible(), resting) << cell->getHeroID() << " " << name;
+    }
+    EXPECT_EQ(listed(3)->member("m_pTextHeroType").text(), "Resting");
 }
 
 TEST_F(OrbitSharkTest, PagesRoundTheVenuesWithEliteCopies)
@@ -523,4 +658,28 @@ TEST_F(OrbitSharkTest, TheResultStylesTheShardFrameOnlyForAHeroThePlayerOwns)
         ASSERT_TRUE(frame && frame->getSpriteFrame()) << venueId;
         EXPECT_EQ(frame->getSpriteFrame()->getTexture(), framePicture(kind)) << venueId;
     }
+}
+
+// Redrawing the slots reloads the hero list and puts its content offset back where it was, as the overview does: when
+// the list grows, its rows move with the growth instead of staying in view.
+TEST_F(OrbitSharkTest, RedrawingTheSlotsKeepsTheHeroListsContentOffset)
+{
+    // Two heroes a row: the six heroes take three rows, and eight take four.
+    m_content.write("resource/ui/orbit_shark_select.ccbi", R"(<layout><CUILayer size="100%,100%">
+        <CUILayer name="m_pListView" size="250,370" pos="10,10"/></CUILayer></layout>)");
+    sendCopies(4, {{103, 2}});
+    openSelection(103);
+    ASSERT_EQ(select.getHeroesPerRow(), 2u);
+    CUITableView& table = *select.getTable();
+    const float rowHeight = table.getContentSize().height / 3;
+    ASSERT_GT(rowHeight, 0);
+    const engine::Point top = table.getContentOffset();
+
+    sendHero(7);
+    sendHero(8);
+    // The venue's record comes again, and showing it lists the heroes anew.
+    sendCopy({103, 2});
+    ASSERT_EQ(select.getHeroList().size(), 8u);
+    EXPECT_FLOAT_EQ(table.getContentSize().height, 4 * rowHeight);
+    EXPECT_EQ(table.getContentOffset(), top);
 }

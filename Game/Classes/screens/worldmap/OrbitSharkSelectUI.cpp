@@ -220,7 +220,7 @@ void OrbitSharkSelectUI::_resetSelectHero()
             cell->setVisible(false);
     }
     if (m_table)
-        m_table->reloadDataInPlace();
+        m_table->reloadDataKeepingOffset();
     if (const MajorPVE* copy = SharkConfig::singleton()->getMajorPVE(m_venueId))
         member("m_pTextSharkTimeValue").format(FormateTimeTrim(shortenedLength(copy->time, shortening)));
 }
