@@ -1,4 +1,5 @@
 #include "Engine/graphics/TextureCache.h"
+#include "Engine/layout/Layout.h"
 #include "Engine/nodes/Control.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "core/CEventCenter.h"
@@ -682,4 +683,36 @@ TEST_F(OrbitSharkTest, RedrawingTheSlotsKeepsTheHeroListsContentOffset)
     ASSERT_EQ(select.getHeroList().size(), 8u);
     EXPECT_FLOAT_EQ(table.getContentSize().height, 4 * rowHeight);
     EXPECT_EQ(table.getContentOffset(), top);
+}
+
+// A venue or hero cell whose layout cannot be read leaves its place empty, and the tutorial finds no cell there. The
+// rows are still there: the grids were measured by the last cells that were read.
+TEST_F(OrbitSharkTest, ACellThatCannotBeMadeLeavesItsPlaceEmpty)
+{
+    sendCopies(4, kFiveVenues);
+    const auto reopenWithout = [this](const char* cellLayout, CUIDialogManager& dialog, const auto& open) {
+        open();
+        dialog.closeUI(true);
+        settle();
+        m_content.write(cellLayout, "<layout>");
+        engine::Layout::forgetAll();
+        open();
+    };
+    const auto pointsAtACell = [](CUIDialogManager& dialog) {
+        engine::Node* node = nullptr;
+        engine::Node* parent = nullptr;
+        float x = 0;
+        float y = 0;
+        return dialog.getController(node, parent, "cell", 0, x, y);
+    };
+
+    reopenWithout(OrbitSharkCell::SC_CCB_FILE_PATH, overview, [this] { openOverview(); });
+    ASSERT_TRUE(overview.getTable()->cellAtIndex(0));
+    EXPECT_FALSE(overview.getTable()->cellAtIndex(0)->getChildByTag(0));
+    EXPECT_FALSE(pointsAtACell(overview));
+
+    reopenWithout(SharkSelectHeroCell::SC_CCB_FILE_PATH, select, [this] { openSelection(103); });
+    ASSERT_TRUE(select.getTable()->cellAtIndex(0));
+    EXPECT_FALSE(select.getTable()->cellAtIndex(0)->getChildByTag(0));
+    EXPECT_FALSE(pointsAtACell(select));
 }

@@ -247,9 +247,11 @@ CUITableViewCell* OrbitSharkSelectUI::tableCellAtIndex(CUITableView* table, unsi
     for (; place < static_cast<int>(m_heroesPerRow) && start + place < m_heroIds.size(); ++place)
     {
         const int heroId = m_heroIds[start + place];
-        auto& cell = row->showItem<SharkSelectHeroCell>(place);
-        cell.onSetCallback([this](int id) { onHeroSelected(id); });
-        cell.setHeroID(heroId, _isVenueUseHeroID(heroId, m_selection), coolDownOf(heroId), 0);
+        SharkSelectHeroCell* cell = row->showCell<SharkSelectHeroCell>(place);
+        if (!cell)
+            continue;
+        cell->onSetCallback([this](int id) { onHeroSelected(id); });
+        cell->setHeroID(heroId, _isVenueUseHeroID(heroId, m_selection), coolDownOf(heroId), 0);
     }
     row->hideItemsFrom(place);
     return row;

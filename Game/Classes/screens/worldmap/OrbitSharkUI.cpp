@@ -209,7 +209,9 @@ CUITableViewCell* OrbitSharkUI::tableCellAtIndex(CUITableView* table, unsigned i
         const SharkInfo* info = sharks().getSharkInfoByVenueID(ids[next]);
         if (!info)
             continue;
-        row->showItem<OrbitSharkCell>(place++).onSetVenueID(info->venueId);
+        if (OrbitSharkCell* cell = row->showCell<OrbitSharkCell>(place))
+            cell->onSetVenueID(info->venueId);
+        ++place;
     }
     row->hideItemsFrom(place);
     return row;

@@ -25,6 +25,17 @@ public:
         item->setVisible(true);
         return *item;
     }
+    // The same for an item that its own createCell makes: when that fails, the place stays empty and null comes back.
+    template <class Item>
+    Item* showCell(int place)
+    {
+        auto* item = dynamic_cast<Item*>(getChildByTag(place));
+        if (!item && (item = Item::createCell()))
+            _addItem(item, place);
+        if (item)
+            item->setVisible(true);
+        return item;
+    }
     void hideItemsFrom(int place);
 
 private:
