@@ -1,9 +1,13 @@
+#include "Engine/layout/Layout.h"
 #include "Engine/nodes/sprites/Sprite.h"
+#include "screens/arena/CArenaMainUI.h"
 #include "screens/rank/RankCells.h"
 #include "screens/rank/RankUI.h"
 #include "support/CityTest.h"
+#include "support/Paths.h"
 #include "support/RunningScene.h"
 #include "ui/dialog/CUISocialMenu.h"
+#include "ui/frames/CPopWindowManager.h"
 #include "ui/lists/CUITableView.h"
 
 using namespace testing;
@@ -32,19 +36,20 @@ MessageWriter powerEnd(int total)
     return serverFrame(1027, 20).i32(16, total);
 }
 
-// A page of a guild ranking whose guilds have the ids, are named "G<id>" and have the flag 1.
-MessageWriter guildPage(int kind, int total, const std::vector<int>& ids)
+// A page of a guild ranking whose guilds have the ids, are named "G<id>" and have the flag 1 or the one given.
+MessageWriter guildPage(int kind, int total, const std::vector<int>& ids, const std::vector<int>& flags = {})
 {
     MessageWriter message = serverFrame(2208, 28 + 32 * ids.size());
     message.i32(12, kind).i32(20, total).i32(24, static_cast<int>(ids.size()));
     size_t at = 28;
-    for (const int id : ids)
+    for (size_t n = 0; n < ids.size(); ++n)
     {
+        const int id = ids[n];
         const std::string name = "G" + std::to_string(id);
         message.prefixedText(at, name).prefixedText(at + 2 + name.size(), "");
         at += 4 + name.size();
         message.i32(at, id).i32(at + 4, 3).i32(at + 8, 900).i32(at + 12, 1200).u8(at + 21, 7).u8(at + 22, 20);
-        message.u8(at + 23, 1);
+        message.u8(at + 23, n < flags.size() ? flags[n] : 1);
         at += 24;
     }
     return message;
@@ -354,4 +359,131 @@ TEST_F(RankTest, APlayersMenuBefriendsOrVisitsHim)
     tapMenu(2);
     EXPECT_THAT(m_server->takeRequests(), Contains(StartsWith("2650: 01000000 00000000 e9030000")));
     EXPECT_FALSE(RankUI::singleton()->isShown());
+}
+
+TEST_F(RankTest, AGuildPageWhoseFlagTheTableLacksShowsTheLayoutsOwn)
+{
+    open();
+    RankUI::singleton()->clkTab(RankUI::kGuildTab);
+    m_server->deliver(guildPage(0, 3, {41, 42, 43}, {99, 1, 99}));
+    frame();
+    const Widget icon = member("arena_rank", "m_pImgGuildIcon");
+    const auto picture = [&icon] {
+        const auto* sprite = icon.as<engine::Sprite>();
+        return std::pair(sprite->getTexture(), sprite->getTextureRect());
+    };
+    const auto layoutFlag = picture();
+    const auto openGuild = [this](unsigned row) {
+        tap("arena_rank", "m_pBtnReturn");
+        CUITableView& guilds = table("m_pListGuild");
+        RankUI::singleton()->tableCellTouched(&guilds, guilds.cellAtIndex(row));
+    };
+
+    openGuild(0);
+    EXPECT_TRUE(icon.isVisible());
+    EXPECT_EQ(picture(), layoutFlag);
+    openGuild(1);
+    ASSERT_NE(picture(), layoutFlag);
+    // Not the flag of the guild before.
+    openGuild(2);
+    EXPECT_TRUE(icon.isVisible());
+    EXPECT_EQ(picture(), layoutFlag);
+}
+
+// A member under its name but of another kind than the screen's counts as missing: it is neither bound nor filled.
+TEST_F(RankTest, MembersOfAnotherKindAreLeftAlone)
+{
+    std::string layout = engine::Files::read("resource/ui/arena_rank.ccbi").value_or("");
+    const auto swap = [&layout](const std::string& from, const std::string& to) {
+        const size_t at = layout.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        layout.replace(at, from.size(), to);
+    };
+    // A control that is not a CUIButton, a bitmap-font label for the TTF name, TTF labels for bitmap-font ones.
+    swap(
+        R"(<rankTab name="m_pBtnArena" _n="2" _caption="o_rank_tab_arena" _captionName="m_ptextArena" pos="50%,600"/>)",
+        R"(<rankTab name="m_pBtnArenaShape" _n="2" _caption="o_rank_tab_arena" _captionName="m_ptextArena")"
+        R"( pos="50%,600"/><CCControlButton name="m_pBtnArena" size="200,54" pos="50%,600"/>)");
+    swap(R"(<CCLabelTTF name="m_pTextGuildName")",
+         R"(<CCLabelBMFont name="m_pTextGuildName" text="")"
+         R"( font="ui/font/font_0.fnt"/><CCLabelTTF name="m_pTextGuildNameTTF")");
+    swap(R"(_textName="m_pTextGuildRank")", R"(_textName="m_pTextGuildRankBM")");
+    swap(R"(<note name="m_pTextValue_4")", R"(<CCLabelTTF name="m_pTextGuildRank" fontSize="20" text="-"/>)"
+                                           R"(<note name="m_pTextValue_4")");
+    swap(
+        R"(<label name="m_pRewardNameTxt$i")",
+        R"(<CCLabelTTF name="m_pRewardNameTxt$i" fontSize="20" text="a_r_reward_name"/><label name="m_pRewardNameBM$i")");
+    m_content.write("resource/ui/arena_rank.ccbi", layout);
+    engine::Layout::forgetAll();
+
+    open();
+    RankUI::singleton()->clkTab(RankUI::kGuildTab);
+    m_server->deliver(guildPage(0, 1, {41}));
+    frame();
+    CUITableView& guilds = table("m_pListGuild");
+    RankUI& ranks = *RankUI::singleton();
+    ranks.tableCellTouched(&guilds, guilds.cellAtIndex(0));
+    // The screen no longer knows them by name.
+    const auto shown = [&ranks](const char* name) { return Widget(findVisible(ranks.getRootLayer(), name)); };
+    EXPECT_EQ(shown("m_pTextGuildName").text(), "");
+    EXPECT_EQ(shown("m_pTextGuildRank").text(), "-");
+    EXPECT_EQ(member("arena_rank", "m_pTextGuildWealth").text(), "900") << "of its own kind";
+    ranks.clkTab(RankUI::kArenaTab);
+    EXPECT_EQ(shown("m_pRewardNameTxt1").text(), "a_r_reward_name");
+
+    ranks.clkTab(RankUI::kFightPowerTab);
+    const engine::Node* arenaTab = shown("m_pBtnArena").node();
+    ASSERT_TRUE(arenaTab);
+    RunningScene::tap(arenaTab->convertToWorldSpace({100, 27}));
+    frame();
+    EXPECT_TRUE(member("arena_rank", "m_pLayerFightPower").isVisible());
+    EXPECT_FALSE(member("arena_rank", "m_pLayerArena").isVisible());
+}
+
+TEST_F(RankTest, AVisitFromTheArenasRankingReopensTheArenaAtHome)
+{
+    CArenaMainUI::singleton()->showUI(true);
+    open();
+    deliverPage(1, 3, 3);
+    CUITableView& list = table("m_pListFightPower");
+    RankUI::singleton()->tableCellTouched(&list, list.cellAtIndex(0));
+    // Centred on the point a third into the row and half up it.
+    const engine::Node* layer = member("arena_rank", "m_pLayerRank").node();
+    const auto& menu = dynamic_cast<const CUISocialMenu&>(*layer->getChildren().back());
+    const engine::Size row = RankUI::singleton()->cellSizeForTable(&list);
+    const auto wanted = list.cellAtIndex(0)->convertToWorldSpace({row.width / 3, row.height / 2});
+    const auto centre = menu.convertToWorldSpace({menu.getContentSize().width / 2, menu.getContentSize().height / 2});
+    EXPECT_NEAR(centre.x, wanted.x, 0.5);
+    EXPECT_NEAR(centre.y, wanted.y, 0.5);
+
+    tapMenu(2);
+    EXPECT_FALSE(RankUI::singleton()->isShown());
+    run(1s);
+    EXPECT_FALSE(CArenaMainUI::singleton()->isShown());
+    CPopWindowManager::singleton()->onReturnHome();
+    run(1s);
+    EXPECT_TRUE(CArenaMainUI::singleton()->isShown());
+}
+
+TEST_F(RankTest, AnEntryReadsItsFlagUnsignedAndItsRankChangeSigned)
+{
+    open();
+    MessageWriter own = serverFrame(1026, 104).i32(4, 5).text(16 + 32, 32, "Clan").i64(16 + 64, 77).i32(16 + 72, 9);
+    m_server->deliver(own.u8(16 + 85, 200).u16(16 + 86, 0xfffd));
+    MessageWriter rows = powerRows(1, 1);
+    m_server->deliver(rows.u8(24 + 85, 255).u16(24 + 86, 2));
+    m_server->deliver(powerEnd(1));
+
+    const RankUI& ranks = *RankUI::singleton();
+    const MSG_RANKUSERINFO* self = ranks.getFightPowerRankInfo(RankUI::kOwnRow);
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->guildName, "Clan");
+    EXPECT_EQ(self->userId, 77);
+    EXPECT_EQ(self->guildId, 9);
+    EXPECT_EQ(self->guildFlagId, 200);
+    EXPECT_EQ(self->rankChange, -3);
+    const MSG_RANKUSERINFO* first = ranks.getFightPowerRankInfo(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->guildFlagId, 255);
+    EXPECT_EQ(first->rankChange, 2);
 }

@@ -1,5 +1,10 @@
 #include "screens/rank/RankUI.h"
 
+#include "Engine/nodes/Layer.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/labels/LabelTTF.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "city/CCityBuildManager.h"
 #include "city/CVisitCityManager.h"
 #include "data/city/BuildConfigManager.h"
@@ -23,6 +28,7 @@
 #include "ui/dialog/CUISocialMenu.h"
 #include "ui/frames/CPopWindowManager.h"
 #include "ui/lists/TableParts.h"
+#include "ui/widgets/CUIButton.h"
 
 #include <algorithm>
 
@@ -50,6 +56,12 @@ CArenaDataManager& arena()
 int64_t ownUserId()
 {
     return GetMainPlayer()->GetUserId();
+}
+
+template <class Kind>
+bool isOfKind(const engine::Node* node)
+{
+    return dynamic_cast<const Kind*>(node) != nullptr;
 }
 
 template <class Row>
@@ -80,8 +92,78 @@ void RankUI::_registerNetworkMsg()
     net.RegisterListener(MsgId::GuildMembers, this, &RankUI::_onRespGuildMember);
 }
 
+void RankUI::_forgetMembersOfOtherKinds(UIMembers& members)
+{
+    using Kind = bool (*)(const engine::Node*);
+    const Kind button = isOfKind<CUIButton>;
+    const Kind bitmapLabel = isOfKind<engine::LabelBMFont>;
+    const Kind layer = isOfKind<engine::Layer>;
+    const Kind sprite = isOfKind<engine::Sprite>;
+    const Kind nineSlice = isOfKind<engine::Scale9Sprite>;
+    const std::pair<const char*, Kind> kinds[] = {
+        {"m_pBtnClose", button},
+        {"m_pInfoButton", button},
+        {"m_pBtnArena", button},
+        {"m_pBtnFightPower", button},
+        {"m_pBtnGuild", button},
+        {"m_pBtnGuildFightPower", button},
+        {"m_pBtnGuildWealth", button},
+        {"m_pBtnReturn", button},
+        {"m_pBtnApply", button},
+        {"m_pTextTitle", bitmapLabel},
+        {"m_ptextArena", bitmapLabel},
+        {"m_pTextFight", bitmapLabel},
+        {"m_pTextGuild", bitmapLabel},
+        {"m_pTextVictoryTimeTxt", bitmapLabel},
+        {"m_pTextRewardValueTxt", bitmapLabel},
+        {"m_pTextCdTimeTxt", bitmapLabel},
+        {"m_pTextTabGuildFightPower", bitmapLabel},
+        {"m_pTextTabGuildWealth", bitmapLabel},
+        {"m_pTextApply", bitmapLabel},
+        {"m_pLayerRank", layer},
+        {"m_pLayerPlayer", layer},
+        {"m_pLayerArena", layer},
+        {"m_pLayerFightPower", layer},
+        {"m_pLayerGuild", layer},
+        {"m_pLayerGuildRank", layer},
+        {"m_pLayerGuildInfo", layer},
+        {"m_pImgGuildIcon", sprite},
+        {"m_pTextGuildName", isOfKind<engine::LabelTTF>},
+        {"m_pTextGuildRank", bitmapLabel},
+        {"m_pTextGuildWealth", bitmapLabel},
+        {"m_pTextMemberCount", bitmapLabel},
+        {"m_pTextValue_4", bitmapLabel},
+        {"m_pListArena", layer},
+        {"m_pListFightPower", layer},
+        {"m_pListGuild", layer},
+        {"m_pListGuildMember", layer},
+        {"m_pImgtabranklight_1", sprite},
+        {"m_pImgtabrankgray_1", nineSlice},
+        {"m_pImgtabranklight_2", sprite},
+        {"m_pImgtabrankgray_2", nineSlice},
+        {"m_pImgtabranklight_3", sprite},
+        {"m_pImgtabrankgray_3", nineSlice},
+        {"m_pImgfightnormal", nineSlice},
+        {"m_pImgmoneynormal", nineSlice},
+        {"m_pArenaRewarTitle", bitmapLabel},
+    };
+    const auto forgetOfOtherKind = [&members](const std::string& name, Kind kind) {
+        if (const engine::Node* node = members.probe(name); node && !kind(node))
+            members.assign(name, nullptr);
+    };
+    for (const auto& [name, kind] : kinds)
+        forgetOfOtherKind(name, kind);
+    for (int rank = 1; rank <= kRewardRanks; ++rank)
+    {
+        forgetOfOtherKind(numbered("m_pImgBuildIcon", rank), sprite);
+        for (const char* label : {"m_pRewardNumTxt", "m_pRewardNameTxt", "m_pRewardTimeTxt", "m_pRewardInfoTxt"})
+            forgetOfOtherKind(numbered(label, rank), bitmapLabel);
+    }
+}
+
 void RankUI::bindController(UIMembers& members)
 {
+    _forgetMembersOfOtherKinds(members);
     closeOnTap("m_pBtnClose");
     members.onTap("m_pInfoButton", [this] {
         closeUI(true);
@@ -131,6 +213,10 @@ void RankUI::initControls()
 
     if (const GuildMemberCell* sample = GuildMemberCell::createCell(0, nullptr))
         m_guildMemberCellSize = sample->getContentSize();
+
+    // The guild page's flag before any guild's replaces it.
+    const auto* flag = members().find<engine::Sprite>("m_pImgGuildIcon");
+    m_layoutGuildFlag = flag ? flag->displayFrame() : nullptr;
 }
 
 void RankUI::initData()
@@ -522,11 +608,14 @@ void RankUI::_showGuildInfo(int row)
     member("m_pTextGuildWealth").setTextKey("o_clanrank_name", guild->funds);
     member("m_pTextMemberCount").setTextKey("g_pbuy_ownspace", guild->memberCount, guild->memberMax);
     member("m_pTextValue_4").setTextKey("g_oclan_clanid", guild->guildId);
-    const CorpFlagInfo* flag = CorpsConfig::singleton()->getCorpFlagInfoByID(guild->flagId);
-    // Hidden without a flag record, which would otherwise leave the flag of the guild shown before.
-    member("m_pImgGuildIcon").setVisible(flag != nullptr);
-    if (flag)
-        member("m_pImgGuildIcon").setPicture(flag->imageIcon);
+    if (auto* icon = members().find<engine::Sprite>("m_pImgGuildIcon"))
+    {
+        if (const CorpFlagInfo* flag = CorpsConfig::singleton()->getCorpFlagInfoByID(guild->flagId))
+            Widget(icon).setPicture(flag->imageIcon);
+        else if (m_layoutGuildFlag)
+            // Mended: the layout's own picture rather than the flag of the guild shown before.
+            icon->setDisplayFrame(m_layoutGuildFlag);
+    }
     member("m_pBtnApply").setVisible(guild->guildId != GuildDataManager::singleton()->getPlayerGuildInfo().guildId);
 
     m_nSelectGuildID = guild->guildId;

@@ -4,7 +4,9 @@
 // The screen keeps the battle-power and guild rankings itself; CArenaDataManager keeps the arena's and calls it back.
 #pragma once
 
+#include "Engine/base/Ref.h"
 #include "Engine/base/WeakRef.h"
+#include "Engine/graphics/SpriteFrame.h"
 #include "player/guild/GuildRecords.h"
 #include "ui/dialog/UIDialog.h"
 #include "ui/lists/CUITableView.h"
@@ -85,6 +87,8 @@ private:
 
     static constexpr int kRewardRanks = 4;
 
+    // A node under a member's name but of another kind than the screen's counts as missing.
+    static void _forgetMembersOfOtherKinds(UIMembers& members);
     void bindController(UIMembers& members) override;
     void initControls() override;
     void initData() override;
@@ -166,4 +170,5 @@ private:
     engine::Size m_fightPowerCellSize;
     engine::Size m_guildCellSize;
     engine::Size m_guildMemberCellSize;
+    engine::Ref<engine::SpriteFrame> m_layoutGuildFlag;
 };
