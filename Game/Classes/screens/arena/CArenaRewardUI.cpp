@@ -27,12 +27,14 @@ int rowCount()
 // A row's labels are bitmap-font labels and its claim button a CUIButton; a member of another kind counts as missing.
 void showLeague(UIMembers& row, const ArenaLeague& league)
 {
-    row.localise({"m_pTextLeague", "m_pTextVictory", "m_pTextFall", "m_pTextLast"});
+    row.localise({"m_pTextLeague", "m_pTextVictory", "m_pTextFall"});
     bitmapLabel(row["m_pTextArenaPoint"]).format(league.score);
     bitmapLabel(row["m_pTextLeagueReward"]).format(league.endReward);
     bitmapLabel(row["m_pTextVictoryReward"]).format(league.winHonor);
     bitmapLabel(row["m_pTextFallReward"]).format(league.loseHonor);
-    bitmapLabel(row["m_pTextlvUpReward"]).format(league.lvReward);
+    // These two are always hidden, and a layout may well lack them.
+    bitmapLabel(row.probe("m_pTextLast")).localise();
+    bitmapLabel(row.probe("m_pTextlvUpReward")).format(league.lvReward);
     const char* claimKey = arena().getRewardIsGot(&league) ? "a_l_collect_already" : "a_l_collect_can";
     bitmapLabel(row["m_pTextGetReward"]).setTextKey(claimKey, league.lvReward);
 }
