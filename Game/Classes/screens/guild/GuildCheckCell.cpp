@@ -24,7 +24,7 @@ void answer(int64_t applicant, int decision)
 GuildCheckCell* GuildCheckCell::createCell()
 {
     auto* cell = engine::make<GuildCheckCell>();
-    if (!cell->loadLayout(SC_CCB_FILE_PATH))
+    if (!cell->loadLayoutAtCorner(SC_CCB_FILE_PATH))
         return nullptr;
     cell->setTouchEnabled(true);
     return cell;
