@@ -1,4 +1,5 @@
 #include "Engine/base/Director.h"
+#include "Engine/layout/Layout.h"
 #include "Engine/nodes/Control.h"
 #include "data/social/CorpsConfig.h"
 #include "net/MessageReader.h"
@@ -10,6 +11,7 @@
 #include "support/CityTest.h"
 #include "ui/TipUIMgr.h"
 #include "ui/lists/CUITableView.h"
+#include "ui/text/CUILabelBMFont.h"
 #include "ui/text/CUITextEditor.h"
 #include "ui/widgets/CUIButton.h"
 
@@ -145,7 +147,7 @@ TEST_F(GuildCreateTest, ASearchSendsTheNameCutAt31BytesAndSaysWhenNothingIsFound
     EXPECT_TRUE(dialog().getGuildList().empty());
 }
 
-TEST_F(GuildCreateTest, ALaterPageOfGuildsComesBelowWithoutMovingTheRowsInView)
+TEST_F(GuildCreateTest, ALaterPageOfGuildsComesBelowWithTheContentOffsetPutBack)
 {
     m_server->deliver(guildPage(2, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     frame();
@@ -158,12 +160,17 @@ TEST_F(GuildCreateTest, ALaterPageOfGuildsComesBelowWithoutMovingTheRowsInView)
 
     list.setContentOffset({0, list.getContentOffset().y + 100});
     const float height = list.getContentSize().height;
-    const float offset = list.getContentOffset().y;
+    const engine::Point offset = list.getContentOffset();
     m_server->deliver(guildPage(2, 1, {11, 12, 13}));
-    const float grown = list.getContentSize().height - height;
-    EXPECT_FLOAT_EQ(grown, 3 * dialog().cellSizeForTable(&list).height);
-    EXPECT_FLOAT_EQ(list.getContentOffset().y, offset - grown);
+    EXPECT_FLOAT_EQ(list.getContentSize().height - height, 3 * dialog().cellSizeForTable(&list).height);
+    // The same offset: the width did not change, and the height is not counted.
+    EXPECT_EQ(list.getContentOffset(), offset);
     EXPECT_EQ(dialog().getGuildList().size(), 13u);
+
+    // A page below the first adds its rows without reloading the list.
+    m_server->deliver(guildPage(2, -1, {14}));
+    EXPECT_EQ(dialog().getGuildList().size(), 14u);
+    EXPECT_EQ(list.getContentSize().height, height + 3 * dialog().cellSizeForTable(&list).height);
 
     // A first page replaces them.
     m_server->deliver(guildPage(2, 0, {20}));
@@ -368,6 +375,36 @@ TEST_F(GuildCreateTest, AJoinRequestRowAlternatesItsBackgroundAndAnswersWithTheL
     }
 }
 
+TEST_F(GuildCreateTest, AJoinRequestRowStandsOnItsCornerAndFillsOnlyLabelsOfTheirKind)
+{
+    // Placed by its centre, the name a bitmap-font label and the figure a TTF one: neither is filled.
+    m_content.write("resource/ui/guild_check_cell.ccbi", R"(<layout>
+  <CUILayer size="300,60" ignoreAnchor="false" anchor="0.5,0.5" pos="100,50">
+    <CCLabelTTF name="m_pTextFightValue" text="g_check_cell_fight" fontSize="18"/>
+    <label name="m_pTextPlayerName" text="g_check_cell_name"/>
+    <CCLabelTTF name="m_pTextAccept" text="g_check_accept" fontSize="18"/>
+    <label name="m_pTextReject" text="g_check_accept"/>
+  </CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    GuildCheckCell* row = GuildCheckCell::createCell();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->getRootNode()->getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_EQ(row->getRootNode()->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(row->getContentSize(), engine::Size(300, 60));
+    AuthUserInfo applicant;
+    applicant.name = "Wren";
+    applicant.battlePower = 12;
+    row->setAuthUserInfo(0, &applicant);
+    EXPECT_EQ(row->member("m_pTextFightValue").text(), "g_check_cell_fight");
+    EXPECT_EQ(row->member("m_pTextPlayerName").text(), "g_check_cell_name");
+    EXPECT_EQ(row->member("m_pTextAccept").text(), "g_check_accept");
+    EXPECT_EQ(row->member("m_pTextReject").text(), "Accept");
+
+    m_content.write("resource/ui/guild_check_cell.ccbi", "<layout><CUILayer");
+    engine::Layout::forgetAll();
+    EXPECT_EQ(GuildCheckCell::createCell(), nullptr);
+}
+
 // The guild's flag shop
 
 TEST_F(GuildCreateTest, TheFlagShopOpensASlotPerStepOfTheHallAndBuysOnePiece)
@@ -462,4 +499,89 @@ TEST_F(GuildCreateTest, AMemberMenuOpensForAnotherGuildsMemberInsideTheWindowAnd
     dialog().removeMenuUIChild();
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(menus(), 1) << "hidden, not removed";
+}
+
+TEST_F(GuildCreateTest, TheButtonsCallWhatTheyNameAndTheApplicationNamesThePreviewedGuild)
+{
+    const auto press = [](const char* name) {
+        at(name).as<engine::Control>()->sendActionsForControlEvents(engine::ControlEvent::TouchUpInside);
+    };
+    for (const auto& [button, tab] : {std::pair{"m_pTabBtnCreate", GuildCreateUI::Label_Create},
+                                      {"m_pTabBtnSearch", GuildCreateUI::Label_Search},
+                                      {"m_pTabBtnJoin", GuildCreateUI::Label_Join}})
+    {
+        press(button);
+        EXPECT_EQ(dialog().getTableType(), tab) << button;
+    }
+    press("m_pTabBtnCreate");
+    for (const char* button : {"m_pBtnGuildIFlag", "m_pBtnSelect"})
+    {
+        press(button);
+        EXPECT_TRUE(at("m_pLayerFlag").isVisible()) << button;
+        press("m_pBtnBack");
+        EXPECT_TRUE(at("m_pLayerCreate").isVisible()) << button;
+    }
+
+    dialog().onSetSelectPreviewConsortiaID(0x01020304);
+    m_server->takeFrames();
+    press("m_pBtnPreview");
+    const std::vector<MessageReader> requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(std::tuple(requests[0].u16(0), requests[0].u16(2), requests[0].i64(8)), std::tuple(24, 2219, kUser));
+    EXPECT_EQ(std::tuple(requests[0].i32(16), requests[0].i32(20)), std::tuple(0x01020304, 0));
+}
+
+TEST_F(GuildCreateTest, TheListsAnswerNothingForATableNotTheirs)
+{
+    CUITableView* other = CUITableView::create(&dialog(), {100, 100});
+    EXPECT_EQ(dialog().numberOfCellsInTableView(other), 0u);
+    EXPECT_EQ(dialog().cellSizeForTable(other), engine::Size(0, 0));
+    EXPECT_EQ(dialog().tableCellAtIndex(other, 0), nullptr);
+}
+
+TEST_F(GuildCreateTest, LabelsOfAnotherKindKeepTheirLayoutExceptOnThePreviewPageWhereTheyTakeTheTextAlone)
+{
+    // A coloured key with a placeholder, on TTF labels that have their own colour.
+    m_content.write("resource/ui/guild_create.ccbi", R"(<layout><CUILayer size="100%,100%">
+  <CCNode name="m_pLayerPreview"><CUILayer name="m_pLayerGuildList" size="400,300"/></CCNode>
+  <CCNode name="m_pLayerSearch">
+    <CCNode name="m_pLayerSearchList" size="400,300"/>
+    <CUITextEditor name="m_pTextSearchInput"/>
+    <CCLabelTTF name="m_pTextSearchTip" text="h_heroguide_name" color="#102030" fontSize="18"/>
+  </CCNode>
+  <CCNode name="m_playerPreviewInfo">
+    <label name="m_pTextGuildName" text="h_heroguide_name"/>
+    <CCLabelTTF name="m_pTextSlogan" text="h_heroguide_name" color="#102030" fontSize="18"/>
+    <CUILayer name="m_pLayerPreviewList" size="300,300"/>
+  </CCNode>
+  <CCLabelTTF name="m_pTextTitle" text="g_create_title" fontSize="18"/>
+  <CCNode name="m_pCreateBacklayer"/>
+</CUILayer></layout>)");
+    engine::Layout::forgetAll();
+    open();
+    constexpr engine::Color3 kLayoutColour{0x10, 0x20, 0x30};
+    EXPECT_EQ(at("m_pTextTitle").text(), "g_create_title") << "only bitmap-font captions are translated";
+    // No frame: the editor keeps its defaults; no layer: no table, and the search's answer has nowhere to go.
+    EXPECT_EQ(editor("m_pTextSearchInput").getLengthLimit(), -1);
+    EXPECT_EQ(editor("m_pTextSearchInput").getDelegate(), nullptr);
+    EXPECT_TRUE(at("m_pLayerSearchList").node()->getChildren().empty());
+
+    dialog().onTableTypeChanged(GuildCreateUI::Label_Search);
+    editor("m_pTextSearchInput").setString("abc");
+    dialog().onSearchGuildButtonClicked();
+    m_server->deliver(guildPage(3, 0, {}));
+    EXPECT_EQ(at("m_pTextSearchTip").text(), "h_heroguide_name");
+    EXPECT_EQ(at("m_pTextSearchTip").as<engine::LabelTTF>()->getColor(), kLayoutColour);
+
+    dialog().onTableTypeChanged(GuildCreateUI::Label_Join);
+    m_server->deliver(guildPage(2, 0, {5}));
+    dialog().onSetSelectPreviewConsortiaID(5);
+    // A notice longer than the field that the founding form sends, up to its zero byte.
+    const std::string notice(300, 'n');
+    m_server->deliver(serverFrame(2206, 56 + notice.size() + 4).i32(4, 5).bytes(56, notice));
+    EXPECT_EQ(at("m_pTextSlogan").text(), notice);
+    EXPECT_EQ(at("m_pTextSlogan").as<engine::LabelTTF>()->getColor(), kLayoutColour);
+    EXPECT_EQ(at("m_pTextGuildName").text(), "G5");
+    EXPECT_EQ(at("m_pTextGuildName").as<engine::LabelBMFont>()->getColor(), engine::Color3(0xf6, 0xc3, 0x43))
+        << "a bitmap-font label takes its key's colour";
 }

@@ -229,9 +229,13 @@ void GuildCreateUI::_clearAllData()
     m_vecSearchGuild.clear();
 }
 
-void GuildCreateUI::_setLabel(const LabelInfo& label, const TextInfo& text)
+void GuildCreateUI::_setLabel(const LabelInfo& label, const TextInfo& text, LabelKinds kinds)
 {
-    Widget(label.m_pLabel).setText(text);
+    const Widget shown(label.m_pLabel);
+    if (shown.bitmapFontLabel())
+        shown.setText(text);
+    else if (kinds == LabelKinds::Any)
+        shown.setPlainText(text.m_sText.str());
 }
 
 // Tabs and pages
@@ -273,7 +277,7 @@ void GuildCreateUI::onTableTypeChanged(LabelType tab)
 void GuildCreateUI::_showSearchTip(const TextInfo& text) const
 {
     if (const auto found = m_mapLabelInfo.find("m_pTextSearchTip"); found != m_mapLabelInfo.end())
-        _setLabel(found->second, text);
+        _setLabel(found->second, text, LabelKinds::BitmapFontOnly);
 }
 
 void GuildCreateUI::onBackButtonClicked()
@@ -321,20 +325,20 @@ void GuildCreateUI::onJoinGuildButtonClicked()
 
 // Replies
 
-void GuildCreateUI::_reload(CUITableView* table, bool firstPage)
+void GuildCreateUI::_reload(CUITableView* table, int page)
 {
-    if (!table)
+    // A page below the first is no page: its rows are kept, and shown at the next reload.
+    if (!table || page < kFirstPage)
         return;
-    if (firstPage)
+    if (page == kFirstPage)
         return table->reloadData();
     const engine::Size kept = table->getContentSize();
     engine::Point offset = table->getContentOffset();
     table->reloadData();
     if (kept.width == 0 && kept.height == 0)
         return;
-    // The rows fill from the top: the rows in view stay where they were when the container moves down by as much as
-    // it grew.
-    offset.y -= table->getContentSize().height - kept.height;
+    // The offset is put back as it was, moved across by as much as the rows narrowed; along a vertical list it stays.
+    offset.x += kept.width - table->getContentSize().width;
     table->setContentOffset(offset, false);
 }
 
@@ -356,7 +360,7 @@ void GuildCreateUI::onRespRankConsortia(const char* frame)
         rows.clear();
     for (const ServerCorpsInfo& guild : page.guilds)
         rows.push_back(std::make_unique<ServerCorpsInfo>(guild));
-    _reload(isSearch ? m_pTableSearchGuild.get() : m_pTableGuildList.get(), firstPage);
+    _reload(isSearch ? m_pTableSearchGuild.get() : m_pTableGuildList.get(), page.firstPosition);
 }
 
 void GuildCreateUI::onRespConsortiaMember(const char* frame)
@@ -377,7 +381,7 @@ void GuildCreateUI::onRespConsortiaMember(const char* frame)
     }
     if (!m_pTablePreviewMember)
         return;
-    _reload(m_pTablePreviewMember, firstPage);
+    _reload(m_pTablePreviewMember, page.page);
     if (!firstPage)
         return;
     Widget(m_playerPreviewInfo).show();
@@ -403,13 +407,13 @@ void GuildCreateUI::onRespConsortiaProclaim(const char* frame)
     if (!guild)
         return;
 
-    _formatLabel("m_pTextGuildName", SSString(guild->name));
-    _formatLabel("m_pTextValue_1", guild->figure);
-    _formatLabel("m_pTextValue_2", guild->funds);
-    _formatLabel("m_pTextValue_3", guild->memberCount, guild->memberMax);
-    _formatLabel("m_pTextValue_4", guild->guildId);
-    // A frame cut short, or without a closing zero, ends the notice at its end.
-    _formatLabel("m_pTextSlogan", SSString(msg.text(kNoticeOffset, kNoticeField)));
+    _formatPreviewLabel("m_pTextGuildName", SSString(guild->name));
+    _formatPreviewLabel("m_pTextValue_1", guild->figure);
+    _formatPreviewLabel("m_pTextValue_2", guild->funds);
+    _formatPreviewLabel("m_pTextValue_3", guild->memberCount, guild->memberMax);
+    _formatPreviewLabel("m_pTextValue_4", guild->guildId);
+    // Up to its zero byte, or to the end of a frame without one.
+    _formatPreviewLabel("m_pTextSlogan", SSString(msg.text(kNoticeOffset)));
     if (const CorpFlagInfo* flag = CorpsConfig::singleton()->getCorpFlagInfoByID(guild->flagId);
         flag && m_pImgGuildIcon)
         CUISprite::initWithFile(m_pImgGuildIcon, flag->imageIcon);
@@ -462,7 +466,10 @@ unsigned GuildCreateUI::numberOfCellsInTableView(CUITableView* table)
 
 CUITableViewCell* GuildCreateUI::tableCellAtIndex(CUITableView* table, unsigned index)
 {
-    if (!table)
+    const bool ours =
+        table && (table == m_pTableChargeFlag || table == m_pTableFreeFlag || table == m_pTablePreviewMember ||
+                  table == m_pTableSearchGuild || table == m_pTableGuildList);
+    if (!ours)
         return nullptr;
     CUITableViewCell* cell = table->dequeueCell();
     if (!cell)
@@ -475,9 +482,7 @@ CUITableViewCell* GuildCreateUI::tableCellAtIndex(CUITableView* table, unsigned 
         return _previewMemberTableAtIndex(cell, index);
     if (table == m_pTableSearchGuild)
         return _checkGuildTableAtIndex(cell, index);
-    if (table == m_pTableGuildList)
-        return _guildListTableAtIndex(cell, index);
-    return cell;
+    return _guildListTableAtIndex(cell, index);
 }
 
 CUITableViewCell* GuildCreateUI::_guildListTableAtIndex(CUITableViewCell* cell, unsigned index)

@@ -116,23 +116,37 @@ private:
     engine::Size _measureFlagButton();
     void _reqGuildList(int kind, const std::string& name);
     void _showSearchTip(const TextInfo& text) const;
-    // Reloads; for a page after the first, the rows in view stay where they were.
-    static void _reload(CUITableView* table, bool firstPage);
+    // Reloads for the first page; for a later one, reloads and puts the content offset back.
+    static void _reload(CUITableView* table, int page);
+
+    // Which kept labels a fill reaches: a bitmap-font label takes the key's style with the text; on the preview page
+    // a label of another kind takes the text alone, elsewhere it keeps what it shows.
+    enum class LabelKinds
+    {
+        BitmapFontOnly,
+        Any,
+    };
 
     // Fills a kept label with the text of a key, its own unless another is given.
     template <class... Arguments>
     void _formatLabel(const std::string& name, const Arguments&... arguments) const
     {
         if (const auto found = m_mapLabelInfo.find(name); found != m_mapLabelInfo.end())
-            _setLabel(found->second, formatted(found->second.m_strText, arguments...));
+            _setLabel(found->second, formatted(found->second.m_strText, arguments...), LabelKinds::BitmapFontOnly);
     }
     template <class... Arguments>
     void _formatLabelWith(const std::string& name, const std::string& key, const Arguments&... arguments) const
     {
         if (const auto found = m_mapLabelInfo.find(name); found != m_mapLabelInfo.end())
-            _setLabel(found->second, formatted(key, arguments...));
+            _setLabel(found->second, formatted(key, arguments...), LabelKinds::BitmapFontOnly);
     }
-    static void _setLabel(const LabelInfo& label, const TextInfo& text);
+    template <class... Arguments>
+    void _formatPreviewLabel(const std::string& name, const Arguments&... arguments) const
+    {
+        if (const auto found = m_mapLabelInfo.find(name); found != m_mapLabelInfo.end())
+            _setLabel(found->second, formatted(found->second.m_strText, arguments...), LabelKinds::Any);
+    }
+    static void _setLabel(const LabelInfo& label, const TextInfo& text, LabelKinds kinds);
 
     CUITableViewCell* _guildListTableAtIndex(CUITableViewCell* cell, unsigned index);
     CUITableViewCell* _checkGuildTableAtIndex(CUITableViewCell* cell, unsigned index);
