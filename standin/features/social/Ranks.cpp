@@ -42,7 +42,7 @@ public:
             if (kind == kGuildsByPower || kind == kGuildsByWealth)
                 pushGuildPage(kind, std::max(request.i32(20), 0));
             else if (kind == kGuildsToJoin || kind == kGuildsByName)
-                pushGuildList(kind, request.text(24, kNameSize));
+                pushGuildList(kind, std::max(request.i32(20), 0), request.text(24, kNameSize));
         });
         server().onRequest(MsgId::GetGuildMembers, [this](const MessageReader& request) {
             const int kind = request.i32(24);
@@ -52,7 +52,7 @@ public:
             else if (isAccountsGuild(guildId))
                 membership().answerMemberList(request);
             else if (kind == kGuildMembers)
-                pushAllMemberPages(guildId);
+                pushMemberPage(guildId, std::max(request.i32(16), 0), kind);
         });
     }
 
@@ -152,8 +152,9 @@ private:
         pushGuildRows(kind, first, static_cast<int>(first), ranking);
     }
 
-    // The guilds that the account may join, or those whose name holds the text whatever its case, all pages at once.
-    void pushGuildList(int kind, const std::string& text)
+    // A page of the guilds that the account may join, or of those whose name holds the text whatever its case. Only
+    // the page asked for: the guild hall asks for the first, and a later page that came unasked would move its list.
+    void pushGuildList(int kind, int page, const std::string& text)
     {
         const auto lower = [](std::string name) {
             std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -164,8 +165,8 @@ private:
             return kind == kGuildsToJoin ? !isAccountsGuild(guild.id)
                                          : lower(guild.name).find(lower(text)) != std::string::npos;
         });
-        for (size_t page = 0; page == 0 || page * kPageRows < guilds.size(); ++page)
-            pushGuildRows(kind, page * kPageRows, static_cast<int>(page), guilds);
+        const size_t first = std::min(static_cast<size_t>(page) * kPageRows, guilds.size());
+        pushGuildRows(kind, first, page, guilds);
     }
 
     void pushGuildRows(int kind, size_t first, int page, const std::vector<RankedGuild>& ranking)
@@ -225,13 +226,6 @@ private:
     }
 
     // Another guild's members, for its page in the guild list: the first page, and the others after it.
-    void pushAllMemberPages(int guildId)
-    {
-        const size_t pages = std::max<size_t>((membersOf(guildId).size() + kPageRows - 1) / kPageRows, 1);
-        for (size_t page = 0; page < pages; ++page)
-            pushMemberPage(guildId, static_cast<int>(page), kGuildMembers);
-    }
-
     void pushMemberPage(int guildId, int page, int kind)
     {
         const std::vector<MemberRow> members = membersOf(guildId);
