@@ -218,6 +218,38 @@ TEST_F(BagTest, OnlyASpriteTakesTheItemsPicture)
     engine::MissingContent::take();
 }
 
+// The bag's action and tab buttons and the sale's minus and plus are theirs only where they are the game's buttons: a
+// control of another kind under one of their names is neither bound, shown, hidden nor greyed.
+TEST_F(BagTest, OnlyTheGamesButtonsAreTheBagsAndTheSalesButtons)
+{
+    addLayout("item_bag", R"(<CUILayer size="100%,100%"><CUILayer name="m_pListViewRoot" size="584,484"/>
+        <CCControlButton name="m_BtnSell" size="100,60" pos="700,100"/>
+        <CCControlButton name="m_Btnused" size="100,60" pos="700,200"/>
+        <CCControlButton name="m_BtnCheck" size="100,60" pos="700,300"/>
+        <CCControlButton name="m_BtnTab_2" size="100,60" pos="700,400"/></CUILayer>)");
+    addLayout("item_sell_check", R"(<CUILayer size="100%,100%">
+        <CCControlButton name="m_pBtnCutDown" size="100,60" pos="300,200"/>
+        <CCControlButton name="m_pBtnAddItem" size="100,60" pos="500,200"/></CUILayer>)");
+
+    openBag();
+    for (const char* button : {"m_BtnSell", "m_Btnused", "m_BtnCheck"})
+        EXPECT_TRUE(member(kBag, button).isVisible()) << button;
+    tap(kBag, "m_BtnTab_2");
+    EXPECT_EQ(BagUI::singleton()->getCurrentShowType(), 0);
+
+    setItem(kTonic, 2);
+    ItemSellUI& sale = *ItemSellUI::singleton();
+    sale.showUI(true);
+    settle();
+    sale.onSetItemID(kTonic);
+    EXPECT_TRUE(member(kSell, "m_pBtnCutDown").as<engine::Control>()->isEnabled());
+    // Bound by name all the same.
+    tap(kSell, "m_pBtnAddItem");
+    EXPECT_EQ(sale.getCount(), 2);
+    EXPECT_TRUE(member(kSell, "m_pBtnAddItem").as<engine::Control>()->isEnabled());
+    engine::MissingContent::take();
+}
+
 TEST_F(BagTest, ATileShowsItsCountAndReportsTapsToItsOwner)
 {
     setItem(108, 4);

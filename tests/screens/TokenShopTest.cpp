@@ -201,6 +201,26 @@ TEST_F(TokenShopTest, OnlySpritesTakeTheTokensAndItemsPictures)
     engine::MissingContent::take();
 }
 
+// The purchase box greys its buy button for a bought good only where it is the game's button; a control of another
+// kind under its name is still tapped through to the purchase.
+TEST_F(TokenShopTest, OnlyTheGamesButtonIsThePurchaseBoxsBuyButton)
+{
+    addLayout("shop_token_check", R"(<CUILayer size="100%,100%">
+        <CCControlButton name="m_pBtnBuy" size="220,64" pos="50%,64"/></CUILayer>)");
+    GetMainPlayer()->setArenaTokens(60);
+    sendShelf(1, 60, 100, 20);
+    server.deliver(serverFrame(1075, 12).i32(4, 0).i32(8, 1));
+    server.takeRequests();
+    TokenCheckUI& box = *TokenCheckUI::singleton();
+    box.showUI(true);
+    settle();
+    box.onSetItemIndex(1, 0);
+    EXPECT_TRUE(member(kCheck, "m_pBtnBuy").as<engine::Control>()->isEnabled());
+    tap(kCheck, "m_pBtnBuy");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("1074: 00000000 01000000"));
+    engine::MissingContent::take();
+}
+
 TEST_F(TokenShopTest, TheSoldOutAndBuyCaptionsKeepTheirLayoutsWords)
 {
     addLayout("shop_token_cell", R"(<CUILayer size="270,180">

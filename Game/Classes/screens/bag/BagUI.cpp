@@ -60,12 +60,12 @@ BagUI::~BagUI()
 void BagUI::bindController(UIMembers& members)
 {
     members.onTap(closeButtonOrSay(members, "m_pCloseButton"), [this] { closeUI(false); });
-    members.onTap("m_BtnSell", [this] { onSellButtonClicked(); });
-    members.onTap("m_Btnused", [this] { onUsedButtonClicked(); });
-    members.onTap("m_BtnCheck", [this] { onCheckButtonClicked(); });
+    members.onTap(members.find<CUIButton>("m_BtnSell"), [this] { onSellButtonClicked(); });
+    members.onTap(members.find<CUIButton>("m_Btnused"), [this] { onUsedButtonClicked(); });
+    members.onTap(members.find<CUIButton>("m_BtnCheck"), [this] { onCheckButtonClicked(); });
     for (int tab = 1; tab <= kTabCount; ++tab)
     {
-        members.onTap(numbered("m_BtnTab_", tab), [this, tab] { onShowTypeChanged(tab - 1); });
+        members.onTap(members.find<CUIButton>(numbered("m_BtnTab_", tab)), [this, tab] { onShowTypeChanged(tab - 1); });
         members[numbered("m_TextTab_", tab)].localise();
     }
     members.localise({"m_pTextSell", "m_pTextUsed", "m_pTextSellText", "m_pTextTitle", "m_pTextCheck"});
@@ -137,7 +137,9 @@ void BagUI::_setCurrentSelectItemID(int itemId)
     const ClientItemInfo* item = itemId != SC_INVALID_ITEM_ID ? bag().getClientItemInfoByID(itemId) : nullptr;
     for (const char* label : kDetailLabels)
         member(label).bitmapFontLabel().setVisible(item != nullptr);
-    members().setVisible({"m_pImgItemIcon", "m_BtnSell", "m_Btnused", "m_BtnCheck"}, item != nullptr);
+    member("m_pImgItemIcon").plainSprite().setVisible(item != nullptr);
+    for (const char* button : {"m_BtnSell", "m_Btnused", "m_BtnCheck"})
+        member(button).uiButton().setVisible(item != nullptr);
     if (!item)
         return;
     const ItemConfig& config = *item->config;
@@ -147,8 +149,8 @@ void BagUI::_setCurrentSelectItemID(int itemId)
     member(kDetailLabels[1]).bitmapFontLabel().format(item->count);
     member(kDetailLabels[2]).bitmapFontLabel().format(textOf(config.depictId));
     member(kDetailLabels[3]).bitmapFontLabel().format(config.sale.second);
-    member("m_Btnused").setVisible(config.use);
-    member("m_BtnCheck").setVisible(config.type == ItemConfig::HeroShard);
+    member("m_Btnused").uiButton().setVisible(config.use);
+    member("m_BtnCheck").uiButton().setVisible(config.type == ItemConfig::HeroShard);
 
     m_nSelectedItemID = itemId;
     bag().setCurrentSelectedItemID(itemId);

@@ -74,8 +74,8 @@ void ItemSellUI::_showCount(int held, int unitPrice) const
 {
     member("m_pTextSellValue").bitmapFontLabel().format(m_nCount, held);
     member("m_pTextIncomeValue").bitmapFontLabel().format(incomeOf(m_nCount, unitPrice));
-    member("m_pBtnAddItem").setEnabled(m_nCount < held, true);
-    member("m_pBtnCutDown").setEnabled(m_nCount > 1, true);
+    member("m_pBtnAddItem").uiButton().setEnabled(m_nCount < held, true);
+    member("m_pBtnCutDown").uiButton().setEnabled(m_nCount > 1, true);
 }
 
 // The server decides whether the sale holds; the tip tells what was asked for.

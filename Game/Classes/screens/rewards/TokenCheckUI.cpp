@@ -37,7 +37,7 @@ void TokenCheckUI::onSetItemIndex(int showType, int index)
     member("m_pTextItemName").bitmapFontLabel().format(textOf(good->config->nameId));
     member("m_pTextItemInfo").bitmapFontLabel().format(textOf(good->config->depictId));
     member("m_pImgItemIcon").plainSprite().setPicture(good->config->iconFile);
-    member("m_pBtnBuy").setEnabled(!good->bought, true);
+    member("m_pBtnBuy").uiButton().setEnabled(!good->bought, true);
     m_nShowType = showType;
     m_nItemIndex = index;
 }

@@ -178,6 +178,11 @@ const Widget& Widget::setProgress(float fraction) const
     return *this;
 }
 
+Widget Widget::uiButton() const
+{
+    return as<CUIButton>() ? *this : Widget();
+}
+
 const Widget& Widget::setEnabled(bool enabled, bool grayWhenDisabled) const
 {
     if (auto* button = as<CUIButton>())

@@ -82,6 +82,8 @@ public:
     Widget plainSprite() const;
 
     // Controls
+    // This node if it is the game's button (CUIButton), else none: for a member that a screen keeps only as one.
+    Widget uiButton() const;
     const Widget& setEnabled(bool enabled, bool grayWhenDisabled = true) const;
 
 private:
