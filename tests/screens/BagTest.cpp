@@ -61,6 +61,23 @@ TEST_F(BagTest, AnOpenedBoxTellsEachRewardAndReadsNoRecordPastTheFrame)
     EXPECT_EQ(TipUIMgr::singleton()->standingTips().back(), "Gems +50");
 }
 
+// The count and the amounts are unsigned: a count past 2^31 is cut to the records there, an amount past it is told
+// whole.
+TEST_F(BagTest, AnOpenedBoxReadsItsCountAndAmountsUnsigned)
+{
+    BagUI::singleton();
+    server.deliver(serverFrame(2404, 36)
+                       .i32(8, static_cast<int>(0x80000001u))
+                       .i32(12, 1)
+                       .i32(16, 2)
+                       .i32(20, static_cast<int>(3'000'000'000u))
+                       .i32(24, 2)
+                       .i32(28, kTonic)
+                       .i32(32, static_cast<int>(4'294'967'295u)));
+    EXPECT_THAT(TipUIMgr::singleton()->standingTips(),
+                ElementsAre("Gold +3000000000", "Received 4294967295 x Skill Tonic"));
+}
+
 TEST_F(BagTest, TheRowsHoldFourTilesAndThePanelCountsAnItemAsItWasChosen)
 {
     for (const int id : {1, 2, kTonic, kChest, 201})

@@ -22,7 +22,7 @@ namespace
 {
 constexpr size_t kBoxRewardsAt = 12;
 constexpr size_t kBoxRewardSize = 12;
-constexpr int kCommonResource = 1;
+constexpr uint32_t kCommonResource = 1;
 
 constexpr const char* kDetailLabels[] = {"m_pTextItemName", "m_pTextItemHaveCount", "m_pTextItemInfo",
                                          "m_pTextSellCost"};
@@ -32,7 +32,7 @@ BagManager& bag()
     return *BagManager::singleton();
 }
 
-std::optional<TextInfo> boxRewardTip(int kind, int id, int amount)
+std::optional<TextInfo> boxRewardTip(uint32_t kind, int id, uint32_t amount)
 {
     if (kind == kCommonResource)
     {
@@ -257,10 +257,10 @@ void BagUI::onRespOpenBox(const char* frame)
     if (!frame)
         return;
     const MessageReader msg(frame);
-    for (const MessageReader reward : msg.records(kBoxRewardsAt, kBoxRewardSize, msg.i32(8)))
+    for (const MessageReader reward : msg.records(kBoxRewardsAt, kBoxRewardSize, msg.u32(8)))
     {
         if (const std::optional<TextInfo> tip =
-                boxRewardTip(reward.i32(0), /*id*/ reward.i32(4), /*amount*/ reward.i32(8)))
+                boxRewardTip(reward.u32(0), /*id*/ reward.i32(4), /*amount*/ reward.u32(8)))
             TipUIMgr::singleton()->showSystemTip(*tip);
     }
 }
