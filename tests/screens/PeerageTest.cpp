@@ -1,3 +1,4 @@
+#include "Engine/base/MissingContent.h"
 #include "Engine/nodes/Tintable.h"
 #include "player/Player.h"
 #include "player/gifts/BanneretManager.h"
@@ -116,5 +117,111 @@ TEST_F(PeerageTest, ARanksNameTakesThePlaceOfItsLabelsWordsAndKeepsTheirStyle)
     const auto* row = dynamic_cast<BanneretCellUI*>(list.cellAtIndex(0)->getChildByTag(BanneretCellUI::kTag));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->member("m_pTextMeritTitle").text(), "Squire");
+}
+bool enabled(const Widget& button)
+{
+    return button.as<CUIButton>()->isEnabled();
+}
+
+TEST_F(PeerageTest, TheNextPanelHidesTheClaimAndShowsTheNextRanksReward)
+{
+    GetMainPlayer()->SetBattlePower(5000); // Baron (3)
+    setFlag(0);
+    screen.showUI(true);
+    settle();
+    const Widget claim = member(kPeerage, "m_pBtnGetReward");
+    EXPECT_TRUE(claim.isVisible());
+    EXPECT_FALSE(enabled(claim));
+    EXPECT_EQ(text("m_pTextReward_1"), "40");
+    EXPECT_EQ(text("m_pTextReward_2"), "100");
+    EXPECT_EQ(text("m_pTextMeritRewardInfo"), "Your heroes fight 4% harder in the arena");
+    screen.onClickNextBanneret();
+    EXPECT_FALSE(claim.isVisible());
+    EXPECT_EQ(text("m_pTextReward_1"), "60");
+    EXPECT_EQ(text("m_pTextReward_2"), "150");
+    EXPECT_EQ(text("m_pTextMeritRewardInfo"), "Your heroes fight 6% harder in the arena");
+    EXPECT_TRUE(member(kPeerage, "m_pImgMeritNormal_1").isVisible());
+    EXPECT_FALSE(member(kPeerage, "m_pImgMeritHightLight_1").isVisible());
+    EXPECT_FALSE(member(kPeerage, "m_pImgMeritNormal_2").isVisible());
+    EXPECT_TRUE(member(kPeerage, "m_pImgMeritHightLight_2").isVisible());
+    setFlag(1);
+    screen.onClickCurBanneret();
+    EXPECT_TRUE(claim.isVisible());
+    EXPECT_TRUE(enabled(claim));
+    EXPECT_TRUE(member(kPeerage, "m_pImgMeritNormal_2").isVisible());
+}
+
+TEST_F(PeerageTest, TheFirstRankLeavesTheClaimButtonAsItWasAndAnyFlagRefreshesIt)
+{
+    GetMainPlayer()->SetBattlePower(100);
+    setFlag(1);
+    screen.showUI(true);
+    settle();
+    const Widget claim = member(kPeerage, "m_pBtnGetReward");
+    EXPECT_TRUE(enabled(claim));
+    screen.onGetReward();
+    EXPECT_FALSE(enabled(claim));
+    screen.onClickCurBanneret();
+    EXPECT_FALSE(enabled(claim));
+    EXPECT_TRUE(member(kPeerage, "m_pTextMeritUp").isVisible());
+    EXPECT_EQ(text("m_pTextMeritUp"), "Rise to the next rank to strengthen your heroes.");
+    EXPECT_FALSE(member(kPeerage, "m_pImgRewadeIcon").isVisible());
+    EXPECT_EQ(text("m_pTextReward_1"), "10");
+    EXPECT_EQ(text("m_pTextReward_2"), "20");
+    // The same flag again still turns the button back on.
+    setFlag(1);
+    EXPECT_TRUE(enabled(claim));
+    EXPECT_EQ(text("m_pTextMeritTipNum"), "1");
+}
+
+TEST_F(PeerageTest, OnlyBitmapFontLabelsTakeTheDialogsTexts)
+{
+    addLayout("merit_main", R"(<group>
+        <CCLabelTTF name="m_pTextMeritNow" fontSize="20" text="merit_rank_name"/>
+        <CCLabelTTF name="m_pTextReward_1" fontSize="20" text="merit_gems"/>
+        <label name="m_pTextReward_2" text="merit_honour"/>
+        <CCLabelTTF name="m_pTextTitle" fontSize="20" text="merit_title"/>
+        <CUIButton name="m_pBtnGetReward" size="100,40"/>
+        <CCLabelTTF name="m_pTextMeritUp" fontSize="20" text="merit_up"/>
+    </group>)");
+    // A node of another kind under a label's name counts as missing.
+    GetMainPlayer()->SetBattlePower(100);
+    screen.showUI(true);
+    settle();
+    EXPECT_EQ(text("m_pTextMeritNow"), "merit_rank_name");
+    EXPECT_EQ(text("m_pTextReward_1"), "merit_gems");
+    EXPECT_EQ(text("m_pTextReward_2"), "20");
+    EXPECT_EQ(text("m_pTextTitle"), "merit_title");
+    EXPECT_EQ(text("m_pTextMeritUp"), "merit_up");
+    engine::MissingContent::take();
+}
+
+TEST_F(PeerageTest, ABonusLabelWithoutItsKeyIsShownAsLaidOut)
+{
+    addLayout("merit_main", R"(<group>
+        <CUIButton name="m_pBtnGetReward" size="100,40"/>
+        <label name="m_pTextMeritRewardInfo" text="no_such_bonus" visible="false"/>
+    </group>)");
+    GetMainPlayer()->SetBattlePower(5000);
+    screen.showUI(true);
+    settle();
+    EXPECT_TRUE(member(kPeerage, "m_pTextMeritRewardInfo").isVisible());
+    EXPECT_EQ(text("m_pTextMeritRewardInfo"), "no_such_bonus");
+    engine::MissingContent::take();
+}
+
+TEST_F(PeerageTest, ARowsLayoutStandsAtItsCornerAndTheOwnRankIsOrange)
+{
+    // Whatever position and anchor the layout gives its root.
+    addLayout("merit_cell", R"(<CCNode size="600,80" pos="30,40" ignoreAnchor="false" anchor="0.5,0.5">
+        <label name="m_pTextMeritTitle" text="merit_cell_title"/></CCNode>)");
+    BanneretCellUI* row = BanneretCellUI::createBanneretlCell(nullptr);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getRootNode()->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(row->getRootNode()->getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_EQ(row->getContentSize(), engine::Size(600, 80));
+    GetMainPlayer()->SetBattlePower(4000);
+    row->setBanneretCellByIdx(2);
+    EXPECT_EQ(row->member("m_pTextMeritTitle").as<engine::Tintable>()->getColor(), (engine::Color3{220, 82, 32}));
 }
 } // namespace

@@ -27,6 +27,12 @@ bool isClaimable()
 }
 } // namespace
 
+// The dialog's labels are bitmap-font ones: a node of another kind under a label's name counts as missing.
+Widget BanneretUI::label(std::string_view name) const
+{
+    return member(name).bitmapFontLabel();
+}
+
 void BanneretUI::bindController(UIMembers& members)
 {
     members.onTap(closeButtonOrSay(members, "m_pBtnClose"), [this] { onCloseBtnClicked(); });
@@ -115,8 +121,8 @@ void BanneretUI::setPlayerBanneretData()
     if (!current)
         return;
     m_nCurBanneretId = current->id;
-    member("m_pTextMeritNow").setText(textOf(current->nameId));
-    member("m_pTextFightingValueNow").format(current->battlePower);
+    label("m_pTextMeritNow").setText(textOf(current->nameId));
+    label("m_pTextFightingValueNow").format(current->battlePower);
     member("m_pImgMeritNow").setPicture(current->icon);
     member("m_sprite_frame_1").setPicture(current->frameIcon);
 
@@ -124,8 +130,8 @@ void BanneretUI::setPlayerBanneretData()
     member("m_pBtnMeritNext").setVisible(next != nullptr);
     if (next)
     {
-        member("m_pTextMeritNext").setText(textOf(next->nameId));
-        member("m_pTextFightingValueNext").format(next->battlePower);
+        label("m_pTextMeritNext").setText(textOf(next->nameId));
+        label("m_pTextFightingValueNext").format(next->battlePower);
         member("m_pImgMeritNext").setPicture(next->icon);
         member("m_sprite_frame_2").setPicture(next->frameIcon);
     }
@@ -166,19 +172,20 @@ void BanneretUI::setRewardInfo(int id)
         {
             claim.setEnabled(isClaimable(), true);
             member("m_pImgRewadeIcon").show();
-            const Widget bonus = member("m_pTextMeritRewardInfo").show();
+            const Widget bonus = label("m_pTextMeritRewardInfo").show();
             if (TextConfigManager::singleton()->tryGetConfig(bonus.ownKey()))
                 bonus.format(rank->addition);
-            member("m_pTextMeritUp").hide();
+            label("m_pTextMeritUp").hide();
         }
         else
         {
-            members().hide({"m_pImgRewadeIcon", "m_pTextMeritRewardInfo"});
-            member("m_pTextMeritUp").show().localise();
+            member("m_pImgRewadeIcon").hide();
+            label("m_pTextMeritRewardInfo").hide();
+            label("m_pTextMeritUp").show().localise();
         }
     }
-    member("m_pTextReward_1").format(rank->gemstone);
-    member("m_pTextReward_2").format(rank->honor);
+    label("m_pTextReward_1").format(rank->gemstone);
+    label("m_pTextReward_2").format(rank->honor);
 }
 
 // The flag is not changed here: the server's answer turns the button back on.
@@ -200,8 +207,8 @@ void BanneretUI::setBanneretTipNum()
 {
     if (!isVisible())
         return;
-    members().setVisible({"m_pImgMeritBubble", "m_pTextMeritTipNum"}, isClaimable());
-    member("m_pTextMeritTipNum").format(1);
+    member("m_pImgMeritBubble").setVisible(isClaimable());
+    label("m_pTextMeritTipNum").setVisible(isClaimable()).format(1);
 }
 
 void BanneretUI::setBattlePowerInfo()
@@ -238,7 +245,7 @@ BanneretCellUI* BanneretCellUI::createBanneretlCell(engine::Node* parent)
 
 bool BanneretCellUI::initialize(engine::Node* parent)
 {
-    if (!loadLayout(SC_CCB_FILE_PATH))
+    if (!loadLayoutAtCorner(SC_CCB_FILE_PATH))
         return false;
     setTouchEnabled(true);
     if (parent)

@@ -38,6 +38,7 @@ private:
     void bindController(UIMembers& members) override;
     void initControls() override;
     void initData() override;
+    Widget label(std::string_view name) const;
 
     engine::Size cellSizeForTable(CUITableView*) override { return m_cellSize; }
     CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned index) override;
