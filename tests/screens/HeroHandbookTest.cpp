@@ -170,4 +170,31 @@ TEST_F(HeroHandbookTest, ATurnedCardComesBackFrontUpOnTheNextTabAndReturnOpensTh
     EXPECT_FALSE(isOpen(kHandbook));
     EXPECT_TRUE(isOpen("hero_list_01"));
 }
+
+// The counts, names and skill line are bitmap-font labels and the picture a sprite: of another kind, they keep what
+// their layout gave them.
+TEST_F(HeroHandbookTest, FillsOnlyBitmapFontCountsAndNamesAndTintsOnlyASpritePicture)
+{
+    addLayout("hero_pictorial", R"(<CUILayer size="100%,100%">
+        <CCLabelTTF name="m_pTextValue" fontSize="20" text="h_pictorial_value" pos="100,500"/>
+        <CCLabelTTF name="m_pTextValueType" fontSize="20" text="h_pictorial_value_type" pos="100,460"/>
+        <CUILayer name="m_pListView" size="920,408" pos="30,30"/></CUILayer>)");
+    addLayout("hero_pictorial_cell", R"(<CUILayer size="214,400">
+        <group name="m_pLayerNormal">
+            <CCScale9Sprite name="m_pImgHeroIcon" frame="ui/kit/button_plain.png" insets="18" size="100,100" pos="50%,262"/>
+            <CCLabelTTF name="m_pTextHeroNameNormal" fontSize="20" text="h_pictorial_name" pos="50%,136"/>
+        </group>
+        <group name="m_pLayerInfo">
+            <CCLabelTTF name="m_pTextHeroName" fontSize="20" text="h_pictorial_name" pos="50%,360"/>
+            <CCLabelTTF name="m_pTextHeroInfo" fontSize="20" text="h_pictorial_info" pos="50%,284"/>
+        </group></CUILayer>)");
+    open();
+    EXPECT_EQ(member(kHandbook, "m_pTextValue").text(), "h_pictorial_value");
+    EXPECT_EQ(member(kHandbook, "m_pTextValueType").text(), "h_pictorial_value_type");
+    HeroPictorialCellUI& first = *card(0);
+    EXPECT_EQ(first.member("m_pTextHeroNameNormal").text(), "h_pictorial_name");
+    EXPECT_EQ(first.member("m_pTextHeroName").text(), "h_pictorial_name");
+    EXPECT_EQ(first.member("m_pTextHeroInfo").text(), "h_pictorial_info");
+    EXPECT_EQ(colourOf(first.member("m_pImgHeroIcon")), (engine::Color3{255, 255, 255}));
+}
 } // namespace

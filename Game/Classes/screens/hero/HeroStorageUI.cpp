@@ -25,13 +25,6 @@ HeroDataManager& heroes()
 {
     return *HeroDataManager::singleton();
 }
-
-// The member when it is of that kind; none otherwise.
-template <class Kind>
-Widget kept(const Widget& member)
-{
-    return member.as<Kind>() ? member : Widget();
-}
 } // namespace
 
 HeroStorageUI::~HeroStorageUI()
@@ -167,8 +160,8 @@ void HeroStorageUI::_checkHeroNeedTreanSoldier()
     CUIButton::setGray(!m_isSoldierShort, member("m_pBtnAddArmy").node());
     // Only a sprite icon and a bitmap-font price are the summary's: a node of another kind keeps what its layout gave
     // it.
-    const Widget icon = kept<engine::Sprite>(member("m_pImgIcon")).setVisible(m_isSoldierShort);
-    const Widget price = kept<engine::LabelBMFont>(member("m_pTextStrategycost")).setVisible(m_isSoldierShort);
+    const Widget icon = member("m_pImgIcon").ofKind<engine::Sprite>().setVisible(m_isSoldierShort);
+    const Widget price = member("m_pTextStrategycost").ofKind<engine::LabelBMFont>().setVisible(m_isSoldierShort);
     if (const AttributeData* currency = UICommonIconConfig::singleton()->getUIIconByID(m_trainResourceType))
         icon.setPicture(currency->icon);
     price.format(m_trainPrice).warnIf(GetMainPlayer()->getPlayerResourceByType(m_trainResourceType) < m_trainPrice);

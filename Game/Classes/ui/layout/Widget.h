@@ -27,6 +27,12 @@ public:
     {
         return dynamic_cast<T*>(node());
     }
+    // This one when its node is of that kind, none otherwise: for a member that counts only as one kind.
+    template <class T>
+    Widget ofKind() const
+    {
+        return as<T>() ? *this : Widget();
+    }
 
     // Labels of either kind. A label's own key is the text that its layout gave it, whatever it has shown since.
 

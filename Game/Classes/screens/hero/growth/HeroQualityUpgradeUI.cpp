@@ -130,8 +130,7 @@ void HeroQualityUpgradeUI::onHeroDataChanged(const ClientHeroInfo* hero)
 
 Widget HeroQualityUpgradeUI::_valueLabel(const char* name) const
 {
-    const Widget label = member(name);
-    return label.as<engine::LabelBMFont>() ? label : Widget();
+    return member(name).ofKind<engine::LabelBMFont>();
 }
 
 void HeroQualityUpgradeUI::bindController(UIMembers& members)

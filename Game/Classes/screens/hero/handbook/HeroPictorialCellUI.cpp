@@ -1,6 +1,8 @@
 #include "screens/hero/handbook/HeroPictorialCellUI.h"
 
 #include "Engine/actions/Actions.h"
+#include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "data/battle/CSkillConfingMgr.h"
 #include "data/hero/HeroConfigManager.h"
 #include "data/settings/ClientGlobalManager.h"
@@ -43,16 +45,17 @@ void HeroPictorialCellUI::showCell(int heroId)
     const engine::Color3 colour = ClientGlobalManager::singleton()->getHeroQualityType(hero->heroType).color;
     name.m_color = {colour.r, colour.g, colour.b, engine::kOpaque};
     name.m_bHasColor = true;
-    member("m_pTextHeroName").setText(name);
-    member("m_pTextHeroNameNormal").setText(name);
+    member("m_pTextHeroName").ofKind<engine::LabelBMFont>().setText(name);
+    member("m_pTextHeroNameNormal").ofKind<engine::LabelBMFont>().setText(name);
 
     if (const skillLvConfing* skill = CSkillConfingMgr::singleton()->getSkillLvConfig(heroId, 1))
-        member("m_pTextHeroInfo").setTextKey(skill->infoTid.str());
+        member("m_pTextHeroInfo").ofKind<engine::LabelBMFont>().setTextKey(skill->infoTid.str());
 
     // A hero that the player's hero data knows but that is not summoned yet shows greyed.
     const ClientHeroInfo* held = HeroDataManager::singleton()->getHeroInfoByID(heroId);
     const bool calling = held && !held->isActive();
     member("m_pImgHeroIcon")
+        .ofKind<engine::Sprite>()
         .setPicture(hero->iconFileL)
         .setColor(calling ? *ClientGlobalManager::singleton()->getHeroCallingStyle() : kUntinted);
 

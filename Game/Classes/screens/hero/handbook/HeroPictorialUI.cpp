@@ -1,5 +1,6 @@
 #include "screens/hero/handbook/HeroPictorialUI.h"
 
+#include "Engine/nodes/labels/LabelBMFont.h"
 #include "data/hero/HeroConfigManager.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "player/heroes/HeroDataManager.h"
@@ -41,7 +42,7 @@ void HeroPictorialUI::_clkTab(int tab)
     const auto counts = m_counts.find(tab + 1);
     if (counts == m_counts.end())
         return;
-    const Widget line = member("m_pTextValueType");
+    const Widget line = member("m_pTextValueType").ofKind<engine::LabelBMFont>();
     TextInfo text = formatted(line.ownKey(), counts->second.active, counts->second.held);
     const engine::Color3 colour = ClientGlobalManager::singleton()->getHeroQualityType(tab + 1).color;
     text.m_color = {colour.r, colour.g, colour.b, engine::kOpaque};
@@ -144,7 +145,7 @@ void HeroPictorialUI::initData()
     const HeroDataManager& heroes = *HeroDataManager::singleton();
     const size_t held = heroes.getActiveHeroIDList().size() + heroes.getReadinessHeroIDList().size() +
                         heroes.getPreparationHeroIDList().size();
-    member("m_pTextValue").format(heroes.getActiveHeroIDList().size(), held);
+    member("m_pTextValue").ofKind<engine::LabelBMFont>().format(heroes.getActiveHeroIDList().size(), held);
     _setHeroHandValue();
     _clkTab(m_nCurrentTab);
 }
