@@ -301,4 +301,14 @@ TEST_F(IniTest, OpenAndSaveRoundTrip)
     EXPECT_EQ(ini.FindOneLine(1), -1);
     EXPECT_EQ(ini.ReadInt("a", 0), Ini::MissingLineValue);
 }
+
+// As a value, a line read by its number runs on past a lone line feed, to the '=' of the next line.
+TEST_F(IniTest, ALineReadByNumberRunsOnPastALoneLineFeed)
+{
+    open("[s]\r\nx\ny=5\r\nz\r\n");
+    EXPECT_EQ(m_ini.ReadInt("s", 0), 5);
+    char out[16] = "untouched";
+    EXPECT_STREQ(m_ini.ReadText("s", 0, out, sizeof out), "5");
+    EXPECT_EQ(m_ini.ReadInt("s", 2), Ini::MissingLineValue);
+}
 } // namespace

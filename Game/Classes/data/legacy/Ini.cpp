@@ -195,12 +195,13 @@ int Ini::_sectionLine(const char* section, int line) const
     int start = GotoNextLine(header);
     for (int skipped = 0; skipped < line && start < GetLength(); ++skipped)
         start = GotoNextLine(start);
+    // Only a carriage return ends the line here: after a lone line feed the '=' of the next line is this one's.
     for (int offset = start; offset < GetLength(); ++offset)
     {
         const char c = _at(offset);
         if (c == '=')
             return offset + 1;
-        if (c == '\r' || c == '\n')
+        if (c == '\r')
             break;
     }
     return -1;

@@ -41,14 +41,14 @@ public:
     // A missing section copies `fallback`; a missing key still gives null.
     char* ReadText(const char* section, const char* key, char* out, int n, const char* fallback);
     bool ReadTextIfExist(const char* section, const char* key, char* out, int n);
-    // Line 0 is the first line after the header.
+    // Line 0 is the first line after the header; its value is after the first '=' before its carriage return.
     char* ReadText(const char* section, int line, char* out, int n);
 
     // atoi of the value; 0 when the section or key is missing.
     int ReadInt(const char* section, const char* key);
     int ReadInt(const char* section, const char* key, int fallback);
     bool ReadIntIfExist(const char* section, const char* key, int& out);
-    // MissingLineValue when the line holds no '='.
+    // MissingLineValue when the line holds no '=' before its carriage return.
     int ReadInt(const char* section, int line);
 
     // The key of the section's line, also copied into `out` as by ReadText.
