@@ -267,6 +267,17 @@ TEST_F(BagTest, OnlyTheGamesButtonsAreTheBagsAndTheSalesButtons)
     engine::MissingContent::take();
 }
 
+// Whatever its layout says, a tile's layout stands with its lower left corner on the tile's.
+TEST_F(BagTest, ATilesLayoutStandsAtTheTilesCorner)
+{
+    addLayout("hero_bag_cell", R"(<CCNode size="120,132" pos="30,40" ignoreAnchor="false" anchor="0.5,0.5"/>)");
+    const engine::Ref<ItemCellUI> tile = ItemCellUI::createItemCell(nullptr, kTonic);
+    ASSERT_TRUE(tile && tile->getRootNode());
+    EXPECT_EQ(tile->getRootNode()->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(tile->getRootNode()->getAnchorPoint(), engine::Point(0, 0));
+    engine::MissingContent::take();
+}
+
 TEST_F(BagTest, ATileShowsItsCountAndReportsTapsToItsOwner)
 {
     setItem(108, 4);

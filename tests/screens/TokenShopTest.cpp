@@ -221,6 +221,17 @@ TEST_F(TokenShopTest, OnlyTheGamesButtonIsThePurchaseBoxsBuyButton)
     engine::MissingContent::take();
 }
 
+// Whatever its layout says, a good's layout stands with its lower left corner on the good's.
+TEST_F(TokenShopTest, AGoodsLayoutStandsAtTheGoodsCorner)
+{
+    addLayout("shop_token_cell", R"(<CCNode size="270,180" pos="30,40" ignoreAnchor="false" anchor="0.5,0.5"/>)");
+    const engine::Ref<TokenShopCell> good = TokenShopCell::createCell(0, 1);
+    ASSERT_TRUE(good && good->getRootNode());
+    EXPECT_EQ(good->getRootNode()->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(good->getRootNode()->getAnchorPoint(), engine::Point(0, 0));
+    engine::MissingContent::take();
+}
+
 TEST_F(TokenShopTest, TheSoldOutAndBuyCaptionsKeepTheirLayoutsWords)
 {
     addLayout("shop_token_cell", R"(<CUILayer size="270,180">

@@ -38,7 +38,7 @@ ItemCellUI* ItemCellUI::createItemCell(engine::Node* parent, int itemId)
 
 bool ItemCellUI::initialize(engine::Node* parent, int itemId)
 {
-    if (!loadLayout(SC_CCB_FILE_PATH))
+    if (!loadLayoutAtCorner(SC_CCB_FILE_PATH))
         return false;
     setItemID(itemId);
     if (parent)

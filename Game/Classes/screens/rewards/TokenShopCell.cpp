@@ -30,7 +30,7 @@ TokenShopCell* TokenShopCell::createCell(int index, int showType)
 
 bool TokenShopCell::initialize()
 {
-    return loadLayout(SC_CCB_FILE_PATH);
+    return loadLayoutAtCorner(SC_CCB_FILE_PATH);
 }
 
 void TokenShopCell::bindController(UIMembers& members)
