@@ -331,15 +331,9 @@ void GuildCreateUI::_reload(CUITableView* table, int page)
     if (!table || page < kFirstPage)
         return;
     if (page == kFirstPage)
-        return table->reloadData();
-    const engine::Size kept = table->getContentSize();
-    engine::Point offset = table->getContentOffset();
-    table->reloadData();
-    if (kept.width == 0 && kept.height == 0)
-        return;
-    // The offset is put back as it was, moved across by as much as the rows narrowed; along a vertical list it stays.
-    offset.x += kept.width - table->getContentSize().width;
-    table->setContentOffset(offset, false);
+        table->reloadData();
+    else
+        table->reloadDataKeepingOffset();
 }
 
 void GuildCreateUI::onRespRankConsortia(const char* frame)
