@@ -1,6 +1,10 @@
+#include "Engine/graphics/ShaderCache.h"
 #include "Engine/io/HttpClient.h"
 #include "Engine/layout/Layout.h"
 #include "Engine/nodes/Tintable.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
+#include "Engine/nodes/sprites/Sprite.h"
+#include "Engine/nodes/sprites/SpriteBatchNode.h"
 #include "core/SSTimer.h"
 #include "core/text/SSBaseString.h"
 #include "data/TableLookup.h"
@@ -564,4 +568,53 @@ TEST_F(ShopTest, ACardTurnsOnlyABackThatIsAButton)
     EXPECT_TRUE(card->member("m_pLayerInfo").isVisible());
     card->showBackSide();
     EXPECT_FALSE(card->member("m_pLayerNormal").isVisible());
+}
+
+// A card's background is a sprite, which a locked card greys. A nine-slice under its name keeps what its layout gives
+// it: a locked or sold-out card does not grey it, and beside a grey background it is neither shown nor hidden.
+TEST_F(ShopTest, ACardShowsAndGreysOnlyABackgroundThatIsASprite)
+{
+    const auto useLayout = [this](const std::string& members) {
+        m_content.write(
+            "resource/ui/shop_build_cell.ccbi",
+            R"(<layout><CUILayer size="214,264"><CCNode name="m_pImgLock"/><label name="m_pTextTip" text=""/>)" +
+                members + "</CUILayer></layout>");
+        engine::Layout::forgetAll();
+    };
+    const auto greyed = [](const ShopCell& card) {
+        const Widget face = card.member("m_pImgbackground");
+        const engine::TexturedNode* drawn = face.as<engine::Sprite>();
+        if (const auto* nineSlice = face.as<engine::Scale9Sprite>())
+            drawn = nineSlice->getBatchNode();
+        return drawn->getShaderProgram() != engine::ShaderCache::shared().standardProgramFor(drawn->getTexture());
+    };
+    const auto firstTrophy = [] {
+        // With no last arena rank every trophy is locked.
+        ShopUI::showSubShop(ShopConfig::OrnamentPage, true);
+        return card(*ShopBuildSubUI::singleton(), "shopcell", 0);
+    };
+    ASSERT_TRUE(firstTrophy()->member("m_pImgLock").isVisible());
+    EXPECT_TRUE(greyed(*firstTrophy())) << "the sample card";
+
+    constexpr const char* kFace = R"(<CCScale9Sprite name="m_pImgbackground" frame="ui/kit/card.png" insets="16"
+                                                     size="208,258")";
+    useLayout(kFace + std::string("/>"));
+    const ShopCell& trophy = *firstTrophy();
+    ASSERT_TRUE(trophy.member("m_pImgLock").isVisible());
+    EXPECT_FALSE(greyed(trophy));
+    GiftManager::singleton()->setDayliExchangePurchased();
+    auto* dailyGift = engine::make<ShopBuildCell>(&currencyPage());
+    dailyGift->init("ui/shop_build_cell.ccbi");
+    for (const ShopCurrencyItemConfig& item : page(ShopConfig::ResourcePage).currencyItems)
+        if (item.kind == ShopCurrencyItemConfig::Daily)
+            dailyGift->initForCurrency(0, item);
+    ASSERT_EQ(dailyGift->member("m_pTextTip").text(), textOf("t_shop_stone_daily_albuy").str());
+    EXPECT_FALSE(greyed(*dailyGift));
+
+    useLayout(kFace + std::string(R"( visible="false"/><CCNode name="m_pImgbackgroundgray"/>)"));
+    ShopUI::showSubShop(ShopConfig::EconomyPage, true);
+    const ShopCell& well = *card(*ShopBuildSubUI::singleton(), "shopcell", 0);
+    ASSERT_FALSE(well.member("m_pImgLock").isVisible());
+    EXPECT_FALSE(well.member("m_pImgbackground").isVisible());
+    EXPECT_FALSE(well.member("m_pImgbackgroundgray").isVisible());
 }

@@ -41,7 +41,7 @@ bool ShopBuildCell::init(const char* layout)
 {
     if (!ShopCell::init(layout))
         return false;
-    optional("m_pImgbackground").show();
+    spriteMember(optional("m_pImgbackground")).show();
     optional("m_pImgbackgroundgray").hide();
     return true;
 }
@@ -102,10 +102,12 @@ void ShopBuildCell::_showBuilding(const BuildConfigLV& level)
     if (reason)
         member("m_pTextTip").setText(*reason);
 
+    // The background is a sprite; a nine-slice under its name stays as its layout draws it.
+    const Widget background = spriteMember(member("m_pImgbackground"));
     if (optional("m_pImgbackgroundgray").setVisible(locked))
-        member("m_pImgbackground").setVisible(!locked);
+        background.setVisible(!locked);
     else
-        member("m_pImgbackground").setGray(locked);
+        background.setGray(locked);
 
     const Widget model = member("m_pNodeBuildingModel");
     showBuildingPicture(model, &level);

@@ -148,7 +148,7 @@ void ShopBuildCell::_showDailyGift(const ShopCurrencyItemConfig& item)
 void ShopBuildCell::_showSoldOut(bool soldOut)
 {
     spriteMember(member("m_pImgItemIcon")).setGray(soldOut);
-    optional("m_pImgbackground").setGray(soldOut);
+    spriteMember(optional("m_pImgbackground")).setGray(soldOut);
 }
 
 void ShopBuildCell::_showGemPrice(int price)
