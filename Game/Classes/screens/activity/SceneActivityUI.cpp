@@ -73,7 +73,8 @@ void SceneActivityUI::showUI(IMap* map)
     if (!map)
         return;
     hideMenuBar();
-    // A second sign would stand over the first; the old one goes, wherever it was put.
+    // Mended: the own city is set up again on the same map at each full building list, and a second sign would stand
+    // over the first; the old one goes, wherever it was put.
     if (m_pSignNode)
         m_pSignNode->removeFromParent();
     m_pSignNode.reset();
