@@ -22,6 +22,8 @@ protected:
     AStarWalkTest() { m_finder->setMapHandler(m_grid.data()); }
     ~AStarWalkTest() override { AStarWalk::Release(); }
 
+public:
+    // Also for the grids of the cases in a table.
     unsigned char& at(int x, int y) { return m_grid[walk::cellOf(x, y)]; }
 
     // Only row 0 is open: the one way from a cell to another along it.
@@ -32,6 +34,7 @@ protected:
             at(x, 0) = 0;
     }
 
+protected:
     std::vector<point> route(walk::walkParam param, unsigned char allowBlockedEnd = 0)
     {
         m_finder->startSearch(param, allowBlockedEnd);
@@ -62,6 +65,22 @@ TEST_F(AStarWalkTest, RoutesOnSmallGrids)
         {"a turn keeps its corner", open, {0, 0, 4, 2, 0, 0, 0}, {{1, 1}, {2, 2}, {4, 2}}, {-1, -1}},
         {"range mode stops at the band", open, {0, 0, 10, 0, 0, 3, 0}, {{1, 0}, {7, 0}}, {-1, -1}},
         {"range mode starting in the band", open, {4, 4, 6, 4, 1, 3, 0}, {}, {-1, -1}},
+        // sqrt(20) counts as 4: the distance is cut to a whole number before it is compared.
+        {"the band takes the truncated distance", open, {0, 0, 6, 4, 0, 4, 0}, {{1, 1}, {2, 2}}, {-1, -1}},
+        // (10, 0) and (11, 0), reached first, are nearer than the band.
+        {"range mode below the minimum",
+         [](AStarWalkTest& t) { t.corridor(); },
+         {9, 0, 10, 0, 2, 3, 0},
+         {{8, 0}},
+         {-1, -1}},
+        {"each wall run marks the cell after it",
+         [](AStarWalkTest& t) {
+             t.corridor();
+             t.at(2, 0) = t.at(5, 0) = kWall;
+         },
+         {0, 0, 7, 0, 0, 0, 0},
+         {{1, 0}, {-3, 0}, {4, 0}, {-6, 0}, {7, 0}},
+         {2, 0}},
     };
     for (const RouteCase& c : cases)
     {
