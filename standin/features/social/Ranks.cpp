@@ -225,7 +225,7 @@ private:
         return rows;
     }
 
-    // Another guild's members, for its page in the guild list: the first page, and the others after it.
+    // A page of a guild's members, as the guild list's preview and the rank screen's guild page ask for it.
     void pushMemberPage(int guildId, int page, int kind)
     {
         const std::vector<MemberRow> members = membersOf(guildId);

@@ -11,6 +11,7 @@
 #include "screens/hud/PeerageMedal.h"
 #include "screens/shop/ShopUI.h"
 #include "screens/worldmap/OrbitMapUI.h"
+#include "ui/layout/WidgetKinds.h"
 
 namespace
 {
@@ -33,13 +34,6 @@ int countBuildingsOnOffer()
             count += ShopUI::getAvailableBuilds(page);
     }
     return count;
-}
-
-// A badge's member of another kind than its own is left as the layout has it.
-template <class Kind>
-Widget ofKind(const Widget& member)
-{
-    return member.as<Kind>() ? member : Widget();
 }
 
 // The count labels are bitmap-font labels, the count bubbles and the peerage pictures sprites.

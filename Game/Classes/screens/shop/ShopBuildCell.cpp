@@ -1,10 +1,12 @@
 #include "screens/shop/ShopBuildCell.h"
 
 #include "Engine/actions/Actions.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "city/dialogs/BuildingPicture.h"
 #include "core/Helpers.h"
 #include "screens/shop/BuildAllowance.h"
 #include "screens/shop/ShopBuildSubUI.h"
+#include "ui/layout/WidgetKinds.h"
 #include "ui/widgets/CUISprite.h"
 
 namespace
@@ -41,7 +43,7 @@ bool ShopBuildCell::init(const char* layout)
 {
     if (!ShopCell::init(layout))
         return false;
-    spriteMember(optional("m_pImgbackground")).show();
+    ofKind<engine::Sprite>(optional("m_pImgbackground")).show();
     optional("m_pImgbackgroundgray").hide();
     return true;
 }
@@ -77,7 +79,7 @@ void ShopBuildCell::initForBuild(int index, bool front, const BuildConfigLV& lev
 
 void ShopBuildCell::_showBuildingCost(const BuildConfigLV& level)
 {
-    spriteMember(member("m_pImgIconTpye")).show();
+    ofKind<engine::Sprite>(member("m_pImgIconTpye")).show();
     int amount = 0;
     const bool affordable = checkFunds(level, amount);
     const SSString price = SSString::fromInteger64(amount);
@@ -103,7 +105,7 @@ void ShopBuildCell::_showBuilding(const BuildConfigLV& level)
         member("m_pTextTip").setText(*reason);
 
     // The background is a sprite; a nine-slice under its name stays as its layout draws it.
-    const Widget background = spriteMember(member("m_pImgbackground"));
+    const Widget background = ofKind<engine::Sprite>(member("m_pImgbackground"));
     if (optional("m_pImgbackgroundgray").setVisible(locked))
         background.setVisible(!locked);
     else
@@ -143,7 +145,7 @@ void ShopBuildCell::initForProtect(int index, const ShopProtectItemConfig& item)
     // Replaced rather than added: a recycled card would pile up the icons of the shields it showed before.
     member("m_pNodeBuildingModel").setContent(CUISprite::create(item.icon));
     member("m_pTextTip").setTextKey(item.textId).show();
-    spriteMember(member("m_pImgIconTpye")).setPicture(ShopUI::kGemIcon);
+    ofKind<engine::Sprite>(member("m_pImgIconTpye")).setPicture(ShopUI::kGemIcon);
     _showPrice(SSString::fromInteger64(/*gems*/ item.param.first));
 }
 
@@ -154,8 +156,8 @@ const TextInfo* ShopBuildCell::_priceStyle()
 
 Widget ShopBuildCell::_costLabel() const
 {
-    const Widget label = bitmapFontLabel(optional("m_pTextBuildingCost"));
-    return label ? label : bitmapFontLabel(member("m_pTextSellValue"));
+    const Widget label = bitmapLabel(optional("m_pTextBuildingCost"));
+    return label ? label : bitmapLabel(member("m_pTextSellValue"));
 }
 
 Widget ShopBuildCell::_showPrice(const SSString& price)

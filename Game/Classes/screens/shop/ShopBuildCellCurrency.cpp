@@ -1,5 +1,6 @@
 // ShopBuildCell on the gem and resource pages.
 #include "Engine/actions/Actions.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "core/SSTimer.h"
 #include "data/city/BuildConfigManager.h"
 #include "player/Player.h"
@@ -9,6 +10,7 @@
 #include "screens/shop/ShopBuildCell.h"
 #include "screens/shop/ShopCurrencySubUI.h"
 #include "ui/actions/CTimeCounterAction.h"
+#include "ui/layout/WidgetKinds.h"
 
 #include <charconv>
 
@@ -31,9 +33,9 @@ std::string withCents(float amount)
 void ShopBuildCell::initForCurrency(int index, const ShopCurrencyItemConfig& item)
 {
     m_index = index;
-    spriteMember(member("m_pImgItemIcon")).setPicture(item.icon);
+    ofKind<engine::Sprite>(member("m_pImgItemIcon")).setPicture(item.icon);
     member("m_pTextItemName").setTextKey(item.nameId);
-    spriteMember(member("m_pImgIconTpye")).setPicture(ShopUI::kGemIcon).show();
+    ofKind<engine::Sprite>(member("m_pImgIconTpye")).setPicture(ShopUI::kGemIcon).show();
     optional("m_pTextGiftShop").setVisible(item.kind == ShopCurrencyItemConfig::Gift);
     _resetCurrencyLook();
 
@@ -76,7 +78,7 @@ void ShopBuildCell::_showRefill(const ShopCurrencyItemConfig& item)
     const currency_item::Refill refill = currency_item::refillOf(item);
     const char* tipKey = refill.type == E_Pay_Gold ? "t_shop_stone_money" : "t_shop_stone_drug";
     if (!refill.fits)
-        spriteMember(member("m_pImgItemIcon")).setGray(true);
+        ofKind<engine::Sprite>(member("m_pImgItemIcon")).setGray(true);
     else if (const TextInfo* tip = TextConfigManager::singleton()->tryGetConfig(tipKey))
         member("m_pTextTip").setText(tip->m_sText.format(refill.amount)).show();
     _showGemPrice(ShopUI::exchangeResourceToGem(refill.type, refill.amount));
@@ -147,8 +149,8 @@ void ShopBuildCell::_showDailyGift(const ShopCurrencyItemConfig& item)
 
 void ShopBuildCell::_showSoldOut(bool soldOut)
 {
-    spriteMember(member("m_pImgItemIcon")).setGray(soldOut);
-    spriteMember(optional("m_pImgbackground")).setGray(soldOut);
+    ofKind<engine::Sprite>(member("m_pImgItemIcon")).setGray(soldOut);
+    ofKind<engine::Sprite>(optional("m_pImgbackground")).setGray(soldOut);
 }
 
 void ShopBuildCell::_showGemPrice(int price)

@@ -1,10 +1,12 @@
 #include "screens/shop/ShopCell.h"
 
+#include "Engine/nodes/sprites/Sprite.h"
 #include "data/city/BuildConfigManager.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "player/Player.h"
 #include "player/PlayerTypes.h"
 #include "screens/shop/ShopUI.h"
+#include "ui/layout/WidgetKinds.h"
 
 // It is placed by its centre, around which it shrinks under the finger and turns over.
 ShopCell::ShopCell(ShopUI* owner) : m_owner(owner)
@@ -21,7 +23,7 @@ bool ShopCell::init(const char* layout)
     optional("m_pTextLastTime").localiseIfKnown();
     hideOptional({"m_pTextTip", "m_pTextStonePrice", "m_pTextStoneDel", "m_pTextStonePresent", "m_label_shopname",
                   "m_ImgHotIcon", "m_pTextLastTime"});
-    spriteMember(optional("m_sprite_b_num")).hide();
+    ofKind<engine::Sprite>(optional("m_sprite_b_num")).hide();
     return true;
 }
 
@@ -34,15 +36,15 @@ void ShopCell::initForShop(int index, const ShopConfig& page)
 {
     m_index = index;
     for (const char* label : {"m_pTextResourseName", "m_pTextSellValue"})
-        bitmapFontLabel(optional(label)).hide();
-    spriteMember(optional("m_pImgIconTpye")).hide();
+        bitmapLabel(optional(label)).hide();
+    ofKind<engine::Sprite>(optional("m_pImgIconTpye")).hide();
     member("m_label_shopname").setTextKey(page.nameId).show();
     member("m_pTextTip").setTextKey(page.textId).show();
-    spriteMember(member("m_pImgItemIcon")).setPicture(page.img1);
+    ofKind<engine::Sprite>(member("m_pImgItemIcon")).setPicture(page.img1);
 
     const int onOffer = page.type == ShopConfig::OrnamentPage ? 0 : ShopUI::getAvailableBuilds(page);
     // Also hidden on a card reused from another row, which would otherwise keep that page's count.
-    spriteMember(member("m_sprite_b_num")).setVisible(onOffer > 0);
+    ofKind<engine::Sprite>(member("m_sprite_b_num")).setVisible(onOffer > 0);
     member("m_label_b_num").setNumber(onOffer).setVisible(onOffer > 0);
 }
 
@@ -73,7 +75,8 @@ ShopCell::Cost ShopCell::getUpgradeCost(const BuildConfigLV& level)
 bool ShopCell::checkFunds(const BuildConfigLV& level, int& price) const
 {
     const Cost cost = getUpgradeCost(level);
-    spriteMember(member("m_pImgIconTpye")).setPicture(ClientGlobalManager::singleton()->getCurrencyIconPath(cost.type));
+    ofKind<engine::Sprite>(member("m_pImgIconTpye"))
+        .setPicture(ClientGlobalManager::singleton()->getCurrencyIconPath(cost.type));
     price = cost.amount;
     return GetMainPlayer()->getPlayerResourceByType(cost.type) >= cost.amount;
 }

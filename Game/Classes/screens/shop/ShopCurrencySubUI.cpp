@@ -1,6 +1,7 @@
 #include "screens/shop/ShopCurrencySubUI.h"
 
 #include "Engine/io/HttpClient.h"
+#include "Engine/nodes/Control.h"
 #include "core/CEventCenter.h"
 #include "data/settings/UrlConfig.h"
 #include "net/MessageWriter.h"
@@ -13,6 +14,7 @@
 #include "screens/shop/ShopBuildCell.h"
 #include "ui/TipUIMgr.h"
 #include "ui/boxes/CMessageBoxMgr.h"
+#include "ui/layout/WidgetKinds.h"
 
 namespace
 {
@@ -67,7 +69,7 @@ void ShopCurrencySubUI::initControls()
 void ShopCurrencySubUI::initData()
 {
     _listItems();
-    buttonMember(member("m_pBtnChat"))
+    ofKind<engine::Control>(member("m_pBtnChat"))
         .setVisible(m_eShopType == ShopConfig::GemPage || m_eShopType == ShopConfig::GemPageShortcut);
     ShopSubUI::initData();
 }

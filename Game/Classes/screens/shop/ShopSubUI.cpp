@@ -1,6 +1,8 @@
 #include "screens/shop/ShopSubUI.h"
 
+#include "Engine/nodes/Control.h"
 #include "screens/shop/ShopBuildCell.h"
+#include "ui/layout/WidgetKinds.h"
 
 void ShopSubUI::bindController(UIMembers& members)
 {
@@ -16,7 +18,7 @@ void ShopSubUI::initControls()
 {
     ShopUI::initControls();
     member("m_pShopBacklayer").show();
-    const Widget title = bitmapFontLabel(member("m_pTextTitle"));
+    const Widget title = bitmapLabel(member("m_pTextTitle"));
     title.hide();
     if (m_page)
         title.setTextKey(m_page->nameId);
@@ -26,7 +28,7 @@ void ShopSubUI::initControls()
 
 void ShopSubUI::showTapJoyButton()
 {
-    buttonMember(member("m_pBtnOffer")).hide();
+    ofKind<engine::Control>(member("m_pBtnOffer")).hide();
 }
 
 ShopCell* ShopSubUI::makeCard()

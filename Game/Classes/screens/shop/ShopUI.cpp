@@ -1,8 +1,6 @@
 #include "screens/shop/ShopUI.h"
 
 #include "Engine/nodes/Control.h"
-#include "Engine/nodes/labels/LabelBMFont.h"
-#include "Engine/nodes/sprites/Sprite.h"
 #include "core/UrlFormat.h"
 #include "core/app/CGlobalControl.h"
 #include "data/settings/UrlConfig.h"
@@ -15,6 +13,7 @@
 #include "screens/shop/ShopCurrencySubUI.h"
 #include "screens/shop/ShopProtectSubUI.h"
 #include "ui/UIHelpers.h"
+#include "ui/layout/WidgetKinds.h"
 #include "ui/widgets/CUIButton.h"
 
 namespace
@@ -41,21 +40,6 @@ ShopConfig::eShopType recordTypeOf(ShopConfig::eShopType type)
 }
 
 } // namespace
-
-Widget bitmapFontLabel(const Widget& member)
-{
-    return member.as<engine::LabelBMFont>() ? member : Widget();
-}
-
-Widget spriteMember(const Widget& member)
-{
-    return member.as<engine::Sprite>() ? member : Widget();
-}
-
-Widget buttonMember(const Widget& member)
-{
-    return member.as<engine::Control>() ? member : Widget();
-}
 
 void ShopUI::showSubShop(ShopConfig::eShopType type, bool immediately)
 {
@@ -160,15 +144,15 @@ void ShopUI::refreshInPlace()
 void ShopUI::showBalances()
 {
     const Player& player = *GetMainPlayer();
-    bitmapFontLabel(member("m_pTextCurrency_1")).setNumber(player.GetCredit());
-    bitmapFontLabel(member("m_pTextCurrency_2")).setNumber(player.GetMoney());
-    bitmapFontLabel(member("m_pTextCurrency_3")).setNumber(player.GetCrystal());
+    bitmapLabel(member("m_pTextCurrency_1")).setNumber(player.GetCredit());
+    bitmapLabel(member("m_pTextCurrency_2")).setNumber(player.GetMoney());
+    bitmapLabel(member("m_pTextCurrency_3")).setNumber(player.GetCrystal());
 }
 
 void ShopUI::showTapJoyButton()
 {
     if (CGlobalControl::singleton()->getOfferShowFlag())
-        buttonMember(member("m_pBtnOffer")).show();
+        ofKind<engine::Control>(member("m_pBtnOffer")).show();
 }
 
 void ShopUI::onCellClicked(int index)

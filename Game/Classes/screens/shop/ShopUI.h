@@ -11,13 +11,6 @@
 
 class ShopCell;
 
-// The shop binds some of its labels as bitmap-font labels only: a node of another kind under such a name keeps what its
-// layout gave it. Null for one.
-Widget bitmapFontLabel(const Widget& member);
-// The same for the pictures that it binds as sprites, and for its buttons.
-Widget spriteMember(const Widget& member);
-Widget buttonMember(const Widget& member);
-
 class ShopUI : public UIDialog<ShopUI>, public CUITableViewDataSource
 {
 public:

@@ -28,7 +28,7 @@ void replacePicture(engine::Scale9Sprite& sprite, engine::SpriteFrame* picture)
 
 Widget Widget::bitmapFontLabel() const
 {
-    return as<engine::LabelBMFont>() ? *this : Widget();
+    return ofKind<engine::LabelBMFont>();
 }
 
 const Widget& Widget::localise() const
@@ -165,7 +165,7 @@ const Widget& Widget::setPicture(const SSString& path) const
 
 Widget Widget::plainSprite() const
 {
-    return as<engine::Sprite>() ? *this : Widget();
+    return ofKind<engine::Sprite>();
 }
 
 const Widget& Widget::setProgress(float fraction) const
@@ -180,7 +180,7 @@ const Widget& Widget::setProgress(float fraction) const
 
 Widget Widget::uiButton() const
 {
-    return as<CUIButton>() ? *this : Widget();
+    return ofKind<CUIButton>();
 }
 
 const Widget& Widget::setEnabled(bool enabled, bool grayWhenDisabled) const

@@ -1,5 +1,5 @@
 // For screens that fill a member only when it is of the kind they expect: a member of another kind counts as missing,
-// and keeps what its layout shows.
+// and keeps what its layout shows. Widget::ofKind, written before the member.
 #pragma once
 
 #include "Engine/nodes/labels/LabelBMFont.h"
@@ -9,7 +9,7 @@
 template <class Kind>
 Widget ofKind(const Widget& member)
 {
-    return member.as<Kind>() ? member : Widget();
+    return member.ofKind<Kind>();
 }
 
 inline Widget bitmapLabel(const Widget& label)
