@@ -1,5 +1,6 @@
 #include "Engine/base/MissingContent.h"
 #include "Engine/nodes/Tintable.h"
+#include "Engine/nodes/sprites/Scale9Sprite.h"
 #include "player/Player.h"
 #include "player/gifts/BanneretManager.h"
 #include "screens/rewards/BanneretUI.h"
@@ -174,9 +175,10 @@ TEST_F(PeerageTest, TheFirstRankLeavesTheClaimButtonAsItWasAndAnyFlagRefreshesIt
     EXPECT_EQ(text("m_pTextMeritTipNum"), "1");
 }
 
-TEST_F(PeerageTest, OnlyBitmapFontLabelsTakeTheDialogsTexts)
+TEST_F(PeerageTest, OnlyBitmapFontLabelsAndSpritesTakeTheDialogsTextsAndPictures)
 {
     addLayout("merit_main", R"(<group>
+        <CCScale9Sprite name="m_pImgMeritNow" frame="ui/kit/card.png" insets="16" size="80,80"/>
         <CCLabelTTF name="m_pTextMeritNow" fontSize="20" text="merit_rank_name"/>
         <CCLabelTTF name="m_pTextReward_1" fontSize="20" text="merit_gems"/>
         <label name="m_pTextReward_2" text="merit_honour"/>
@@ -193,6 +195,10 @@ TEST_F(PeerageTest, OnlyBitmapFontLabelsTakeTheDialogsTexts)
     EXPECT_EQ(text("m_pTextReward_2"), "20");
     EXPECT_EQ(text("m_pTextTitle"), "merit_title");
     EXPECT_EQ(text("m_pTextMeritUp"), "merit_up");
+    const auto* nineSlice = member(kPeerage, "m_pImgMeritNow").as<engine::Scale9Sprite>();
+    const engine::SpriteFrame* laidOut = nineSlice->getSpriteFrame();
+    GetMainPlayer()->SetBattlePower(5000);
+    EXPECT_EQ(nineSlice->getSpriteFrame(), laidOut);
     engine::MissingContent::take();
 }
 

@@ -123,8 +123,8 @@ void BanneretUI::setPlayerBanneretData()
     m_nCurBanneretId = current->id;
     label("m_pTextMeritNow").setText(textOf(current->nameId));
     label("m_pTextFightingValueNow").format(current->battlePower);
-    member("m_pImgMeritNow").setPicture(current->icon);
-    member("m_sprite_frame_1").setPicture(current->frameIcon);
+    member("m_pImgMeritNow").plainSprite().setPicture(current->icon);
+    member("m_sprite_frame_1").plainSprite().setPicture(current->frameIcon);
 
     const PeeragesData* next = ranks().getPeeragesDataByID(m_nCurBanneretId + 1);
     member("m_pBtnMeritNext").setVisible(next != nullptr);
@@ -132,8 +132,8 @@ void BanneretUI::setPlayerBanneretData()
     {
         label("m_pTextMeritNext").setText(textOf(next->nameId));
         label("m_pTextFightingValueNext").format(next->battlePower);
-        member("m_pImgMeritNext").setPicture(next->icon);
-        member("m_sprite_frame_2").setPicture(next->frameIcon);
+        member("m_pImgMeritNext").plainSprite().setPicture(next->icon);
+        member("m_sprite_frame_2").plainSprite().setPicture(next->frameIcon);
     }
     setButtonGray(false);
     setRewardInfo(m_nCurBanneretId);
@@ -282,8 +282,8 @@ void BanneretCellUI::setBanneretCellByIdx(int index)
         member("m_pTextMeritTitleNew").setVisible(isOwn);
     }
     member("m_pTextFightingValue").format(rank->battlePower);
-    member("m_pImgMeritIcon").setPicture(rank->icon);
-    member("m_sprite_frame").setPicture(rank->frameIcon);
+    member("m_pImgMeritIcon").plainSprite().setPicture(rank->icon);
+    member("m_sprite_frame").plainSprite().setPicture(rank->frameIcon);
     member("m_pTextReward_1").format(rank->addition);
     member("m_pTextReward_2").format(rank->gemstone);
     member("m_pTextReward_3").format(rank->honor);
