@@ -12,10 +12,12 @@
 #include "scene/SelfScene.h"
 #include "scene/nodes/INode.h"
 #include "support/OlderHomeTest.h"
+#include "ui/frames/DungenLayout.h"
 #include "ui/frames/DungenMainFrame.h"
 #include "ui/frames/OlderFrameTest.h"
 #include "ui/frames/guide/GuideStepFrame.h"
 #include "ui/frames/hud/GameFrame.h"
+#include "ui/layoutframe/D_Frame.h"
 
 namespace
 {
@@ -136,6 +138,58 @@ TEST_F(OlderTutorialSteps, TheDungeonSelectStepFinishesBackHomeFromTheFirstDunge
     hud.ShowAll();
     step.checkStep();
     EXPECT_THAT(shownPanels(), ElementsAre("AttackCanvas")) << "a finished step still shows its page";
+}
+
+// The game builds no layout for the dungeon frame that the step makes, so a test gives it one, and turns its pages
+// and picks its dungeon as its own handlers do.
+struct DungeonPages : DungenMainFrame
+{
+    static void giveLayout(DungenMainFrame* frame, const std::string& file)
+    {
+        (frame->*&DungeonPages::m_pFrame).reset(D_Frame::createWithFile(file));
+    }
+    static void showGroups(DungenMainFrame* frame, bool groups) { (frame->*&DungeonPages::_showTab)(groups); }
+    static void select(DungenMainFrame* frame, uint16_t id) { (frame->*&DungeonPages::_selectDungen)(id); }
+};
+
+TEST_F(OlderTutorialSteps, TheDungeonSelectStepFollowsTheDungeonFrameFromItsGroupsToTheFirstDungeon)
+{
+    T_DungenGroup forest;
+    forest.id = 1;
+    StaticDB::singleton()->AddDungenGroup(forest);
+    m_content.write("resource/ui/frames/DungenMain.xml", dungeonLayout());
+    GetDungePlayer()->SetUserId(0);
+    DungenSelectStep step;
+    step.checkStep();
+    step.stepBegin();
+    hud.control("AttackCanvas.AttackCanvas_2")->setVisible(false);
+    hud.ShowAll();
+    step.checkStep();
+    EXPECT_EQ(step.GetSubStep(), 1) << "no attack panel: open the dungeons first";
+    EXPECT_EQ(shownPanels().size(), 3u) << "a running step that does not finish shows no page";
+
+    DungenMainFrame* dungeons = DungenMainFrame::singleton();
+    DungeonPages::giveLayout(dungeons, "ui/frames/DungenMain.xml");
+    dungeons->Show();
+    ASSERT_TRUE(dungeons->IsShow());
+    std::vector<int> subSteps;
+    const auto check = [&] {
+        step.checkStep();
+        subSteps.push_back(step.GetSubStep());
+    };
+    check();
+    DungeonPages::showGroups(dungeons, false);
+    check();
+    DungeonPages::select(dungeons, 1);
+    check();
+    DungeonPages::select(dungeons, 2);
+    check();
+    DungeonPages::showGroups(dungeons, true);
+    check();
+    dungeons->Close();
+    check();
+    EXPECT_THAT(subSteps, ElementsAre(3, 4, 5, 4, 3, 1));
+    EXPECT_EQ(step.GetState(), Step::Running);
 }
 
 TEST_F(OlderTutorialSteps, TheStepBackFromADungeonReadsItsTableAndWaitsForItsOwner)

@@ -7,6 +7,7 @@ namespace
 {
 using testing::ElementsAre;
 using testing::FloatEq;
+using testing::FloatNear;
 
 class TiltLayers : public UITest
 {
@@ -77,5 +78,29 @@ TEST_F(TiltLayers, ALayerSlidesWithTheTiltUpToItsShareOfTheLimit)
     simulator->didAccelerate(-0.5, 0, 0);
     advance();
     EXPECT_THAT(layerAt(simulator, 0).x, FloatEq(20)) << "outside the scene nothing moves";
+}
+
+TEST_F(TiltLayers, ALayerAgainstTheLeanOrOnTheEdgeOfTheThresholdGoesToTheLeansShare)
+{
+    const engine::Ref<X3DSimulator> made(
+        X3DSimulator::CreateWithData(&X3DSimulatorCreater::GetInstance()->descriptions().at(1)));
+    X3DSimulator* simulator = made.get();
+    ASSERT_NE(simulator, nullptr);
+    // 0.01 in double is above the threshold, which is 0.01 in single precision.
+    simulator->didAccelerate(0.5, 0.01, 0);
+    EXPECT_THAT(simulator->tiltY(), FloatEq(0.01f));
+
+    // Layer 0 moves 20 to its share 0.5 x 40 = 20; layer 1 moves -7, past its share 5, so it is put at +5.
+    simulator->OnFrame(1);
+    EXPECT_THAT(layerAt(simulator, 0).x, FloatEq(20));
+    EXPECT_THAT(layerAt(simulator, 0).y, FloatNear(0.4f, 1e-6f)) << "40 x 0.01";
+    EXPECT_THAT(layerAt(simulator, 1).x, FloatEq(5));
+    EXPECT_THAT(layerAt(simulator, 1).y, FloatNear(0.1f, 1e-6f)) << "10 x 0.01";
+
+    // Leaning the other way, a negative share is below every distance: 15 becomes -20 and 6.75 becomes -5.
+    simulator->didAccelerate(-0.5, 0.01, 0);
+    simulator->OnFrame(0.25f);
+    EXPECT_THAT(layerAt(simulator, 0).x, FloatEq(-20));
+    EXPECT_THAT(layerAt(simulator, 1).x, FloatEq(-5));
 }
 } // namespace

@@ -52,7 +52,7 @@ public:
     // The layers move only while the simulator is in a running scene.
     void onEnter() override;
     void onExit() override;
-    // A tilt that changes by 0.01 g or less on an axis is ignored there.
+    // A tilt that changes on an axis by no more than 0.01 g, taken in single precision, is ignored there.
     void didAccelerate(double x, double y, double z) override;
     void OnFrame(float seconds);
 
