@@ -242,6 +242,7 @@ TEST_F(OrbitMapTest, TheConfirmationLeavesItsButtonsWhereItsLayoutPutsThem)
 
 // The map takes its members as the kinds that it works with, and a node of another kind counts as missing: the arrows'
 // layer and the mail bubble are hidden only as a layer and a sprite, the counters filled only as bitmap-font labels.
+// Its plain layers may be any layer of the engine, not only the widget library's.
 class OrbitMapKindsTest : public OrbitMapFixture
 {
 protected:
@@ -254,6 +255,8 @@ protected:
                 <CCLabelTTF name="m_pTextMailTipNum" text="bo_bossdom_freeze_gold" fontSize="20"/>
                 <CCLabelTTF name="m_pTextSharkPercent" text="bo_progress_shark_percent" fontSize="20"/>
                 <label name="m_pTextSharkNum" text="bo_bossdom_shark_num"/>
+                <CCLayerGradient name="m_pLayerCell" size="10,10" color="#000040" endColor="#000040"/>
+                <CCLayerGradient name="m_pLayerArea" size="10,10" color="#000040" endColor="#000040"/>
             </CUILayer>)");
         open();
     }
@@ -270,6 +273,8 @@ TEST_F(OrbitMapKindsTest, NodesOfAnotherKindCountAsMissing)
     EXPECT_EQ(member("orbit_main", "m_pTextMailTipNum").text(), "bo_bossdom_freeze_gold");
     EXPECT_EQ(member("orbit_main", "m_pTextSharkPercent").text(), "bo_progress_shark_percent");
     EXPECT_NE(member("orbit_main", "m_pTextSharkNum").text(), "bo_bossdom_shark_num");
+    EXPECT_EQ(map.getCellLayer(), member("orbit_main", "m_pLayerCell").node());
+    EXPECT_EQ(map.getAreaLayer(), member("orbit_main", "m_pLayerArea").node());
 }
 
 namespace

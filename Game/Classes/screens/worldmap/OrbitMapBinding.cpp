@@ -1,5 +1,6 @@
 // The world map's layout: its members, its buttons, the areas and venues that it names to the data manager, and the
 // top bar of the player's values.
+#include "Engine/nodes/Layer.h"
 #include "Engine/nodes/labels/Label.h"
 #include "Engine/nodes/labels/LabelBMFont.h"
 #include "Engine/nodes/sprites/Scale9Sprite.h"
@@ -66,15 +67,16 @@ void OrbitMapUI::bindController(UIMembers& members)
     members.onTap(m_pBtnShark, [] { OrbitSharkUI::singleton()->showUI(false); });
     members.localise({"m_pTextGetIn", "m_pTextClose", "m_pTextShark"});
 
-    // A member of another kind than these counts as missing.
+    // A member of another kind than these counts as missing. The venues' layer is the widget library's; the others
+    // may be any of the engine's layers.
     m_pLayerVenue = members.find<CUILayer>("m_pLayerVenue");
-    m_pLayerArea = members.find<CUILayer>("m_pLayerArea");
-    m_pLayerScroll = members.find<CUILayer>("m_pLayerScroll");
-    m_pLayerMap = members.find<CUILayer>("m_pLayerMap");
-    m_pLayerCell = members.find<CUILayer>("m_pLayerCell");
+    m_pLayerArea = members.find<engine::Layer>("m_pLayerArea");
+    m_pLayerScroll = members.find<engine::Layer>("m_pLayerScroll");
+    m_pLayerMap = members.find<engine::Layer>("m_pLayerMap");
+    m_pLayerCell = members.find<engine::Layer>("m_pLayerCell");
     m_pNodeWaterEffect = members.find("m_pNodeWaterEffect");
-    m_pLayerWater = members.find<CUILayer>("m_pLayerWater");
-    m_pLayerArrow = members.find<CUILayer>("m_pLayerArrow");
+    m_pLayerWater = members.find<engine::Layer>("m_pLayerWater");
+    m_pLayerArrow = members.find<engine::Layer>("m_pLayerArrow");
     Widget(m_pLayerArrow).hide();
     m_pImgMailBoxBubble = members.find<engine::Sprite>("m_pImgMailBoxBubble");
     m_pTextMailTipNum = members.find<engine::LabelBMFont>("m_pTextMailTipNum");
