@@ -197,4 +197,25 @@ TEST_F(HeroHandbookTest, FillsOnlyBitmapFontCountsAndNamesAndTintsOnlyASpritePic
     EXPECT_EQ(first.member("m_pTextHeroInfo").text(), "h_pictorial_info");
     EXPECT_EQ(colourOf(first.member("m_pImgHeroIcon")), (engine::Color3{255, 255, 255}));
 }
+
+// The eight tab images are sprites: one of another kind keeps the look its layout gave it.
+TEST_F(HeroHandbookTest, TogglesOnlySpriteTabImages)
+{
+    addLayout("hero_pictorial", R"(<CUILayer size="100%,100%">
+        <CCSprite name="m_pImgTabNormal_1" frame="ui/kit/badge.png" visible="false"/>
+        <CCScale9Sprite name="m_pImgTabHightLight_1" frame="ui/kit/button_gold.png" insets="18" size="100,50"/>
+        <CCSprite name="m_pImgTabNormal_3" frame="ui/kit/badge.png"/>
+        <CCSprite name="m_pImgTabHightLight_3" frame="ui/kit/badge.png" visible="false"/>
+        <CCScale9Sprite name="m_pImgTabNormal_4" frame="ui/kit/button_plain.png" insets="18" size="100,50"
+                        visible="false"/>
+        <CUILayer name="m_pListView" size="920,408" pos="30,30"/></CUILayer>)");
+    open();
+    // The third tab is chosen: its sprites turn, and so does the first tab's normal sprite.
+    EXPECT_FALSE(member(kHandbook, "m_pImgTabNormal_3").isVisible());
+    EXPECT_TRUE(member(kHandbook, "m_pImgTabHightLight_3").isVisible());
+    EXPECT_TRUE(member(kHandbook, "m_pImgTabNormal_1").isVisible());
+    // The nine-slices stay as laid out: the first tab's highlight shown, the fourth tab's normal look hidden.
+    EXPECT_TRUE(member(kHandbook, "m_pImgTabHightLight_1").isVisible());
+    EXPECT_FALSE(member(kHandbook, "m_pImgTabNormal_4").isVisible());
+}
 } // namespace

@@ -1,6 +1,7 @@
 #include "screens/hero/handbook/HeroPictorialUI.h"
 
 #include "Engine/nodes/labels/LabelBMFont.h"
+#include "Engine/nodes/sprites/Sprite.h"
 #include "data/hero/HeroConfigManager.h"
 #include "data/settings/ClientGlobalManager.h"
 #include "player/heroes/HeroDataManager.h"
@@ -30,10 +31,11 @@ void HeroPictorialUI::_clkTab(int tab)
     if (tab < 0 || tab >= kTabCount)
         return;
     m_nCurrentTab = tab;
+    // The tab images are sprites; one of another kind keeps the look its layout gave it.
     for (int other = 0; other < kTabCount; ++other)
     {
-        member(numbered("m_pImgTabHightLight_", other + 1)).setVisible(other == tab);
-        member(numbered("m_pImgTabNormal_", other + 1)).setVisible(other != tab);
+        member(numbered("m_pImgTabHightLight_", other + 1)).ofKind<engine::Sprite>().setVisible(other == tab);
+        member(numbered("m_pImgTabNormal_", other + 1)).ofKind<engine::Sprite>().setVisible(other != tab);
     }
     if (m_list)
         m_list->reloadData();
