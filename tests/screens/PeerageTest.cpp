@@ -202,6 +202,38 @@ TEST_F(PeerageTest, OnlyBitmapFontLabelsAndSpritesTakeTheDialogsTextsAndPictures
     engine::MissingContent::take();
 }
 
+TEST_F(PeerageTest, OnlySpritesShowTheTabsAndTheBonusIcon)
+{
+    // Tab 1's looks and the bonus icon are nine-slices, left as laid out; tab 2's are sprites, which follow the tab.
+    addLayout("merit_main", R"(<group>
+        <CUILayer name="m_pLayer1" size="40,40"/>
+        <CUILayer name="m_pLayer2" size="40,40"/>
+        <CCScale9Sprite name="m_pImgTabNormal_1" frame="ui/kit/button_plain.png" insets="18" size="60,40"/>
+        <CCScale9Sprite name="m_pImgTabHightLight_1" frame="ui/kit/button_gold.png" insets="18" size="60,40"
+                        visible="false"/>
+        <CCSprite name="m_pImgTabNormal_2" frame="ui/kit/button_plain.png" visible="false"/>
+        <CCSprite name="m_pImgTabHightLight_2" frame="ui/kit/button_gold.png"/>
+        <CUIButton name="m_pBtnGetReward" size="100,40"/>
+        <CCScale9Sprite name="m_pImgRewadeIcon" frame="ui/kit/card.png" insets="16" size="40,40" visible="false"/>
+    </group>)");
+    const auto shown = [](const char* name) { return member(kPeerage, name).isVisible(); };
+    GetMainPlayer()->SetBattlePower(5000); // Baron: a rank above the first, whose bonus icon is shown.
+    screen.showUI(true);
+    settle();
+    EXPECT_FALSE(shown("m_pImgTabHightLight_1"));
+    EXPECT_TRUE(shown("m_pImgTabNormal_1"));
+    EXPECT_FALSE(shown("m_pImgTabHightLight_2"));
+    EXPECT_TRUE(shown("m_pImgTabNormal_2"));
+    EXPECT_FALSE(shown("m_pImgRewadeIcon"));
+
+    screen.onShowTypeChanged(1);
+    EXPECT_TRUE(shown("m_pImgTabHightLight_2"));
+    EXPECT_FALSE(shown("m_pImgTabNormal_2"));
+    EXPECT_FALSE(shown("m_pImgTabHightLight_1"));
+    EXPECT_TRUE(shown("m_pImgTabNormal_1"));
+    engine::MissingContent::take();
+}
+
 TEST_F(PeerageTest, ABonusLabelWithoutItsKeyIsShownAsLaidOut)
 {
     addLayout("merit_main", R"(<group>

@@ -92,9 +92,10 @@ void BanneretUI::onShowTypeChanged(int type)
         if (!members().probe(numbered("m_pLayer", tab + 1)))
             continue;
         const bool isShown = tab == type;
-        member(numbered("m_pImgTabHightLight_", tab + 1)).setVisible(isShown);
+        // A tab's looks are sprites: a node of another kind under their names is left as its layout draws it.
+        member(numbered("m_pImgTabHightLight_", tab + 1)).plainSprite().setVisible(isShown);
         member(numbered("m_pLayer", tab + 1)).setVisible(isShown);
-        member(numbered("m_pImgTabNormal_", tab + 1)).setVisible(!isShown);
+        member(numbered("m_pImgTabNormal_", tab + 1)).plainSprite().setVisible(!isShown);
     }
     switch (type)
     {
@@ -171,7 +172,7 @@ void BanneretUI::setRewardInfo(int id)
         if (id > 1)
         {
             claim.setEnabled(isClaimable(), true);
-            member("m_pImgRewadeIcon").show();
+            member("m_pImgRewadeIcon").plainSprite().show();
             const Widget bonus = label("m_pTextMeritRewardInfo").show();
             if (TextConfigManager::singleton()->tryGetConfig(bonus.ownKey()))
                 bonus.format(rank->addition);
@@ -179,7 +180,7 @@ void BanneretUI::setRewardInfo(int id)
         }
         else
         {
-            member("m_pImgRewadeIcon").hide();
+            member("m_pImgRewadeIcon").plainSprite().hide();
             label("m_pTextMeritRewardInfo").hide();
             label("m_pTextMeritUp").show().localise();
         }
